@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds quor into build/ (and, with "asan", a sanitizer build into build-asan/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${1:-}" = asan ]; then
+  cmake -S . -B build-asan -DQUOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build build-asan -j "$jobs"
+else
+  cmake -S . -B build >/dev/null
+  cmake --build build -j "$jobs"
+fi

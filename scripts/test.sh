@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds quor normally and with the sanitizers, and runs every
+# test in both builds: unit tests and the golden runs of tests/golden.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QUOR_HEADLESS=${QUOR_HEADLESS:-1} QUOR_SPEECH=${QUOR_SPEECH:-off} QUOR_DELAY_SCALE=${QUOR_DELAY_SCALE:-0}
+bash scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+bash scripts/build.sh
+(cd build && ctest --output-on-failure -j "$jobs")
+bash scripts/build.sh asan
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")

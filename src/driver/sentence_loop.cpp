@@ -1,0 +1,63 @@
+#include "driver/sentence_loop.h"
+
+#include "platform/time_units.h"
+#include <thread>
+
+#include "driver/later_steps.h"
+#include "intake/token_cutting.h"
+#include "world/world.h"
+
+namespace quor {
+
+void tokenLoop(World& world) {
+    auto& in = world.intake;
+    auto& book = in.book;
+    while (book.textIndex <= in.text.annotationStartOf(book.tokenIndex) && book.tokenIndex <= book.sentenceLastToken) {
+        intake::cutToken(in);
+        classifyWord(world);
+        intake::recordComponents(in);
+        runWordAction(world);
+        ++book.tokenIndex;
+    }
+}
+
+void perSentenceAnalysis(World& world) {
+    auto& in = world.intake;
+    in.components.zeroListCounts();
+    tokenLoop(world);
+    runCollocationChecks(world);
+    summariseSpeakAndAct(world);
+    // The outer loop moves on from this sentence's last "$".
+    in.book.textIndex = in.text.tokenEndPositions.at(in.book.sentenceLastToken);
+    completeFragment(world);
+    runDialogueOrVerdict(world);
+    advanceSentence(world);
+}
+
+void runSentenceLoop(World& world) {
+    auto& in = world.intake;
+    auto& book = in.book;
+    const auto& ends = in.text.tokenEndPositions;
+    const int textLength = static_cast<int>(in.text.workText.size());
+    for (book.textIndex = 0; book.textIndex <= textLength; ++book.textIndex) {
+        book.sentenceLastToken = in.text.wordCountOf(0) - 1;
+        if (book.textIndex <= ends.at(book.sentenceLastToken)) {
+            book.firstSentence = true;
+            perSentenceAnalysis(world);
+        }
+        while (book.textIndex <= ends.at(book.sentenceLastToken) && book.sentenceIndex < in.text.sentenceCount) {
+            book.firstSentence = false;
+            perSentenceAnalysis(world);
+        }
+    }
+}
+
+int runFinalMessageLoop(World& world) {
+    auto& windows = world.os.windows;
+    while (!windows.quitPosted() && windows.hasDisplay()) {
+        if (!windows.dispatchOne(false)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return 0;
+}
+
+}  // namespace quor

@@ -1,0 +1,44 @@
+// The handshake with the tagging process and the index of its text: wait for the signal,
+// read the tagged text and the token counts, acknowledge, parse the counts and index
+// every token's "$" and "_".
+#pragma once
+#include "platform/time_units.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "intake/intake_state.h"
+#include "platform/console.h"
+#include "platform/files.h"
+
+namespace quor::intake {
+
+inline constexpr std::string_view signalFileName = "d:\\应答信号d.txt";
+inline constexpr std::string_view taggedTextFileName = "d:\\标注d.txt";
+inline constexpr std::string_view paramsFileName = "d:\\标注参数d.txt";
+inline constexpr std::string_view fileOpenFailure = "创建文件失败！";
+
+// The value of a signal text, as atoi reads it.
+int signalValue(std::string_view text);
+
+// Polls the signal file until it holds 2, sleeping `interval` between reads. With
+// `maxPolls` set, gives up after that many reads and returns false.
+bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
+                        std::chrono::milliseconds interval, std::optional<int> maxPolls = std::nullopt);
+
+// Reads the tagged text and the counts, then writes "0" into the signal file.
+void readInputFiles(const platform::FileSystem& files, platform::Console& console, TextIndex& text);
+
+// Fills the work text and the counts and prints the start-up trace.
+void parseSentenceWordCounts(TextIndex& text, platform::Console& console);
+
+// Builds the token positions and the masked text.
+void indexTaggedText(TextIndex& text);
+
+// Byte j of the result comes from `fill` where j lies in [starts[i], starts[i] + lengths[i])
+// or at or after the last start, and from `text` elsewhere.
+std::string spliceByPositions(std::string_view text, std::string_view fill, const std::vector<int>& starts,
+                              const std::vector<int>& lengths);
+
+}  // namespace quor::intake

@@ -1,0 +1,30 @@
+// The main window: topmost, titled "quor_0", showing what the user types. The typed text
+// is the menu scenes' choice; closing the window posts the quit message.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/windows.h"
+
+namespace quor::intake {
+
+inline constexpr std::size_t typedTextCapacity = 1023;
+
+struct MainWindowState {
+    std::optional<platform::WindowId> window;
+    std::string typedText;  // at most typedTextCapacity characters
+};
+
+// Places the console, registers "quor_Class" and opens the main window.
+void createMainWindow(MainWindowState& state, platform::WindowSystem& windows, platform::Console& console);
+
+// The main window's procedure.
+long mainWndProc(MainWindowState& state, platform::WindowSystem& windows, platform::WindowId window,
+                 platform::Message message, std::uintptr_t wParam);
+
+// A typed character: backspace blanks the last character, any other is appended while there is room.
+void typeCharacter(std::string& typedText, unsigned char c);
+
+}  // namespace quor::intake

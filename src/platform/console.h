@@ -1,0 +1,45 @@
+// The console: where the analysis log goes. The log is GBK; it reaches standard output as
+// UTF-8, or unchanged with QUOR_CONSOLE=gbk, or into memory for tests.
+// Moving the console window is only recorded: there is no console window to move here.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace quor::platform {
+
+enum class ConsoleMode { utf8, gbk, record };
+
+struct ConsoleRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ConsoleRect&) const = default;
+};
+
+class Console {
+public:
+    explicit Console(ConsoleMode mode, std::FILE* out = stdout);
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    void write(std::string_view gbk);
+    void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void flush();
+
+    // Everything written so far, as GBK; only in record mode.
+    const std::string& recorded() const { return recorded_; }
+
+    // The console window's placement, as the program last set it.
+    ConsoleRect placement() const { return placement_; }
+    void place(ConsoleRect rect) { placement_ = rect; }
+    int clientWidth() const { return placement_.width; }
+
+private:
+    ConsoleMode mode_;
+    std::FILE* out_;
+    std::string pending_;  // an unfinished GBK character waiting for its second byte
+    std::string recorded_;
+    ConsoleRect placement_{0, 0, 1280, 720};
+};
+
+}  // namespace quor::platform

@@ -1,0 +1,96 @@
+#include "platform/encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace quor::platform {
+namespace {
+
+bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// Converts one piece with iconv; false when the piece has no valid conversion.
+bool convert(const char* to, const char* from, std::string_view in, std::string& out) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::vector<char> buffer(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char* dst = buffer.data();
+    std::size_t dstLeft = buffer.size();
+    const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1) || srcLeft != 0) return false;
+    out.append(buffer.data(), buffer.size() - dstLeft);
+    return true;
+}
+
+// Length of the GBK character starting at `i`, 0 when it is not one.
+std::size_t gbkCharLength(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return 1;
+    if (!isLeadByte(c) || i + 1 >= s.size()) return 0;
+    const auto t = static_cast<unsigned char>(s[i + 1]);
+    if (t < 0x40 || t == 0x7F || t == 0xFF) return 0;
+    std::string probe;
+    return convert("UTF-8", "GBK", s.substr(i, 2), probe) ? 2 : 0;
+}
+
+}  // namespace
+
+std::string gbkToUtf8(std::string_view gbk) {
+    std::string out;
+    if (convert("UTF-8", "GBK", gbk, out)) return out;
+    out.clear();
+    // Slow path: convert character by character, marking what is not GBK.
+    for (std::size_t i = 0; i < gbk.size();) {
+        const std::size_t n = gbkCharLength(gbk, i);
+        if (n == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        if (n == 1) out += gbk[i];
+        else convert("UTF-8", "GBK", gbk.substr(i, 2), out);
+        i += n;
+    }
+    return out;
+}
+
+std::optional<std::string> gbkToUtf8Strict(std::string_view gbk) {
+    std::string out;
+    if (!convert("UTF-8", "GBK", gbk, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> utf8ToGbk(std::string_view utf8) {
+    std::string out;
+    if (!convert("GBK", "UTF-8", utf8, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::size_t> firstNonGbkByte(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = gbkCharLength(bytes, i);
+        if (n == 0) return i;
+        i += n;
+    }
+    return std::nullopt;
+}
+
+std::size_t unfinishedGbkTail(std::string_view gbk) {
+    std::size_t i = 0;
+    while (i < gbk.size()) {
+        const auto c = static_cast<unsigned char>(gbk[i]);
+        if (isLeadByte(c)) {
+            if (i + 1 == gbk.size()) return 1;
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return 0;
+}
+
+}  // namespace quor::platform

@@ -1,0 +1,26 @@
+// GBK <-> UTF-8 at the edges of the program (console, file names, speech, fonts).
+// Inside, every text stays GBK bytes.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quor::platform {
+
+// Converts GBK to UTF-8; a byte sequence that is not GBK becomes "?".
+std::string gbkToUtf8(std::string_view gbk);
+
+// Converts GBK to UTF-8; nullopt when the bytes are not GBK.
+std::optional<std::string> gbkToUtf8Strict(std::string_view gbk);
+
+// Converts UTF-8 to GBK; nullopt when a character has no GBK form.
+std::optional<std::string> utf8ToGbk(std::string_view utf8);
+
+// Offset of the first byte that does not start a valid GBK character, or nullopt.
+std::optional<std::size_t> firstNonGbkByte(std::string_view bytes);
+
+// Number of bytes at the end of `gbk` that form an unfinished two-byte character (0 or 1).
+std::size_t unfinishedGbkTail(std::string_view gbk);
+
+}  // namespace quor::platform

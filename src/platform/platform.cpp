@@ -1,0 +1,51 @@
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace quor::platform {
+namespace {
+
+std::optional<std::string_view> env(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string_view(v);
+}
+
+}  // namespace
+
+Settings Settings::fromEnvironment() {
+    Settings s;
+    if (const auto v = env("QUOR_DATA_DIR"); v && !v->empty()) s.dataDir = std::string(*v);
+    if (const auto v = env("QUOR_CONSOLE"); v && *v == "gbk") s.consoleMode = ConsoleMode::gbk;
+    if (const auto v = env("QUOR_HEADLESS"); v && *v == "1") s.headless = true;
+    if (const auto v = env("QUOR_DELAY_SCALE"); v && !v->empty()) {
+        char* end = nullptr;
+        const std::string text(*v);
+        const double scale = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() && scale >= 0) s.delayScale = scale;
+    }
+    if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = false;
+    if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
+    return s;
+}
+
+Settings Settings::forTests(const std::filesystem::path& dataDir, const std::filesystem::path& workDir) {
+    Settings s;
+    s.dataDir = dataDir;
+    s.workDir = workDir;
+    s.consoleMode = ConsoleMode::record;
+    s.headless = true;
+    s.delayScale = 0;
+    s.speech = false;
+    return s;
+}
+
+Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, std::FILE* consoleOut)
+    : settings(std::move(settings)),
+      console(this->settings.consoleMode, consoleOut),
+      files(this->settings.dataDir, this->settings.workDir),
+      delay(this->settings.delayScale),
+      windows(std::move(display)) {}
+
+}  // namespace quor::platform

@@ -1,0 +1,42 @@
+// Everything that stands in for the operating system, gathered in one object that the
+// main routine creates from the environment and tests create with recording parts.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/windows.h"
+
+namespace quor::platform {
+
+struct Settings {
+    std::filesystem::path dataDir = "d";             // QUOR_DATA_DIR: where "d:\" lies
+    std::filesystem::path workDir = ".";             // the working directory
+    ConsoleMode consoleMode = ConsoleMode::utf8;     // QUOR_CONSOLE=gbk: raw GBK log
+    bool headless = false;                           // QUOR_HEADLESS=1
+    double delayScale = 1.0;                         // QUOR_DELAY_SCALE: nanoseconds per counted pass
+    bool speech = true;                              // QUOR_SPEECH=off: silent
+    std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
+
+    static Settings fromEnvironment();
+    // Settings for tests: recording console, headless, no delays, no speech.
+    static Settings forTests(const std::filesystem::path& dataDir, const std::filesystem::path& workDir);
+};
+
+class Platform {
+public:
+    explicit Platform(Settings settings, std::unique_ptr<DisplayBackend> display = nullptr,
+                      std::FILE* consoleOut = stdout);
+
+    const Settings settings;
+    Console console;
+    FileSystem files;
+    Clock clock;
+    Delay delay;
+    WindowSystem windows;
+};
+
+}  // namespace quor::platform

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs quor on one case folder, as the tagging process would feed it, and compares.
+#   tagged.txt    the tagged text, UTF-8 (one final line end is dropped)
+#   counts.txt    the token counts (one final line end is dropped)
+#   expected.log  the exact console log, UTF-8
+#   status        optional: the expected exit status (default 0)
+#   stderr.txt    optional: a text that standard error must contain
+#   expect/       optional: files that must exist afterwards, UTF-8, under d/ or work/
+# The signal file must read "0" afterwards in every case.
+set -u
+quor=$1
+case_dir=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/d" "$tmp/work"
+
+strip_final_newline() { python3 -c 'import sys; d=open(sys.argv[1],"rb").read(); sys.stdout.buffer.write(d[:-1] if d.endswith(b"\n") else d)' "$1"; }
+
+strip_final_newline "$case_dir/tagged.txt" | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt" || { echo "tagged.txt is not GBK text"; exit 1; }
+strip_final_newline "$case_dir/counts.txt" > "$tmp/d/标注参数d.txt"
+printf 2 > "$tmp/d/应答信号d.txt"
+
+(cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+    timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+status=$?
+fail=0
+
+expected_status=0
+[ -f "$case_dir/status" ] && expected_status=$(tr -d '[:space:]' < "$case_dir/status")
+if [ "$status" != "$expected_status" ]; then
+    echo "exit status $status, expected $expected_status"; cat "$tmp/err.log"; fail=1
+fi
+if ! cmp -s "$tmp/out.log" "$case_dir/expected.log"; then
+    echo "console log differs from expected.log:"
+    echo "--- expected"; cat "$case_dir/expected.log"; echo
+    echo "--- actual"; cat "$tmp/out.log"; echo
+    fail=1
+fi
+if [ -f "$case_dir/stderr.txt" ] && ! grep -qF -- "$(strip_final_newline "$case_dir/stderr.txt")" "$tmp/err.log"; then
+    echo "standard error lacks: $(cat "$case_dir/stderr.txt")"; echo "it holds: $(cat "$tmp/err.log")"; fail=1
+fi
+if [ "$(cat "$tmp/d/应答信号d.txt")" != "0" ]; then
+    echo "the signal file does not read 0"; fail=1
+fi
+if [ -d "$case_dir/expect" ]; then
+    while IFS= read -r -d '' want; do
+        rel=${want#"$case_dir/expect/"}
+        if [ ! -f "$tmp/$rel" ]; then echo "missing file $rel"; fail=1; continue; fi
+        if ! iconv -f GBK -t UTF-8 "$tmp/$rel" | cmp -s - "$want"; then echo "file $rel differs"; fail=1; fi
+    done < <(find "$case_dir/expect" -type f -print0)
+fi
+exit $fail

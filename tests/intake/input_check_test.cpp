@@ -1,0 +1,49 @@
+#include "intake/input_check.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::intake {
+namespace {
+
+TEST(InputCheck, WellFormedInputPasses) {
+    EXPECT_FALSE(checkInput("我_ss00100400rr$走_ss00200400v$。_ss00000400w$", "3,").has_value());
+    EXPECT_FALSE(checkInput("我_ss00100400rr$走_ss00200400v$\r\n", "1,1,\r\n").has_value());
+}
+
+TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
+    const std::string longWord(40, 'x');
+    std::string farText;
+    while (farText.size() < 790) farText += "a_ss00000000w$";  // 14 bytes a token
+    struct Case { std::string text; std::string counts; const char* message; };
+    const Case cases[] = {
+        {"走_ss00200001v$", "1", "no count ends with \",\""},
+        {"走_ss00200001v$", "2,", "add up to 2 tokens, the tagged text holds 1"},
+        {"走_ss00200001v$", "x,", "count 1 is not a number"},
+        {"走_ss00200001v$", "0,1,", "sentence 1 has no tokens"},
+        {"走_ss00200001v", "1,", "token 1 (byte 0) does not end with \"$\""},
+        {"走_ss00200001v$跑_ss002v$", "2,", "token 2 (byte 15) has no eight-digit sense code"},
+        {"走_xx00200001v$", "1,", "token 1 (byte 0) lacks \"_ss\""},
+        {"_ss00200001v$", "1,", "has no word"},
+        {"走_ss00200001$", "1,", "has no part-of-speech tag"},
+        {longWord + "_ss00200001v$", "1,", "longer than 31 bytes"},
+        {farText + "a_ss00000000w$", "58,", "token 58 ends at byte 811, past byte 799"},
+        {"", "1,", "it holds no token"},
+        {std::string("\xff") + "_ss00200001v$", "1,", "byte 0 is not GBK"},
+        {"走_ss00200001v$", "\xff,", "byte 0 is not GBK"},
+    };
+    for (const auto& c : cases) {
+        const auto message = checkInput(c.text, c.counts);
+        ASSERT_TRUE(message.has_value()) << c.message;
+        EXPECT_NE(message->find(c.message), std::string::npos) << *message;
+    }
+}
+
+TEST(InputCheck, TooManyTokensOrSentences) {
+    std::string text, counts;
+    for (int i = 0; i < 201; ++i) counts += "1,";
+    for (int i = 0; i < 201; ++i) text += "a_ss00000000w$";
+    EXPECT_NE(checkInput(text.substr(0, 14), counts)->find("more than 200 sentences"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quor::intake

@@ -1,0 +1,94 @@
+#include "intake/input_files.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+namespace quor::intake {
+namespace {
+
+using quor::testing::TestWorld;
+
+TEST(Handshake, OnlyALeadingTwoEndsTheWait) {
+    struct Case { const char* signal; bool ends; };
+    const Case cases[] = {{"2", true}, {"2\r\n", true}, {"02", true}, {"20", false}, {"0", false}, {"", false}, {"x2", false}};
+    for (const auto& c : cases) {
+        TestWorld t;
+        t.os.files.write(signalFileName, c.signal, platform::OpenMode::createTruncate);
+        EXPECT_EQ(waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(0), 3), c.ends) << c.signal;
+        EXPECT_EQ(t.log(), "");
+    }
+}
+
+TEST(Handshake, AMissingSignalFileIsReportedOnEveryPoll) {
+    TestWorld t;
+    EXPECT_FALSE(waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(0), 2));
+    EXPECT_EQ(t.log(), "创建文件失败！创建文件失败！");
+}
+
+TEST(Handshake, ReadingTheInputAcknowledgesWithZero) {
+    TestWorld t;
+    t.os.files.write(signalFileName, "2", platform::OpenMode::createTruncate);
+    t.os.files.write(taggedTextFileName, "走_ss00200001v$", platform::OpenMode::createTruncate);
+    t.os.files.write(paramsFileName, "1,", platform::OpenMode::createTruncate);
+    TextIndex text;
+    readInputFiles(t.os.files, t.os.console, text);
+    EXPECT_EQ(text.taggedText, "走_ss00200001v$");
+    EXPECT_EQ(text.sentenceParamsText, "1,");
+    EXPECT_EQ(t.os.files.readUpTo(signalFileName, 100).value(), "0");
+}
+
+TEST(Handshake, MissingInputFilesAreReportedAndLeaveEmptyTexts) {
+    TestWorld t;
+    TextIndex text;
+    readInputFiles(t.os.files, t.os.console, text);
+    EXPECT_EQ(t.log(), "创建文件失败！创建文件失败！");
+    EXPECT_EQ(text.taggedText, "");
+}
+
+TEST(TokenCounts, CountsEndWithACommaAndTheRestIsIgnored) {
+    struct Case { const char* counts; int sentences; std::vector<int> values; };
+    const Case cases[] = {{"3,", 1, {3}}, {"3,4,", 2, {3, 4}}, {"3,4", 1, {3}}, {"5,7,\r\n", 2, {5, 7}}};
+    for (const auto& c : cases) {
+        TestWorld t;
+        TextIndex text;
+        text.sentenceParamsText = c.counts;
+        parseSentenceWordCounts(text, t.os.console);
+        EXPECT_EQ(text.sentenceCount, c.sentences) << c.counts;
+        for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(text.sentenceWordCounts[i], c.values[i]) << c.counts;
+    }
+}
+
+TEST(TokenCounts, StartUpTraceRunsTogetherOnOneLine) {
+    TestWorld t;
+    TextIndex text;
+    text.taggedText = "T";
+    text.sentenceParamsText = "3,4,";
+    parseSentenceWordCounts(text, t.os.console);
+    EXPECT_EQ(t.log(), "----------p001-----------3---4-------n036------2-------str000-------T");
+}
+
+TEST(TextIndex, AnnotationsAreMaskedAndMarkersBecomeZero) {
+    TextIndex text;
+    text.taggedText = "AB_ss00200001v$CD_ss00100001rr$";
+    text.sentenceParamsText = "2,";
+    TestWorld t;
+    parseSentenceWordCounts(text, t.os.console);
+    indexTaggedText(text);
+    EXPECT_EQ(text.maskedText, "AB" + std::string(12, '@') + "$CD" + std::string(14, '@'));
+    EXPECT_EQ(text.tokenEndPositions.at(0), 14);
+    EXPECT_EQ(text.tokenEndPositions.at(1), 30);
+    EXPECT_EQ(text.tokenEndPositions.at(-1), -1);
+    EXPECT_EQ(text.annotationStartPositions, (std::vector<int>{2, 17}));
+    EXPECT_EQ(text.annotationLengths, (std::vector<int>{12, 13}));
+    EXPECT_EQ(text.tokenEndPositionsCopy[1], 30);
+
+    TextIndex marked;
+    marked.taggedText = "A@B_ss00200001v$";
+    parseSentenceWordCounts(marked, t.os.console);
+    indexTaggedText(marked);
+    EXPECT_EQ(marked.workText, "A0B_ss00200001v$");
+}
+
+}  // namespace
+}  // namespace quor::intake

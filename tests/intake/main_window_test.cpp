@@ -1,0 +1,65 @@
+#include "intake/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/test_world.h"
+
+namespace quor::intake {
+namespace {
+
+TEST(TypedText, BackspaceBlanksAndTheTextIsBounded) {
+    std::string typed;
+    typeCharacter(typed, 8);
+    EXPECT_EQ(typed, "");
+    for (unsigned char c : {'1', '\b', '2'}) typeCharacter(typed, c);
+    EXPECT_EQ(typed, " 2");
+    EXPECT_EQ(std::atoi(typed.c_str()), 2);
+    std::string full(typedTextCapacity, 'x');
+    typeCharacter(full, 'y');
+    EXPECT_EQ(full.size(), typedTextCapacity);
+    EXPECT_EQ(full.back(), 'x');
+}
+
+TEST(MainWindow, OpensTopmostAndTypedCharactersArePainted) {
+    quor::testing::TestWorld t;
+    auto& windows = t.os.windows;
+    createMainWindow(t.world.mainWindow, windows, t.os.console);
+    ASSERT_TRUE(t.world.mainWindow.window.has_value());
+    const auto id = *t.world.mainWindow.window;
+    const auto& r = windows.record(id);
+    EXPECT_EQ(r.title, "quor_0");
+    EXPECT_EQ(r.className, "quor_Class");
+    EXPECT_TRUE(r.topmost);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 20);
+    EXPECT_EQ(r.width, 3280);
+    EXPECT_EQ(r.height, 1858 - 60);
+    EXPECT_EQ(t.os.console.placement(), (platform::ConsoleRect{1280 - 480, 0, 800, 30}));
+
+    windows.post(id, platform::Message::character, 'a');
+    windows.post(id, platform::Message::character, 'b');
+    while (windows.dispatchOne(false)) {}
+    EXPECT_EQ(t.world.mainWindow.typedText, "ab");
+    const auto& painted = windows.paintedTexts(id);
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_EQ(painted[0].text, "ab");
+    EXPECT_EQ(painted[1].text, "ab");
+
+    EXPECT_FALSE(windows.quitPosted());
+    windows.deliver({platform::InputEvent::Kind::close, id, 0}, false);
+    EXPECT_TRUE(windows.quitPosted());
+}
+
+TEST(MainWindow, ASecondRegistrationIsReportedAndStartUpGoesOn) {
+    quor::testing::TestWorld t;
+    createMainWindow(t.world.mainWindow, t.os.windows, t.os.console);
+    MainWindowState second;
+    createMainWindow(second, t.os.windows, t.os.console);
+    EXPECT_EQ(t.log(), "RegisterClassEx error:1410\n");
+    EXPECT_TRUE(second.window.has_value());
+}
+
+}  // namespace
+}  // namespace quor::intake

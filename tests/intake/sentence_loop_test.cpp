@@ -1,0 +1,83 @@
+#include "driver/sentence_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/main_routine.h"
+#include "intake/input_files.h"
+#include "support/test_world.h"
+
+namespace quor {
+namespace {
+
+using quor::testing::TestWorld;
+
+void stageInput(TestWorld& t, const std::string& tagged, const std::string& counts) {
+    t.os.files.write(intake::taggedTextFileName, tagged, platform::OpenMode::createTruncate);
+    t.os.files.write(intake::paramsFileName, counts, platform::OpenMode::createTruncate);
+    t.os.files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
+}
+
+const std::string threeSentences = "a_ss00100000rr$b_ss00200000v$c_ss00100000rr$d_ss00200000v$e_ss00000000w$f_ss00000000w$";
+
+TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
+    TestWorld t;
+    stageInput(t, threeSentences, "2,3,1,");
+    EXPECT_EQ(runMainRoutine(t.world), 0);
+    EXPECT_EQ(t.log(),
+              "----------p001-----------2---3---1-------n036------3-------str000-------" + threeSentences +
+                  "=======i036==0000===========0=============="
+                  "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN"
+                  "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
+    EXPECT_EQ(t.world.intake.book.tokenIndex, 6);
+    EXPECT_EQ(t.world.intake.book.sentenceIndex, 3);
+    EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
+}
+
+TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
+    TestWorld t;
+    stageInput(t, "a_ss00100000rr$b_ss00200000v$", "2,");
+    EXPECT_EQ(runMainRoutine(t.world), 0);
+    EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00100000rr$b_ss00200000v$"
+                       "=======i036==0000===========0==============");
+}
+
+TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
+    TestWorld t;
+    auto& c = t.world.intake.components;
+    for (int p = 0; p < 5; ++p) {
+        c.mainComponentAt[p] = c.mainNestedComponentAt[p] = c.clauseComponentAt[p] = c.clauseNestedComponentAt[p] = 3;
+    }
+    c.positionCount = 5;
+    c.lists[2].append(4);
+    c.clauseSizes[0] = 2;
+    t.world.intake.values.sentenceType = 5;
+    t.world.intake.text.sentenceWordCounts[0] = 2;
+    t.world.intake.text.sentenceWordCounts[1] = 3;
+    t.world.intake.book.sentenceLastToken = 1;
+    advanceSentence(t.world);
+    for (int p = 0; p < 5; ++p) {
+        EXPECT_EQ(c.mainComponentAt[p] + c.mainNestedComponentAt[p] + c.clauseComponentAt[p] + c.clauseNestedComponentAt[p], 0);
+    }
+    EXPECT_EQ(c.positionCount, 0);
+    EXPECT_EQ(c.lists[2].count, 0);
+    EXPECT_EQ(c.clauseSizes[0], 0);
+    EXPECT_EQ(t.world.intake.values.sentenceType, 0);
+    EXPECT_EQ(t.world.intake.book.sentenceLastToken, 4);
+    EXPECT_EQ(t.world.intake.book.previousLastToken, 1);
+}
+
+TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
+    TestWorld t;
+    stageInput(t, "a_ss00100000rr$", "2,");
+    EXPECT_NE(runMainRoutine(t.world), 0);
+    EXPECT_EQ(t.log(), "");
+    EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
+}
+
+TEST(SentenceLoop, WithoutADisplayTheFinalLoopEndsAtOnce) {
+    TestWorld t;
+    EXPECT_EQ(runFinalMessageLoop(t.world), 0);
+}
+
+}  // namespace
+}  // namespace quor

@@ -1,0 +1,64 @@
+#include "intake/comma_scan.h"
+#include "intake/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::intake {
+namespace {
+
+TEST(ReplaceAll, ReplacesEveryOccurrenceSearchingAgainFromTheStart) {
+    struct Case { std::string text; const char* pattern; const char* replacement; const char* expected; };
+    const Case cases[] = {
+        {"abc", "@", "", "abc"},                           // no occurrence
+        {"@@@@", "@", "", ""},                             // only markers
+        {"s00500s005", "s005", "s003", "s00300s003"},      // every occurrence, also inside digits
+        {"12,", ",", "", "12"},                            // number text ending in ","
+        {"a@b@c", "@", "0", "a0b0c"},
+        {"aabb", "ab", "", ""},                            // a deletion creates a new occurrence
+        {"xs0010y", "s0010", "s0031", "xs0031y"},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(replaceAll(c.text, c.pattern, c.replacement), c.expected) << c.pattern;
+    }
+}
+
+TEST(ReplaceAll, EmptyPatternOrSelfContainingReplacementEnds) {
+    std::string text = "abc";
+    EXPECT_EQ(replaceAll(text, "", "x"), "abc");
+    text = "a-b-";
+    EXPECT_EQ(replaceAll(text, "-", "--"), "a--b--");
+}
+
+TEST(RecodeSense, RewritesTwoSenseDigitsAndDropsTheTagsS) {
+    struct Case { const char* word; int offset; char first, second; const char* expected; };
+    const Case cases[] = {
+        {"是_ss00200400vshi", 7, '1', '5', "是_ss00201500vhi"},
+        {"是_ss00200400vshi", 3, '0', '0', "是_ss00200400vhi"},
+        {"走_ss00200001v", 4, '3', '7', "走_ss03700001v"},
+        {"走_ss00200001v", 5, '0', '4', "走_ss00040001v"},
+        {"", 3, '1', '2', ""},
+        {"abc", 3, '1', '2', "abc12"},   // no "_" or "s": the characters follow the word
+        {"abc", 7, '1', '2', "abc12"},
+        {"as_ss00200001v", 3, '9', '9', "as_s99200001v"},  // an "s" in the word stops the scan there
+    };
+    for (const auto& c : cases) EXPECT_EQ(recodeSense(c.word, "_s", c.offset, c.first, c.second), c.expected) << c.word;
+}
+
+TEST(RecodeSense, LongWordsAreCutNotOverrun) {
+    const std::string longWord(300, 'x');
+    const std::string out = recodeSense(longWord, "_s", 7, '1', '2');
+    EXPECT_EQ(out, std::string(recodeWordLimit, 'x') + "12");
+    EXPECT_EQ(recodeSense("ab_ss1", "_s", -50, '1', '2'), "12_1");  // a negative place counts from the start
+}
+
+TEST(CommaScan, OffsetsAndCount) {
+    struct Case { const char* text; std::vector<int> offsets; };
+    const Case cases[] = {{"160,700,", {3, 7}}, {"", {}}, {"160", {}}, {",,", {0, 1}}, {"位置,1,", {4, 6}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(commaPositions(c.text), c.offsets) << c.text;
+        EXPECT_EQ(commaCount(c.text), static_cast<int>(c.offsets.size())) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace quor::intake
