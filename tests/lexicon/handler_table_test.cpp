@@ -1,0 +1,48 @@
+#include "lexicon/handler_table.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::lexicon {
+namespace {
+
+constexpr Row<int> numberRows[] = {{"一", 1}, {"二", 2}, {"一", 11}, {"fun1", 7}};
+constexpr Row<LookupText> wordRows[] = {{"苹果", {"水果类"}}, {"他", {"人类", true}}};
+
+TEST(HandlerTable, RegistersOnceOnFirstUseWhateverKeyComesFirst) {
+    HandlerTable<int> table(numberRows);
+    EXPECT_FALSE(table.registered());
+    EXPECT_EQ(table.find("absent"), nullptr);
+    EXPECT_TRUE(table.registered());
+    ASSERT_NE(table.find("二"), nullptr);
+    EXPECT_EQ(*table.find("二"), 2);
+    EXPECT_EQ(*table.find("一"), 11);  // a repeated key keeps one entry, the last one's
+    EXPECT_EQ(table.size(), 3u);
+    EXPECT_EQ(table.registrations(), 4u);
+}
+
+TEST(HandlerTable, DispatchRunsTheEntryOrReportsTheKeyOnALineOfItsOwn) {
+    HandlerTable<int> table(numberRows);
+    platform::Console console(platform::ConsoleMode::record);
+    int ran = 0;
+    const auto run = [&](int v) { ran = v; };
+    dispatch(table, console, "fun1", run);
+    EXPECT_EQ(ran, 7);
+    dispatch(table, console, "fun1$", run);
+    dispatch(table, console, "", run);
+    HandlerTable<int> empty;
+    dispatch(empty, console, "走_ss00200001v", run);
+    EXPECT_EQ(console.recorded(), "no function0:fun1$\nno function0:\nno function0:走_ss00200001v\n");
+}
+
+TEST(HandlerTable, LookupGivesTheTextOrNullAndPrintingEntriesPrint) {
+    HandlerTable<LookupText> table(wordRows);
+    platform::Console console(platform::ConsoleMode::record);
+    EXPECT_EQ(lookup(table, console, "苹果"), "水果类");
+    EXPECT_EQ(lookup(table, console, "梨"), "NULL");
+    EXPECT_EQ(console.recorded(), "");
+    EXPECT_EQ(lookup(table, console, "他"), "人类");
+    EXPECT_EQ(console.recorded(), "人类\n");
+}
+
+}  // namespace
+}  // namespace quor::lexicon
