@@ -1,0 +1,3 @@
+# Sources of the sense tables and action scripts.
+list(APPEND QUOR_LEXICON_SOURCES
+)

@@ -1,0 +1,3 @@
+# Sources of the category, collocation and follow-up tables.
+list(APPEND QUOR_LEXICON_SOURCES
+)
