@@ -3,6 +3,8 @@
 #pragma once
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
+#include "lexicon/follow_up_state.h"
+#include "lexicon/word_tables.h"
 #include "platform/platform.h"
 #include "world/robot.h"
 
@@ -18,6 +20,8 @@ struct World {
     intake::MainWindowState mainWindow;
     Robot robotObject;
     RobotVariant robotVariantObject;
+    lexicon::WordTables wordTables;
+    lexicon::FollowUpState followUp;
 };
 
 }  // namespace quor
