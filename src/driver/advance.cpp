@@ -17,6 +17,8 @@ void advanceSentence(World& world) {
 
     in.components.reset();
     in.values.reset();
+    world.slots.reset();
+    world.checks.counters.reset();
 
     if (!first)
         console.printf("%d%d%dNNNNNNN--------结束-------dNNNNNNNNNNNN", book.sentenceIndex, book.sentenceLastToken,

@@ -1,11 +1,13 @@
 #include "driver/later_steps.h"
 
+#include "analysis/word_classification.h"
 #include "world/world.h"
 
 namespace quor {
 
-// Word classification and word actions are not built yet: tokens are cut and positioned only.
-void classifyWord(World&) {}
+void classifyWord(World& world) { analysis::classifyWord(world); }
+
+// Word actions are not built yet.
 void runWordAction(World&) {}
 
 // Checks, speech, acting, completion and dialogue are not built yet.

@@ -1,6 +1,8 @@
 // The whole state of a run, gathered per subsystem. The main routine owns one World;
 // every routine and handler works on the part it needs; tests build a fresh one.
 #pragma once
+#include "analysis/check_state.h"
+#include "analysis/word_slots.h"
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
 #include "lexicon/follow_up_state.h"
@@ -22,6 +24,8 @@ struct World {
     RobotVariant robotVariantObject;
     lexicon::WordTables wordTables;
     lexicon::FollowUpState followUp;
+    analysis::WordSlots slots;
+    analysis::CheckState checks;
 };
 
 }  // namespace quor

@@ -1,0 +1,96 @@
+#include "analysis/word_classification.h"
+
+#include <array>
+#include <string_view>
+
+#include "lexicon/word_tables.h"
+#include "world/world.h"
+
+namespace quor::analysis {
+namespace {
+
+using Lookup = std::string_view (*)(World&, std::string_view);
+
+// Which category table a component consults for a tag letter; an empty letter matches any.
+struct CategoryRoute {
+    std::string_view letter;
+    Lookup lookup;
+};
+
+struct ComponentRouting {
+    int component;
+    std::array<CategoryRoute, 5> routes;
+};
+
+using intake::Component;
+using namespace lexicon;
+
+// In the order the components take a token.
+constexpr std::array<ComponentRouting, 6> routing = {{
+    {Component::subject, {{{"n", &lookupCategorySubjectN}, {"v", &lookupCategorySubjectV},
+                           {"r", &lookupCategorySubjectR}, {"a", &lookupCategorySubjectA},
+                           {"", &lookupCategorySubjectOther}}}},
+    {Component::object, {{{"n", &lookupCategoryObjectN}, {"r", &lookupCategoryObjectR},
+                          {"", &lookupCategoryObjectOther}}}},
+    {Component::attributive, {{{"a", &lookupCategoryAttributiveA}, {"", &lookupCategoryAttributiveOther}}}},
+    {Component::adverbial, {{{"d", &lookupCategoryAdverbialD}, {"", &lookupCategoryAdverbialOther}}}},
+    {Component::complement, {{{"v", &lookupCategoryComplementA}, {"a", &lookupCategoryComplementA},
+                              {"", &lookupCategoryComplementOther}}}},
+    {Component::predicate, {{{"v", &lookupCategoryPredicateV}, {"a", &lookupCategoryPredicateA},
+                             {"", &lookupCategoryPredicateOther}}}},
+}};
+
+std::string bounded(std::string_view text, std::size_t limit) { return std::string(text.substr(0, limit)); }
+
+std::string_view categoryOf(World& world, const ComponentRouting& r, std::string_view tagLetter, std::string_view word) {
+    for (const auto& route : r.routes) {
+        if (!route.lookup) break;
+        if (route.letter.empty() || route.letter == tagLetter) return route.lookup(world, word);
+    }
+    return lexicon::nullText;
+}
+
+void enterComponent(World& world, const ComponentRouting& r) {
+    auto& in = world.intake;
+    const auto& cur = in.current;
+    const auto& d = cur.digits;
+    const int c = r.component;
+    if (d[intake::Digit::mainComponent] != c && d[intake::Digit::nestedComponent] != c &&
+        d[intake::Digit::clauseComponent] != c)
+        return;
+    if (c == Component::predicate) {
+        in.values.dialogueMode = d[intake::Digit::dialogueMode];
+        in.values.sentenceType = d[intake::Digit::sentenceType];
+    }
+    ComponentSlots& slots = world.slots.of(c);
+    const int n = ++slots.count;
+    if (n <= tagRowsPerComponent) {
+        slots.tags[static_cast<std::size_t>(n - 1)] = bounded(cur.tag, tagRowLimit);
+        slots.tagLetters[static_cast<std::size_t>(n - 1)] = bounded(cur.tagLetter, tagRowLimit);
+    }
+    if (n > slotsPerComponent) return;
+
+    WordSlot& slot = world.slots.slot(c, n);
+    slot.token = bounded(cur.token, slotTextLimit);
+    if (c == Component::subject || c == Component::object) slots.secondTokens[static_cast<std::size_t>(n - 1)] = slot.token;
+    slot.annotation = bounded(cur.annotation, annotationLimit);
+    const bool clauseLevel = d[intake::Digit::mainComponent] == c || d[intake::Digit::clauseComponent] == c;
+    const std::string_view category = categoryOf(world, r, cur.tagLetter, cur.word);
+    if (clauseLevel) {
+        slot.word = bounded(cur.word, slotTextLimit);
+        slot.category = bounded(category, slotTextLimit);
+    } else {
+        slot.nestedWord = bounded(cur.word, slotTextLimit);
+        slot.nestedCategory = bounded(category, slotTextLimit);
+    }
+    // The subject's first word is shown to the subject-noun table once more, whatever its tag.
+    if (c == Component::subject && n == 1) lookupCategorySubjectN(world, cur.word);
+}
+
+}  // namespace
+
+void classifyWord(World& world) {
+    for (const auto& r : routing) enterComponent(world, r);
+}
+
+}  // namespace quor::analysis

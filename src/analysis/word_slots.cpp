@@ -1,0 +1,18 @@
+#include "analysis/word_slots.h"
+
+namespace quor::analysis {
+
+void WordSlots::reset() {
+    for (auto& c : components) {
+        c.count = 0;
+        for (auto& s : c.slots) {
+            s.token.clear();
+            s.word.clear();
+            s.nestedWord.clear();
+            s.category.clear();
+            s.nestedCategory.clear();
+        }
+    }
+}
+
+}  // namespace quor::analysis

@@ -1,0 +1,29 @@
+// Feeds tagged tokens through the token loop's first steps, as a sentence would.
+#pragma once
+#include <string>
+
+#include "analysis/word_classification.h"
+#include "intake/input_files.h"
+#include "intake/token_cutting.h"
+#include "world/world.h"
+
+namespace quor::testing {
+
+// Indexes `tagged` as one sentence and cuts, classifies and positions every token.
+inline void classifyTokens(World& world, const std::string& tagged, int tokens) {
+    auto& in = world.intake;
+    in.text.taggedText = tagged;
+    in.text.sentenceParamsText = std::to_string(tokens) + ",";
+    platform::Console quiet(platform::ConsoleMode::record);
+    intake::parseSentenceWordCounts(in.text, quiet);
+    intake::indexTaggedText(in.text);
+    in.book.sentenceLastToken = tokens - 1;
+    for (int t = 0; t < tokens; ++t) {
+        intake::cutToken(in);
+        analysis::classifyWord(world);
+        intake::recordComponents(in);
+        ++in.book.tokenIndex;
+    }
+}
+
+}  // namespace quor::testing
