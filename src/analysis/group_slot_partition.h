@@ -1,0 +1,197 @@
+// Slot partitions of a single-clause sentence with one, two or three embedded groups: the
+// slots of each component split between the main clause and the groups jjc0, jjc1, jjc2.
+// A group that fills a component as a whole (its role) gives every one of its words a slot
+// of that component; those words keep their places in the numbering but enter no list.
+#pragma once
+#include <array>
+
+#include "analysis/slot_partition.h"
+
+namespace quor::analysis {
+
+inline constexpr int embeddedGroupLimit = 3;
+
+// Per-position component codes of the main clause and of each group (values below 1 read
+// as 0); the one-group partitions take the nested codes as jjc0's.
+struct GroupCodes {
+    std::span<const int> main;
+    std::array<std::span<const int>, embeddedGroupLimit> groups{};
+};
+
+// Each group's role: the component it fills in the main clause (0: none decided).
+using GroupRoles = std::array<int, embeddedGroupLimit>;
+
+// The marks that a partition hands back, per position.
+struct GroupMarkRows {
+    PositionRow main{};
+    std::array<PositionRow, embeddedGroupLimit> groups{};
+    PositionRow markers{};  // the rows summed
+};
+
+template <std::size_t N>
+struct GroupSlotLists {
+    IntList<N> main;
+    std::array<IntList<N>, embeddedGroupLimit> groups{};
+};
+using GroupSlots = GroupSlotLists<slotIndexListCapacity>;
+inline constexpr int wideSlotIndexListCapacity = 20;  // the one-group subject's lists
+using WideGroupSlots = GroupSlotLists<wideSlotIndexListCapacity>;
+
+// A sentence shape: how many groups, each group's marker (where its word has the
+// component) and other-word mark.
+struct GroupShape {
+    int groups;
+    std::array<int, embeddedGroupLimit> markers;
+    std::array<int, embeddedGroupLimit> otherMarks;
+};
+inline constexpr GroupShape oneGroup{1, {9, 0, 0}, {8, 0, 0}};
+inline constexpr GroupShape twoGroups{2, {9, 7, 0}, {8, -8, 0}};
+inline constexpr GroupShape threeGroups{3, {9, 7, 8}, {10, 11, 12}};
+
+// One partition of a shape. The subject members take their markers summed by the caller;
+// `other` then says nothing.
+struct GroupMember {
+    int component;
+    OtherWord other;        // how a group word with another component is marked
+    bool dropsOtherByRole;  // other-word markers of a group not filling the component are dropped
+    int keptCapacity;
+};
+
+//                                                   K  other word                   by role kept
+inline constexpr std::array<GroupMember, 6> oneGroupMembers{{
+    {1, OtherWord::marked,           true,  20},
+    {2, OtherWord::unmarked,         false, 10},
+    {3, OtherWord::markedIfRoleHeld, false, 10},
+    {4, OtherWord::markedIfRoleHeld, false, 10},
+    {5, OtherWord::markedIfRoleHeld, false, 10},
+    {6, OtherWord::unmarked,         false, 10},
+}};
+inline constexpr std::array<GroupMember, 6> twoGroupMembers{{
+    {1, OtherWord::marked,           true,  10},
+    {2, OtherWord::unmarked,         false, 10},
+    {3, OtherWord::marked,           true,  10},
+    {4, OtherWord::marked,           true,  10},
+    {5, OtherWord::marked,           true,  10},
+    {6, OtherWord::marked,           true,  10},
+}};
+// The predicate row is the three-group analysis's own split; it has no named operation.
+inline constexpr std::array<GroupMember, 6> threeGroupMembers{{
+    {1, OtherWord::marked,           true,  20},
+    {2, OtherWord::unmarked,         false, 20},
+    {3, OtherWord::marked,           true,  20},
+    {4, OtherWord::marked,           true,  20},
+    {5, OtherWord::marked,           true,  20},
+    {6, OtherWord::marked,           true,  20},
+}};
+
+// Which groups fill the member's component: the one-group analysis knows it from the
+// number of clause-level slots its group holds, the others from the roles.
+using RolesHeld = std::array<bool, embeddedGroupLimit>;
+inline RolesHeld heldBySlotCount(int groupRoleSlotCount) { return {groupRoleSlotCount > 0, false, false}; }
+RolesHeld heldByRoles(int component, const GroupRoles& roles);
+
+// The kept markers and every clause's list, before they reach the caller's lists.
+struct GroupListing {
+    KeptMarkers kept;
+    IntList<keptMarkerLimit> main;
+    std::array<IntList<keptMarkerLimit>, embeddedGroupLimit> groups{};
+};
+
+// The engine. From summed markers (the subject members):
+GroupListing listGroupSlots(const GroupShape& shape, const GroupMember& member, int positionCount,
+                            const RolesHeld& held, std::span<const int> markers);
+// From the codes, writing the mark rows at the examined positions:
+GroupListing markGroupSlots(const GroupShape& shape, const GroupMember& member, int positionCount,
+                            const RolesHeld& held, const GroupCodes& codes, GroupMarkRows& marks);
+
+// Hands a listing to the caller's lists: the group lists of the shape, then the main list.
+template <std::size_t N>
+void storeGroupSlots(const GroupShape& shape, const GroupListing& listing, GroupSlotLists<N>& slots) {
+    for (int g = 0; g < shape.groups && g < embeddedGroupLimit; ++g) {
+        slots.groups[static_cast<std::size_t>(g)].assign(listing.groups[static_cast<std::size_t>(g)].view());
+    }
+    slots.main.assign(listing.main.view());
+}
+
+// Thin helpers for the named operations below.
+template <std::size_t N>
+void partitionFromMarkers(const GroupShape& shape, const GroupMember& member, int positionCount, const RolesHeld& held,
+                          std::span<const int> markers, GroupSlotLists<N>& slots) {
+    storeGroupSlots(shape, listGroupSlots(shape, member, positionCount, held, markers), slots);
+}
+void partitionFromCodes(const GroupShape& shape, const GroupMember& member, int positionCount, const RolesHeld& held,
+                        const GroupCodes& codes, GroupMarkRows& marks, GroupSlots& slots);
+
+// One embedded group (jjc0). groupRoleSlotCount: the clause-level slots of the component
+// that words of the group hold.
+inline void partitionSubjectSlotsOneGroup(int positionCount, int groupRoleSlotCount, std::span<const int> subjectMarkers,
+                                          WideGroupSlots& slots) {
+    partitionFromMarkers(oneGroup, oneGroupMembers[0], positionCount, heldBySlotCount(groupRoleSlotCount), subjectMarkers, slots);
+}
+inline void partitionPredicateSlotsOneGroup(int positionCount, const GroupCodes& codes, GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(oneGroup, oneGroupMembers[1], positionCount, heldBySlotCount(0), codes, marks, slots);
+}
+inline void partitionObjectSlotsOneGroup(int positionCount, int groupRoleSlotCount, const GroupCodes& codes,
+                                         GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(oneGroup, oneGroupMembers[2], positionCount, heldBySlotCount(groupRoleSlotCount), codes, marks, slots);
+}
+inline void partitionAttributiveSlotsOneGroup(int positionCount, int groupRoleSlotCount, const GroupCodes& codes,
+                                              GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(oneGroup, oneGroupMembers[3], positionCount, heldBySlotCount(groupRoleSlotCount), codes, marks, slots);
+}
+inline void partitionAdverbialSlotsOneGroup(int positionCount, int groupRoleSlotCount, const GroupCodes& codes,
+                                            GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(oneGroup, oneGroupMembers[4], positionCount, heldBySlotCount(groupRoleSlotCount), codes, marks, slots);
+}
+inline void partitionComplementSlotsOneGroup(int positionCount, const GroupCodes& codes, GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(oneGroup, oneGroupMembers[5], positionCount, heldBySlotCount(0), codes, marks, slots);
+}
+
+// Two embedded groups (jjc0, jjc1).
+inline void partitionSubjectSlotsTwoGroups(int positionCount, const GroupRoles& roles, std::span<const int> subjectMarkers,
+                                           GroupSlots& slots) {
+    partitionFromMarkers(twoGroups, twoGroupMembers[0], positionCount, heldByRoles(1, roles), subjectMarkers, slots);
+}
+inline void partitionPredicateSlotsTwoGroups(int positionCount, const GroupCodes& codes, GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(twoGroups, twoGroupMembers[1], positionCount, {}, codes, marks, slots);
+}
+inline void partitionObjectSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                          GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(twoGroups, twoGroupMembers[2], positionCount, heldByRoles(3, roles), codes, marks, slots);
+}
+inline void partitionAttributiveSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                               GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(twoGroups, twoGroupMembers[3], positionCount, heldByRoles(4, roles), codes, marks, slots);
+}
+inline void partitionAdverbialSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                             GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(twoGroups, twoGroupMembers[4], positionCount, heldByRoles(5, roles), codes, marks, slots);
+}
+inline void partitionComplementSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                              GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(twoGroups, twoGroupMembers[5], positionCount, heldByRoles(6, roles), codes, marks, slots);
+}
+
+// Three embedded groups (jjc0, jjc1, jjc2); no predicate operation (see threeGroupMembers).
+inline void partitionSubjectSlotsThreeGroups(int positionCount, const GroupRoles& roles, std::span<const int> subjectMarkers,
+                                             GroupSlots& slots) {
+    partitionFromMarkers(threeGroups, threeGroupMembers[0], positionCount, heldByRoles(1, roles), subjectMarkers, slots);
+}
+inline void partitionObjectSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                            GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(threeGroups, threeGroupMembers[2], positionCount, heldByRoles(3, roles), codes, marks, slots);
+}
+inline void partitionAttributiveSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                                 GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(threeGroups, threeGroupMembers[3], positionCount, heldByRoles(4, roles), codes, marks, slots);
+}
+inline void partitionAdverbialSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                               GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(threeGroups, threeGroupMembers[4], positionCount, heldByRoles(5, roles), codes, marks, slots);
+}
+inline void partitionComplementSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
+                                                GroupMarkRows& marks, GroupSlots& slots) {
+    partitionFromCodes(threeGroups, threeGroupMembers[5], positionCount, heldByRoles(6, roles), codes, marks, slots);
+}
+
+}  // namespace quor::analysis
