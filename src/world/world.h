@@ -3,7 +3,10 @@
 #pragma once
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
+#include "lexicon/sense_state.h"
+#include "lexicon/sense_tables.h"
 #include "platform/platform.h"
+#include "scenes/scene_registry.h"
 #include "world/robot.h"
 
 namespace quor {
@@ -18,6 +21,9 @@ struct World {
     intake::MainWindowState mainWindow;
     Robot robotObject;
     RobotVariant robotVariantObject;
+    lexicon::SenseState senses;
+    lexicon::SenseTables senseTables;
+    scenes::SceneCalls sceneCalls;
 };
 
 }  // namespace quor
