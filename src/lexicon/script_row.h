@@ -1,6 +1,6 @@
 // A verb sense's action script as data: its keys, script position, the codes it writes
 // into which arrays, whether it sets its position's length, and its punctuation mark.
-// One writer (script_writer.h) applies every row the same way.
+// One writer, writeScript below, applies every row the same way.
 #pragma once
 #include <cstdint>
 #include <string_view>
