@@ -15,6 +15,8 @@ void advanceSentence(World& world) {
     book.sentenceIndex += 1;
     book.sentenceLastToken = book.previousLastToken + in.text.wordCountOf(book.sentenceIndex);
 
+    world.senses.cursors.rewindAfterSentence(first);
+
     in.components.reset();
     in.values.reset();
     world.slots.reset();

@@ -1,14 +1,9 @@
 // What the follow-up tables leave behind: the events and answer flags set after a proper
 // collocation, and the person the selector picked last. Nothing resets them during a run.
 #pragma once
+#include "lexicon/screen_point.h"
 
 namespace quor::lexicon {
-
-struct ScreenPoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const ScreenPoint&) const = default;
-};
 
 struct FollowUpState {
     int predObjEvent = 0;        // 101, or 103 after 拿苹果

@@ -7,7 +7,10 @@
 #include "intake/main_window.h"
 #include "lexicon/follow_up_state.h"
 #include "lexicon/word_tables.h"
+#include "lexicon/sense_state.h"
+#include "lexicon/sense_tables.h"
 #include "platform/platform.h"
+#include "scenes/scene_registry.h"
 #include "world/robot.h"
 
 namespace quor {
@@ -26,6 +29,9 @@ struct World {
     lexicon::FollowUpState followUp;
     analysis::WordSlots slots;
     analysis::CheckState checks;
+    lexicon::SenseState senses;
+    lexicon::SenseTables senseTables;
+    scenes::SceneCalls sceneCalls;
 };
 
 }  // namespace quor

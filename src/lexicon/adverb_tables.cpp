@@ -1,0 +1,91 @@
+// The adverb, preposition and conjunction tables (d, pba, pbei, cc): test lines, the tube
+// figure's slow motion, the walk target of a 把 sentence, and the clause-link labels of
+// the actors. p and c register nothing.
+#include <algorithm>
+
+#include "lexicon/sense_families.h"
+#include "lexicon/shared_handlers.h"
+#include "world/world.h"
+
+namespace quor::lexicon {
+namespace {
+
+void setSlowMotion(World& world) { world.senses.slowMotionValue = 150; }
+void printBa(World& world) { printLine(world, "把"); }
+void printBei(World& world) { printLine(world, "被"); }
+void setBaObjectTarget(World& world) { world.senses.objectTarget = {260, 700}; }
+void setFollowActor1(World& world) { world.senses.followActor1Flag = 1; }
+
+// What a conjunction leaves in an actor's clause-link slot.
+struct ClauseLink {
+    ClauseLinkSlotId slot;
+    char mark[clauseLinkMarkBytes];
+    int level;
+    int value;
+};
+
+template <ClauseLink link>
+void fillClauseLink(World& world) {
+    ClauseLinkSlot& slot = world.senses.clauseLink(link.slot);
+    std::copy_n(link.mark, clauseLinkMarkBytes, slot.mark.begin());
+    slot.level = link.level;
+    slot.value = link.value;
+}
+
+constexpr ClauseLinkSlotId A = ClauseLinkSlotId::a, B = ClauseLinkSlotId::b, C = ClauseLinkSlotId::c;
+
+constexpr SenseRow dRows[] = {
+    {"都_ss00500000d", testSevenNines},
+    {"很_ss00600000d", testSevenNines},
+    {"能_ss15000520d", noOpHandler},
+    {"狠狠_ss15000410d", noOpHandler},
+    {"分别_ss15000410d", noOpHandler},
+    {"最_ss14000520d", noOpHandler},
+    {"已经_ss15000020d", noOpHandler},
+    {"慢慢_ss00500400d", setSlowMotion},
+};
+
+constexpr SenseRow pbaRows[] = {
+    {"把_ss00100000pba", printBa},
+    {"把_ss00500600pba", noOpHandler},
+    {"把_ss00500000pba", setBaObjectTarget},
+    {"把_ss00500400pba", noOpHandler},
+    {"把_ss00500500pba", noOpHandler},
+    {"把_ss00500700pba", noOpHandler},
+};
+
+constexpr SenseRow pbeiRows[] = {
+    {"被_ss00500700pbei", printBei},
+    {"被_ss00500500pbei", printBei},
+    {"被_ss00500400pbei", printBei},
+    {"被_ss00500600pbei", printBei},
+};
+
+// slot | mark | level | value
+constexpr SenseRow ccRows[] = {
+    {"因为_ss00000002cc", fillClauseLink<ClauseLink{A, "●", 2, 1}>},
+    {"并且_ss00000002cc", fillClauseLink<ClauseLink{B, "||", 2, 2}>},
+    {"所以_ss00000001cc", fillClauseLink<ClauseLink{C, "▲", 1, 3}>},
+    {"和_ss00000000cc", setFollowActor1},
+    {"不仅_ss00000002cc", fillClauseLink<ClauseLink{A, "->", 2, 1}>},
+    {"而且_ss00000001cc", fillClauseLink<ClauseLink{C, "->", 1, 3}>},
+    {"或者_ss00000001cc", fillClauseLink<ClauseLink{A, "㈩", 1, 1}>},
+    {"或者_ss00000002cc", fillClauseLink<ClauseLink{B, "㈩", 2, 2}>},
+    {"或者_ss00000003cc", fillClauseLink<ClauseLink{C, "㈩", 3, 3}>},
+    {"但是_ss00000001cc", fillClauseLink<ClauseLink{C, "丁", 1, 3}>},
+    {"或者_ss00000000cc", noOpHandler},
+    {"所以_ss00000000cc", noOpHandler},
+};
+
+constexpr TableRows tables[] = {
+    {senseTable("d"), dRows},
+    {senseTable("pba"), pbaRows},
+    {senseTable("pbei"), pbeiRows},
+    {senseTable("cc"), ccRows},
+};
+
+}  // namespace
+
+std::span<const TableRows> adverbSenseTables() { return tables; }
+
+}  // namespace quor::lexicon

@@ -1,0 +1,194 @@
+// The scenes by name: one entry per scene that the sense tables reach, grouped by the
+// scene family that plays it. Every dispatch of a scene's key plays its entry once and is
+// counted; an entry whose scene is not built yet does nothing else.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quor {
+struct World;
+}
+
+namespace quor::scenes {
+
+using SceneBody = void (*)(World&);
+
+struct SceneEntry {
+    std::string_view name;
+    SceneBody body;
+};
+
+// The body of every scene that is not built yet: the call is only counted.
+void sceneNotBuiltYet(World& world);
+
+inline constexpr SceneEntry sceneRegistry[] = {
+    // Scene step and actor scenes
+    {"sceneHeActor1", sceneNotBuiltYet},
+    {"sceneHeActor2", sceneNotBuiltYet},
+    {"sceneHeActor3", sceneNotBuiltYet},
+    {"sceneIActor1", sceneNotBuiltYet},
+    {"sceneIActor2", sceneNotBuiltYet},
+    {"sceneIActor3", sceneNotBuiltYet},
+    {"sceneSheActor1", sceneNotBuiltYet},
+    {"scenePersonAActor2", sceneNotBuiltYet},
+    {"scenePersonBActor2", sceneNotBuiltYet},
+    // Subject scenes
+    {"sceneYouSubject04", sceneNotBuiltYet},
+    {"sceneItDrink", sceneNotBuiltYet},
+    {"sceneSheSubject05", sceneNotBuiltYet},
+    {"sceneHeSubject05", sceneNotBuiltYet},
+    {"sceneHeSubject07", sceneNotBuiltYet},
+    {"sceneYouSubject06", sceneNotBuiltYet},
+    {"sceneISubject04", sceneNotBuiltYet},
+    {"sceneISubject06", sceneNotBuiltYet},
+    {"sceneHeSubject04", sceneNotBuiltYet},
+    {"sceneISubject07", sceneNotBuiltYet},
+    {"sceneGrandpaSubject05", sceneNotBuiltYet},
+    {"sceneFatherSubject05", sceneNotBuiltYet},
+    {"sceneWho", sceneNotBuiltYet},
+    {"scenePersonASubject", sceneNotBuiltYet},
+    {"sceneSeenSubject", sceneNotBuiltYet},
+    // Object scenes
+    {"sceneSheGiveObject0401", sceneNotBuiltYet},
+    {"sceneIVerbObject04", sceneNotBuiltYet},
+    {"sceneSheGiveObject05", sceneNotBuiltYet},
+    {"sceneSheVerbObject04", sceneNotBuiltYet},
+    {"sceneSheVerbObject0401", sceneNotBuiltYet},
+    {"sceneSheVerbObject05", sceneNotBuiltYet},
+    {"sceneSheVerbObject06", sceneNotBuiltYet},
+    {"sceneHeVerbObject07", sceneNotBuiltYet},
+    {"sceneHeVerbObject04", sceneNotBuiltYet},
+    {"sceneWhatObject", sceneNotBuiltYet},
+    {"sceneWhatColloquialObject", sceneNotBuiltYet},
+    {"sceneAppleFruitObject0402", sceneNotBuiltYet},
+    {"sceneOrangeFruitObject0401", sceneNotBuiltYet},
+    {"sceneOrangeFruitObject0402", sceneNotBuiltYet},
+    {"scenePearFruitObject", sceneNotBuiltYet},
+    {"scenePearObject", sceneNotBuiltYet},
+    {"sceneOrangeObject", sceneNotBuiltYet},
+    {"sceneOrangeObject0402", sceneNotBuiltYet},
+    {"sceneTreeObject", sceneNotBuiltYet},
+    {"sceneElephantSubject04", sceneNotBuiltYet},
+    {"sceneAntNestObject04", sceneNotBuiltYet},
+    {"sceneAppleOfActor3", sceneNotBuiltYet},
+    {"sceneAppleOfActor2", sceneNotBuiltYet},
+    {"sceneAppleOfActor1", sceneNotBuiltYet},
+    {"sceneTestApple", sceneNotBuiltYet},
+    // Character scenes
+    {"sceneCharacterSubject04", sceneNotBuiltYet},
+    {"sceneSpriteZeroSubject04", sceneNotBuiltYet},
+    {"sceneSpriteZeroSubject05", sceneNotBuiltYet},
+    {"sceneSpriteZeroSubject06", sceneNotBuiltYet},
+    {"sceneSpriteZeroSubject07", sceneNotBuiltYet},
+    {"scenePersonAActor1", sceneNotBuiltYet},
+    {"sceneCharacterSubject05", sceneNotBuiltYet},
+    {"sceneSpriteSubject07", sceneNotBuiltYet},
+    {"sceneSpriteObject07", sceneNotBuiltYet},
+    {"sceneSpriteSubject04", sceneNotBuiltYet},
+    {"sceneSpriteSubject05", sceneNotBuiltYet},
+    {"sceneSpriteSubject06", sceneNotBuiltYet},
+    // Nature, answer and body-part scenes
+    {"sceneLeftHandObject04", sceneNotBuiltYet},
+    {"sceneRightHandObject04", sceneNotBuiltYet},
+    {"sceneBothHandsObject04", sceneNotBuiltYet},
+    {"sceneLeftLegObject04", sceneNotBuiltYet},
+    {"sceneRightLegObject04", sceneNotBuiltYet},
+    {"sceneWaistObject04", sceneNotBuiltYet},
+    {"sceneSomersaultObject04", sceneNotBuiltYet},
+    {"sceneDanceObject04", sceneNotBuiltYet},
+    {"sceneBothArmsObject", sceneNotBuiltYet},
+    {"sceneMouthObject", sceneNotBuiltYet},
+    {"sceneReasonObject", sceneNotBuiltYet},
+    {"sceneAutumnAdverbial", sceneNotBuiltYet},
+    {"sceneTreeSubject", sceneNotBuiltYet},
+    {"sceneElephantSubject05", sceneNotBuiltYet},
+    {"sceneAntNestObject05", sceneNotBuiltYet},
+    {"sceneStoneObject", sceneNotBuiltYet},
+    {"sceneAppleSubject04", sceneNotBuiltYet},
+    {"sceneAppleSubject05", sceneNotBuiltYet},
+    {"sceneAppleSubject105", sceneNotBuiltYet},
+    {"sceneApple901", sceneNotBuiltYet},
+    {"scenePearSubject", sceneNotBuiltYet},
+    {"sceneMoneyActor2Question", sceneNotBuiltYet},
+    {"sceneMoneyOfActor1", sceneNotBuiltYet},
+    {"sceneAppleOfActor2Question", sceneNotBuiltYet},
+    {"sceneAppleActor1", sceneNotBuiltYet},
+    {"scenePearActor1", sceneNotBuiltYet},
+    {"scenePearOfActor2Question", sceneNotBuiltYet},
+    {"scenePersonAOfActor2Question", sceneNotBuiltYet},
+    {"sceneMouthOfActor2Question", sceneNotBuiltYet},
+    {"scenePersonCActor2Question", sceneNotBuiltYet},
+    {"scenePersonCOfActor1", sceneNotBuiltYet},
+    {"sceneAppleFruitObject07", sceneNotBuiltYet},
+    {"sceneOrangeFruitObject05", sceneNotBuiltYet},
+    {"sceneAppleObject05", sceneNotBuiltYet},
+    {"sceneAppleObject06", sceneNotBuiltYet},
+    {"sceneAppleObject07", sceneNotBuiltYet},
+    {"sceneAppleObject04", sceneNotBuiltYet},
+    {"sceneAppleObject0402", sceneNotBuiltYet},
+    {"sceneElderObject", sceneNotBuiltYet},
+    {"sceneLeftHandObject00", sceneNotBuiltYet},
+    {"sceneRightHandObject00", sceneNotBuiltYet},
+    {"sceneBothHandsObject00", sceneNotBuiltYet},
+    {"sceneLeftLegObject00", sceneNotBuiltYet},
+    {"sceneRightLegObject00", sceneNotBuiltYet},
+    {"sceneWaistObject00", sceneNotBuiltYet},
+    {"sceneSomersaultObject00", sceneNotBuiltYet},
+    {"sceneDanceObject00", sceneNotBuiltYet},
+    // OpenGL scenes and helpers
+    {"sceneIntroduction", sceneNotBuiltYet},
+    {"sceneMusic", sceneNotBuiltYet},
+    {"sceneTubeManSubject", sceneNotBuiltYet},
+    {"sceneMusicMenu", sceneNotBuiltYet},
+    {"sceneGamesMenu", sceneNotBuiltYet},
+    {"sceneVideoMenu", sceneNotBuiltYet},
+    {"sceneFilesMenu", sceneNotBuiltYet},
+    {"scenePicturesMenu", sceneNotBuiltYet},
+    {"sceneBallObject", sceneNotBuiltYet},
+    {"sceneDuckSongObject", sceneNotBuiltYet},
+    {"sceneMountainSongObject", sceneNotBuiltYet},
+    {"sceneVideoFileObject", sceneNotBuiltYet},
+    {"sceneDiscComplement", sceneNotBuiltYet},
+    {"sceneDiscObject", sceneNotBuiltYet},
+    {"sceneMuralObject", sceneNotBuiltYet},
+    {"sceneStickObject", sceneNotBuiltYet},
+    {"sceneWallAdverbial", sceneNotBuiltYet},
+    {"sceneSphereSubject", sceneNotBuiltYet},
+    {"sceneRectangleSubject", sceneNotBuiltYet},
+    {"sceneMorphBodySubject", sceneNotBuiltYet},
+    {"sceneTenMinutesAdverbial", sceneNotBuiltYet},
+};
+
+inline constexpr std::size_t sceneCount = std::size(sceneRegistry);
+static_assert(sceneCount <= 256, "a scene id fits its byte");
+
+enum class SceneId : std::uint8_t {};
+
+constexpr std::optional<SceneId> findScene(std::string_view name) {
+    for (std::size_t i = 0; i < sceneCount; ++i)
+        if (sceneRegistry[i].name == name) return static_cast<SceneId>(i);
+    return std::nullopt;
+}
+
+// A scene by its name, checked while compiling.
+consteval SceneId sceneNamed(std::string_view name) {
+    const auto id = findScene(name);
+    if (!id) throw "no scene of that name";
+    return *id;
+}
+
+constexpr std::string_view sceneName(SceneId id) { return sceneRegistry[static_cast<std::size_t>(id)].name; }
+
+// How often each scene was played in this run.
+struct SceneCalls {
+    std::array<int, sceneCount> counts{};
+    int of(SceneId id) const { return counts[static_cast<std::size_t>(id)]; }
+};
+
+// One step of a scene: counts the call, then runs the scene's body.
+void playScene(World& world, SceneId id);
+
+}  // namespace quor::scenes

@@ -1,0 +1,232 @@
+#include "lexicon/sense_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "lexicon/name_keys.h"
+#include "lexicon/person_names.h"
+#include "lexicon/shared_handlers.h"
+#include "support/test_world.h"
+
+namespace quor::lexicon {
+namespace {
+
+using quor::testing::TestWorld;
+using Dispatch = void (*)(World&, std::string_view);
+using Id = SenseTableId;
+
+// One key dispatched in a fresh world, and the whole log it leaves.
+struct LogCase {
+    Dispatch dispatch;
+    const char* key;
+    const char* log;
+};
+
+void expectLogs(std::span<const LogCase> cases) {
+    for (const LogCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        TestWorld t;
+        c.dispatch(t.world, c.key);
+        EXPECT_EQ(t.log(), c.log);
+    }
+}
+
+TEST(SenseTables, RegisterOnFirstUseWhateverKeyComesFirst) {
+    TestWorld t;
+    auto& v = t.world.senseTables.of(senseTable("v"));
+    EXPECT_FALSE(v.registered());
+    dispatchSenseV(t.world, "走_ss00200001vf");
+    EXPECT_TRUE(v.registered());
+    EXPECT_FALSE(t.world.senseTables.of(senseTable("vf")).registered());  // one table's registration fills no other
+    dispatchSenseV(t.world, "吃_ss00200000v");
+    EXPECT_EQ(t.log(), "no function0:走_ss00200001vf\n--无代码--\n");
+    EXPECT_EQ(v.size(), 164u);  // an absent key adds nothing
+}
+
+// Keys match whole and bytewise: another tag, a "$", another digit or a missing letter is absent.
+TEST(SenseTables, AnAbsentKeyPrintsItsLine) {
+    const LogCase cases[] = {
+        {dispatchSenseV, "过来_ss00200401v", "no function0:过来_ss00200401v\n"},
+        {dispatchSenseV, "走_ss00200001v$", "no function0:走_ss00200001v$\n"},
+        {dispatchSenseV, "走_ss00200001", "no function0:走_ss00200001\n"},
+        {dispatchSenseV, "走_ss00200002v", "no function0:走_ss00200002v\n"},
+        {dispatchSenseR, "他_ss00100000r", "no function0:他_ss00100000r\n"},
+        {dispatchSenseRr, "吗_ss00600500rr", "no function0:吗_ss00600500rr\n"},
+        {dispatchSenseVd, "fun1", "no function0:fun1\n"},
+        {dispatchSceneTable, "苹果", "no function0:苹果\n"},
+        {dispatchSceneTable, "精灵_ss00310400n", "no function0:精灵_ss00310400n\n"},
+        {dispatchSenseAd, "快_ss00500000ad", "no function0:快_ss00500000ad\n"},
+        {dispatchSenseM, "个_ss14000410m", "no function0:个_ss14000410m\n"},
+        {dispatchSenseCc, "但是_ss00000002cc", "no function0:但是_ss00000002cc\n"},
+        {dispatchSenseUle, "了_ss00600200ule", "no function0:了_ss00600200ule\n"},
+        {dispatchSenseNr, "", "no function0:\n"},
+        {dispatchSenseV, "", "no function0:\n"},
+        {dispatchSenseWj, "。_ss00000000wj", "no function0:。_ss00000000wj\n"},
+        {dispatchSenseUrl, "fun1", "no function0:fun1\n"},
+    };
+    expectLogs(cases);
+}
+
+TEST(SenseTables, AnEmptyTablePrintsEveryKeyEveryTime) {
+    TestWorld t;
+    const std::string key = std::string(personNameA) + "_ss00100400nr";
+    dispatchSenseNr(t.world, key);
+    dispatchSenseNr(t.world, key);
+    dispatchSenseQt(t.world, "fun1");
+    EXPECT_EQ(t.log(), "no function0:" + key + "\nno function0:" + key + "\nno function0:fun1\n");
+}
+
+TEST(SenseTables, KeysAndRegistrationsOfEveryTable) {
+    struct Count {
+        std::string_view tag;
+        std::size_t keys, registrations;
+    };
+    constexpr Count filled[] = {
+        {"v", 164, 165}, {"vd", 2, 2},    {"vn", 3, 3},     {"vshi", 8, 8},   {"vyou", 5, 5}, {"vf", 10, 10},
+        {"vx", 5, 5},    {"vi", 2, 2},    {"vl", 5, 5},     {"vg", 5, 5},     {"r", 7, 7},    {"rr", 31, 31},
+        {"rz", 5, 5},    {"rzt", 5, 5},   {"rzs", 5, 5},    {"rzv", 5, 5},    {"ry", 8, 8},   {"ryt", 5, 5},
+        {"rys", 5, 5},   {"ryv", 5, 5},   {"rg", 5, 5},     {"n", 128, 129},  {"t", 3, 3},    {"f", 2, 2},
+        {"a", 4, 4},     {"ad", 9, 9},    {"adj", 17, 17},  {"m", 14, 15},    {"mq", 17, 17}, {"q", 7, 7},
+        {"qv", 3, 3},    {"d", 8, 8},     {"pba", 6, 6},    {"pbei", 4, 4},   {"cc", 12, 12}, {"ule", 16, 16},
+        {"ude1", 5, 5},  {"ude2", 2, 2},  {"y", 2, 2},      {"ww", 8, 8},     {"wt", 5, 5},   {"wm", 1, 1},
+    };
+    std::map<std::string_view, Count> expected;
+    for (const Count& c : filled) expected[c.tag] = c;
+    ASSERT_EQ(expected.size(), 42u);
+    TestWorld t;
+    for (std::string_view tag : senseTableTags) {
+        SCOPED_TRACE(std::string(tag));
+        const auto it = expected.find(tag);
+        const Count want = it == expected.end() ? Count{tag, 0, 0} : it->second;  // the other 55 are empty
+        auto& table = t.world.senseTables.of(*findSenseTable(tag));
+        EXPECT_EQ(table.registrations(), want.registrations);
+        EXPECT_EQ(table.size(), want.keys);
+    }
+}
+
+// The rows of every table, as (table, row) pairs.
+template <typename Visit>
+void forEveryRow(const SenseTables& tables, Visit visit) {
+    for (std::size_t i = 0; i < senseTableCount; ++i)
+        for (const SenseRow& row : tables.rowsOf(static_cast<Id>(i))) visit(static_cast<Id>(i), row);
+}
+
+TEST(SenseTables, SharedHandlersAreRegisteredAsListed) {
+    TestWorld t;
+    std::map<SenseFunction, int> registrations;
+    std::map<SenseFunction, std::set<Id>> tables;
+    forEveryRow(t.world.senseTables, [&](Id id, const SenseRow& row) {
+        if (row.value.kind != SenseHandler::Kind::function) return;
+        ++registrations[row.value.function];
+        tables[row.value.function].insert(id);
+    });
+    EXPECT_EQ(registrations[&noOpHandler], 81);
+    EXPECT_EQ(tables[&noOpHandler].size(), 15u);
+    EXPECT_EQ(registrations[&noCodeHandler], 22);
+    EXPECT_EQ(registrations[&testFunc1], 18);
+    EXPECT_EQ(registrations[&testFunc2], 15);
+    EXPECT_EQ(registrations[&testFunc3], 15);
+    EXPECT_EQ(registrations[&testEights], 20);
+    EXPECT_EQ(registrations[&testNines], 16);
+    EXPECT_EQ(registrations[&testSevenNines], 3);
+}
+
+TEST(SenseTables, KeysThatHoldANameAreBuiltFromItsOneDefinition) {
+    EXPECT_EQ((nameKey<personNameA, "_ss11000410n">), std::string(personNameA) + "_ss11000410n");
+    const std::pair<std::string, const char*> named[] = {
+        {std::string(personNameA) + "_ss11000410n", "scenePersonAActor1"},
+        {std::string(personNameB) + "_ss11000420n", "scenePersonBActor2"},
+        {std::string(robotName) + "_ss11000520n", "scenePersonCActor2Question"},
+        {std::string(characterName) + "_ss00100400n", "sceneCharacterSubject04"},
+    };
+    for (const auto& [key, sceneName] : named) {
+        SCOPED_TRACE(sceneName);
+        TestWorld t;
+        dispatchSceneTable(t.world, key);
+        EXPECT_EQ(t.world.sceneCalls.of(*scenes::findScene(sceneName)), 1);
+        EXPECT_EQ(t.log(), "");
+    }
+}
+
+// Every scene has one key; dispatching it plays that scene once and no other.
+TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
+    TestWorld keys;
+    std::map<scenes::SceneId, std::set<std::pair<Id, std::string>>> keysOf;
+    int registrations = 0;
+    forEveryRow(keys.world.senseTables, [&](Id id, const SenseRow& row) {
+        if (row.value.kind != SenseHandler::Kind::scene) return;
+        ++registrations;
+        keysOf[row.value.scene].insert({id, std::string(row.key)});
+    });
+    EXPECT_EQ(registrations, 130);  // one key assigned twice
+    ASSERT_EQ(keysOf.size(), scenes::sceneCount);
+    for (const auto& [scene, sceneKeys] : keysOf) {
+        SCOPED_TRACE(std::string(scenes::sceneName(scene)));
+        ASSERT_EQ(sceneKeys.size(), 1u);
+        const auto& [table, key] = *sceneKeys.begin();
+        TestWorld t;
+        dispatchSense(t.world, table, key);
+        dispatchSense(t.world, table, key);
+        for (std::size_t s = 0; s < scenes::sceneCount; ++s) {
+            const auto other = static_cast<scenes::SceneId>(s);
+            EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
+        }
+        EXPECT_EQ(t.log(), "");
+    }
+}
+
+TEST(SenseTables, TestAndTraceEntriesPrintTheirLines) {
+    const LogCase cases[] = {
+        {dispatchSenseRz, "fun1", "call test::func1\n"},
+        {dispatchSenseRg, "fun2", "call test::func2\n"},
+        {dispatchSceneTable, "fun3", "call test::func3\n"},
+        {dispatchSenseVshi, "一个s00400000mq", "8888888\n"},
+        {dispatchSenseRy, "什么s00400500ry", "8888888\n"},
+        {dispatchSenseVd, "苹果_ss00400000n", "9999^^^^^^999\n"},
+        {dispatchSenseR, "苹果s00300000n", "9999999\n"},
+        {dispatchSenseD, "很_ss00600000d", "9999999\n"},
+        {dispatchSenseR, "他_ss00100000rr", "-----ooooooooooo-----\n"},
+        {dispatchSenseV, "吃_ss00200000v", "--无代码--\n"},
+        {dispatchSceneTable, "苹果_ss00100600n", "--无代码--\n"},
+        {dispatchSenseV, "拿_ss20200100v", ""},
+        {dispatchSenseVi, "向前_ss15000410vi", ""},
+        {dispatchSceneTable, "苹果_ss20100400n", ""},
+        {dispatchSenseT, "前天_ss00500000t", "8888888\n"},
+        {dispatchSenseA, "快_ss00500000a", "000\n"},
+        {dispatchSenseAdj, "好_ss20500100adj", "0k!!!"},
+        {dispatchSenseAd, "好_ss20500100ad", ""},
+        {dispatchSensePba, "把_ss00100000pba", "把\n"},
+        {dispatchSensePba, "把_ss00500600pba", ""},
+        {dispatchSensePbei, "被_ss00500600pbei", "被\n"},
+        {dispatchSenseUde1, "的_ss00400000ude1", "8888888\n"},
+        {dispatchSenseUde1, "的_ss14000520ude1", ""},
+        {dispatchSenseY, "吗_ss16000520y", "----????????????" "----\n"},
+        {dispatchSenseY, "吗_ss00600500rr", "----????????????" "----\n"},
+        {dispatchSenseWw, "？_ss00000000ww", "？----？----------？-----"},
+        {dispatchSenseWw, "？_ss00000700ww", "？\n"},
+        {dispatchSenseWw, "？_ss00000520ww", ""},
+        {dispatchSenseVf, "过来_ss00200002vf", "8888888国来过来过来\n"},
+        {dispatchSenseV, "摆_ss00200000v", "1"},
+        {dispatchSenseV, "弯_ss00200400v", "弯-----弯-----弯------弯----"},
+        {dispatchSenseV, "鞠躬_ss00200000v", "鞠躬---------鞠躬----0鞠躬--------鞠躬---"},
+        {dispatchSenseV, "转圈_ss00200401v", "0"},
+        {dispatchSenseV, "伸开_ss00200400v", ""},
+    };
+    expectLogs(cases);
+}
+
+TEST(SenseTables, AKeyRegisteredTwiceRunsItsHandlerOnce) {
+    TestWorld t;
+    t.world.senses.scripts.actor1Actions.fill(-1);
+    dispatchSenseV(t.world, "走_ss12000410v");
+    EXPECT_EQ(t.world.senses.scripts.actor1Actions[2], 17);
+    EXPECT_EQ(t.world.senses.scripts.actor1Actions[3], -1);
+    dispatchSceneTable(t.world, std::string(characterName) + "_ss00100500n");
+    EXPECT_EQ(t.world.sceneCalls.of(scenes::sceneNamed("sceneCharacterSubject05")), 1);
+}
+
+}  // namespace
+}  // namespace quor::lexicon
