@@ -10,6 +10,7 @@
 #include "lexicon/handler_table.h"
 #include "lexicon/key_text.h"
 #include "lexicon/person_names.h"
+#include "lexicon/test_lines.h"
 
 namespace quor::lexicon {
 
@@ -24,9 +25,9 @@ struct FollowUp {
 };
 
 inline constexpr FollowUp doNothing{};
-inline constexpr FollowUp printFunc1{FollowUp::Kind::testLine, "call test::func1"};
-inline constexpr FollowUp printFunc2{FollowUp::Kind::testLine, "call test::func2"};
-inline constexpr FollowUp printFunc3{FollowUp::Kind::testLine, "call test::func3"};
+inline constexpr FollowUp printFunc1{FollowUp::Kind::testLine, testFunc1Line};
+inline constexpr FollowUp printFunc2{FollowUp::Kind::testLine, testFunc2Line};
+inline constexpr FollowUp printFunc3{FollowUp::Kind::testLine, testFunc3Line};
 constexpr FollowUp setTo(int FollowUpState::*flag, int value) {
     return {FollowUp::Kind::setFlag, {}, flag, value};
 }

@@ -1,6 +1,7 @@
 #include "lexicon/shared_handlers.h"
 
 #include "lexicon/sense_state.h"
+#include "lexicon/test_lines.h"
 #include "world/world.h"
 
 namespace quor::lexicon {
@@ -25,9 +26,9 @@ void printLine(World& world, std::string_view text) {
 void noOpHandler(World&) {}
 void noCodeHandler(World& world) { printLine(world, "--无代码--"); }
 
-void testFunc1(World& world) { printLine(world, "call test::func1"); }
-void testFunc2(World& world) { printLine(world, "call test::func2"); }
-void testFunc3(World& world) { printLine(world, "call test::func3"); }
+void testFunc1(World& world) { printLine(world, testFunc1Line); }
+void testFunc2(World& world) { printLine(world, testFunc2Line); }
+void testFunc3(World& world) { printLine(world, testFunc3Line); }
 void testEights(World& world) { printLine(world, "8888888"); }
 void testNines(World& world) { printLine(world, "9999^^^^^^999"); }
 void testSevenNines(World& world) { printLine(world, "9999999"); }

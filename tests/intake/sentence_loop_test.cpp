@@ -17,7 +17,8 @@ void stageInput(TestWorld& t, const std::string& tagged, const std::string& coun
     t.os.files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
 }
 
-const std::string threeSentences = "a_ss00100000rr$b_ss00200000v$c_ss00100000rr$d_ss00200000v$e_ss00000000w$f_ss00000000w$";
+// Tags that reach no sense table, so the log shows only the loop itself.
+const std::string threeSentences = "a_ss00100000adj$b_ss00200000adj$c_ss00100000adj$d_ss00200000adj$e_ss00000000URL$f_ss00000000URL$";
 
 TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     TestWorld t;
@@ -35,9 +36,9 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
 
 TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
     TestWorld t;
-    stageInput(t, "a_ss00100000rr$b_ss00200000v$", "2,");
+    stageInput(t, "a_ss00100000adj$b_ss00200000adj$", "2,");
     EXPECT_EQ(runMainRoutine(t.world), 0);
-    EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00100000rr$b_ss00200000v$"
+    EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00100000adj$b_ss00200000adj$"
                        "=======i036==0000===========0==============");
 }
 
