@@ -25,7 +25,7 @@ SlotSource startingAt(const SlotSource& side, int start) {
 int slotAt(const SlotSource& side, int position) {
     const int end = std::min(usableLength(side.positions), slotCount);
     for (int k = 0; k < slotCount; ++k) {
-        const int entry = side.start + k;
+        const long long entry = static_cast<long long>(side.start) + k;
         if (entry < 0) continue;
         if (entry >= end) break;
         if (side.positions[static_cast<std::size_t>(entry)] == position) return k;
