@@ -1,0 +1,77 @@
+#include "analysis/pair_words.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/phrase_test_slots.h"
+
+namespace quor::analysis {
+namespace {
+
+using testing::TestSlots;
+using Texts = std::array<std::string, pairEntryCount>;
+
+TEST(PairWords, CopyTheSlotWordsOfEachPairUntagged) {
+    const TestSlots modifier{{4}, {"一个"}, {"数量类"}};
+    const TestSlots heads{{2, 5}, {"他", "苹果"}, {"人类", "水果类"}};
+    const PairSlots out = copyPairWords(std::vector<int>{4, 5, 200}, modifier.source(), heads.source());
+    EXPECT_EQ(out.words, (Texts{"一个", "苹果", "", "", "", "", "", ""}));
+    EXPECT_EQ(out.categories, (Texts{"数量类", "水果类", "", "", "", "", "", ""}));
+    EXPECT_EQ(out.joinedWords(0), "一个苹果");
+    EXPECT_EQ(out.joinedCategories(0), "数量类水果类");
+}
+
+TEST(PairWords, PairListEndsAtItsFirstEntryThatDoesNotIncrease) {
+    const TestSlots modifiers{{3, 8}, {"很", "慢慢"}, {"程度类", "状态类"}};
+    const TestSlots heads{{2, 4}, {"走", "跑"}, {"行为动词", "行为动词"}};
+    // 3, 4, 8 and then a smaller entry: pair slot 1 gets its modifier but not its head.
+    const PairSlots out = copyPairWords(std::vector<int>{3, 4, 8, 2}, modifiers.source(), heads.source());
+    EXPECT_EQ(out.words, (Texts{"很", "跑", "慢慢", "", "", "", "", ""}));
+    // Entry 1 not above entry 0: only entry 0 is read, and it is no modifier here.
+    EXPECT_EQ(copyPairWords(std::vector<int>{4, 4}, modifiers.source(), heads.source()).words, Texts{});
+    EXPECT_EQ(copyPairWords(std::vector<int>{}, modifiers.source(), heads.source()).words, Texts{});
+}
+
+TEST(PairWords, ThreeMemberRunLeavesTheFirstAttributiveAlone) {
+    // Attributives 2 and 3 and an object at 4: 3 is sought among the objects, 4 among the
+    // attributives; the whole run is the run phrase's matter.
+    const TestSlots attributives{{2, 3}, {"一个", "小"}, {"数量类", "状态类"}};
+    const TestSlots object{{4}, {"树"}, {"草本植物"}};
+    const PairSlots out = copyPairWords(std::vector<int>{2, 3, 4}, attributives.source(), object.source());
+    EXPECT_EQ(out.words, (Texts{"一个", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(out.joinedWords(0), "一个");
+}
+
+TEST(PairWords, OnlyTheFirstEightListEntriesAreSlots) {
+    const TestSlots modifiers{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛"}, {}};
+    const TestSlots head{{10}, {"子"}, {"类"}};
+    EXPECT_EQ(copyPairWords(std::vector<int>{9, 10}, modifiers.source(), head.source()).words,
+              (Texts{"", "子", "", "", "", "", "", ""}));
+    EXPECT_EQ(copyPairWords(std::vector<int>{7, 10}, modifiers.source(), head.source()).words[0], "辛");
+}
+
+TEST(PairWords, InClauseReadsTheGroupsSlotsFromItsStart) {
+    const TestSlots modifiers{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛"}, {}};
+    const TestSlots head{{20}, {"子"}, {"类"}};
+    struct Case {
+        int pairEntry;
+        const char* word;
+    };
+    // modifierStart 3: list entries 0 to 2 are the earlier groups' words; entry 3 is slot 0,
+    // entry 7 slot 4; entries from 8 on are no slots, so slots 5 to 7 are out of reach.
+    const Case cases[] = {{1, ""}, {3, ""}, {4, "甲"}, {8, "戊"}, {9, ""}, {10, ""}};
+    for (const Case& c : cases) {
+        const PairSlots out = copyPairWordsInClause(0, 3, std::vector<int>{c.pairEntry, 20}, modifiers.source(),
+                                                    head.source());
+        EXPECT_EQ(out.words[0], c.word) << c.pairEntry;
+        EXPECT_EQ(out.words[1], "子") << c.pairEntry;
+    }
+    EXPECT_EQ(copyPairWordsInClause(1, 0, std::vector<int>{1, 20}, modifiers.source(), head.source()).words,
+              (Texts{"甲", "", "", "", "", "", "", ""}));
+}
+
+}  // namespace
+}  // namespace quor::analysis
