@@ -1,6 +1,7 @@
 // The whole state of a run, gathered per subsystem. The main routine owns one World;
 // every routine and handler works on the part it needs; tests build a fresh one.
 #pragma once
+#include "drawing/text_labels.h"
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
 #include "platform/platform.h"
@@ -16,6 +17,7 @@ struct World {
     platform::Platform& os;
     intake::IntakeState intake;
     intake::MainWindowState mainWindow;
+    drawing::LabelBuffers labels;
     Robot robotObject;
     RobotVariant robotVariantObject;
 };
