@@ -7,22 +7,18 @@ namespace quor::platform {
 DeviceContext::DeviceContext(Surface& surface, FontEngine* fonts, bool trace)
     : surface_(&surface), fonts_(fonts), tracing_(trace) {}
 
-void DeviceContext::record(DrawCall call) {
-    if (tracing_ && trace_.size() < drawTraceCapacity) trace_.push_back(std::move(call));
-}
-
 void DeviceContext::selectPen(const Pen& pen) {
     pen_ = pen;
-    DrawCall call; call.op = DrawCall::Op::selectPen; call.pen = pen; record(std::move(call));
+    record(DrawCall::Op::selectPen, [&](DrawCall& c) { c.pen = pen; });
 }
 
 void DeviceContext::selectBrush(const Brush& brush) {
     brush_ = brush;
-    DrawCall call; call.op = DrawCall::Op::selectBrush; call.brush = brush; record(std::move(call));
+    record(DrawCall::Op::selectBrush, [&](DrawCall& c) { c.brush = brush; });
 }
 
 int DeviceContext::setRop2(int rop) {
-    DrawCall call; call.op = DrawCall::Op::setRop; call.rop = rop; record(std::move(call));
+    record(DrawCall::Op::setRop, [&](DrawCall& c) { c.rop = rop; });
     if (rop != r2XorPen && rop != r2CopyPen) return 0;
     const int previous = rop_;
     rop_ = rop;
@@ -31,7 +27,7 @@ int DeviceContext::setRop2(int rop) {
 
 void DeviceContext::moveTo(int x, int y) {
     position_ = {x, y};
-    DrawCall call; call.op = DrawCall::Op::moveTo; call.x = x; call.y = y; record(std::move(call));
+    record(DrawCall::Op::moveTo, [&](DrawCall& c) { c.x = x; c.y = y; });
 }
 
 void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
@@ -48,7 +44,7 @@ void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
 }
 
 void DeviceContext::lineTo(int x, int y) {
-    DrawCall call; call.op = DrawCall::Op::lineTo; call.x = x; call.y = y; record(std::move(call));
+    record(DrawCall::Op::lineTo, [&](DrawCall& c) { c.x = x; c.y = y; });
     spans_.clear();
     rasterLine(position_.x, position_.y, x, y, pen_.width, {surface_->width(), surface_->height()}, spans_);
     paint(spans_, pen_.colour);
@@ -56,7 +52,7 @@ void DeviceContext::lineTo(int x, int y) {
 }
 
 void DeviceContext::ellipse(int left, int top, int right, int bottom) {
-    DrawCall call; call.op = DrawCall::Op::ellipse; call.x = left; call.y = top; call.right = right; call.bottom = bottom; record(std::move(call));
+    record(DrawCall::Op::ellipse, [&](DrawCall& c) { c.x = left; c.y = top; c.right = right; c.bottom = bottom; });
     spans_.clear();
     insideSpans_.clear();
     rasterEllipse(left, top, right, bottom, pen_.width, {surface_->width(), surface_->height()}, spans_,
@@ -67,21 +63,21 @@ void DeviceContext::ellipse(int left, int top, int right, int bottom) {
 
 void DeviceContext::selectFont(const FontSpec& font) {
     font_ = font;
-    DrawCall call; call.op = DrawCall::Op::selectFont; call.font = font; record(std::move(call));
+    record(DrawCall::Op::selectFont, [&](DrawCall& c) { c.font = font; });
 }
 
-void DeviceContext::setBkColor(Colorref c) {
-    bkColour_ = c;
-    DrawCall call; call.op = DrawCall::Op::setBkColor; call.colour = c; record(std::move(call));
+void DeviceContext::setBkColor(Colorref colour) {
+    bkColour_ = colour;
+    record(DrawCall::Op::setBkColor, [&](DrawCall& c) { c.colour = colour; });
 }
 
-void DeviceContext::setTextColor(Colorref c) {
-    textColour_ = c;
-    DrawCall call; call.op = DrawCall::Op::setTextColor; call.colour = c; record(std::move(call));
+void DeviceContext::setTextColor(Colorref colour) {
+    textColour_ = colour;
+    record(DrawCall::Op::setTextColor, [&](DrawCall& c) { c.colour = colour; });
 }
 
 void DeviceContext::textOut(int x, int y, std::string_view gbk) {
-    DrawCall call; call.op = DrawCall::Op::textOut; call.x = x; call.y = y; call.text = std::string(gbk); record(std::move(call));
+    record(DrawCall::Op::textOut, [&](DrawCall& c) { c.x = x; c.y = y; c.text = std::string(gbk); });
     if (!fonts_) return;
     const auto metrics = fonts_->metrics(font_);
     if (!metrics) return;

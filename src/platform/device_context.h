@@ -102,7 +102,15 @@ public:
     void clearTrace() { trace_.clear(); }
 
 private:
-    void record(DrawCall call);
+    // Records a call, its fields set by `fill`, while tracing and while there is room.
+    template <class Fill>
+    void record(DrawCall::Op op, Fill fill) {
+        if (!tracing_ || trace_.size() >= drawTraceCapacity) return;
+        DrawCall call;
+        call.op = op;
+        fill(call);
+        trace_.push_back(std::move(call));
+    }
     void paint(const std::vector<Span>& spans, Colorref colour);
 
     Surface* surface_;

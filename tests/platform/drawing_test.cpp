@@ -4,6 +4,7 @@
 
 #include "platform/device_context.h"
 #include "platform/encoding.h"
+#include "platform/platform.h"
 #include "platform/snapshots.h"
 #include "support/test_world.h"
 
@@ -206,6 +207,22 @@ TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
     EXPECT_EQ(px[i], 0);
     EXPECT_EQ(px[i + 2], 0xFF);
     stbi_image_free(px);
+}
+
+TEST(Snapshots, EverySceneStepShownWritesTheSceneSurface) {
+    quor::testing::TempDir dir;
+    Settings settings = Settings::forTests(dir.data(), dir.work());
+    settings.snapshots = dir.path() / "shots";
+    Platform os(settings);
+    os.sceneStepShown();  // no scene yet: nothing to write
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
+    ASSERT_TRUE(os.windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    const auto id = os.windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
+    os.windows.attachSceneSurface(*id);
+    os.sceneStepShown();
+    os.sceneStepShown();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "scene-00002.png"));
 }
 
 }  // namespace
