@@ -63,7 +63,7 @@ struct DrawCall {
 };
 
 // The trace keeps at most this many calls; later calls are not recorded.
-inline constexpr std::size_t drawTraceCapacity = 1u << 20;
+inline constexpr std::size_t drawTraceCapacity = 1u << 16;
 
 class DeviceContext {
 public:
