@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   googletest libgtest-dev
+  libfreetype-dev libfontconfig1-dev fonts-wqy-zenhei libstb-dev
+  libsdl2-dev libx11-dev xvfb imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

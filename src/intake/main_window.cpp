@@ -25,8 +25,12 @@ long mainWndProc(MainWindowState& state, platform::WindowSystem& windows, platfo
         return 0;
     case platform::Message::paint:
         // First the width of "VVV", then the whole text, both at the top left.
-        windows.paintText(window, 0, 0, state.typedText.substr(0, 3));
-        windows.paintText(window, 0, 0, state.typedText);
+        if (platform::DeviceContext* dc = windows.beginPaint(window)) {
+            dc->selectFont(platform::systemFixedFont());
+            dc->textOut(0, 0, std::string_view(state.typedText).substr(0, 3));
+            dc->textOut(0, 0, state.typedText);
+        }
+        windows.endPaint(window);
         return 0;
     case platform::Message::character:
         typeCharacter(state.typedText, static_cast<unsigned char>(wParam & 0xFF));

@@ -38,6 +38,7 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
     s.headless = true;
     s.delayScale = 0;
     s.speech = false;
+    s.traceDrawing = true;
     return s;
 }
 
@@ -46,6 +47,12 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       console(this->settings.consoleMode, consoleOut),
       files(this->settings.dataDir, this->settings.workDir),
       delay(this->settings.delayScale),
-      windows(std::move(display)) {}
+      windows(std::move(display), this->settings.traceDrawing),
+      snapshots(this->settings.snapshots) {}
+
+void Platform::sceneStepShown() {
+    windows.showScene();
+    if (const Surface* scene = windows.sceneSurface()) snapshots.write(*scene);
+}
 
 }  // namespace quor::platform

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/snapshots.h"
 #include "platform/windows.h"
 
 namespace quor::platform {
@@ -20,9 +21,10 @@ struct Settings {
     double delayScale = 1.0;                         // QUOR_DELAY_SCALE: nanoseconds per counted pass
     bool speech = true;                              // QUOR_SPEECH=off: silent
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
+    bool traceDrawing = false;                       // device contexts keep a trace (tests)
 
     static Settings fromEnvironment();
-    // Settings for tests: recording console, headless, no delays, no speech.
+    // Settings for tests: recording console, headless, no delays, no speech, traced drawing.
     static Settings forTests(const std::filesystem::path& dataDir, const std::filesystem::path& workDir);
 };
 
@@ -37,6 +39,11 @@ public:
     Clock clock;
     Delay delay;
     WindowSystem windows;
+    Snapshots snapshots;
+
+    // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
+    // it is written as the next picture.
+    void sceneStepShown();
 };
 
 }  // namespace quor::platform

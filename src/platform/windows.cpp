@@ -2,13 +2,38 @@
 
 #include <stdexcept>
 
+#include "platform/encoding.h"
+
 namespace quor::platform {
 namespace {
-constexpr std::size_t maxPaintedTexts = 64;  // a window keeps only its latest paintings
+constexpr int menuColourBrush = 5;  // the menu colour's system brush
+constexpr Colorref menuColour{0xF0F0F0};
+constexpr Colorref white{0xFFFFFF};
+}  // namespace
+
+std::vector<InputEvent> typedKeys(WindowId window, std::string_view utf8) {
+    std::vector<InputEvent> keys;
+    for (std::size_t i = 0; i < utf8.size();) {
+        // One UTF-8 character at a time, so that one without a GBK form loses only itself.
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (const auto gbk = utf8ToGbk(utf8.substr(i, n)))
+            for (const char b : *gbk) keys.push_back({InputEvent::Kind::key, window, static_cast<unsigned char>(b)});
+        i += n;
+    }
+    return keys;
 }
 
-WindowSystem::WindowSystem(std::unique_ptr<DisplayBackend> display) : display_(std::move(display)) {
+Colorref backgroundColour(int brush) { return brush == menuColourBrush ? menuColour : white; }
+
+WindowSystem::WindowSystem(std::unique_ptr<DisplayBackend> display, bool traceDrawing)
+    : display_(std::move(display)), traceDrawing_(traceDrawing) {
     if (!display_) display_ = std::make_unique<HeadlessDisplay>();
+}
+
+WindowSystem::Window* WindowSystem::find(WindowId id) {
+    const auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
 }
 
 bool WindowSystem::registerClass(WindowClass windowClass) {
@@ -36,6 +61,11 @@ void WindowSystem::setRecord(WindowId id, const WindowRecord& record) {
     if (it == windows_.end()) return;
     it->second.record = record;
     display_->windowChanged(id, record);
+    // A shown window's pixels are made only when someone can see them.
+    if (record.visible && !record.onSceneSurface && display_->present()) {
+        windowDc(id);
+        if (const Surface* s = windowSurface(id)) display_->showPixels(id, *s);
+    }
 }
 
 long WindowSystem::send(WindowId id, Message message, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -53,7 +83,9 @@ void WindowSystem::post(WindowId id, Message message, std::uintptr_t wParam, std
 
 void WindowSystem::invalidate(WindowId id) {
     const auto it = windows_.find(id);
-    if (it == windows_.end() || it->second.paintPending) return;
+    if (it == windows_.end()) return;
+    it->second.erasePending = true;
+    if (it->second.paintPending) return;
     it->second.paintPending = true;
     post(id, Message::paint);
 }
@@ -92,18 +124,62 @@ void WindowSystem::postQuit(int exitCode) {
     quitCode_ = exitCode;
 }
 
-void WindowSystem::paintText(WindowId id, int x, int y, std::string text) {
-    const auto it = windows_.find(id);
-    if (it == windows_.end()) return;
-    auto& painted = it->second.painted;
-    if (painted.size() == maxPaintedTexts) painted.erase(painted.begin());
-    painted.push_back({x, y, std::move(text)});
+DeviceContext& WindowSystem::drawingDc() { return sceneDc_ ? *sceneDc_ : consoleDc_; }
+
+DeviceContext& WindowSystem::attachSceneSurface(WindowId id) {
+    if (!sceneSurface_) sceneSurface_ = std::make_unique<Surface>(sceneWidth, sceneHeight);
+    sceneDc_ = std::make_unique<DeviceContext>(*sceneSurface_, &fonts_, traceDrawing_);
+    if (Window* w = find(id)) {
+        sceneWindow_ = id;
+        w->surface.reset();
+        w->dc.reset();
+        w->record.onSceneSurface = true;
+        display_->windowChanged(id, w->record);
+    }
+    return *sceneDc_;
 }
 
-const std::vector<PaintedText>& WindowSystem::paintedTexts(WindowId id) const {
-    static const std::vector<PaintedText> none;
+void WindowSystem::showScene() {
+    if (sceneWindow_ && sceneSurface_) display_->showPixels(*sceneWindow_, *sceneSurface_);
+}
+
+DeviceContext* WindowSystem::windowDc(WindowId id) {
+    Window* w = find(id);
+    if (!w) return nullptr;
+    if (w->record.onSceneSurface) return sceneWindow_ == id ? sceneDc_.get() : nullptr;
+    if (!w->dc) {
+        if (!w->surface) {
+            const auto cls = classes_.find(w->record.className);
+            const int brush = cls == classes_.end() ? 0 : cls->second.backgroundBrush;
+            w->surface = std::make_unique<Surface>(w->record.width, w->record.height,
+                                                   brush ? backgroundColour(brush) : Colorref{});
+        }
+        w->dc = std::make_unique<DeviceContext>(*w->surface, &fonts_, traceDrawing_);
+    }
+    return w->dc.get();
+}
+
+const Surface* WindowSystem::windowSurface(WindowId id) const {
     const auto it = windows_.find(id);
-    return it == windows_.end() ? none : it->second.painted;
+    if (it == windows_.end()) return nullptr;
+    if (it->second.record.onSceneSurface) return sceneWindow_ == id ? sceneSurface_.get() : nullptr;
+    return it->second.surface.get();
+}
+
+DeviceContext* WindowSystem::beginPaint(WindowId id) {
+    DeviceContext* dc = windowDc(id);
+    Window* w = find(id);
+    if (!dc || !w) return dc;
+    if (w->erasePending && !w->record.onSceneSurface) {
+        const auto cls = classes_.find(w->record.className);
+        if (cls != classes_.end() && cls->second.backgroundBrush) dc->surface().fill(backgroundColour(cls->second.backgroundBrush));
+    }
+    w->erasePending = false;
+    return dc;
+}
+
+void WindowSystem::endPaint(WindowId id) {
+    if (const Surface* s = windowSurface(id)) display_->showPixels(id, *s);
 }
 
 }  // namespace quor::platform

@@ -1,6 +1,9 @@
-// Windows as records, their message queue and the quit flag. A display back end shows
+// Windows as records with the surfaces they draw on, their message queue and the quit
+// flag. A display back end shows
 // the windows and brings what the user does (keys, closing a window); the headless one
-// shows nothing and brings nothing. Once the quit message has been posted it stays
+// shows nothing and brings nothing. Every scene window draws on one shared scene surface;
+// until the first one opens, the drawing device context stands for the console window.
+// Once the quit message has been posted it stays
 // posted: every later wait for it returns at once.
 #pragma once
 #include <cstdint>
@@ -10,7 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/device_context.h"
+#include "platform/fonts.h"
+#include "platform/surface.h"
 
 namespace quor::platform {
 
@@ -45,12 +53,7 @@ struct WindowRecord {
     bool topmost = false;
     bool visible = false;
     bool destroyed = false;
-};
-
-// A text a window procedure drew while painting.
-struct PaintedText {
-    int x = 0, y = 0;
-    std::string text;  // GBK
+    bool onSceneSurface = false;  // draws on the shared scene surface
 };
 
 struct InputEvent {
@@ -59,12 +62,18 @@ struct InputEvent {
     unsigned char character = 0;
 };
 
+// The key events of a typed UTF-8 text: one per GBK byte; a character without a GBK form
+// is dropped.
+std::vector<InputEvent> typedKeys(WindowId window, std::string_view utf8);
+
 class DisplayBackend {
 public:
     virtual ~DisplayBackend() = default;
     // True when someone can see the windows and close them.
     virtual bool present() const = 0;
     virtual void windowChanged(WindowId, const WindowRecord&) {}
+    // The window's pixels changed.
+    virtual void showPixels(WindowId, const Surface&) {}
     virtual void poll(std::vector<InputEvent>& events) = 0;
 };
 
@@ -74,9 +83,18 @@ public:
     void poll(std::vector<InputEvent>&) override {}
 };
 
+// The console window's client area that the drawing device context stands for at start.
+inline constexpr int consoleSurfaceWidth = 1280;
+inline constexpr int consoleSurfaceHeight = 720;
+
+// What a window's background brush fills with (the menu colour for the brush the main
+// window names).
+Colorref backgroundColour(int brush);
+
 class WindowSystem {
 public:
-    explicit WindowSystem(std::unique_ptr<DisplayBackend> display);
+    // `traceDrawing`: every device context keeps a trace of its calls (for tests).
+    explicit WindowSystem(std::unique_ptr<DisplayBackend> display, bool traceDrawing = false);
 
     bool hasDisplay() const { return display_->present(); }
 
@@ -89,6 +107,7 @@ public:
 
     long send(WindowId id, Message message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
     void post(WindowId id, Message message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+    // Asks for a paint that first erases the background.
     void invalidate(WindowId id);
     // What the user did, as the display reports it (tests feed it directly).
     void deliver(const InputEvent& event, bool translateKeys);
@@ -101,8 +120,27 @@ public:
     bool quitPosted() const { return quitPosted_; }
     int quitCode() const { return quitCode_; }
 
-    void paintText(WindowId id, int x, int y, std::string text);
-    const std::vector<PaintedText>& paintedTexts(WindowId id) const;
+    // The device context every scene and answer draws on: the console window's until the
+    // first scene window, then the newest scene window's.
+    DeviceContext& drawingDc();
+    // Puts the window on the shared scene surface (blank when the first one opens) with a
+    // fresh device context, which becomes the drawing device context. Only the newest scene
+    // window keeps its device context.
+    DeviceContext& attachSceneSurface(WindowId id);
+    const Surface* sceneSurface() const { return sceneSurface_.get(); }
+    // Shows the scene surface as it is now.
+    void showScene();
+
+    // The window's own device context (the scene one for the newest scene window); nullptr
+    // for an unknown window or an older scene window.
+    DeviceContext* windowDc(WindowId id);
+    const Surface* windowSurface(WindowId id) const;
+    // Painting: the window's device context, the background erased first when the
+    // invalidation asked for it; endPaint shows the result.
+    DeviceContext* beginPaint(WindowId id);
+    void endPaint(WindowId id);
+
+    FontEngine& fonts() { return fonts_; }
 
 private:
     struct Queued {
@@ -113,11 +151,21 @@ private:
     };
     struct Window {
         WindowRecord record;
-        std::vector<PaintedText> painted;
         bool paintPending = false;
+        bool erasePending = false;
+        std::unique_ptr<Surface> surface;  // own pixels, made on first use
+        std::unique_ptr<DeviceContext> dc;
     };
+    Window* find(WindowId id);
 
     std::unique_ptr<DisplayBackend> display_;
+    bool traceDrawing_;
+    FontEngine fonts_;
+    Surface consoleSurface_{consoleSurfaceWidth, consoleSurfaceHeight};
+    DeviceContext consoleDc_{consoleSurface_, &fonts_, traceDrawing_};
+    std::unique_ptr<Surface> sceneSurface_;
+    std::unique_ptr<DeviceContext> sceneDc_;
+    std::optional<WindowId> sceneWindow_;  // the newest scene window
     std::map<std::string, WindowClass> classes_;
     std::map<WindowId, Window> windows_;
     std::deque<Queued> queue_;

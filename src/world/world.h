@@ -3,6 +3,7 @@
 #pragma once
 #include "analysis/check_state.h"
 #include "analysis/word_slots.h"
+#include "drawing/text_labels.h"
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
 #include "lexicon/follow_up_state.h"
@@ -23,6 +24,7 @@ struct World {
     platform::Platform& os;
     intake::IntakeState intake;
     intake::MainWindowState mainWindow;
+    drawing::LabelBuffers labels;
     Robot robotObject;
     RobotVariant robotVariantObject;
     lexicon::WordTables wordTables;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "support/draw_trace.h"
 #include "support/test_world.h"
 
 namespace quor::intake {
@@ -42,10 +43,15 @@ TEST(MainWindow, OpensTopmostAndTypedCharactersArePainted) {
     windows.post(id, platform::Message::character, 'b');
     while (windows.dispatchOne(false)) {}
     EXPECT_EQ(t.world.mainWindow.typedText, "ab");
-    const auto& painted = windows.paintedTexts(id);
-    ASSERT_EQ(painted.size(), 2u);
-    EXPECT_EQ(painted[0].text, "ab");
-    EXPECT_EQ(painted[1].text, "ab");
+    // One repaint for both characters: in the fixed font, the first three bytes and then the
+    // whole text at (0, 0).
+    const auto texts = quor::testing::textsOf(windows.windowDc(id)->trace());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "ab");
+    EXPECT_EQ(texts[1].text, "ab");
+    EXPECT_EQ(texts[1].font, platform::systemFixedFont());
+    EXPECT_EQ(texts[1].x, 0);
+    EXPECT_EQ(texts[1].y, 0);
 
     EXPECT_FALSE(windows.quitPosted());
     windows.deliver({platform::InputEvent::Kind::close, id, 0}, false);

@@ -1,0 +1,115 @@
+#include "platform/device_context.h"
+
+#include <algorithm>
+
+namespace quor::platform {
+
+DeviceContext::DeviceContext(Surface& surface, FontEngine* fonts, bool trace)
+    : surface_(&surface), fonts_(fonts), tracing_(trace) {}
+
+void DeviceContext::selectPen(const Pen& pen) {
+    pen_ = pen;
+    record(DrawCall::Op::selectPen, [&](DrawCall& c) { c.pen = pen; });
+}
+
+void DeviceContext::selectBrush(const Brush& brush) {
+    brush_ = brush;
+    record(DrawCall::Op::selectBrush, [&](DrawCall& c) { c.brush = brush; });
+}
+
+int DeviceContext::setRop2(int rop) {
+    record(DrawCall::Op::setRop, [&](DrawCall& c) { c.rop = rop; });
+    if (rop != r2XorPen && rop != r2CopyPen) return 0;
+    const int previous = rop_;
+    rop_ = rop;
+    return previous;
+}
+
+void DeviceContext::moveTo(int x, int y) {
+    position_ = {x, y};
+    record(DrawCall::Op::moveTo, [&](DrawCall& c) { c.x = x; c.y = y; });
+}
+
+void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
+    auto pixels = surface_->rgb();
+    const std::uint8_t c[3] = {colour.red(), colour.green(), colour.blue()};
+    for (const Span& s : spans) {
+        for (std::size_t i = surface_->offset(s.x0, s.y), end = surface_->offset(s.x1, s.y) + 3; i < end; i += 3) {
+            for (int k = 0; k < 3; ++k) {
+                if (rop_ == r2XorPen) pixels[i + k] ^= c[k];
+                else pixels[i + k] = c[k];
+            }
+        }
+    }
+}
+
+void DeviceContext::lineTo(int x, int y) {
+    record(DrawCall::Op::lineTo, [&](DrawCall& c) { c.x = x; c.y = y; });
+    spans_.clear();
+    rasterLine(position_.x, position_.y, x, y, pen_.width, {surface_->width(), surface_->height()}, spans_);
+    paint(spans_, pen_.colour);
+    position_ = {x, y};
+}
+
+void DeviceContext::ellipse(int left, int top, int right, int bottom) {
+    record(DrawCall::Op::ellipse, [&](DrawCall& c) { c.x = left; c.y = top; c.right = right; c.bottom = bottom; });
+    spans_.clear();
+    insideSpans_.clear();
+    rasterEllipse(left, top, right, bottom, pen_.width, {surface_->width(), surface_->height()}, spans_,
+                  insideSpans_);
+    paint(spans_, pen_.colour);
+    if (!brush_.hollow) paint(insideSpans_, brush_.colour);
+}
+
+void DeviceContext::selectFont(const FontSpec& font) {
+    font_ = font;
+    record(DrawCall::Op::selectFont, [&](DrawCall& c) { c.font = font; });
+}
+
+void DeviceContext::setBkColor(Colorref colour) {
+    bkColour_ = colour;
+    record(DrawCall::Op::setBkColor, [&](DrawCall& c) { c.colour = colour; });
+}
+
+void DeviceContext::setTextColor(Colorref colour) {
+    textColour_ = colour;
+    record(DrawCall::Op::setTextColor, [&](DrawCall& c) { c.colour = colour; });
+}
+
+void DeviceContext::textOut(int x, int y, std::string_view gbk) {
+    record(DrawCall::Op::textOut, [&](DrawCall& c) { c.x = x; c.y = y; c.text = std::string(gbk); });
+    if (!fonts_) return;
+    const auto metrics = fonts_->metrics(font_);
+    if (!metrics) return;
+    const long long cellTop = y;
+    const long long cellBottom = cellTop + metrics->ascent + metrics->descent;  // exclusive
+    const long long baseline = cellTop + metrics->ascent;
+    long long pen = x;
+    const auto blend = [](std::uint8_t under, std::uint8_t over, int alpha) {
+        return static_cast<std::uint8_t>((under * (255 - alpha) + over * alpha + 127) / 255);
+    };
+    for (const char32_t c : gbkCodePoints(std::string(gbk))) {
+        const auto g = fonts_->glyph(font_, c);
+        if (!g) continue;
+        // The opaque cell first, then the glyph over it.
+        for (long long row = std::max(cellTop, 0LL); row < std::min(cellBottom, static_cast<long long>(surface_->height())); ++row)
+            for (long long col = std::max(pen, 0LL); col < std::min(pen + g->advance, static_cast<long long>(surface_->width())); ++col)
+                surface_->setPixel(static_cast<int>(col), static_cast<int>(row), bkColour_);
+        for (int gy = 0; gy < g->height; ++gy) {
+            for (int gx = 0; gx < g->width; ++gx) {
+                const int alpha = g->coverage[static_cast<std::size_t>(gy) * g->width + gx];
+                const long long px = pen + g->left + gx, py = baseline - g->top + gy;
+                if (alpha == 0 || !surface_->contains(px, py)) continue;
+                const Colorref under = surface_->pixel(static_cast<int>(px), static_cast<int>(py));
+                surface_->setPixel(static_cast<int>(px), static_cast<int>(py),
+                                   Colorref::rgb(blend(under.red(), textColour_.red(), alpha),
+                                                 blend(under.green(), textColour_.green(), alpha),
+                                                 blend(under.blue(), textColour_.blue(), alpha)));
+            }
+        }
+        pen += g->advance;
+        if (pen >= surface_->width()) break;  // the rest lies right of the surface
+    }
+}
+
+}  // namespace quor::platform

@@ -1,0 +1,132 @@
+// A device context: the painter bound to one surface. Its state is what GDI keeps in a
+// DC: the selected pen, brush and font, the raster operation, the text and background
+// colours and the current position. Pens, brushes and fonts are plain values, so nothing
+// is ever freed. It can keep a trace of its calls for tests.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/raster.h"
+#include "platform/surface.h"
+
+namespace quor::platform {
+
+inline constexpr int psSolid = 0;
+inline constexpr int r2XorPen = 7;
+inline constexpr int r2CopyPen = 13;
+
+struct Pen {
+    int style = psSolid;
+    int width = 0;  // 0 and 1 (and below): one pixel wide
+    Colorref colour;
+    bool operator==(const Pen&) const = default;
+};
+
+inline Pen createPen(int style, int width, Colorref colour) { return {style, width, colour}; }
+
+struct Brush {
+    bool hollow = false;
+    Colorref colour{0xFFFFFF};
+    bool operator==(const Brush&) const = default;
+};
+
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// The stock fixed-pitch system font that windows paint their own text in.
+inline FontSpec systemFixedFont() {
+    FontSpec f;
+    f.height = 16;
+    f.width = 8;
+    f.pitchAndFamily = 1;  // fixed pitch
+    f.face = "monospace";
+    return f;
+}
+
+// One traced call. Only the fields its operation names are set.
+struct DrawCall {
+    enum class Op { selectPen, setRop, moveTo, lineTo, ellipse, selectBrush, selectFont, setBkColor, setTextColor, textOut };
+    Op op = Op::moveTo;
+    Pen pen;                  // selectPen
+    int rop = 0;              // setRop
+    int x = 0, y = 0;         // moveTo, lineTo, textOut; ellipse: left, top
+    int right = 0, bottom = 0;  // ellipse
+    Brush brush;              // selectBrush
+    FontSpec font;            // selectFont
+    Colorref colour;          // setBkColor, setTextColor
+    std::string text;         // textOut: the bytes given
+};
+
+// The trace keeps at most this many calls; later calls are not recorded.
+inline constexpr std::size_t drawTraceCapacity = 1u << 16;
+
+class DeviceContext {
+public:
+    DeviceContext(Surface& surface, FontEngine* fonts, bool trace);
+
+    Surface& surface() { return *surface_; }
+    const Surface& surface() const { return *surface_; }
+
+    void selectPen(const Pen& pen);
+    void selectBrush(const Brush& brush);
+    // Accepts the XOR and the copy operation and returns the previous one; any other code
+    // is refused (0) and changes nothing.
+    int setRop2(int rop);
+    void moveTo(int x, int y);
+    // From the current position to (x, y), which becomes the current position.
+    void lineTo(int x, int y);
+    // Outline with the pen, inside with the brush, both through the raster operation.
+    void ellipse(int left, int top, int right, int bottom);
+
+    void selectFont(const FontSpec& font);
+    void setBkColor(Colorref c);
+    void setTextColor(Colorref c);
+    // GBK bytes with (x, y) the top-left corner; always copied, never XORed; the cells get
+    // the background colour. A lone lead byte at the end draws nothing.
+    void textOut(int x, int y, std::string_view gbk);
+
+    const Pen& pen() const { return pen_; }
+    int rop() const { return rop_; }
+    Point position() const { return position_; }
+    const FontSpec& font() const { return font_; }
+    Colorref textColour() const { return textColour_; }
+    Colorref bkColour() const { return bkColour_; }
+
+    bool tracing() const { return tracing_; }
+    const std::vector<DrawCall>& trace() const { return trace_; }
+    void clearTrace() { trace_.clear(); }
+
+private:
+    // Records a call, its fields set by `fill`, while tracing and while there is room.
+    template <class Fill>
+    void record(DrawCall::Op op, Fill fill) {
+        if (!tracing_ || trace_.size() >= drawTraceCapacity) return;
+        DrawCall call;
+        call.op = op;
+        fill(call);
+        trace_.push_back(std::move(call));
+    }
+    void paint(const std::vector<Span>& spans, Colorref colour);
+
+    Surface* surface_;
+    FontEngine* fonts_;
+    bool tracing_;
+    std::vector<DrawCall> trace_;
+    std::vector<Span> spans_;
+    std::vector<Span> insideSpans_;
+
+    Pen pen_{psSolid, 1, {}};
+    Brush brush_;
+    int rop_ = r2CopyPen;
+    Point position_;
+    FontSpec font_;
+    Colorref textColour_{};
+    Colorref bkColour_{0xFFFFFF};
+};
+
+}  // namespace quor::platform

@@ -1,0 +1,161 @@
+#include "platform/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/encoding.h"
+
+namespace quor::platform {
+namespace {
+
+// Bounds a requested height so that a wild size cannot make huge glyph images.
+constexpr int maxPixelHeight = 2048;
+constexpr int defaultPixelHeight = 16;  // what a height of 0 asks for
+constexpr int boldWeight = 600;         // from here on the glyphs are emboldened
+constexpr FT_Fixed italicShear = 0x0366A;  // about 12 degrees, in 16.16
+
+}  // namespace
+
+struct FontEngine::Impl {
+    FT_Library library = nullptr;
+    FcConfig* config = nullptr;
+    std::map<std::string, std::optional<FontMatch>> matches;  // by GBK face name
+    std::map<std::pair<std::string, int>, FT_Face> faces;    // by file and index
+
+    ~Impl() {
+        for (auto& [key, face] : faces) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+        if (config) FcConfigDestroy(config);
+    }
+
+    std::optional<FontMatch> find(const std::string& gbkFace) {
+        if (const auto it = matches.find(gbkFace); it != matches.end()) return it->second;
+        std::optional<FontMatch> found;
+        if (!config) config = FcInitLoadConfigAndFonts();
+        if (config) {
+            FcPattern* pattern = FcPatternCreate();
+            const std::string family = gbkToUtf8(gbkFace);
+            if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+            // Without the language fontconfig answers with a Latin face.
+            FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+            FcConfigSubstitute(config, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result = FcResultNoMatch;
+            if (FcPattern* best = FcFontMatch(config, pattern, &result)) {
+                FcChar8* file = nullptr;
+                FcChar8* name = nullptr;
+                int index = 0;
+                if (FcPatternGetString(best, FC_FILE, 0, &file) == FcResultMatch) {
+                    FontMatch m;
+                    m.file = reinterpret_cast<const char*>(file);
+                    if (FcPatternGetInteger(best, FC_INDEX, 0, &index) == FcResultMatch) m.index = index;
+                    if (FcPatternGetString(best, FC_FAMILY, 0, &name) == FcResultMatch)
+                        m.family = reinterpret_cast<const char*>(name);
+                    found = m;
+                }
+                FcPatternDestroy(best);
+            }
+            FcPatternDestroy(pattern);
+        }
+        matches.emplace(gbkFace, found);
+        return found;
+    }
+
+    FT_Face face(const std::string& gbkFace) {
+        const auto m = find(gbkFace);
+        if (!m) return nullptr;
+        const auto key = std::make_pair(m->file, m->index);
+        if (const auto it = faces.find(key); it != faces.end()) return it->second;
+        if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
+        FT_Face f = nullptr;
+        if (FT_New_Face(library, m->file.c_str(), m->index, &f) != 0) f = nullptr;
+        faces.emplace(key, f);
+        return f;
+    }
+
+    // The face at the font's size and slant; nullptr when there is none.
+    FT_Face sized(const FontSpec& font) {
+        FT_Face f = face(font.face);
+        if (!f) return nullptr;
+        // A positive height is the cell (ascent and descent), a negative one the em.
+        const int height = std::clamp(font.height == 0 ? defaultPixelHeight : std::abs(font.height), 1, maxPixelHeight);
+        FT_Size_RequestRec request{};
+        request.type = font.height < 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL : FT_SIZE_REQUEST_TYPE_REAL_DIM;
+        request.height = static_cast<FT_Long>(height) * 64;
+        if (FT_Request_Size(f, &request) != 0) return nullptr;
+        FT_Matrix m{0x10000, 0, 0, 0x10000};
+        if (font.width > 0) {
+            // The width asked for is an average character width, about half the em of a
+            // CJK face.
+            const double em = static_cast<double>(f->size->metrics.y_ppem);
+            const double wanted = 2.0 * std::min(font.width, maxPixelHeight);
+            if (em > 0) m.xx = static_cast<FT_Fixed>(std::lround(wanted / em * 65536.0));
+        }
+        if (font.italic) m.xy = italicShear;
+        FT_Set_Transform(f, &m, nullptr);
+        return f;
+    }
+};
+
+FontEngine::FontEngine() : impl_(std::make_unique<Impl>()) {}
+FontEngine::~FontEngine() = default;
+
+std::optional<FontMatch> FontEngine::match(const std::string& gbkFace) { return impl_->find(gbkFace); }
+
+bool FontEngine::hasGlyph(const FontSpec& font, char32_t c) {
+    FT_Face f = impl_->face(font.face);
+    return f && FT_Get_Char_Index(f, c) != 0;
+}
+
+std::optional<FontMetrics> FontEngine::metrics(const FontSpec& font) {
+    FT_Face f = impl_->sized(font);
+    if (!f) return std::nullopt;
+    return FontMetrics{static_cast<int>(f->size->metrics.ascender >> 6),
+                       static_cast<int>(-(f->size->metrics.descender >> 6))};
+}
+
+std::optional<GlyphImage> FontEngine::glyph(const FontSpec& font, char32_t c) {
+    FT_Face f = impl_->sized(font);
+    if (!f) return std::nullopt;
+    if (FT_Load_Char(f, c, FT_LOAD_NO_BITMAP | FT_LOAD_DEFAULT) != 0) return std::nullopt;
+    if (font.weight >= boldWeight) FT_GlyphSlot_Embolden(f->glyph);
+    if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
+    const FT_Bitmap& bm = f->glyph->bitmap;
+    GlyphImage g;
+    g.left = f->glyph->bitmap_left;
+    g.top = f->glyph->bitmap_top;
+    g.width = static_cast<int>(bm.width);
+    g.height = static_cast<int>(bm.rows);
+    g.advance = static_cast<int>(f->glyph->advance.x >> 6);
+    g.coverage.resize(static_cast<std::size_t>(g.width) * g.height);
+    for (int row = 0; row < g.height; ++row) {
+        const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
+        std::copy(src, src + g.width, g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
+    }
+    return g;
+}
+
+std::u32string gbkCodePoints(const std::string& gbk) {
+    const std::string whole = gbk.substr(0, gbk.size() - unfinishedGbkTail(gbk));
+    const std::string utf8 = gbkToUtf8(whole);
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace quor::platform

@@ -1,0 +1,166 @@
+#include "platform/sdl_display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+namespace quor::platform {
+namespace {
+
+// Every scene window shows in this one SDL window.
+constexpr WindowId sceneKey = -1;
+
+class SdlDisplay final : public DisplayBackend {
+public:
+    ~SdlDisplay() override {
+        for (auto& [key, shown] : shown_) destroy(shown);
+        SDL_Quit();
+    }
+
+    bool present() const override { return true; }
+
+    void windowChanged(WindowId id, const WindowRecord& record) override {
+        const WindowId key = record.onSceneSurface ? sceneKey : id;
+        if (record.onSceneSurface) sceneWindow_ = id;
+        auto it = shown_.find(key);
+        if (record.destroyed && !record.onSceneSurface) {
+            if (it != shown_.end()) {
+                destroy(it->second);
+                shown_.erase(it);
+            }
+            return;
+        }
+        if (!record.visible && !record.onSceneSurface) {
+            if (it != shown_.end()) SDL_HideWindow(it->second.window);
+            return;
+        }
+        if (it == shown_.end()) it = shown_.emplace(key, open(record)).first;
+        if (!it->second.window) return;
+        SDL_SetWindowTitle(it->second.window, record.title.c_str());
+        SDL_ShowWindow(it->second.window);
+    }
+
+    void showPixels(WindowId id, const Surface& surface) override {
+        const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
+        if (it == shown_.end() || !it->second.renderer) return;
+        Shown& s = it->second;
+        if (!s.texture || s.textureWidth != surface.width() || s.textureHeight != surface.height()) {
+            if (s.texture) SDL_DestroyTexture(s.texture);
+            s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                          surface.width(), surface.height());
+            s.textureWidth = surface.width();
+            s.textureHeight = surface.height();
+        }
+        if (s.texture) SDL_UpdateTexture(s.texture, nullptr, surface.rgb().data(), surface.width() * 3);
+        render(s);
+    }
+
+    void poll(std::vector<InputEvent>& events) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    if (Shown* s = bySdlId(e.window.windowID)) render(*s);
+                break;
+            case SDL_TEXTINPUT:
+                if (const auto to = target(e.text.windowID)) {
+                    const auto keys = typedKeys(*to, e.text.text);
+                    events.insert(events.end(), keys.begin(), keys.end());
+                }
+                break;
+            case SDL_KEYDOWN:
+                // The keys that give a character of their own without text input.
+                if (const auto to = target(e.key.windowID)) {
+                    const SDL_Keycode k = e.key.keysym.sym;
+                    const int c = k == SDLK_BACKSPACE ? 8 : k == SDLK_TAB ? 9 : k == SDLK_RETURN ? 13 : k == SDLK_ESCAPE ? 27 : 0;
+                    if (c) events.push_back({InputEvent::Kind::key, *to, static_cast<unsigned char>(c)});
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+private:
+    struct Shown {
+        SDL_Window* window = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+    };
+
+    static void destroy(Shown& s) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        if (s.renderer) SDL_DestroyRenderer(s.renderer);
+        if (s.window) SDL_DestroyWindow(s.window);
+        s = {};
+    }
+
+    // A window of the record's size, shrunk to fit the screen's usable area.
+    static Shown open(const WindowRecord& record) {
+        SDL_Rect bounds{0, 0, 1280, 720};
+        SDL_GetDisplayUsableBounds(0, &bounds);
+        const int w = std::max(record.width, 1), h = std::max(record.height, 1);
+        const double scale = std::min({1.0, static_cast<double>(bounds.w) / w, static_cast<double>(bounds.h) / h});
+        Shown s;
+        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+        if (record.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+        s.window = SDL_CreateWindow(record.title.c_str(), bounds.x + static_cast<int>(record.x * scale),
+                                    bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
+                                    std::max(1, static_cast<int>(h * scale)), flags);
+        if (!s.window) return s;
+        s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        return s;
+    }
+
+    static void render(Shown& s) {
+        if (!s.renderer) return;
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+        if (s.texture) SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+        SDL_RenderPresent(s.renderer);
+    }
+
+    Shown* bySdlId(Uint32 sdlId) {
+        for (auto& [key, s] : shown_)
+            if (s.window && SDL_GetWindowID(s.window) == sdlId) return &s;
+        return nullptr;
+    }
+
+    std::optional<WindowId> target(Uint32 sdlId) const {
+        for (const auto& [key, s] : shown_)
+            if (s.window && SDL_GetWindowID(s.window) == sdlId) return key == sceneKey ? sceneWindow_ : key;
+        return std::nullopt;
+    }
+
+    void close(Uint32 sdlId, std::vector<InputEvent>& events) {
+        const auto id = target(sdlId);
+        if (!id) return;
+        // A scene window has no procedure of its own: closing it only hides it.
+        if (id == sceneWindow_) {
+            if (Shown* s = bySdlId(sdlId)) SDL_HideWindow(s->window);
+            return;
+        }
+        events.push_back({InputEvent::Kind::close, *id, 0});
+    }
+
+    std::map<WindowId, Shown> shown_;
+    std::optional<WindowId> sceneWindow_;
+};
+
+}  // namespace
+
+std::unique_ptr<DisplayBackend> makeSdlDisplay() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_StartTextInput();
+    return std::make_unique<SdlDisplay>();
+}
+
+}  // namespace quor::platform

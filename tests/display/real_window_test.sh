@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs quor under a virtual X display: its main window "quor_0" must show (a screenshot
+# is kept beside the test as quor_0.png), and closing it must end the run with status 0.
+# Skips (77) only when the virtual display cannot be started.
+set -u
+quor=$1
+x_window=$2
+shot=${3:-quor_0.png}
+# The X and SDL libraries keep memory to the end of a process; leaks are not looked at here.
+export ASAN_OPTIONS=detect_leaks=0
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+tmp=$(mktemp -d)
+xvfb_pid=
+quor_pid=
+cleanup() {
+    [ -n "$quor_pid" ] && kill "$quor_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "SKIP: Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 77; }
+export DISPLAY=:$(head -n1 "$tmp/display")
+
+mkdir -p "$tmp/d" "$tmp/work"
+printf '走_ss00200001v$' | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt"
+printf '1,' > "$tmp/d/标注参数d.txt"
+printf 2 > "$tmp/d/应答信号d.txt"
+(cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=0 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+    exec "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
+quor_pid=$!
+
+fail() { echo "FAIL: $*"; echo "--- quor stderr"; cat "$tmp/err.log"; exit 1; }
+geometry=$("$x_window" wait quor_0 20) || fail "no window titled quor_0 appeared"
+read -r wx wy ww wh <<< "$geometry"
+echo "quor_0 at $wx,$wy size ${ww}x$wh"
+[ "$ww" -le 1280 ] && [ "$wh" -le 800 ] || fail "the window does not fit the screen: $geometry"
+[ "$ww" -ge 640 ] || fail "the window was not scaled to the screen: $geometry"
+# The main window is filled with its background colour; the rest of the screen is black.
+# Mapping comes before the first picture, so wait a little for it.
+centre=
+for _ in $(seq 100); do
+    centre=$("$x_window" pixel $((wx + ww / 2)) $((wy + wh / 2)))
+    [ "$centre" = F0F0F0 ] && break
+    sleep 0.1
+done
+[ "$centre" = F0F0F0 ] || fail "the window's centre shows $centre, not its background F0F0F0"
+import -window root "$shot" 2>/dev/null || fail "no screenshot"
+[ -s "$shot" ] || fail "empty screenshot"
+
+"$x_window" close quor_0 || fail "could not close quor_0"
+for _ in $(seq 100); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$quor_pid" 2>/dev/null && fail "quor still runs after its main window was closed"
+wait "$quor_pid"
+status=$?
+quor_pid=
+[ "$status" = 0 ] || fail "quor ended with status $status"
+echo "PASS: window shown ($shot), closed, status 0"

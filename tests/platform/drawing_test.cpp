@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/device_context.h"
+#include "platform/encoding.h"
+#include "platform/platform.h"
+#include "platform/snapshots.h"
+#include "support/test_world.h"
+
+#include <stb_image.h>
+
+namespace quor::platform {
+namespace {
+
+bool samePixels(const Surface& a, const Surface& b) { return std::equal(a.rgb().begin(), a.rgb().end(), b.rgb().begin()); }
+
+int countColour(const Surface& s, Colorref c) {
+    int n = 0;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) n += s.pixel(x, y) == c;
+    return n;
+}
+
+TEST(Colorref, RedIsTheLowByte) {
+    constexpr Colorref red{0x0000FF}, violet{0xFF0064};
+    EXPECT_EQ(red.red(), 0xFF);
+    EXPECT_EQ(red.blue(), 0);
+    EXPECT_EQ(violet.red(), 0x64);
+    EXPECT_EQ(violet.green(), 0);
+    EXPECT_EQ(violet.blue(), 0xFF);
+    EXPECT_EQ(Colorref::rgb(200, 100, 180).value, 0xb464c8u);
+    // On the surface a pixel is stored red, green, blue.
+    Surface s(2, 1);
+    s.setPixel(1, 0, violet);
+    EXPECT_EQ(s.rgb()[3], 0x64);
+    EXPECT_EQ(s.rgb()[5], 0xFF);
+    EXPECT_EQ(s.pixel(1, 0), violet);
+}
+
+struct Canvas {
+    Surface surface{200, 100};
+    DeviceContext dc{surface, nullptr, true};
+    void line(int width, Colorref c, int x1, int y1, int x2, int y2) {
+        dc.selectPen(createPen(psSolid, width, c));
+        dc.moveTo(x1, y1);
+        dc.lineTo(x2, y2);
+    }
+};
+
+TEST(DeviceContext, AOnePixelLineLeavesOutItsLastPoint) {
+    Canvas c;
+    c.line(1, {0x0000FF}, 10, 10, 20, 10);
+    EXPECT_EQ(countColour(c.surface, {0x0000FF}), 10);
+    EXPECT_EQ(c.surface.pixel(10, 10).value, 0x0000FFu);
+    EXPECT_EQ(c.surface.pixel(19, 10).value, 0x0000FFu);
+    EXPECT_EQ(c.surface.pixel(20, 10).value, 0u);
+    EXPECT_EQ(c.dc.position(), (Point{20, 10}));
+    // Width 0 and a negative width draw one pixel wide too; a zero-length line draws nothing.
+    Canvas z;
+    z.line(0, {0xFF}, 10, 10, 10, 30);
+    z.line(-3, {0xFF00}, 40, 10, 40, 30);
+    z.line(1, {0xFF0000}, 60, 10, 60, 10);
+    EXPECT_EQ(countColour(z.surface, {0xFF}), 20);
+    EXPECT_EQ(countColour(z.surface, {0xFF00}), 20);
+    EXPECT_EQ(countColour(z.surface, {0xFF0000}), 0);
+}
+
+TEST(DeviceContext, AWidePenHasRoundEndsAndExactWidth) {
+    Canvas c;
+    c.line(10, {0x00FF00}, 50, 50, 100, 50);
+    // 10 rows thick across the middle, and the ends round off beyond both points.
+    int rows = 0;
+    for (int y = 0; y < 100; ++y) rows += c.surface.pixel(75, y).value != 0;
+    EXPECT_EQ(rows, 10);
+    EXPECT_NE(c.surface.pixel(46, 50).value, 0u);
+    EXPECT_NE(c.surface.pixel(104, 50).value, 0u);
+    EXPECT_EQ(c.surface.pixel(46, 46).value, 0u);  // a corner of the square end stays clear
+    // A short stroke with a wide pen is a round blob.
+    Canvas b;
+    b.line(30, {0xFFFF00}, 100, 50, 110, 50);
+    EXPECT_NE(b.surface.pixel(105, 36).value, 0u);
+    EXPECT_EQ(b.surface.pixel(86, 36).value, 0u);
+}
+
+TEST(DeviceContext, XorTwiceRestoresAndCopyOverwrites) {
+    Canvas c;
+    c.surface.fill({0x123456});
+    const Surface before = c.surface;
+    c.dc.setRop2(r2XorPen);
+    for (int pass = 0; pass < 2; ++pass) {
+        c.line(1, {0x0000FF}, 3, 7, 180, 91);
+        c.line(7, {0xFF00FF}, 150, 5, 20, 80);
+        c.dc.selectBrush({});
+        c.dc.ellipse(20, 20, 90, 70);
+        if (pass == 0) {
+            EXPECT_FALSE(samePixels(before, c.surface));
+            EXPECT_EQ(c.surface.pixel(55, 45).value, 0x123456u ^ 0xFFFFFFu);  // the white brush inverts
+        }
+    }
+    EXPECT_TRUE(samePixels(before, c.surface));
+    EXPECT_EQ(c.dc.setRop2(r2CopyPen), r2XorPen);
+    c.line(3, {0x0000FF}, 10, 10, 50, 10);
+    c.line(3, {0x0000FF}, 10, 10, 50, 10);
+    EXPECT_EQ(c.surface.pixel(30, 10).value, 0x0000FFu);
+    // Codes other than XOR and copy are refused.
+    EXPECT_EQ(c.dc.setRop2(6), 0);
+    EXPECT_EQ(c.dc.rop(), r2CopyPen);
+}
+
+TEST(DeviceContext, CoordinatesFarOutsideAreClippedWithoutOverflow) {
+    Canvas c;
+    c.line(1, {0xFF}, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    c.line(1, {0xFF00}, INT_MAX, 5, INT_MIN, 5);
+    c.line(9, {0xFF0000}, -1000000000, 60, 1000000000, 60);
+    c.line(1 << 30, {0x808080}, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+    c.dc.ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    // The diagonal lies off the surface except where it crosses it.
+    Canvas d;
+    d.line(1, {0xFF}, -1000000, -1000000, 1000000, 1000000);
+    EXPECT_EQ(d.surface.pixel(50, 50).value, 0xFFu);
+    EXPECT_EQ(countColour(d.surface, {0xFF}), 100);
+    Canvas h;
+    h.line(1, {0xFF00}, 2000000000, 5, -2000000000, 5);
+    EXPECT_EQ(countColour(h.surface, {0xFF00}), 200);
+}
+
+TEST(DeviceContext, EllipseOutlineWithThePenInsideWithTheBrush) {
+    Canvas c;
+    c.dc.selectPen(createPen(psSolid, 3, {0x0000FF}));
+    c.dc.selectBrush({false, {0x00FF00}});
+    c.dc.ellipse(10, 10, 61, 41);
+    EXPECT_EQ(c.surface.pixel(35, 25).value, 0x00FF00u);
+    EXPECT_EQ(c.surface.pixel(35, 10).value, 0x0000FFu);
+    EXPECT_EQ(c.surface.pixel(10, 25).value, 0x0000FFu);
+    EXPECT_EQ(c.surface.pixel(12, 12).value, 0u);
+    // Left or right edge above the bottom one are swapped; an empty box draws nothing.
+    Canvas e;
+    e.dc.ellipse(61, 41, 10, 10);
+    EXPECT_EQ(e.surface.pixel(35, 25).value, 0xFFFFFFu);
+    Canvas z;
+    z.dc.ellipse(10, 20, 60, 20);
+    EXPECT_EQ(countColour(z.surface, {}), 200 * 100);
+}
+
+TEST(DeviceContext, TheTraceRecordsCallsInOrder) {
+    Canvas c;
+    c.line(4, {0x0000FF}, 1, 2, 3, 4);
+    const auto& t = c.dc.trace();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].op, DrawCall::Op::selectPen);
+    EXPECT_EQ(t[0].pen.width, 4);
+    EXPECT_EQ(t[1].op, DrawCall::Op::moveTo);
+    EXPECT_EQ(t[2].op, DrawCall::Op::lineTo);
+    EXPECT_EQ(t[2].x, 3);
+    DeviceContext quiet(c.surface, nullptr, false);
+    quiet.moveTo(1, 1);
+    EXPECT_TRUE(quiet.trace().empty());
+}
+
+TEST(DeviceContext, TextIsOpaqueInItsColoursAndDropsAHalfCharacter) {
+    FontEngine fonts;
+    Surface s(400, 100);
+    DeviceContext dc(s, &fonts, false);
+    FontSpec f;
+    f.height = 40;
+    f.face = "微软雅黑";
+    dc.selectFont(f);
+    dc.setBkColor({0xb464c8});
+    dc.setTextColor({0x96c864});
+    dc.setRop2(r2XorPen);
+    dc.textOut(10, 10, "苹果");
+    EXPECT_GT(countColour(s, {0xb464c8}), 500);
+    EXPECT_GT(countColour(s, {0x96c864}), 50);
+    EXPECT_EQ(s.pixel(5, 5).value, 0u);  // outside the cells
+    // A text that ends in a lone lead byte draws exactly what its whole characters draw.
+    Surface t(400, 100), u(400, 100);
+    DeviceContext dt(t, &fonts, false), du(u, &fonts, false);
+    dt.selectFont(f);
+    du.selectFont(f);
+    dt.textOut(10, 10, "苹果");
+    du.textOut(10, 10, std::string("苹果") + "\xC6");
+    EXPECT_TRUE(samePixels(t, u));
+    EXPECT_EQ(gbkCodePoints("a\xC6\xBB\xB9\xFB\xC6"), U"a苹果");
+}
+
+TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
+    quor::testing::TempDir dir;
+    Surface s(30, 20, {0x0000FF});
+    s.setPixel(3, 4, {0xFF0000});
+    Snapshots off(std::nullopt);
+    EXPECT_FALSE(off.write(s).has_value());
+    Snapshots on(dir.path() / "shots");
+    const auto first = on.write(s);
+    const auto second = on.write(s);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->filename(), "scene-00001.png");
+    EXPECT_EQ(second->filename(), "scene-00002.png");
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(first->c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 20);
+    EXPECT_EQ(px[0], 0xFF);  // red first
+    EXPECT_EQ(px[2], 0);
+    const int i = (4 * 30 + 3) * 3;
+    EXPECT_EQ(px[i], 0);
+    EXPECT_EQ(px[i + 2], 0xFF);
+    stbi_image_free(px);
+}
+
+TEST(Snapshots, EverySceneStepShownWritesTheSceneSurface) {
+    quor::testing::TempDir dir;
+    Settings settings = Settings::forTests(dir.data(), dir.work());
+    settings.snapshots = dir.path() / "shots";
+    Platform os(settings);
+    os.sceneStepShown();  // no scene yet: nothing to write
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
+    ASSERT_TRUE(os.windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    const auto id = os.windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
+    os.windows.attachSceneSurface(*id);
+    os.sceneStepShown();
+    os.sceneStepShown();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "scene-00002.png"));
+}
+
+}  // namespace
+}  // namespace quor::platform
