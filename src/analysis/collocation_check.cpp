@@ -45,7 +45,7 @@ void collocationVerdict(World& world, const CheckInstance& instance, int site, c
 
 }  // namespace
 
-void collocationCheck(World& world, const CheckInstance& instance, const PairSlots& slots,
+void collocationCheck(World& world, const CheckInstance& instance, const CheckSlots& slots,
                       const std::array<int, 7>& gateCounts) {
     auto& console = world.os.console;
     const bool first = world.intake.book.firstSentence;

@@ -30,7 +30,7 @@ struct PairSlot {
     std::string pairClassPhrase;
     std::string taggedPairPhrase;
 };
-using PairSlots = std::array<PairSlot, judgedSlots>;
+using CheckSlots = std::array<PairSlot, judgedSlots>;
 
 // A verdict text for every site: `pattern` with "#" standing for the site number,
 // except at the sites an override names.
@@ -82,7 +82,7 @@ struct CheckCounters {
 int improperCountEntry(int row);
 
 // Judges slots 0-3; `gateCounts` holds the instance level's count of each component code.
-void collocationCheck(World& world, const CheckInstance& instance, const PairSlots& slots,
+void collocationCheck(World& world, const CheckInstance& instance, const CheckSlots& slots,
                       const std::array<int, 7>& gateCounts);
 
 }  // namespace quor::analysis

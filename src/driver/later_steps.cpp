@@ -1,5 +1,6 @@
 #include "driver/later_steps.h"
 
+#include "analysis/simple_sentence_checks.h"
 #include "analysis/word_actions.h"
 #include "analysis/word_classification.h"
 #include "world/world.h"
@@ -9,8 +10,10 @@ namespace quor {
 void classifyWord(World& world) { analysis::classifyWord(world); }
 void runWordAction(World& world) { analysis::runWordAction(world); }
 
-// Checks, speech, acting, completion and dialogue are not built yet.
-void runCollocationChecks(World&) {}
+// Compound sentences are not checked yet.
+void runCollocationChecks(World& world) { analysis::checkSimpleSentence(world); }
+
+// Speech, acting, completion and dialogue are not built yet.
 void summariseSpeakAndAct(World&) {}
 void completeFragment(World&) {}
 void runDialogueOrVerdict(World&) {}

@@ -14,8 +14,8 @@ using C = intake::Component;
 const CheckInstance& attrObj = simpleSentenceInstances[0];
 const CheckInstance& predObj = simpleSentenceInstances[5];
 
-PairSlots slotWith(int k, PairSlot slot) {
-    PairSlots slots;
+CheckSlots slotWith(int k, PairSlot slot) {
+    CheckSlots slots;
     slots[static_cast<std::size_t>(k)] = std::move(slot);
     return slots;
 }

@@ -17,8 +17,8 @@ void stageInput(TestWorld& t, const std::string& tagged, const std::string& coun
     t.os.files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
 }
 
-// Tags that reach no sense table, so the log shows only the loop itself.
-const std::string threeSentences = "a_ss00100000adj$b_ss00200000adj$c_ss00100000adj$d_ss00200000adj$e_ss00000000URL$f_ss00000000URL$";
+// Words of no component under tags that reach no sense table: the log shows only the loop.
+const std::string threeSentences = "a_ss00000000adj$b_ss00000000adj$c_ss00000000adj$d_ss00000000adj$e_ss00000000URL$f_ss00000000URL$";
 
 TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     TestWorld t;
@@ -36,9 +36,9 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
 
 TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
     TestWorld t;
-    stageInput(t, "a_ss00100000adj$b_ss00200000adj$", "2,");
+    stageInput(t, "a_ss00000000adj$b_ss00000000adj$", "2,");
     EXPECT_EQ(runMainRoutine(t.world), 0);
-    EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00100000adj$b_ss00200000adj$"
+    EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00000000adj$b_ss00000000adj$"
                        "=======i036==0000===========0==============");
 }
 
