@@ -9,7 +9,7 @@ namespace quor::analysis {
 struct CheckState {
     CheckCounters counters;     // per sentence
     int predObjEventCopy = 0;   // kept until the next proper verdict that publishes it
-    EmbeddedClauses embedded;   // per sentence, rebuilt by the gate
+    EmbeddedClauses embedded;   // per sentence: rebuilt by the gate, emptied by the advance
 };
 
 }  // namespace quor::analysis

@@ -23,4 +23,8 @@ struct ClauseLevelTexts {
     }
 };
 
+// One text field of a component's eight word slots, slot 1 first: the clause-level or the
+// nested-level words or categories.
+SlotTexts slotTextsOf(const WordSlots& slots, int component, std::string WordSlot::*field);
+
 }  // namespace quor::analysis

@@ -9,11 +9,6 @@
 namespace quor::analysis {
 namespace {
 
-using C = intake::Component;
-
-// The roles a whole embedded clause can fill, in the order of embeddedRoleCounts.
-constexpr std::array<int, 4> roleComponents = {C::adverbial, C::attributive, C::subject, C::object};
-
 int clauseLevelWords(const World& world, int component) {
     int n = 0;
     for (const auto& slot : world.slots.of(component).slots) n += slot.word.empty() ? 0 : 1;
@@ -21,6 +16,12 @@ int clauseLevelWords(const World& world, int component) {
 }
 
 }  // namespace
+
+int EmbeddedClauses::roleCountOf(int component) const {
+    for (std::size_t i = 0; i < embeddedRoleComponents.size(); ++i)
+        if (embeddedRoleComponents[i] == component) return embeddedRoleCounts[i];
+    return 0;
+}
 
 void analyseEmbeddedClauses(World& world) {
     auto& console = world.os.console;
@@ -37,8 +38,8 @@ void analyseEmbeddedClauses(World& world) {
     for (int length : e.runLengths) e.embeddedGroupCount += length > 0 ? 1 : 0;
     if (e.embeddedGroupCount > 3) console.write("-语句中包含超过3个从附句将不作从附句标注。");
 
-    for (std::size_t i = 0; i < roleComponents.size(); ++i) {
-        const int c = roleComponents[i];
+    for (std::size_t i = 0; i < embeddedRoleComponents.size(); ++i) {
+        const int c = embeddedRoleComponents[i];
         e.embeddedRoleCounts[i] = clauseLevelWords(world, c) - positions.lists[static_cast<std::size_t>(c - 1)].count;
     }
     switch (e.embeddedGroupCount) {

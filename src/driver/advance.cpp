@@ -21,6 +21,7 @@ void advanceSentence(World& world) {
     in.values.reset();
     world.slots.reset();
     world.checks.counters.reset();
+    world.checks.embedded = {};
 
     if (!first)
         console.printf("%d%d%dNNNNNNN--------结束-------dNNNNNNNNNNNN", book.sentenceIndex, book.sentenceLastToken,

@@ -17,7 +17,9 @@ void stageInput(TestWorld& t, const std::string& tagged, const std::string& coun
     t.os.files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
 }
 
-// Words of no component under tags that reach no sense table: the log shows only the loop.
+// Words of no component under tags that reach no sense table: the log shows only the loop
+// and the embedded-clause banner that every sentence prints.
+const std::string gateBanner = "-----open--从附句语法搭配--open------";
 const std::string threeSentences = "a_ss00000000adj$b_ss00000000adj$c_ss00000000adj$d_ss00000000adj$e_ss00000000URL$f_ss00000000URL$";
 
 TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
@@ -25,9 +27,9 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     stageInput(t, threeSentences, "2,3,1,");
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(),
-              "----------p001-----------2---3---1-------n036------3-------str000-------" + threeSentences +
-                  "=======i036==0000===========0=============="
-                  "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN"
+              "----------p001-----------2---3---1-------n036------3-------str000-------" + threeSentences + gateBanner +
+                  "=======i036==0000===========0==============" + gateBanner +
+                  "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN" + gateBanner +
                   "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
     EXPECT_EQ(t.world.intake.book.tokenIndex, 6);
     EXPECT_EQ(t.world.intake.book.sentenceIndex, 3);
@@ -38,8 +40,8 @@ TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
     TestWorld t;
     stageInput(t, "a_ss00000000adj$b_ss00000000adj$", "2,");
     EXPECT_EQ(runMainRoutine(t.world), 0);
-    EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00000000adj$b_ss00000000adj$"
-                       "=======i036==0000===========0==============");
+    EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00000000adj$b_ss00000000adj$" +
+                           gateBanner + "=======i036==0000===========0==============");
 }
 
 TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
