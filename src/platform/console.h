@@ -23,6 +23,8 @@ public:
     Console& operator=(const Console&) = delete;
 
     void write(std::string_view gbk);
+    // The text and a line end: "\n", then a flush, so the line is out at once.
+    void writeLine(std::string_view gbk);
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void flush();
 
