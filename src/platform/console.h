@@ -8,6 +8,10 @@
 
 namespace quor::platform {
 
+// The console window's client size before the program places it.
+inline constexpr int consoleClientWidth = 1280;
+inline constexpr int consoleClientHeight = 720;
+
 enum class ConsoleMode { utf8, gbk, record };
 
 struct ConsoleRect {
@@ -41,7 +45,7 @@ private:
     std::FILE* out_;
     std::string pending_;  // an unfinished GBK character waiting for its second byte
     std::string recorded_;
-    ConsoleRect placement_{0, 0, 1280, 720};
+    ConsoleRect placement_{0, 0, consoleClientWidth, consoleClientHeight};
 };
 
 }  // namespace quor::platform

@@ -6,7 +6,6 @@
 
 namespace quor::platform {
 namespace {
-constexpr int menuColourBrush = 5;  // the menu colour's system brush
 constexpr Colorref menuColour{0xF0F0F0};
 constexpr Colorref white{0xFFFFFF};
 }  // namespace
