@@ -1,6 +1,7 @@
 #include "drawing/text_labels.h"
 
 #include <array>
+#include <cstdint>
 
 #include "platform/encoding.h"
 
