@@ -85,7 +85,9 @@ struct FontEngine::Impl {
         FT_Face f = face(font.face);
         if (!f) return nullptr;
         // A positive height is the cell (ascent and descent), a negative one the em.
-        const int height = std::clamp(font.height == 0 ? defaultPixelHeight : std::abs(font.height), 1, maxPixelHeight);
+        // Widened first: the magnitude of the lowest int does not fit an int.
+        const long long asked = font.height == 0 ? defaultPixelHeight : std::llabs(font.height);
+        const auto height = static_cast<int>(std::clamp<long long>(asked, 1, maxPixelHeight));
         FT_Size_RequestRec request{};
         request.type = font.height < 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL : FT_SIZE_REQUEST_TYPE_REAL_DIM;
         request.height = static_cast<FT_Long>(height) * 64;
