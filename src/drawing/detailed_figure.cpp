@@ -1,7 +1,6 @@
 #include "drawing/detailed_figure.h"
 
-#include <cstdio>
-#include <string>
+#include <initializer_list>
 
 namespace quor::drawing {
 namespace {

@@ -1,6 +1,7 @@
 #include "drawing/text_labels.h"
 
 #include <array>
+#include <cstdint>
 
 #include "platform/encoding.h"
 
@@ -56,25 +57,17 @@ FontSpec fontOf(const StyleRow& r) {
     return f;
 }
 
-std::string& bufferOf(LabelBuffers& b, Buffer which) {
-    switch (which) {
-    case Buffer::shortLabel: return b.shortLabelText;
-    case Buffer::elapsedLabel: return b.elapsedLabelText;
-    case Buffer::levelLabel: return b.levelLabelText;
-    case Buffer::longLabel: break;
-    }
-    return b.longLabelText;
-}
-
-std::size_t capacityOf(Buffer which) {
-    switch (which) {
-    case Buffer::shortLabel: return shortLabelCapacity;
-    case Buffer::elapsedLabel: return elapsedLabelCapacity;
-    case Buffer::levelLabel: return levelLabelCapacity;
-    case Buffer::longLabel: break;
-    }
-    return longLabelCapacity;
-}
+// Each label buffer with its size, in the order of Buffer.
+struct BufferRow {
+    std::string LabelBuffers::*text;
+    std::size_t capacity;
+};
+constexpr BufferRow bufferRows[] = {
+    {&LabelBuffers::shortLabelText, shortLabelCapacity},
+    {&LabelBuffers::elapsedLabelText, elapsedLabelCapacity},
+    {&LabelBuffers::levelLabelText, levelLabelCapacity},
+    {&LabelBuffers::longLabelText, longLabelCapacity},
+};
 
 // One call of any label drawer: font, background colour, the label into its buffer (cut
 // to the buffer), text colour, at most `limit` bytes drawn, then the delay.
@@ -83,8 +76,9 @@ void drawLabel(LabelTools t, DeviceContext& dc, Style style, Buffer which, std::
     const StyleRow& r = styleRow(style);
     dc.selectFont(fontOf(r));
     dc.setBkColor(r.background);
-    std::string& buffer = bufferOf(t.buffers, which);
-    buffer = label.substr(0, capacityOf(which));
+    const BufferRow& b = bufferRows[static_cast<std::size_t>(which)];
+    std::string& buffer = t.buffers.*b.text;
+    buffer = label.substr(0, b.capacity);
     dc.setTextColor(r.text);
     dc.textOut(x, y, cutWholeCharacters(buffer, limit));
     t.delay(settlePasses);

@@ -1,7 +1,6 @@
 #include "driver/sentence_loop.h"
 
 #include "platform/time_units.h"
-#include <thread>
 
 #include "driver/later_steps.h"
 #include "intake/token_cutting.h"

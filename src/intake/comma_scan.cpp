@@ -1,7 +1,5 @@
 #include "intake/comma_scan.h"
 
-#include <algorithm>
-
 namespace quor::intake {
 
 std::vector<int> commaPositions(std::string_view text) {
@@ -11,9 +9,6 @@ std::vector<int> commaPositions(std::string_view text) {
     return positions;
 }
 
-int commaCount(std::string_view text) {
-    const auto end = std::find(text.begin(), text.end(), '\0');
-    return static_cast<int>(std::count(text.begin(), end, ','));
-}
+int commaCount(std::string_view text) { return static_cast<int>(commaPositions(text).size()); }
 
 }  // namespace quor::intake

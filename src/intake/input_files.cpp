@@ -1,8 +1,11 @@
 #include "intake/input_files.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cctype>
+#include <limits>
 #include <thread>
 
+#include "intake/comma_scan.h"
 #include "intake/text_helpers.h"
 
 namespace quor::intake {
@@ -16,11 +19,25 @@ std::string upToNul(std::string bytes) {
     return bytes;
 }
 
-int atoiOf(std::string_view text) { return std::atoi(std::string(text).c_str()); }
+// The value as atoi reads it: white space, a sign, then digits up to the first other
+// byte; a value past the int range is held at its end instead of wrapping round.
+int atoiOf(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    constexpr long long beyond = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min(value * 10 + (text[i] - '0'), beyond);
+    if (negative) value = -value;
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
-int signalValue(std::string_view text) { return atoiOf(upToNul(std::string(text))); }
+int signalValue(std::string_view text) { return atoiOf(text); }
 
 bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
                         std::chrono::milliseconds interval, std::optional<int> maxPolls) {
@@ -51,9 +68,7 @@ void readInputFiles(const platform::FileSystem& files, platform::Console& consol
 void parseSentenceWordCounts(TextIndex& text, platform::Console& console) {
     text.workText = text.taggedText;
     const std::string& params = text.sentenceParamsText;
-    std::vector<std::size_t> commas;
-    for (std::size_t i = 0; i < params.size(); ++i)
-        if (params[i] == ',') commas.push_back(i);
+    const std::vector<int> commas = commaPositions(params);
 
     text.sentenceWordCounts = {};
     if (commas.size() > 1) {
@@ -61,8 +76,9 @@ void parseSentenceWordCounts(TextIndex& text, platform::Console& console) {
         text.sentenceCount = static_cast<int>(n);
         std::size_t from = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            text.sentenceWordCounts[i] = atoiOf(std::string_view(params).substr(from, commas[i] - from));
-            from = commas[i] + 1;
+            const auto comma = static_cast<std::size_t>(commas[i]);
+            text.sentenceWordCounts[i] = atoiOf(std::string_view(params).substr(from, comma - from));
+            from = comma + 1;
         }
     } else {
         text.sentenceCount = 1;

@@ -19,7 +19,8 @@ inline constexpr std::string_view taggedTextFileName = "d:\\标注d.txt";
 inline constexpr std::string_view paramsFileName = "d:\\标注参数d.txt";
 inline constexpr std::string_view fileOpenFailure = "创建文件失败！";
 
-// The value of a signal text, as atoi reads it.
+// The value of a signal text, as atoi reads it; a number past the int range never wraps
+// round to another value.
 int signalValue(std::string_view text);
 
 // Polls the signal file until it holds 2, sleeping `interval` between reads. With

@@ -5,7 +5,6 @@ namespace {
 
 constexpr int mainWidth = 3280;
 constexpr int mainHeight = 1858;
-constexpr int menuBrush = 5;  // the menu colour's brush
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void createMainWindow(MainWindowState& state, platform::WindowSystem& windows, p
     platform::WindowClass cls;
     cls.name = "quor_Class";
     cls.style = platform::csHRedraw | platform::csVRedraw;
-    cls.backgroundBrush = menuBrush;
+    cls.backgroundBrush = platform::menuColourBrush;
     cls.procedure = [&state, &windows](platform::WindowId w, platform::Message m, std::uintptr_t wp, std::intptr_t) {
         return mainWndProc(state, windows, w, m, wp);
     };

@@ -57,35 +57,27 @@ void recordComponents(IntakeState& state) {
     // Past the last position a sentence can hold, a word gets none.
     if (c.positionCount >= maxPositions) return;
     const auto at = static_cast<std::size_t>(c.positionCount);
+    // The word fills component `code` at this position: its code, its list and its count.
+    const auto place = [&](std::array<int, maxPositions>& componentAt, int code, int firstList, int& wordCount) {
+        componentAt[at] = code;
+        c.lists[static_cast<std::size_t>(firstList + code - 1)].append(c.positionCount);
+        ++wordCount;
+    };
+    constexpr int clauseLists = 0, embeddedLists = 6;
 
     if (singleClause) {
-        if (nestedCode == 0 && isCode(mainCode)) {
-            c.mainComponentAt[at] = mainCode;
-            c.lists[static_cast<std::size_t>(mainCode - 1)].append(c.positionCount);
-            ++c.mainWordCount;
-        }
-        if (nestedCode != 0 && mainCode > 0 && isCode(nestedCode)) {
-            c.mainNestedComponentAt[at] = nestedCode;
-            c.lists[static_cast<std::size_t>(6 + nestedCode - 1)].append(c.positionCount);
-            ++c.mainNestedWordCount;
-        }
+        if (nestedCode == 0 && isCode(mainCode)) place(c.mainComponentAt, mainCode, clauseLists, c.mainWordCount);
+        if (nestedCode != 0 && mainCode > 0 && isCode(nestedCode))
+            place(c.mainNestedComponentAt, nestedCode, embeddedLists, c.mainNestedWordCount);
         ++c.positionCount;
         return;
     }
     if (nestedCode == 0) {
-        if (isCode(clauseCode)) {
-            c.clauseComponentAt[at] = clauseCode;
-            c.lists[static_cast<std::size_t>(clauseCode - 1)].append(c.positionCount);
-            ++c.clauseWordCount;
-        } else {
-            c.clauseComponentAt[at] = 0;
-        }
+        if (isCode(clauseCode)) place(c.clauseComponentAt, clauseCode, clauseLists, c.clauseWordCount);
+        else c.clauseComponentAt[at] = 0;
     }
-    if (nestedCode != 0 && clauseCode > 0 && isCode(nestedCode)) {
-        c.clauseNestedComponentAt[at] = nestedCode;
-        c.lists[static_cast<std::size_t>(6 + nestedCode - 1)].append(c.positionCount);
-        ++c.clauseNestedWordCount;
-    }
+    if (nestedCode != 0 && clauseCode > 0 && isCode(nestedCode))
+        place(c.clauseNestedComponentAt, nestedCode, embeddedLists, c.clauseNestedWordCount);
     ++c.positionCount;
     if (clause >= 1 && clause <= compoundClauseCount) ++c.clauseSizes[static_cast<std::size_t>(clause - 1)];
 }

@@ -12,17 +12,6 @@ namespace quor::lexicon {
 
 inline constexpr bool printed = true;
 
-// Further person names; only the subject and object categories know them.
-inline constexpr std::string_view personNameC = "阿丙";
-inline constexpr std::string_view personNameD = "阿丁";
-inline constexpr std::string_view personNameE = "阿戊";
-inline constexpr std::string_view personNameF = "阿己";
-inline constexpr std::string_view personNameG = "阿庚";
-inline constexpr std::string_view personNameH = "阿辛";
-inline constexpr std::string_view personNameI = "阿壬";
-inline constexpr std::string_view personNameJ = "阿癸";
-inline constexpr std::string_view personNameK = "阿寅";
-
 // subject/n
 inline constexpr Row<LookupText> categorySubjectNRows[] = {
     {"苹果", {"水果类"}}, {"梨子", {"水果类"}},

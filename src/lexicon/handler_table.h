@@ -58,9 +58,7 @@ private:
 // The line a dispatch prints for a key its table lacks.
 inline void reportMissingKey(platform::Console& console, std::string_view key) {
     console.write("no function0:");
-    console.write(key);
-    console.write("\n");
-    console.flush();
+    console.writeLine(key);
 }
 
 // Dispatch convention: runs `run(value)` for the key's entry, or reports the key.
@@ -82,11 +80,7 @@ inline constexpr std::string_view nullText = "NULL";
 inline std::string_view lookup(HandlerTable<LookupText>& table, platform::Console& console, std::string_view key) {
     const LookupText* entry = table.find(key);
     if (!entry) return nullText;
-    if (entry->prints) {
-        console.write(entry->text);
-        console.write("\n");
-        console.flush();
-    }
+    if (entry->prints) console.writeLine(entry->text);
     return entry->text;
 }
 

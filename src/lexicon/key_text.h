@@ -46,4 +46,8 @@ inline constexpr auto joinedText = [] {
 template <FixedText... Parts>
 inline constexpr std::string_view keyText = joinedText<Parts...>.view();
 
+// A name followed by the rest of the key: nameKey<personNameA, "_ss11000410n">.
+template <const std::string_view& name, FixedText tail>
+inline constexpr std::string_view nameKey = keyText<nameText<name>, tail>;
+
 }  // namespace quor::lexicon

@@ -1,6 +1,7 @@
 // The noun scene table (tag n): a noun's sense chooses the scene that acts it out in its
 // sentence role; some senses are known without a scene, a few have no script yet.
-#include "lexicon/name_keys.h"
+#include "lexicon/key_text.h"
+#include "lexicon/person_names.h"
 #include "lexicon/sense_families.h"
 #include "lexicon/shared_handlers.h"
 #include "world/world.h"

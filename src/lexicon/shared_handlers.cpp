@@ -16,12 +16,7 @@ void writeFirstCode(World& world, int code) {
 
 void print(World& world, std::string_view text) { world.os.console.write(text); }
 
-void printLine(World& world, std::string_view text) {
-    auto& console = world.os.console;
-    console.write(text);
-    console.write("\n");
-    console.flush();
-}
+void printLine(World& world, std::string_view text) { world.os.console.writeLine(text); }
 
 void noOpHandler(World&) {}
 void noCodeHandler(World& world) { printLine(world, "--无代码--"); }

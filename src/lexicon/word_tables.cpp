@@ -13,14 +13,11 @@ std::string_view lookupIn(World& world, TextTable table, std::string_view key) {
 }
 
 void perform(World& world, const FollowUp& followUp) {
-    auto& console = world.os.console;
     switch (followUp.kind) {
         case FollowUp::Kind::nothing:
             break;
         case FollowUp::Kind::testLine:
-            console.write(followUp.line);
-            console.write("\n");
-            console.flush();
+            world.os.console.writeLine(followUp.line);
             break;
         case FollowUp::Kind::setFlag:
             world.followUp.*followUp.flag = followUp.value;

@@ -36,6 +36,12 @@ void Console::write(std::string_view gbk) {
     }
 }
 
+void Console::writeLine(std::string_view gbk) {
+    write(gbk);
+    write("\n");
+    flush();
+}
+
 void Console::printf(const char* format, ...) {
     va_list args;
     va_start(args, format);

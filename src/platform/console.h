@@ -8,6 +8,10 @@
 
 namespace quor::platform {
 
+// The console window's client size before the program places it.
+inline constexpr int consoleClientWidth = 1280;
+inline constexpr int consoleClientHeight = 720;
+
 enum class ConsoleMode { utf8, gbk, record };
 
 struct ConsoleRect {
@@ -23,6 +27,8 @@ public:
     Console& operator=(const Console&) = delete;
 
     void write(std::string_view gbk);
+    // The text and a line end: "\n", then a flush, so the line is out at once.
+    void writeLine(std::string_view gbk);
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void flush();
 
@@ -39,7 +45,7 @@ private:
     std::FILE* out_;
     std::string pending_;  // an unfinished GBK character waiting for its second byte
     std::string recorded_;
-    ConsoleRect placement_{0, 0, 1280, 720};
+    ConsoleRect placement_{0, 0, consoleClientWidth, consoleClientHeight};
 };
 
 }  // namespace quor::platform

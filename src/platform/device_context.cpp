@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/encoding.h"
+
 namespace quor::platform {
 
 DeviceContext::DeviceContext(Surface& surface, FontEngine* fonts, bool trace)
@@ -88,7 +90,7 @@ void DeviceContext::textOut(int x, int y, std::string_view gbk) {
     const auto blend = [](std::uint8_t under, std::uint8_t over, int alpha) {
         return static_cast<std::uint8_t>((under * (255 - alpha) + over * alpha + 127) / 255);
     };
-    for (const char32_t c : gbkCodePoints(std::string(gbk))) {
+    for (const char32_t c : gbkCodePoints(gbk)) {
         const auto g = fonts_->glyph(font_, c);
         if (!g) continue;
         // The opaque cell first, then the glyph over it.

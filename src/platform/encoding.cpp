@@ -79,6 +79,23 @@ std::optional<std::size_t> firstNonGbkByte(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::size_t utf8CharLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+std::u32string gbkCodePoints(std::string_view gbk) {
+    const std::string utf8 = gbkToUtf8(gbk.substr(0, gbk.size() - unfinishedGbkTail(gbk)));
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = utf8CharLength(c);
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
 std::size_t unfinishedGbkTail(std::string_view gbk) {
     std::size_t i = 0;
     while (i < gbk.size()) {

@@ -20,6 +20,13 @@ std::optional<std::string> utf8ToGbk(std::string_view utf8);
 // Offset of the first byte that does not start a valid GBK character, or nullopt.
 std::optional<std::size_t> firstNonGbkByte(std::string_view bytes);
 
+// The code points of a GBK text; a lone lead byte at the end is left out, other bytes
+// that are not GBK become "?".
+std::u32string gbkCodePoints(std::string_view gbk);
+
+// Bytes of the UTF-8 character that `lead` starts (1 to 4).
+std::size_t utf8CharLength(unsigned char lead);
+
 // Number of bytes at the end of `gbk` that form an unfinished two-byte character (0 or 1).
 std::size_t unfinishedGbkTail(std::string_view gbk);
 

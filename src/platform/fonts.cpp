@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <map>
 
 #include "platform/encoding.h"
 
@@ -85,7 +85,9 @@ struct FontEngine::Impl {
         FT_Face f = face(font.face);
         if (!f) return nullptr;
         // A positive height is the cell (ascent and descent), a negative one the em.
-        const int height = std::clamp(font.height == 0 ? defaultPixelHeight : std::abs(font.height), 1, maxPixelHeight);
+        // Widened first: the magnitude of the lowest int does not fit an int.
+        const long long asked = font.height == 0 ? defaultPixelHeight : std::llabs(font.height);
+        const auto height = static_cast<int>(std::clamp<long long>(asked, 1, maxPixelHeight));
         FT_Size_RequestRec request{};
         request.type = font.height < 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL : FT_SIZE_REQUEST_TYPE_REAL_DIM;
         request.height = static_cast<FT_Long>(height) * 64;
@@ -140,22 +142,6 @@ std::optional<GlyphImage> FontEngine::glyph(const FontSpec& font, char32_t c) {
         std::copy(src, src + g.width, g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
     }
     return g;
-}
-
-std::u32string gbkCodePoints(const std::string& gbk) {
-    const std::string whole = gbk.substr(0, gbk.size() - unfinishedGbkTail(gbk));
-    const std::string utf8 = gbkToUtf8(whole);
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
 }
 
 }  // namespace quor::platform

@@ -3,7 +3,6 @@
 // renders its glyphs. Faces are loaded on first use and kept for the run.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,8 +70,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// The code points of a GBK text; a lone lead byte at the end is left out.
-std::u32string gbkCodePoints(const std::string& gbk);
 
 }  // namespace quor::platform

@@ -63,7 +63,7 @@ public:
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
                 else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    if (Shown* s = bySdlId(e.window.windowID)) render(*s);
+                    if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(it->second);
                 break;
             case SDL_TEXTINPUT:
                 if (const auto to = target(e.text.windowID)) {
@@ -118,7 +118,7 @@ private:
         return s;
     }
 
-    static void render(Shown& s) {
+    static void render(const Shown& s) {
         if (!s.renderer) return;
         SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
         SDL_RenderClear(s.renderer);
@@ -126,16 +126,17 @@ private:
         SDL_RenderPresent(s.renderer);
     }
 
-    Shown* bySdlId(Uint32 sdlId) {
-        for (auto& [key, s] : shown_)
-            if (s.window && SDL_GetWindowID(s.window) == sdlId) return &s;
-        return nullptr;
+    // The shown window of an SDL window, or the end of shown_.
+    std::map<WindowId, Shown>::const_iterator bySdlId(Uint32 sdlId) const {
+        return std::find_if(shown_.begin(), shown_.end(), [sdlId](const auto& entry) {
+            return entry.second.window && SDL_GetWindowID(entry.second.window) == sdlId;
+        });
     }
 
     std::optional<WindowId> target(Uint32 sdlId) const {
-        for (const auto& [key, s] : shown_)
-            if (s.window && SDL_GetWindowID(s.window) == sdlId) return key == sceneKey ? sceneWindow_ : key;
-        return std::nullopt;
+        const auto it = bySdlId(sdlId);
+        if (it == shown_.end()) return std::nullopt;
+        return it->first == sceneKey ? sceneWindow_ : it->first;
     }
 
     void close(Uint32 sdlId, std::vector<InputEvent>& events) {
@@ -143,7 +144,7 @@ private:
         if (!id) return;
         // A scene window has no procedure of its own: closing it only hides it.
         if (id == sceneWindow_) {
-            if (Shown* s = bySdlId(sdlId)) SDL_HideWindow(s->window);
+            SDL_HideWindow(bySdlId(sdlId)->second.window);
             return;
         }
         events.push_back({InputEvent::Kind::close, *id, 0});

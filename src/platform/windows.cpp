@@ -6,7 +6,6 @@
 
 namespace quor::platform {
 namespace {
-constexpr int menuColourBrush = 5;  // the menu colour's system brush
 constexpr Colorref menuColour{0xF0F0F0};
 constexpr Colorref white{0xFFFFFF};
 }  // namespace
@@ -15,8 +14,7 @@ std::vector<InputEvent> typedKeys(WindowId window, std::string_view utf8) {
     std::vector<InputEvent> keys;
     for (std::size_t i = 0; i < utf8.size();) {
         // One UTF-8 character at a time, so that one without a GBK form loses only itself.
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const std::size_t n = utf8CharLength(static_cast<unsigned char>(utf8[i]));
         if (const auto gbk = utf8ToGbk(utf8.substr(i, n)))
             for (const char b : *gbk) keys.push_back({InputEvent::Kind::key, window, static_cast<unsigned char>(b)});
         i += n;

@@ -1,10 +1,9 @@
 // Windows as records with the surfaces they draw on, their message queue and the quit
-// flag. A display back end shows
-// the windows and brings what the user does (keys, closing a window); the headless one
-// shows nothing and brings nothing. Every scene window draws on one shared scene surface;
-// until the first one opens, the drawing device context stands for the console window.
-// Once the quit message has been posted it stays
-// posted: every later wait for it returns at once.
+// flag. A display back end shows the windows and brings what the user does (keys,
+// closing a window); the headless one shows nothing and brings nothing. Every scene
+// window draws on one shared scene surface; until the first one opens, the drawing
+// device context stands for the console window. Once the quit message has been posted
+// it stays posted: every later wait for it returns at once.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -16,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/device_context.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
@@ -28,6 +28,9 @@ enum class Message { destroy, paint, character };
 
 using WindowProcedure =
     std::function<long(WindowId, Message, std::uintptr_t wParam, std::intptr_t lParam)>;
+
+// The system brush of the menu colour, the one background brush the program names.
+inline constexpr int menuColourBrush = 5;
 
 struct WindowClass {
     std::string name;
@@ -83,12 +86,7 @@ public:
     void poll(std::vector<InputEvent>&) override {}
 };
 
-// The console window's client area that the drawing device context stands for at start.
-inline constexpr int consoleSurfaceWidth = 1280;
-inline constexpr int consoleSurfaceHeight = 720;
-
-// What a window's background brush fills with (the menu colour for the brush the main
-// window names).
+// What a window's background brush fills with: the menu colour for its brush, else white.
 Colorref backgroundColour(int brush);
 
 class WindowSystem {
@@ -161,7 +159,8 @@ private:
     std::unique_ptr<DisplayBackend> display_;
     bool traceDrawing_;
     FontEngine fonts_;
-    Surface consoleSurface_{consoleSurfaceWidth, consoleSurfaceHeight};
+    // The console window's client area, which the drawing device context stands for at start.
+    Surface consoleSurface_{consoleClientWidth, consoleClientHeight};
     DeviceContext consoleDc_{consoleSurface_, &fonts_, traceDrawing_};
     std::unique_ptr<Surface> sceneSurface_;
     std::unique_ptr<DeviceContext> sceneDc_;

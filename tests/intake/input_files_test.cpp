@@ -11,7 +11,9 @@ using quor::testing::TestWorld;
 
 TEST(Handshake, OnlyALeadingTwoEndsTheWait) {
     struct Case { const char* signal; bool ends; };
-    const Case cases[] = {{"2", true}, {"2\r\n", true}, {"02", true}, {"20", false}, {"0", false}, {"", false}, {"x2", false}};
+    const Case cases[] = {{"2", true}, {"2\r\n", true}, {"02", true}, {"20", false}, {"0", false}, {"", false}, {"x2", false},
+                         // Values past the int range do not wrap round to 2.
+                         {"4294967298", false}, {"-4294967294", false}};
     for (const auto& c : cases) {
         TestWorld t;
         t.os.files.write(signalFileName, c.signal, platform::OpenMode::createTruncate);

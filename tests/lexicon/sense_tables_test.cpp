@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "lexicon/name_keys.h"
+#include "lexicon/key_text.h"
 #include "lexicon/person_names.h"
 #include "lexicon/shared_handlers.h"
 #include "support/test_world.h"

@@ -184,6 +184,19 @@ TEST(DeviceContext, TextIsOpaqueInItsColoursAndDropsAHalfCharacter) {
     EXPECT_EQ(gbkCodePoints("a\xC6\xBB\xB9\xFB\xC6"), U"a苹果");
 }
 
+TEST(Fonts, EveryHeightGivesABoundedSize) {
+    FontEngine fonts;
+    FontSpec f;
+    f.face = "微软雅黑";
+    for (const int height : {INT_MIN, -40, 0, 40, INT_MAX}) {
+        f.height = height;
+        const auto m = fonts.metrics(f);
+        ASSERT_TRUE(m.has_value()) << height;
+        EXPECT_GT(m->ascent, 0) << height;
+        EXPECT_LE(m->ascent + m->descent, 2 * 2048) << height;
+    }
+}
+
 TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
     quor::testing::TempDir dir;
     Surface s(30, 20, {0x0000FF});

@@ -66,7 +66,7 @@ TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSharedSceneSurface) {
     ShowingDisplay& seen = *display;
     WindowSystem windows(std::move(display));
     DeviceContext& console = windows.drawingDc();
-    EXPECT_EQ(console.surface().width(), consoleSurfaceWidth);
+    EXPECT_EQ(console.surface().width(), consoleClientWidth);
     EXPECT_EQ(windows.sceneSurface(), nullptr);
     ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
 
