@@ -4,11 +4,11 @@
 
 namespace quor::analysis {
 
-CorePairPhrases assembleCorePairs(std::span<const CorePairRecord, pairSlotCount> records, const SlotSource& first,
+CorePairPhrases assembleCorePairs(std::span<const CoreTriple, pairSlotCount> records, const SlotSource& first,
                                   const SlotSource& second) {
     CorePairPhrases out;
     for (std::size_t k = 0; k < records.size(); ++k) {
-        const CorePairRecord& record = records[k];
+        const CoreTriple& record = records[k];
         if (std::any_of(record.begin(), record.end(), [](int position) { return position < 1; })) continue;
         for (std::size_t w = 0; w < record.size(); ++w) {
             const SlotSource& side = w == 0 ? first : second;

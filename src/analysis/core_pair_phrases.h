@@ -7,14 +7,13 @@
 #include <span>
 #include <string>
 
+#include "analysis/core_pair_positions.h"
 #include "analysis/phrase_inputs.h"
 
 namespace quor::analysis {
 
-// Positions in the numbering of the lists that go with the records (word positions, or
-// sequence ranks in the embedded-clause analyses).
-using CorePairRecord = std::array<int, 3>;
-
+// The records' positions are in the numbering of the lists that go with them (word
+// positions, or sequence ranks in the embedded-clause analyses).
 struct CorePairPhrases {
     std::array<std::string, pairSlotCount> phrases;       // phrase k from record k
     std::array<std::string, pairSlotCount> classPhrases;
@@ -24,16 +23,16 @@ struct CorePairPhrases {
 // callers zero their records, so 0 reads as "not written"). Otherwise each of its three
 // positions adds the word and category of the slot at it, first-component slots for the
 // first, second-component slots for the other two; a position at no slot adds nothing.
-CorePairPhrases assembleCorePairs(std::span<const CorePairRecord, pairSlotCount> records, const SlotSource& first,
+CorePairPhrases assembleCorePairs(std::span<const CoreTriple, pairSlotCount> records, const SlotSource& first,
                                   const SlotSource& second);
 
 // The simple sentence and every compound clause (lists of word positions) ...
-inline CorePairPhrases buildCorePairPhrases(std::span<const CorePairRecord, pairSlotCount> records,
+inline CorePairPhrases buildCorePairPhrases(std::span<const CoreTriple, pairSlotCount> records,
                                             const SlotSource& first, const SlotSource& second) {
     return assembleCorePairs(records, first, second);
 }
 // ... and the main clause and groups of the embedded-clause analyses (lists of ranks).
-inline CorePairPhrases buildCorePairPhrasesInClause(std::span<const CorePairRecord, pairSlotCount> records,
+inline CorePairPhrases buildCorePairPhrasesInClause(std::span<const CoreTriple, pairSlotCount> records,
                                                     const SlotSource& first, const SlotSource& second) {
     return assembleCorePairs(records, first, second);
 }

@@ -12,7 +12,7 @@ namespace quor::analysis {
 namespace {
 
 using testing::TestSlots;
-using Records = std::array<CorePairRecord, pairSlotCount>;
+using Records = std::array<CoreTriple, pairSlotCount>;
 using Four = std::array<std::string, pairSlotCount>;
 
 // 他 (2) 想 (3) 拿 (4).

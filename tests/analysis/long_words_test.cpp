@@ -125,7 +125,7 @@ TEST(LongWords, EveryRunWalkKeepsWholePhrases) {
 TEST(LongWords, SlotDistributionAndCorePairsKeepWholeTexts) {
     const SlotTexts spread = distributeSlots(std::vector<int>{0, 3, 7}, alternatingFirst.words);
     EXPECT_EQ(spread[2], alternatingFirst.words[7]);
-    const std::array<CorePairRecord, pairSlotCount> records{{{2, 3, 5}, {4, 5, 7}, {6, 7, 9}, {8, 9, 11}}};
+    const std::array<CoreTriple, pairSlotCount> records{{{2, 3, 5}, {4, 5, 7}, {6, 7, 9}, {8, 9, 11}}};
     for (const CorePairPhrases& out :
          {buildCorePairPhrases(records, alternatingFirst.source(), alternatingSecond.source()),
           buildCorePairPhrasesInClause(records, alternatingFirst.source(), alternatingSecond.source())}) {

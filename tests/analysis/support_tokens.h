@@ -9,8 +9,9 @@
 
 namespace quor::testing {
 
-// Indexes `tagged` as one sentence and cuts, classifies and positions every token.
-inline void classifyTokens(World& world, const std::string& tagged, int tokens) {
+// Indexes `tagged` as one sentence of `tokens` tokens and runs `step` after cutting each.
+template <typename Step>
+void forEachToken(World& world, const std::string& tagged, int tokens, Step&& step) {
     auto& in = world.intake;
     in.text.taggedText = tagged;
     in.text.sentenceParamsText = std::to_string(tokens) + ",";
@@ -20,10 +21,17 @@ inline void classifyTokens(World& world, const std::string& tagged, int tokens) 
     in.book.sentenceLastToken = tokens - 1;
     for (int t = 0; t < tokens; ++t) {
         intake::cutToken(in);
-        analysis::classifyWord(world);
-        intake::recordComponents(in);
+        step();
         ++in.book.tokenIndex;
     }
+}
+
+// Cuts, classifies and positions every token.
+inline void classifyTokens(World& world, const std::string& tagged, int tokens) {
+    forEachToken(world, tagged, tokens, [&] {
+        analysis::classifyWord(world);
+        intake::recordComponents(world.intake);
+    });
 }
 
 }  // namespace quor::testing

@@ -10,19 +10,9 @@ namespace {
 
 using quor::testing::TestWorld;
 
-// Runs the word action of every token of `tagged`, after cutting and classifying it.
+// Runs the word action of every token of `tagged`, right after cutting it.
 void act(World& world, const std::string& tagged, int tokens) {
-    auto& in = world.intake;
-    in.text.taggedText = tagged;
-    in.text.sentenceParamsText = std::to_string(tokens) + ",";
-    platform::Console quiet(platform::ConsoleMode::record);
-    intake::parseSentenceWordCounts(in.text, quiet);
-    intake::indexTaggedText(in.text);
-    for (int t = 0; t < tokens; ++t) {
-        intake::cutToken(in);
-        runWordAction(world);
-        ++in.book.tokenIndex;
-    }
+    quor::testing::forEachToken(world, tagged, tokens, [&] { runWordAction(world); });
 }
 
 TEST(WordActions, ATagReachesOnlyTheTableOfItsWholeTag) {
