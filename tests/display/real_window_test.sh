@@ -21,7 +21,7 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { echo "SKIP: Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 77; }
 export DISPLAY=:$(head -n1 "$tmp/display")
 
@@ -34,15 +34,16 @@ printf 2 > "$tmp/d/应答信号d.txt"
 quor_pid=$!
 
 fail() { echo "FAIL: $*"; echo "--- quor stderr"; cat "$tmp/err.log"; exit 1; }
-geometry=$("$x_window" wait quor_0 20) || fail "no window titled quor_0 appeared"
+geometry=$("$x_window" wait quor_0 40) || fail "no window titled quor_0 appeared"
 read -r wx wy ww wh <<< "$geometry"
 echo "quor_0 at $wx,$wy size ${ww}x$wh"
 [ "$ww" -le 1280 ] && [ "$wh" -le 800 ] || fail "the window does not fit the screen: $geometry"
 [ "$ww" -ge 640 ] || fail "the window was not scaled to the screen: $geometry"
 # The main window is filled with its background colour; the rest of the screen is black.
 # Mapping comes before the first picture, so wait a little for it.
+# A loaded machine (the sanitizer build, parallel tests) may take a while.
 centre=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     centre=$("$x_window" pixel $((wx + ww / 2)) $((wy + wh / 2)))
     [ "$centre" = F0F0F0 ] && break
     sleep 0.1
@@ -52,7 +53,7 @@ import -window root "$shot" 2>/dev/null || fail "no screenshot"
 [ -s "$shot" ] || fail "empty screenshot"
 
 "$x_window" close quor_0 || fail "could not close quor_0"
-for _ in $(seq 100); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$quor_pid" 2>/dev/null && fail "quor still runs after its main window was closed"
 wait "$quor_pid"
 status=$?
