@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-example=examples/${1:-three-sentences}
+example=examples/${1:-judged-sentences}
 [ -d "$example" ] || { echo "no example $example" >&2; exit 1; }
 run=$PWD/run
 data=${QUOR_DATA_DIR:-$run/d}
