@@ -5,12 +5,7 @@
 namespace quor::analysis {
 namespace {
 
-using C = intake::Component;
 
-constexpr std::array<CheckSides, coreKindCount> coreKindRows{{
-    {C::subject, C::predicate},  // subjPred
-    {C::predicate, C::object},   // predObj
-}};
 
 // The indexes in `merged` at which the entries of `positions` stand, walking both in order.
 int ranksIn(std::span<const int> merged, std::span<const int> positions, std::span<int> out) {

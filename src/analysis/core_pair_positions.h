@@ -16,6 +16,13 @@ namespace quor::analysis {
 enum class CoreKind { subjPred, predObj };
 inline constexpr int coreKindCount = 2;
 
+// The components each kind pairs, in CoreKind order.
+inline constexpr std::array<CheckSides, coreKindCount> coreKindRows{{
+    {intake::Component::subject, intake::Component::predicate},  // subjPred
+    {intake::Component::predicate, intake::Component::object},   // predObj
+}};
+constexpr CheckSides sidesOf(CoreKind kind) { return coreKindRows[static_cast<std::size_t>(kind)]; }
+
 // A pair's two entries and its continuation. The phrase builders use a triple only when
 // all three entries are above 0; a triple that a call does not write keeps its values.
 using CoreTriple = std::array<int, 3>;

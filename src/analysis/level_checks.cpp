@@ -11,14 +11,7 @@ namespace {
 
 using C = intake::Component;
 
-struct CoreCheck {
-    CoreKind kind;
-    int first, second;
-};
-constexpr std::array<CoreCheck, 2> coreChecks = {{
-    {CoreKind::subjPred, C::subject, C::predicate},
-    {CoreKind::predObj, C::predicate, C::object},
-}};
+constexpr std::array<CoreKind, coreKindCount> coreChecks = {CoreKind::subjPred, CoreKind::predObj};
 
 SlotSource sourceAt(const ClauseLevelTexts& level, int component, PositionSpan positions) {
     const auto c = static_cast<std::size_t>(component);
@@ -26,10 +19,10 @@ SlotSource sourceAt(const ClauseLevelTexts& level, int component, PositionSpan p
 }
 
 // Pairs in word positions: the level's own position lists serve both builders.
-CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, const CoreCheck& check) {
-    const SlotSource first = level.source(check.first);
-    const SlotSource second = level.source(check.second);
-    const auto& found = core.of(check.kind);
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind) {
+    const SlotSource first = level.source(sidesOf(kind).first);
+    const SlotSource second = level.source(sidesOf(kind).second);
+    const auto& found = core.of(kind);
     return coreCheckSlots(copyPairWords(found.pairs.view(), first, second),
                           buildCorePairPhrases(found.triples, first, second));
 }
@@ -37,13 +30,14 @@ CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& cor
 // Pairs in sequence ranks: the pair words are matched against the collapsed rank lists
 // (the last first-component word of each run, the first second-component word), the
 // triples against the full rank lists.
-CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, const CoreCheck& check) {
-    const auto& found = core.of(check.kind);
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, CoreKind kind) {
+    const auto& found = core.of(kind);
+    const auto [firstSide, secondSide] = sidesOf(kind);
     return coreCheckSlots(
-        copyPairWords(found.pairs.view(), sourceAt(level, check.first, found.firstEnds.view()),
-                      sourceAt(level, check.second, found.secondStarts.view())),
-        buildCorePairPhrasesInClause(found.triples, sourceAt(level, check.first, found.firstRanks.view()),
-                                     sourceAt(level, check.second, found.secondRanks.view())));
+        copyPairWords(found.pairs.view(), sourceAt(level, firstSide, found.firstEnds.view()),
+                      sourceAt(level, secondSide, found.secondStarts.view())),
+        buildCorePairPhrasesInClause(found.triples, sourceAt(level, firstSide, found.firstRanks.view()),
+                                     sourceAt(level, secondSide, found.secondRanks.view())));
 }
 
 template <typename Core>
@@ -57,19 +51,17 @@ void runCoreChecksOf(World& world, const ClauseLevelTexts& level, const Core& co
 }  // namespace
 
 const ModifierChecks mainLevelModifierChecks = {{
-    {ModifierKind::attrObj, C::attributive, C::object, buildPairSlotsAttrObj, buildTaggedRunPhrasesAttrObj, false},
-    {ModifierKind::attrSubj, C::attributive, C::subject, buildPairSlotsAttrSubj, buildTaggedRunPhrasesAttrSubj, false},
-    {ModifierKind::advPred, C::adverbial, C::predicate, buildPairSlotsAdvPred, buildTaggedRunPhrasesAdvPred, false},
-    {ModifierKind::predCompl, C::predicate, C::complement, buildPairSlotsPredCompl, buildTaggedRunPhrasesPredCompl, true},
+    {ModifierKind::attrObj, buildPairSlotsAttrObj, buildTaggedRunPhrasesAttrObj},
+    {ModifierKind::attrSubj, buildPairSlotsAttrSubj, buildTaggedRunPhrasesAttrSubj},
+    {ModifierKind::advPred, buildPairSlotsAdvPred, buildTaggedRunPhrasesAdvPred},
+    {ModifierKind::predCompl, buildPairSlotsPredCompl, buildTaggedRunPhrasesPredCompl},
 }};
 
 const ModifierChecks jjc0ModifierChecks = {{
-    {ModifierKind::attrObj, C::attributive, C::object, buildPairSlotsAttrObjJjc0, buildTaggedRunPhrasesAttrObjJjc0, false},
-    {ModifierKind::attrSubj, C::attributive, C::subject, buildPairSlotsAttrSubjJjc0, buildTaggedRunPhrasesAttrSubjJjc0,
-     false},
-    {ModifierKind::advPred, C::adverbial, C::predicate, buildPairSlotsAdvPredJjc0, buildTaggedRunPhrasesAdvPredJjc0, false},
-    {ModifierKind::predCompl, C::predicate, C::complement, buildPairSlotsPredComplJjc0,
-     buildTaggedRunPhrasesPredComplJjc0, true},
+    {ModifierKind::attrObj, buildPairSlotsAttrObjJjc0, buildTaggedRunPhrasesAttrObjJjc0},
+    {ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc0, buildTaggedRunPhrasesAttrSubjJjc0},
+    {ModifierKind::advPred, buildPairSlotsAdvPredJjc0, buildTaggedRunPhrasesAdvPredJjc0},
+    {ModifierKind::predCompl, buildPairSlotsPredComplJjc0, buildTaggedRunPhrasesPredComplJjc0},
 }};
 
 GateCounts gateCountsOf(const ClauseLevelTexts& level) {
@@ -88,11 +80,13 @@ void runModifierChecks(World& world, const ClauseLevelTexts& level, const Modifi
     const GateCounts gates = gateCountsOf(level);
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ModifierCheck& m = checks[i];
-        const SlotSource first = level.source(m.first);
-        const SlotSource second = level.source(m.second);
+        const SlotSource first = level.source(sidesOf(m.pairing).first);
+        const SlotSource second = level.source(sidesOf(m.pairing).second);
+        // Predicate-complements walk the complement run list with the complement walk.
+        const bool complements = m.pairing == ModifierKind::predCompl;
         const PositionSpan pairList = pairs.pairsOf(m.pairing).view();
-        const PositionSpan runList = m.complementRun ? pairs.complementRun.view() : pairs.runMembersOf(m.pairing).view();
-        const RunBuilder& untaggedRuns = m.complementRun ? buildComplementPhrases : buildRunPhrases;
+        const PositionSpan runList = complements ? pairs.complementRun.view() : pairs.runMembersOf(m.pairing).view();
+        const RunBuilder& untaggedRuns = complements ? buildComplementPhrases : buildRunPhrases;
         const CheckSlots slots = modifierCheckSlots(copyPairWords(pairList, first, second),
                                                     m.taggedPairs(pairList, first, second),
                                                     untaggedRuns(walkLength, runList, first, second),

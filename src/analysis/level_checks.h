@@ -23,10 +23,8 @@ CoreCounts coreCountsOf(const ClauseLevelTexts& level);
 // What a modifier check reads and which builders make its tagged texts.
 struct ModifierCheck {
     ModifierKind pairing;
-    int first, second;
     PairSlotBuilder taggedPairs;
     RunBuilder taggedRuns;
-    bool complementRun;  // the complement walk over the complement run list
 };
 using ModifierChecks = std::array<ModifierCheck, 4>;
 

@@ -7,13 +7,6 @@ namespace {
 
 using C = intake::Component;
 
-constexpr std::array<CheckSides, modifierKindCount> modifierKindRows{{
-    {C::attributive, C::subject},   // attrSubj
-    {C::attributive, C::object},    // attrObj
-    {C::adverbial, C::predicate},   // advPred
-    {C::predicate, C::complement},  // predCompl
-}};
-
 // The earlier words of every stretch of one component; for complements the later ones.
 Scratch chainExtras(int component, std::span<const int> list, int capacity) {
     const Scratch selfRuns = scratchOf(capacity, [&](auto d) { return keepRunMembers(list, d); });

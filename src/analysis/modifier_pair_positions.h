@@ -12,6 +12,15 @@ namespace quor::analysis {
 enum class ModifierKind { attrSubj, attrObj, advPred, predCompl };
 inline constexpr int modifierKindCount = 4;
 
+// The components each kind pairs, in ModifierKind order.
+inline constexpr std::array<CheckSides, modifierKindCount> modifierKindRows{{
+    {intake::Component::attributive, intake::Component::subject},   // attrSubj
+    {intake::Component::attributive, intake::Component::object},    // attrObj
+    {intake::Component::adverbial, intake::Component::predicate},   // advPred
+    {intake::Component::predicate, intake::Component::complement},  // predCompl
+}};
+constexpr CheckSides sidesOf(ModifierKind kind) { return modifierKindRows[static_cast<std::size_t>(kind)]; }
+
 inline constexpr int pairListCapacity = 20;  // pair lists of every kind and level
 inline constexpr int runListCapacity = 32;   // run-member and complement-run lists
 using PairList = IntList<pairListCapacity>;
