@@ -5,8 +5,6 @@
 namespace quor::analysis {
 namespace {
 
-
-
 // The indexes in `merged` at which the entries of `positions` stand, walking both in order.
 int ranksIn(std::span<const int> merged, std::span<const int> positions, std::span<int> out) {
     std::size_t cursor = 0, n = 0;
