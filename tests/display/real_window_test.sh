@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs quor under a virtual X display: its main window "quor_0" must show (a screenshot
 # is kept beside the test as quor_0.png), and closing it must end the run with status 0.
-# Skips (77) only when the virtual display cannot be started.
+# Skips (77) only when the virtual display cannot be started, and fails instead under CI,
+# where a skip would hide that nothing was tested.
 set -u
 quor=$1
 x_window=$2
 shot=${3:-quor_0.png}
 # The X and SDL libraries keep memory to the end of a process; leaks are not looked at here.
 export ASAN_OPTIONS=detect_leaks=0
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+skip() { echo "SKIP: $*"; [ -n "${CI:-}" ] && { echo "FAIL: CI must run this test"; exit 1; }; exit 77; }
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 tmp=$(mktemp -d)
 xvfb_pid=
 quor_pid=
@@ -22,7 +24,7 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "SKIP: Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 77; }
+[ -s "$tmp/display" ] || skip "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 export DISPLAY=:$(head -n1 "$tmp/display")
 
 mkdir -p "$tmp/d" "$tmp/work"
@@ -44,7 +46,7 @@ echo "quor_0 at $wx,$wy size ${ww}x$wh"
 # A loaded machine (the sanitizer build, parallel tests) may take a while.
 centre=
 for _ in $(seq 300); do
-    centre=$("$x_window" pixel $((wx + ww / 2)) $((wy + wh / 2)))
+    centre=$("$x_window" pixel $((wx + ww / 2)) $((wy + wh / 2)) 2>/dev/null)
     [ "$centre" = F0F0F0 ] && break
     sleep 0.1
 done
@@ -52,8 +54,14 @@ done
 import -window root "$shot" 2>/dev/null || fail "no screenshot"
 [ -s "$shot" ] || fail "empty screenshot"
 
-"$x_window" close quor_0 || fail "could not close quor_0"
-for _ in $(seq 300); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
+# Ask again now and then: a request sent while the window was being remapped can be lost.
+closed=
+for i in $(seq 300); do
+    if [ $((i % 20)) = 1 ]; then "$x_window" close quor_0 && closed=1; fi
+    kill -0 "$quor_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$closed" ] || fail "could not close quor_0"
 kill -0 "$quor_pid" 2>/dev/null && fail "quor still runs after its main window was closed"
 wait "$quor_pid"
 status=$?

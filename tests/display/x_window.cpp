@@ -15,6 +15,17 @@
 
 namespace {
 
+// Windows come and go while the tree is walked (a loaded machine, SDL's own helper
+// windows): a request on a window that is already gone is not an error of the test.
+int ignoreGoneWindows(Display*, XErrorEvent* e) {
+    if (e->error_code != BadWindow && e->error_code != BadDrawable && e->error_code != BadMatch) {
+        char text[256];
+        XGetErrorText(e->display, e->error_code, text, sizeof text);
+        std::fprintf(stderr, "x_window: X error %s\n", text);
+    }
+    return 0;
+}
+
 Window findNamed(Display* d, Window w, const std::string& name) {
     char* title = nullptr;
     if (XFetchName(d, w, &title) && title) {
@@ -43,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x_window: no display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreGoneWindows);
     const int status = run(d, argc, argv);
     XCloseDisplay(d);
     return status;
@@ -55,12 +67,12 @@ int run(Display* d, int argc, char** argv) {
         for (int tries = std::atoi(argv[3]) * 10; tries > 0; --tries) {
             if (const Window w = findNamed(d, root, argv[2])) {
                 XWindowAttributes a;
-                XGetWindowAttributes(d, w, &a);
                 int x = 0, y = 0;
                 Window child;
-                XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child);
-                std::printf("%d %d %d %d\n", x, y, a.width, a.height);
-                return 0;
+                if (XGetWindowAttributes(d, w, &a) && XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child)) {
+                    std::printf("%d %d %d %d\n", x, y, a.width, a.height);
+                    return 0;
+                }
             }
             usleep(100000);
         }
@@ -84,9 +96,9 @@ int run(Display* d, int argc, char** argv) {
         e.xclient.format = 32;
         e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
         e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, w, False, NoEventMask, &e);
-        XFlush(d);
-        return 0;
+        const Status sent = XSendEvent(d, w, False, NoEventMask, &e);
+        XSync(d, False);
+        return sent ? 0 : 1;
     }
     return 2;
 }
