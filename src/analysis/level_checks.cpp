@@ -18,28 +18,6 @@ SlotSource sourceAt(const ClauseLevelTexts& level, int component, PositionSpan p
     return {positions, level.words[c], level.categories[c], 0};
 }
 
-// Pairs in word positions: the level's own position lists serve both builders.
-CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind) {
-    const SlotSource first = level.source(sidesOf(kind).first);
-    const SlotSource second = level.source(sidesOf(kind).second);
-    const auto& found = core.of(kind);
-    return coreCheckSlots(copyPairWords(found.pairs.view(), first, second),
-                          buildCorePairPhrases(found.triples, first, second));
-}
-
-// Pairs in sequence ranks: the pair words are matched against the collapsed rank lists
-// (the last first-component word of each run, the first second-component word), the
-// triples against the full rank lists.
-CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, CoreKind kind) {
-    const auto& found = core.of(kind);
-    const auto [firstSide, secondSide] = sidesOf(kind);
-    return coreCheckSlots(
-        copyPairWords(found.pairs.view(), sourceAt(level, firstSide, found.firstEnds.view()),
-                      sourceAt(level, secondSide, found.secondStarts.view())),
-        buildCorePairPhrasesInClause(found.triples, sourceAt(level, firstSide, found.firstRanks.view()),
-                                     sourceAt(level, secondSide, found.secondRanks.view())));
-}
-
 template <typename Core>
 void runCoreChecksOf(World& world, const ClauseLevelTexts& level, const Core& core,
                      std::span<const CheckInstance, 2> instances) {
@@ -73,6 +51,26 @@ GateCounts gateCountsOf(const ClauseLevelTexts& level) {
 CoreCounts coreCountsOf(const ClauseLevelTexts& level) {
     const GateCounts counts = gateCountsOf(level);
     return {counts[C::subject], counts[C::predicate], counts[C::object]};
+}
+
+// Pairs in word positions: the level's own position lists serve both builders.
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind) {
+    const SlotSource first = level.source(sidesOf(kind).first);
+    const SlotSource second = level.source(sidesOf(kind).second);
+    const auto& found = core.of(kind);
+    return coreCheckSlots(copyPairWords(found.pairs.view(), first, second),
+                          buildCorePairPhrases(found.triples, first, second));
+}
+
+// Pairs in sequence ranks: entry i of a component's full rank list is the level's slot i,
+// so matching the pair and the triples there takes the words their ranks name (the last
+// first-component word of a run, the first second-component word after it).
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, CoreKind kind) {
+    const auto& found = core.of(kind);
+    const SlotSource first = sourceAt(level, sidesOf(kind).first, found.firstRanks.view());
+    const SlotSource second = sourceAt(level, sidesOf(kind).second, found.secondRanks.view());
+    return coreCheckSlots(copyPairWords(found.pairs.view(), first, second),
+                          buildCorePairPhrasesInClause(found.triples, first, second));
 }
 
 void runModifierChecks(World& world, const ClauseLevelTexts& level, const ModifierPairs& pairs,

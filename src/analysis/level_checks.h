@@ -33,6 +33,11 @@ using ModifierChecks = std::array<ModifierCheck, 4>;
 extern const ModifierChecks mainLevelModifierChecks;
 extern const ModifierChecks jjc0ModifierChecks;
 
+// The slots of a core check of the level: from pairs in word positions (simple sentence) ...
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind);
+// ... or in sequence ranks (main clause and groups of the embedded-clause analyses).
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, CoreKind kind);
+
 // Runs the four modifier checks of a level; `walkLength` bounds the run walks.
 void runModifierChecks(World& world, const ClauseLevelTexts& level, const ModifierPairs& pairs,
                        const ModifierChecks& checks, std::span<const CheckInstance, 4> instances, int walkLength);
