@@ -15,12 +15,13 @@ constexpr Banner firstCategoryEnds{"--------分句（1大类）结束----------"
 constexpr TotalLine lastClauseTotal{"---wfj5------", "----"};
 constexpr int lastClauseRow = 9;
 
-}  // namespace
-
+// The checks' gate: a compound sentence with clause words and no sub-clause words.
 bool isPlainCompoundSentence(const World& world) {
     const auto& c = world.intake.components;
     return c.positionCount > 0 && c.mainWordCount == 0 && c.clauseWordCount > 0 && c.clauseNestedWordCount == 0;
 }
+
+}  // namespace
 
 void runCompoundSentenceStep(World& world) {
     auto& console = world.os.console;

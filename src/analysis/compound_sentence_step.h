@@ -9,9 +9,6 @@ struct World;
 
 namespace quor::analysis {
 
-// The checks' gate: a compound sentence with clause words and no sub-clause words.
-bool isPlainCompoundSentence(const World& world);
-
 void runCompoundSentenceStep(World& world);
 
 }  // namespace quor::analysis
