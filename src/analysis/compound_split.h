@@ -14,7 +14,7 @@
 
 namespace quor::analysis {
 
-// The clause-level code of each position, in position order.
+// Positions of the sentence, ascending.
 using PositionCodes = IntList<intake::maxPositions>;
 // A clause's positions of one component; it has at most as many as its slot index list.
 using ClausePositions = IntList<slotIndexListCapacity>;

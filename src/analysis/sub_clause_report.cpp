@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "analysis/compound_split.h"
 #include "analysis/position_lists.h"
 #include "analysis/sub_clause_roles.h"
 #include "world/world.h"
@@ -35,11 +36,7 @@ int nonEmptyWords(const WordSlots& slots, int component, std::string WordSlot::*
     return n;
 }
 
-// Positions [first, last]; empty when last < first.
-struct Span {
-    int first = 0;
-    int last = -1;
-};
+using Span = PositionSpanBounds;
 
 // Where each clause's stretch ends: a position without code after at least one subject or
 // predicate code since the last such end.
