@@ -18,8 +18,10 @@ void stageInput(TestWorld& t, const std::string& tagged, const std::string& coun
 }
 
 // Words of no component under tags that reach no sense table: the log shows only the loop
-// and the embedded-clause banner that every sentence prints.
+// and the embedded-clause banner and compound-sentence frame that every sentence prints.
 const std::string gateBanner = "-----open--从附句语法搭配--open------";
+const std::string compoundFrameFirst = "--复句语法搭配开始--open-----wfj5------0------------分句（1大类）结束----------";
+const std::string compoundFrameLater = "--open--复句语法搭配开始--open-----wfj5------0---------分句（1大类）结束------";
 const std::string threeSentences = "a_ss00000000adj$b_ss00000000adj$c_ss00000000adj$d_ss00000000adj$e_ss00000000URL$f_ss00000000URL$";
 
 TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
@@ -28,9 +30,9 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(),
               "----------p001-----------2---3---1-------n036------3-------str000-------" + threeSentences + gateBanner +
-                  "=======i036==0000===========0==============" + gateBanner +
+                  compoundFrameFirst + "=======i036==0000===========0==============" + gateBanner + compoundFrameLater +
                   "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN" + gateBanner +
-                  "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
+                  compoundFrameLater + "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
     EXPECT_EQ(t.world.intake.book.tokenIndex, 6);
     EXPECT_EQ(t.world.intake.book.sentenceIndex, 3);
     EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
@@ -41,7 +43,7 @@ TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
     stageInput(t, "a_ss00000000adj$b_ss00000000adj$", "2,");
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00000000adj$b_ss00000000adj$" +
-                           gateBanner + "=======i036==0000===========0==============");
+                           gateBanner + compoundFrameFirst + "=======i036==0000===========0==============");
 }
 
 TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
