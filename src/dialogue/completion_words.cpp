@@ -16,17 +16,17 @@ std::optional<std::string> coded(std::string_view before, int type, std::string_
 
 std::optional<std::string> predicatePlaceholder(int type) {
     if (type < 4 || type > 7) return std::nullopt;
-    return coded("谓语00_ss002", type, "00v");
+    return coded("谓语00_ss00200", type, "00v");
 }
 
 std::optional<std::string> subjectPlaceholder(int type) {
     if (type < 4 || type > 7) return std::nullopt;
-    return coded("精灵0_ss001", type, "00n");
+    return coded("精灵0_ss00100", type, "00n");
 }
 
 std::optional<std::string> spiritSubject(int type) {
     if (type != 4 && type != 6 && type != 7) return std::nullopt;
-    return coded("精灵_ss001", type, "00n");
+    return coded("精灵_ss00100", type, "00n");
 }
 
 std::string extractTag(std::string_view annotation) {

@@ -8,11 +8,12 @@
 
 namespace quor::dialogue {
 
-// 谓语00_ss002T00v: the verb of a sentence that has none; nullopt outside types 4 to 7.
+// 谓语00_ss00200T00v, T the sentence type: the verb of a sentence that has none;
+// nullopt outside types 4 to 7.
 std::optional<std::string> predicatePlaceholder(int sentenceType);
-// 精灵0_ss001T00n: the actor of a sentence that has no subject; nullopt outside 4 to 7.
+// 精灵0_ss00100T00n: the actor of a sentence that has no subject; nullopt outside 4 to 7.
 std::optional<std::string> subjectPlaceholder(int sentenceType);
-// 精灵_ss001T00n: the actor of a predicate with a complement; only for types 4, 6 and 7.
+// 精灵_ss00100T00n: the actor of a predicate with a complement; only for types 4, 6 and 7.
 std::optional<std::string> spiritSubject(int sentenceType);
 // The object played beside an object with its attributive, whatever the type.
 inline constexpr std::string_view spiritObject = "精灵_ss00300700n";
