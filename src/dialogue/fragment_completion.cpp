@@ -1,5 +1,6 @@
 #include "dialogue/fragment_completion.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -256,7 +257,7 @@ bool reconstructFragment(World& world) {
     auto& state = world.speechActing;
     const auto& text = world.intake.text.workText;
     const auto end = static_cast<std::size_t>(std::max(world.intake.book.textIndex, 0));
-    state.sentenceText = text.substr(0, std::min({end, text.size(), sentenceTextLimit}));
+    state.sentenceText = text.substr(0, std::min({end, text.size(), sentenceTextBytes}));
     world.os.console.write(state.sentenceText);
 
     if (!baseCondition(world)) return false;

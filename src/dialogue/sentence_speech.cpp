@@ -1,5 +1,8 @@
 #include "dialogue/sentence_speech.h"
 
+#include <algorithm>
+#include <string>
+
 #include "drawing/text_labels.h"
 #include "intake/text_helpers.h"
 #include "world/world.h"
@@ -43,25 +46,10 @@ int tokenEndCopyAt(const intake::TextIndex& text, int token) {
 
 std::string prefixOf(const std::string& text, int bytes) {
     const auto n = static_cast<std::size_t>(std::max(bytes, 0));
-    return text.substr(0, std::min({n, text.size(), speechTextLimit}));
+    return text.substr(0, std::min({n, text.size(), speechTextBytes}));
 }
 
-}  // namespace
-
-SpeechCase chooseSpeechCase(const World& world) {
-    const auto& values = world.intake.values;
-    const bool inDialogueRange = values.dialogueMode == 0 || values.dialogueMode == 1;
-    if (!inDialogueRange) return SpeechCase::none;
-    const int type = values.sentenceType;
-    const bool noSubject = world.slots.slot(Component::subject, 1).token.empty();
-    const bool statementCommandOrExclamation = type == 4 || type == 6 || type == 7;
-    if (isMarker(world.slots.slot(Component::adverbial, 1).token)) return SpeechCase::marker;
-    if (type >= 0 && type <= 3 && noSubject) return SpeechCase::noSubjectOutsideDialogue;
-    if (statementCommandOrExclamation && noSubject) return SpeechCase::noSubject;
-    if (world.checks.counters.improperTotal == 0 && statementCommandOrExclamation) return SpeechCase::faultless;
-    return SpeechCase::none;
-}
-
+// The words of the current sentence alone, as they are shown and spoken.
 std::string spokenWords(World& world, SpeechCase speechCase) {
     auto& console = world.os.console;
     const auto& text = world.intake.text;
@@ -84,6 +72,22 @@ std::string spokenWords(World& world, SpeechCase speechCase) {
     intake::replaceAll(words, "@", "");
     intake::replaceAll(words, "$", "");
     return words;
+}
+
+}  // namespace
+
+SpeechCase chooseSpeechCase(const World& world) {
+    const auto& values = world.intake.values;
+    const bool inDialogueRange = values.dialogueMode == 0 || values.dialogueMode == 1;
+    if (!inDialogueRange) return SpeechCase::none;
+    const int type = values.sentenceType;
+    const bool noSubject = world.slots.slot(Component::subject, 1).token.empty();
+    const bool statementCommandOrExclamation = type == 4 || type == 6 || type == 7;
+    if (isMarker(world.slots.slot(Component::adverbial, 1).token)) return SpeechCase::marker;
+    if (type >= 0 && type <= 3 && noSubject) return SpeechCase::noSubjectOutsideDialogue;
+    if (statementCommandOrExclamation && noSubject) return SpeechCase::noSubject;
+    if (world.checks.counters.improperTotal == 0 && statementCommandOrExclamation) return SpeechCase::faultless;
+    return SpeechCase::none;
 }
 
 bool speakSentence(World& world) {

@@ -3,7 +3,6 @@
 // statement, command or exclamation, goes on to be acted out.
 #pragma once
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace quor {
@@ -26,9 +25,6 @@ inline constexpr std::array<std::array<std::string_view, 5>, 4> baBeiMarkerCodes
 
 // The first case whose condition holds for the current sentence.
 SpeechCase chooseSpeechCase(const World& world);
-
-// The words of the current sentence alone, as they are shown and spoken.
-std::string spokenWords(World& world, SpeechCase speechCase);
 
 // Runs the gate; speaks, waits and clears as the case asks. True when the sentence is to
 // be acted out.

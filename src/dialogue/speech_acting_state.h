@@ -8,8 +8,8 @@
 
 namespace quor::dialogue {
 
-inline constexpr std::size_t speechTextLimit = 799;    // speechText: char[800]
-inline constexpr std::size_t sentenceTextLimit = 799;  // sentenceText: char[800]
+inline constexpr std::size_t speechTextBytes = 799;    // speechText: char[800]
+inline constexpr std::size_t sentenceTextBytes = 799;  // sentenceText: char[800]
 inline constexpr int actingPassCount = 20;
 inline constexpr int completionBudget = 20;
 
