@@ -4,7 +4,8 @@
 # directory, then 2 into the signal file. Usage: run-example.sh [example-name]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+# espeak-ng reads the spoken sentences aloud; the tests do without it.
+bash scripts/install-deps.sh espeak-ng
 bash scripts/build.sh
 example=examples/${1:-judged-sentences}
 [ -d "$example" ] || { echo "no example $example" >&2; exit 1; }

@@ -5,6 +5,10 @@
 #include "analysis/simple_sentence_checks.h"
 #include "analysis/word_actions.h"
 #include "analysis/word_classification.h"
+#include "dialogue/acting.h"
+#include "dialogue/collocation_summary.h"
+#include "dialogue/fragment_completion.h"
+#include "dialogue/sentence_speech.h"
 #include "world/world.h"
 
 namespace quor {
@@ -18,9 +22,14 @@ void runCollocationChecks(World& world) {
     analysis::runCompoundSentenceStep(world);
 }
 
-// Speech, acting, completion and dialogue are not built yet.
-void summariseSpeakAndAct(World&) {}
-void completeFragment(World&) {}
+void summariseSpeakAndAct(World& world) {
+    dialogue::summarizeImproperCollocations(world);
+    if (dialogue::speakSentence(world)) dialogue::actSentence(world);
+}
+
+bool completeFragment(World& world) { return dialogue::reconstructFragment(world); }
+
+// Dialogue is not built yet.
 void runDialogueOrVerdict(World&) {}
 
 }  // namespace quor

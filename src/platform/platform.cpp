@@ -25,7 +25,7 @@ Settings Settings::fromEnvironment() {
         const double scale = std::strtod(text.c_str(), &end);
         if (end != text.c_str() && scale >= 0) s.delayScale = scale;
     }
-    if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = false;
+    if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = SpeechMode::off;
     if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
     return s;
 }
@@ -37,7 +37,7 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
     s.consoleMode = ConsoleMode::record;
     s.headless = true;
     s.delayScale = 0;
-    s.speech = false;
+    s.speech = SpeechMode::record;
     s.traceDrawing = true;
     return s;
 }
@@ -48,7 +48,8 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       files(this->settings.dataDir, this->settings.workDir),
       delay(this->settings.delayScale),
       windows(std::move(display), this->settings.traceDrawing),
-      snapshots(this->settings.snapshots) {}
+      snapshots(this->settings.snapshots),
+      speech(this->settings.speech) {}
 
 void Platform::sceneStepShown() {
     windows.showScene();

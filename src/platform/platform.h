@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/snapshots.h"
+#include "platform/speech.h"
 #include "platform/windows.h"
 
 namespace quor::platform {
@@ -19,12 +20,12 @@ struct Settings {
     ConsoleMode consoleMode = ConsoleMode::utf8;     // QUOR_CONSOLE=gbk: raw GBK log
     bool headless = false;                           // QUOR_HEADLESS=1
     double delayScale = 1.0;                         // QUOR_DELAY_SCALE: nanoseconds per counted pass
-    bool speech = true;                              // QUOR_SPEECH=off: silent
+    SpeechMode speech = SpeechMode::engine;          // QUOR_SPEECH=off: silent
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
 
     static Settings fromEnvironment();
-    // Settings for tests: recording console, headless, no delays, no speech, traced drawing.
+    // Settings for tests: recording console, headless, no delays, recorded speech, traced drawing.
     static Settings forTests(const std::filesystem::path& dataDir, const std::filesystem::path& workDir);
 };
 
@@ -40,6 +41,7 @@ public:
     Delay delay;
     WindowSystem windows;
     Snapshots snapshots;
+    Speech speech;
 
     // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
     // it is written as the next picture.

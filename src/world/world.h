@@ -3,6 +3,7 @@
 #pragma once
 #include "analysis/check_state.h"
 #include "analysis/word_slots.h"
+#include "dialogue/speech_acting_state.h"
 #include "drawing/text_labels.h"
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
@@ -34,6 +35,7 @@ struct World {
     lexicon::SenseState senses;
     lexicon::SenseTables senseTables;
     scenes::SceneCalls sceneCalls;
+    dialogue::SpeechActingState speechActing;
 };
 
 }  // namespace quor

@@ -22,6 +22,16 @@ void stageInput(TestWorld& t, const std::string& tagged, const std::string& coun
 const std::string gateBanner = "-----open--从附句语法搭配--open------";
 const std::string compoundFrameFirst = "--复句语法搭配开始--open-----wfj5------0------------分句（1大类）结束----------";
 const std::string compoundFrameLater = "--open--复句语法搭配开始--open-----wfj5------0---------分句（1大类）结束------";
+// The summary that closes the checks of a sentence without improper collocations.
+const std::string firstSummary =
+    "----分句（2大类）结束----------end---复句语法搭配结束----end---------语法搭配有关参考数据------open--------"
+    "   病句(plus)信息输出：-------病句plus：         ----wdj：0----------wyy：0------病句plus信息结束。   ";
+const std::string laterSummary =
+    "-----分句（2大类）结束---------------end----复句语法搭配结束------end---------------语法搭配有关参考数据------open--------"
+    "   病句(plus)信息输出：-------病句plus：         0------病句plus信息结束。   ";
+// Such a sentence has no subject and sentence type 0: it is spoken, and the first
+// sentence shows its words three times on the way.
+const std::string firstSpokenEchoes = "a@@@@@@@@@@@@@@$b@@@@@@@@@@@@@@" "a$b" "ab";
 const std::string threeSentences = "a_ss00000000adj$b_ss00000000adj$c_ss00000000adj$d_ss00000000adj$e_ss00000000URL$f_ss00000000URL$";
 
 TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
@@ -30,9 +40,13 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(),
               "----------p001-----------2---3---1-------n036------3-------str000-------" + threeSentences + gateBanner +
-                  compoundFrameFirst + "=======i036==0000===========0==============" + gateBanner + compoundFrameLater +
-                  "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN" + gateBanner +
-                  compoundFrameLater + "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
+                  compoundFrameFirst + firstSummary + firstSpokenEchoes + threeSentences.substr(0, 31) +
+                  "=======i036==0000===========0==============" + gateBanner + compoundFrameLater + laterSummary +
+                  threeSentences.substr(0, 79) + "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN" +
+                  gateBanner + compoundFrameLater + laterSummary + threeSentences.substr(0, 95) +
+                  "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
+    const std::vector<std::string> spoken{"ab", "cde", "f"};
+    EXPECT_EQ(t.os.speech.recorded(), spoken);
     EXPECT_EQ(t.world.intake.book.tokenIndex, 6);
     EXPECT_EQ(t.world.intake.book.sentenceIndex, 3);
     EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
@@ -43,7 +57,8 @@ TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
     stageInput(t, "a_ss00000000adj$b_ss00000000adj$", "2,");
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00000000adj$b_ss00000000adj$" +
-                           gateBanner + compoundFrameFirst + "=======i036==0000===========0==============");
+                           gateBanner + compoundFrameFirst + firstSummary + firstSpokenEchoes +
+                           "a_ss00000000adj$b_ss00000000adj" + "=======i036==0000===========0==============");
 }
 
 TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
