@@ -22,6 +22,7 @@ void advanceSentence(World& world) {
     world.slots.reset();
     world.checks.counters.reset();
     world.checks.embedded = {};
+    world.answers.clearAfterSentence();
 
     if (!first)
         console.printf("%d%d%dNNNNNNN--------结束-------dNNNNNNNNNNNN", book.sentenceIndex, book.sentenceLastToken,

@@ -3,6 +3,7 @@
 #pragma once
 #include "analysis/check_state.h"
 #include "analysis/word_slots.h"
+#include "dialogue/dialogue_state.h"
 #include "drawing/text_labels.h"
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
@@ -11,6 +12,7 @@
 #include "lexicon/sense_state.h"
 #include "lexicon/sense_tables.h"
 #include "platform/platform.h"
+#include "scenes/answer_exchange.h"
 #include "scenes/scene_registry.h"
 #include "world/robot.h"
 
@@ -34,6 +36,8 @@ struct World {
     lexicon::SenseState senses;
     lexicon::SenseTables senseTables;
     scenes::SceneCalls sceneCalls;
+    scenes::AnswerExchange answers;
+    dialogue::DialogueState dialogue;
 };
 
 }  // namespace quor
