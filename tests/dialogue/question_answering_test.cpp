@@ -180,6 +180,43 @@ TEST(QuestionAnswering, AWhoQuestionAnswersWithTheSubjectOfTheRecordWhoseOtherWo
     EXPECT_EQ(w.sceneCalls.of(scenes::sceneNamed("sceneHeSubject04")), 1);
 }
 
+TEST(QuestionAnswering, AWhatQuestionShowsTheObjectOfTheRecordThatAnswers) {
+    TestWorld t;
+    auto& w = t.world;
+    sentenceIs(w, 0, 5);
+    putWords(w, Component::object, {"什么_ss00300500ry"});
+    w.dialogue.question.candidates[2][0] = "什么_ss00300000ry";
+    auto& lines = w.dialogue.library(LibraryId::question);
+    lines.recordAt(0).words[0] = "x";
+    for (int n : {8, 9, 16, 17}) lines.recordAt(n).words[0] = "苹果_ss00300400n";
+
+    answerQuestion(w, 0);
+    EXPECT_EQ(t.log(), "00-t300苹果_ss00300400n0" "000_t30");
+    answerQuestion(w, 1);
+    EXPECT_EQ(t.log(), "00-t300苹果_ss00300400n0" "000_t30" "00-t2001" "00-t2011" "00-t2021" "00-t2031" +
+                           repeat("100-t1001", 4) + "00-t300苹果_ss00300400n1" + repeat("100-t3001", 3) + "100-t4001" +
+                           repeat("00-t4001", 3) + repeat("00-t5001", 4) + repeat("00-t6001", 4) +
+                           "oooooooooooo什么ooooooooooooooooo");
+    EXPECT_EQ(w.answers.answerShowMode, 1);
+    EXPECT_EQ(w.sceneCalls.of(scenes::sceneNamed("sceneAppleObject04")), 1);
+}
+
+TEST(QuestionAnswering, AHowManyQuestionPrintsTheAttributiveOfTheRecordThatAnswers) {
+    TestWorld t;
+    auto& w = t.world;
+    sentenceIs(w, 0, 5);
+    putWords(w, Component::attributive, {"几_ss00400500m"});
+    w.dialogue.question.candidates[3][0] = "几_ss00400000m";
+    auto& lines = w.dialogue.library(LibraryId::question);
+    for (int n : {8, 16, 24}) lines.recordAt(n).words[0] = "三个_ss00400400m";
+
+    answerQuestion(w, 0);
+    EXPECT_EQ(t.log(), repeat("100-t1000", 4) + repeat("100-t3000", 4) + "00-t400三个_ss00400400m0" +
+                           repeat("00-t4000", 3) + repeat("00-t5000", 4) + repeat("00-t6000", 4) + "三个_ss00400400m" +
+                           noFunction("") + "oooooo");
+    EXPECT_EQ(w.answers.answerShowMode, 1);
+}
+
 TEST(QuestionAnswering, AWantQuestionWithoutMatchesDrawsTheFourSpokesOnEveryLine) {
     FreshQuestion q{{Component::predicate, "想_ss00200500v"}, {Component::subject, "你_ss00100500rr"}};
     q.ask();
