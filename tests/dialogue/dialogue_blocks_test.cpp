@@ -177,6 +177,15 @@ TEST(SubjectlessDialogue, CasesActThePlaceholderSubjectThenStore) {
          },
          "----基于---对话--无主句--句型---解决方案-----" + noFunction("走_ss00200400v") + noFunction("走_ss00200400v") + "1",
          {{"sceneSpriteSubject04", 20}}},
+        {"an object with an attributive: each acts by its tag before and in every pass",
+         [](World& w) {
+             sentenceIs(w, 0, 4);
+             putWords(w, Component::predicate, {"吃_ss00200400v"});
+             putWords(w, Component::object, {"苹果_ss00300400n"});
+             putWords(w, Component::attributive, {"大_ss00400400adj"});
+         },
+         subjectlessBanner + repeat(noFunction("大_ss00400400adj"), 2 + 20) + "1",
+         {{"sceneSpriteSubject04", 20}, {"sceneAppleObject04", 21}}},
         {"several predicates alone act the placeholder",
          [](World& w) {
              sentenceIs(w, 0, 7);
