@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogue/marker_codes.h"
 #include "drawing/text_labels.h"
 #include "intake/text_helpers.h"
 #include "world/world.h"
@@ -32,12 +33,8 @@ constexpr std::array<AfterSpeaking, 5> firstSentenceAfterSpeaking = {{
     {0, true},      // faultless
 }};
 
-bool isMarker(std::string_view token) {
-    for (const auto& row : baBeiMarkerCodes)
-        for (const auto code : row)
-            if (token == code) return true;
-    return false;
-}
+// The markers of a sentence outside dialogue: sentence-type digits 0 to 3.
+bool isMarker(std::string_view token) { return dialogue::isMarker(token, std::array{0, 1, 2, 3}); }
 
 int tokenEndCopyAt(const intake::TextIndex& text, int token) {
     if (token < 0 || token >= static_cast<int>(text.tokenEndPositionsCopy.size())) return 0;

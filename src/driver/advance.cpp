@@ -23,6 +23,7 @@ void advanceSentence(World& world) {
     world.checks.counters.reset();
     world.checks.embedded = {};
     world.speechActing.plus0 = 0;
+    world.answers.clearAfterSentence();
 
     if (!first)
         console.printf("%d%d%dNNNNNNN--------结束-------dNNNNNNNNNNNN", book.sentenceIndex, book.sentenceLastToken,

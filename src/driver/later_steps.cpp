@@ -7,6 +7,7 @@
 #include "analysis/word_classification.h"
 #include "dialogue/acting.h"
 #include "dialogue/collocation_summary.h"
+#include "dialogue/dialogue_step.h"
 #include "dialogue/fragment_completion.h"
 #include "dialogue/sentence_speech.h"
 #include "world/world.h"
@@ -29,7 +30,8 @@ void summariseSpeakAndAct(World& world) {
 
 bool completeFragment(World& world) { return dialogue::reconstructFragment(world); }
 
-// Dialogue is not built yet.
-void runDialogueOrVerdict(World&) {}
+void runDialogueOrVerdict(World& world) {
+    dialogue::runDialogueOrVerdict(world, {world.speechActing.plus0, world.speechActing.sentenceText});
+}
 
 }  // namespace quor

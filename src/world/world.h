@@ -4,6 +4,7 @@
 #include "analysis/check_state.h"
 #include "analysis/word_slots.h"
 #include "dialogue/speech_acting_state.h"
+#include "dialogue/dialogue_state.h"
 #include "drawing/text_labels.h"
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
@@ -12,6 +13,7 @@
 #include "lexicon/sense_state.h"
 #include "lexicon/sense_tables.h"
 #include "platform/platform.h"
+#include "scenes/answer_exchange.h"
 #include "scenes/scene_registry.h"
 #include "world/robot.h"
 
@@ -36,6 +38,8 @@ struct World {
     lexicon::SenseTables senseTables;
     scenes::SceneCalls sceneCalls;
     dialogue::SpeechActingState speechActing;
+    scenes::AnswerExchange answers;
+    dialogue::DialogueState dialogue;
 };
 
 }  // namespace quor

@@ -17,8 +17,9 @@ void stageInput(TestWorld& t, const std::string& tagged, const std::string& coun
     t.os.files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
 }
 
-// Words of no component under tags that reach no sense table: the log shows only the loop
-// and the embedded-clause banner and compound-sentence frame that every sentence prints.
+// Words of no component under tags that reach no sense table: the log shows only the loop,
+// the embedded-clause banner and compound-sentence frame that every sentence prints, the
+// summary, and the verdict banner of a sentence outside any real dialogue.
 const std::string gateBanner = "-----open--从附句语法搭配--open------";
 const std::string compoundFrameFirst = "--复句语法搭配开始--open-----wfj5------0------------分句（1大类）结束----------";
 const std::string compoundFrameLater = "--open--复句语法搭配开始--open-----wfj5------0---------分句（1大类）结束------";
@@ -32,6 +33,9 @@ const std::string laterSummary =
 // Such a sentence has no subject and sentence type 0: it is spoken, and the first
 // sentence shows its words three times on the way.
 const std::string firstSpokenEchoes = "a@@@@@@@@@@@@@@$b@@@@@@@@@@@@@@" "a$b" "ab";
+const std::string firstVerdict = "---病句---plus-------------------";
+const std::string laterVerdict = "--------错误提示：--------语法错误！----------"
+                                 "---病句---plus-----病句---plus-----------";
 const std::string threeSentences = "a_ss00000000adj$b_ss00000000adj$c_ss00000000adj$d_ss00000000adj$e_ss00000000URL$f_ss00000000URL$";
 
 TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
@@ -40,10 +44,11 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(),
               "----------p001-----------2---3---1-------n036------3-------str000-------" + threeSentences + gateBanner +
-                  compoundFrameFirst + firstSummary + firstSpokenEchoes + threeSentences.substr(0, 31) +
+                  compoundFrameFirst + firstSummary + firstSpokenEchoes + threeSentences.substr(0, 31) + firstVerdict +
                   "=======i036==0000===========0==============" + gateBanner + compoundFrameLater + laterSummary +
-                  threeSentences.substr(0, 79) + "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN" +
-                  gateBanner + compoundFrameLater + laterSummary + threeSentences.substr(0, 95) +
+                  threeSentences.substr(0, 79) + laterVerdict +
+                  "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN" + gateBanner +
+                  compoundFrameLater + laterSummary + threeSentences.substr(0, 95) + laterVerdict +
                   "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
     const std::vector<std::string> spoken{"ab", "cde", "f"};
     EXPECT_EQ(t.os.speech.recorded(), spoken);
@@ -58,7 +63,7 @@ TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00000000adj$b_ss00000000adj$" +
                            gateBanner + compoundFrameFirst + firstSummary + firstSpokenEchoes +
-                           "a_ss00000000adj$b_ss00000000adj" + "=======i036==0000===========0==============");
+                           "a_ss00000000adj$b_ss00000000adj" + firstVerdict + "=======i036==0000===========0==============");
 }
 
 TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
