@@ -35,12 +35,12 @@ using CheckSlots = std::array<PairSlot, judgedSlots>;
 // A verdict text for every site: `pattern` with "#" standing for the site number,
 // except at the sites an override names.
 struct SiteText {
-    int site;
+    int site = -1;  // -1: no site
     std::string_view text;
 };
 struct VerdictTexts {
     std::string_view pattern;
-    std::array<SiteText, 3> overrides{{{-1, {}}, {-1, {}}, {-1, {}}}};
+    std::array<SiteText, 5> overrides{};
     std::string at(int site) const;
 };
 
