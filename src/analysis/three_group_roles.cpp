@@ -30,9 +30,9 @@ bool termsHold(const std::array<Jjc1Term, 4>& terms, const ComponentCounts& jjc1
     return true;
 }
 
-// Every block in order; each test's head and cascade members that hold print the block's
-// message and set the role, so later ones override.
-int decideJjc1Role(World& world, const std::array<ComponentCounts, 3>& counts, int jjc0Length) {
+}  // namespace
+
+int decideThreeGroupJjc1Role(World& world, const std::array<ComponentCounts, 3>& counts, int jjc0Length) {
     const WordSlots& slots = world.slots;
     int role = 0;
     for (const Jjc1Block& block : threeGroupJjc1Blocks) {
@@ -54,14 +54,12 @@ int decideJjc1Role(World& world, const std::array<ComponentCounts, 3>& counts, i
     return role;
 }
 
-}  // namespace
-
 GroupRoles assignThreeGroupRoles(World& world, const std::array<ComponentCounts, 3>& counts, int jjc0Length) {
     auto& console = world.os.console;
     GroupRoles roles{};
     roles[0] = decideFirstGroupRole(world, threeGroupJjc0Tests, counts[0]);
     console.write("。  ");
-    roles[1] = decideJjc1Role(world, counts, jjc0Length);
+    roles[1] = decideThreeGroupJjc1Role(world, counts, jjc0Length);
     console.write("。");
     roles[2] = decideByRoleCounts(world, threeGroupJjc2Rows, roles[0], roles[1], world.checks.embedded.embeddedRoleCounts,
                                   threeGroupJjc2Messages);

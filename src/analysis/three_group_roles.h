@@ -124,6 +124,10 @@ inline constexpr std::array<RoleCountRow, 16> threeGroupJjc2Rows = [] {
 inline constexpr RoleMessages threeGroupJjc2Messages{"第3组jjc2为状语从附附句", "第3组jjc2为定语从附附句",
                                                       "第3组jjc2为主语从附附句", "第3组jjc2为宾语从附附句"};
 
+// jjc1's blocks in order; each head and cascade member that holds prints the block's
+// message and sets the role, so later ones override. Returns the role (0 when none held).
+int decideThreeGroupJjc1Role(World& world, const std::array<ComponentCounts, 3>& counts, int jjc0Length);
+
 // Prints the decisions: jjc0's, "。  ", jjc1's, "。", jjc2's; returns the three roles.
 GroupRoles assignThreeGroupRoles(World& world, const std::array<ComponentCounts, 3>& counts, int jjc0Length);
 
