@@ -3,13 +3,12 @@
 #include <span>
 
 #include "analysis/group_code_lists.h"
+#include "analysis/group_instances.h"
 #include "analysis/group_split.h"
 #include "analysis/level_checks.h"
 #include "analysis/one_group_instances.h"
 #include "analysis/one_group_split.h"
-#include "analysis/three_group_instances.h"
 #include "analysis/three_group_roles.h"
-#include "analysis/two_group_instances.h"
 #include "analysis/two_group_roles.h"
 #include "world/world.h"
 

@@ -47,12 +47,23 @@ struct FirstGroupTest {
 };
 using FirstGroupTests = std::array<FirstGroupTest, 4>;
 
+// Shorthands of the rule tables.
+namespace role_terms {
+using C = intake::Component;
+inline constexpr RoleTerm matches(int c) { return {TermKind::matches, c}; }
+inline constexpr RoleTerm hasWords(int c) { return {TermKind::hasWords, c}; }
+inline constexpr RoleTerm noNestedWord(int c) { return {TermKind::noNestedWord, c}; }
+}  // namespace role_terms
+
 // Runs the tests in order; each that holds prints its message and sets the role, so a
 // later test that holds overrides an earlier one. Returns the role (0 when none held).
 int decideFirstGroupRole(World& world, const FirstGroupTests& tests, const ComponentCounts& group);
 
 // A decision from the four embeddedRoleCounts (adverbial, attributive, subject, object).
 enum class Need { any, some, none };  // some: the count is above 0; none: it is 0 or less
+namespace role_terms {
+inline constexpr Need Y = Need::some, N = Need::none, _ = Need::any;
+}  // namespace role_terms
 struct RoleCountRule {
     Need adv = Need::any, attr = Need::any, subj = Need::any, obj = Need::any;
     int role = 0;                 // 0 ends the row

@@ -11,16 +11,8 @@
 
 namespace quor::analysis {
 
-namespace three_group_roles {
-using C = intake::Component;
-inline constexpr RoleTerm matches(int c) { return {TermKind::matches, c}; }
-inline constexpr RoleTerm hasWords(int c) { return {TermKind::hasWords, c}; }
-inline constexpr RoleTerm noNestedWord(int c) { return {TermKind::noNestedWord, c}; }
-inline constexpr Need Y = Need::some, N = Need::none, _ = Need::any;
-}  // namespace three_group_roles
-
 inline constexpr FirstGroupTests threeGroupJjc0Tests = [] {
-    using namespace three_group_roles;
+    using namespace role_terms;
     //  role, T, message, base terms, jjc0 has words of X: the term, first that applies; else
     return FirstGroupTests{{
         {C::adverbial, C::adverbial, "第一组jjc0为状语从附附句", {matches(C::predicate), noNestedWord(C::adverbial), {}},
@@ -65,7 +57,7 @@ struct Jjc1Block {
 };
 
 inline constexpr std::array<Jjc1Block, 4> threeGroupJjc1Blocks = [] {
-    using three_group_roles::C;
+    using role_terms::C;
     using Terms = std::array<Jjc1Term, 4>;
     constexpr auto words = [](int c) { return Jjc1Term{Jjc1TermKind::words, c}; };  // cX(jjc1) >= 1
     constexpr auto m = [](int c) { return Jjc1Term{Jjc1TermKind::probe, c}; };      // mX >= 1
@@ -98,7 +90,7 @@ inline constexpr std::array<Jjc1Block, 4> threeGroupJjc1Blocks = [] {
 // jjc2: keyed by jjc0's and jjc1's roles; the first rule that holds decides. Columns: the
 // adverbial, attributive, subject and object counts of embeddedRoleCounts (Y above 0, N not).
 inline constexpr std::array<RoleCountRow, 16> threeGroupJjc2Rows = [] {
-    using namespace three_group_roles;
+    using namespace role_terms;
     constexpr int D = C::adverbial, A = C::attributive, S = C::subject, O = C::object;
     return std::array<RoleCountRow, 16>{{
         //       adv attr subj obj  role

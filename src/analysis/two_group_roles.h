@@ -8,17 +8,9 @@
 
 namespace quor::analysis {
 
-namespace two_group_roles {
-using C = intake::Component;
-inline constexpr RoleTerm matches(int c) { return {TermKind::matches, c}; }
-inline constexpr RoleTerm hasWords(int c) { return {TermKind::hasWords, c}; }
-inline constexpr RoleTerm noNestedWord(int c) { return {TermKind::noNestedWord, c}; }
-inline constexpr Need Y = Need::some, N = Need::none, _ = Need::any;
-}  // namespace two_group_roles
-
 // jjc0: each test that holds prints its message and sets the role; later ones override.
 inline constexpr FirstGroupTests twoGroupJjc0Tests = [] {
-    using namespace two_group_roles;
+    using namespace role_terms;
     //        role T   message                        base terms                                      jjc0 has words of X: matches(X), first that applies
     return FirstGroupTests{{
         {C::adverbial, C::adverbial, "第一组jjc0为状语从附分句", {matches(C::predicate), matches(C::subject), noNestedWord(C::adverbial)},
@@ -35,7 +27,7 @@ inline constexpr FirstGroupTests twoGroupJjc0Tests = [] {
 // jjc1: keyed by jjc0's role; the first rule that holds decides. Columns: the adverbial,
 // attributive, subject and object counts of embeddedRoleCounts (Y above 0, N not, _ any).
 inline constexpr std::array<RoleCountRow, 4> twoGroupJjc1Rows = [] {
-    using namespace two_group_roles;
+    using namespace role_terms;
     return std::array<RoleCountRow, 4>{{
         //  jjc0          adv attr subj obj  role
         {C::attributive, anyRole, {{{Y, Y, _, _, C::adverbial}, {_, Y, Y, _, C::subject}, {_, Y, _, Y, C::object},

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "analysis/embedded_clause_gate.h"
+#include "analysis/group_instances.h"
 #include "analysis/group_split.h"
 #include "analysis/support_tokens.h"
-#include "analysis/three_group_instances.h"
-#include "analysis/two_group_instances.h"
 #include "support/test_world.h"
 
 namespace quor::analysis {
