@@ -25,6 +25,7 @@ constexpr std::string_view touchStop = "该语句中的从附句相连，缺少�
 constexpr std::string_view threeGroupsOpen = "---对包含3个从附附句的句子进行分析---open---";
 constexpr Banner threeGroupsEnd{"----对包含3个从附附句的句子进行分析---end---", "-对包含3个从附附句的句子进行分析---end-"};
 constexpr std::string_view beforeJjc2Core = "-------jjc2[]   0pen--------";
+constexpr int jjc2Level = 3;  // the main clause is level 0
 
 using GroupCounts = std::array<ComponentCounts, embeddedGroupLimit>;
 
@@ -64,7 +65,7 @@ void runGroupChecks(World& world, const GroupSplit& split, const GroupCounts& co
         return level == 0 ? gateCountsOf(split.main) : counts[static_cast<std::size_t>(level - 1)];
     };
     for (int level = 0; level < levels; ++level) {
-        if (level == 3) world.os.console.write(beforeJjc2Core);
+        if (level == jjc2Level) world.os.console.write(beforeJjc2Core);
         CorePairRanks core;
         corePairings[static_cast<std::size_t>(level)](count, coreCountsOf(levelOf(level)), split.coreRows(level), core);
         runCoreChecks(world, levelOf(level), gatesOf(level), core,
