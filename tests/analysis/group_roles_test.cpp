@@ -264,6 +264,63 @@ TEST(ThreeGroupRoles, Jjc1ByItsProbeWordsHeadsAndCascades) {
     }
 }
 
+TEST(ThreeGroupRoles, Jjc1TestByTest) {
+    // Every nested word is empty, so a computed probe matches every empty clause-level slot:
+    // those of the block's component are all empty, those of the other blocks' all taken,
+    // and only the block under test can hold. The count is how many times it prints.
+    struct Case {
+        const char* what;
+        int block;
+        ComponentCounts jjc0, jjc1;
+        int len0;
+        int prints;
+    };
+    const ComponentCounts ps = counts({{C::predicate, 1}, {C::subject, 1}});
+    const Case cases[] = {
+        {"adverbial 1, head", C::adverbial, ps, counts({{C::attributive, 1}, {C::subject, 1}}), 1, 1},
+        {"adverbial 1, head and cascade; 3's cascade too", C::adverbial, ps, counts({{C::attributive, 1}, {C::subject, 1}}), 2, 3},
+        {"adverbial 2, head", C::adverbial, ps, counts({{C::object, 1}, {C::subject, 1}}), 1, 1},
+        {"adverbial 3, head", C::adverbial, ps, counts({{C::adverbial, 1}, {C::subject, 1}}), 1, 1},
+        {"adverbial 3, cascade without jjc1's adverbials", C::adverbial, ps, counts({{C::subject, 1}}), 5, 1},
+        {"adverbial: no attributive probe past jjc0's fourth", C::adverbial,
+         counts({{C::predicate, 1}, {C::subject, 1}, {C::attributive, 5}}), counts({{C::attributive, 1}, {C::subject, 1}}), 1, 0},
+        {"adverbial: no subject probe without jjc0's subjects", C::adverbial, counts({{C::predicate, 1}}),
+         counts({{C::attributive, 1}, {C::subject, 1}}), 1, 0},
+        {"attributive 1, head", C::attributive, ps, counts({{C::adverbial, 1}, {C::subject, 1}}), 1, 1},
+        {"attributive 2, head", C::attributive, ps, counts({{C::object, 1}, {C::subject, 1}}), 1, 1},
+        {"attributive 3, head", C::attributive, ps, counts({{C::attributive, 1}, {C::subject, 1}}), 1, 1},
+        {"subject 1 and 4, heads", C::subject, counts({{C::predicate, 1}, {C::adverbial, 1}}),
+         counts({{C::subject, 1}, {C::adverbial, 1}}), 1, 2},
+        {"subject 4 alone: no adverbial probe without jjc0's adverbials", C::subject, counts({{C::predicate, 1}}),
+         counts({{C::subject, 1}, {C::adverbial, 1}}), 1, 1},
+        {"subject 2, head", C::subject, counts({{C::predicate, 1}, {C::attributive, 1}}),
+         counts({{C::attributive, 1}, {C::subject, 1}}), 1, 1},
+        {"subject 3, head", C::subject, counts({{C::predicate, 1}, {C::object, 1}}), counts({{C::object, 1}, {C::subject, 1}}), 1, 1},
+        {"subject 4, cascade", C::subject, counts({{C::predicate, 1}}), counts({{C::subject, 1}}), 3, 1},
+        {"object 1, head", C::object, ps, counts({{C::adverbial, 1}, {C::subject, 1}}), 1, 1},
+        {"object 2, head, attributive probe up to jjc0's sixth", C::object,
+         counts({{C::predicate, 1}, {C::subject, 1}, {C::attributive, 6}}), counts({{C::attributive, 1}, {C::subject, 1}}), 1, 1},
+        {"object 3, head", C::object, ps, counts({{C::object, 1}, {C::subject, 1}}), 1, 1},
+        {"object: no predicate probe past jjc0's fourth", C::object, counts({{C::predicate, 5}, {C::subject, 1}}),
+         counts({{C::object, 1}, {C::subject, 1}}), 1, 0},
+    };
+    const std::vector<const char*> taken(slotsPerComponent, "y");
+    for (const auto& c : cases) {
+        TestWorld t;
+        std::vector<ClauseWords> clause;
+        for (int block : {C::adverbial, C::attributive, C::subject, C::object})
+            if (block != c.block) clause.push_back({block, taken});
+        setSlots(t.world, clause, {});
+        const int role = decideThreeGroupJjc1Role(t.world, {c.jjc0, c.jjc1, {}}, c.len0);
+        EXPECT_EQ(role, c.prints > 0 ? c.block : 0) << c.what;
+        std::string printed;
+        for (const auto& b : threeGroupJjc1Blocks)
+            if (b.role == c.block)
+                for (int i = 0; i < c.prints; ++i) printed += b.message;
+        EXPECT_EQ(t.log(), printed) << c.what;
+    }
+}
+
 TEST(ThreeGroupRoles, Jjc2FromBothRolesAndTheRoleCounts) {
     const RoleCountCase cases[] = {
         {4, 4, {1, 1, 0, 0}, 5}, {4, 4, {2, 3, 0, 0}, 5}, {4, 4, {0, 1, 1, 0}, 1}, {4, 4, {0, 1, 0, 1}, 3}, {4, 4, {0, 1, 0, 0}, 4},
