@@ -52,6 +52,8 @@ struct TotalLine {
 struct Banner {
     std::string_view first;
     std::string_view later;
+    // One text for every sentence.
+    static constexpr Banner same(std::string_view text) { return {text, text}; }
 };
 
 struct CheckInstance {

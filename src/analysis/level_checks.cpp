@@ -19,11 +19,15 @@ SlotSource sourceAt(const ClauseLevelTexts& level, int component, PositionSpan p
 }
 
 template <typename Core>
-void runCoreChecksOf(World& world, const ClauseLevelTexts& level, const Core& core,
+void runCoreChecksOf(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const Core& core,
                      std::span<const CheckInstance, 2> instances) {
-    const GateCounts gates = gateCountsOf(level);
     for (std::size_t i = 0; i < coreChecks.size(); ++i)
         collocationCheck(world, instances[i], coreSlots(level, core, coreChecks[i]), gates);
+}
+
+// A later group's builders: its level's sources start where the group's words do.
+constexpr ModifierCheck laterGroup(ModifierKind pairing, GroupPairSlotBuilder pairs, GroupRunBuilder runs) {
+    return {pairing, {pairs.kind, pairs.level}, {runs.kind, runs.level}};
 }
 
 }  // namespace
@@ -40,6 +44,20 @@ const ModifierChecks jjc0ModifierChecks = {{
     {ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc0, buildTaggedRunPhrasesAttrSubjJjc0},
     {ModifierKind::advPred, buildPairSlotsAdvPredJjc0, buildTaggedRunPhrasesAdvPredJjc0},
     {ModifierKind::predCompl, buildPairSlotsPredComplJjc0, buildTaggedRunPhrasesPredComplJjc0},
+}};
+
+const ModifierChecks jjc1ModifierChecks = {{
+    laterGroup(ModifierKind::attrObj, buildPairSlotsAttrObjJjc1, buildTaggedRunPhrasesAttrObjJjc1),
+    laterGroup(ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc1, buildTaggedRunPhrasesAttrSubjJjc1),
+    laterGroup(ModifierKind::advPred, buildPairSlotsAdvPredJjc1, buildTaggedRunPhrasesAdvPredJjc1),
+    laterGroup(ModifierKind::predCompl, buildPairSlotsPredComplJjc1, buildTaggedRunPhrasesPredComplJjc1),
+}};
+
+const ModifierChecks jjc2ModifierChecks = {{
+    laterGroup(ModifierKind::attrObj, buildPairSlotsAttrObjJjc2, buildTaggedRunPhrasesAttrObjJjc2),
+    laterGroup(ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc2, buildTaggedRunPhrasesAttrSubjJjc2),
+    laterGroup(ModifierKind::advPred, buildPairSlotsAdvPredJjc2, buildTaggedRunPhrasesAdvPredJjc2),
+    laterGroup(ModifierKind::predCompl, buildPairSlotsPredComplJjc2, buildTaggedRunPhrasesPredComplJjc2),
 }};
 
 GateCounts gateCountsOf(const ClauseLevelTexts& level) {
@@ -75,7 +93,11 @@ CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, C
 
 void runModifierChecks(World& world, const ClauseLevelTexts& level, const ModifierPairs& pairs,
                        const ModifierChecks& checks, std::span<const CheckInstance, 4> instances, int walkLength) {
-    const GateCounts gates = gateCountsOf(level);
+    runModifierChecks(world, level, gateCountsOf(level), pairs, checks, instances, walkLength);
+}
+
+void runModifierChecks(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const ModifierPairs& pairs,
+                       const ModifierChecks& checks, std::span<const CheckInstance, 4> instances, int walkLength) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ModifierCheck& m = checks[i];
         const SlotSource first = level.source(sidesOf(m.pairing).first);
@@ -95,12 +117,17 @@ void runModifierChecks(World& world, const ClauseLevelTexts& level, const Modifi
 
 void runCoreChecks(World& world, const ClauseLevelTexts& level, const CorePairPositions& core,
                    std::span<const CheckInstance, 2> instances) {
-    runCoreChecksOf(world, level, core, instances);
+    runCoreChecksOf(world, level, gateCountsOf(level), core, instances);
 }
 
 void runCoreChecks(World& world, const ClauseLevelTexts& level, const CorePairRanks& core,
                    std::span<const CheckInstance, 2> instances) {
-    runCoreChecksOf(world, level, core, instances);
+    runCoreChecksOf(world, level, gateCountsOf(level), core, instances);
+}
+
+void runCoreChecks(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const CorePairRanks& core,
+                   std::span<const CheckInstance, 2> instances) {
+    runCoreChecksOf(world, level, gates, core, instances);
 }
 
 }  // namespace quor::analysis
