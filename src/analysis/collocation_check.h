@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/check_state.h"
+
 namespace quor {
 struct World;
 }
@@ -16,7 +18,6 @@ namespace quor::analysis {
 // In counter-column order.
 enum class CheckKind { subjPred = 0, predObj = 1, advPred = 2, predCompl = 3, attrObj = 4, attrSubj = 5 };
 
-inline constexpr int checkKindCount = 6;
 inline constexpr int judgedSlots = 4;
 inline constexpr int verdictSites = 8;  // site 2k: pair variant of slot k; 2k+1: its run (or core) variant
 
@@ -65,17 +66,6 @@ struct CheckInstance {
     std::optional<TotalLine> totalLater;
     VerdictTexts proper;
     VerdictTexts improper;
-};
-
-inline constexpr int counterRows = 10;
-inline constexpr int improperCountEntries = 15;
-
-// Improper verdicts of the current sentence.
-struct CheckCounters {
-    std::array<std::array<int, checkKindCount>, counterRows> checkImproperCounts{};
-    std::array<int, improperCountEntries> improperCollocationCount{};
-    int improperTotal = 0;
-    void reset() { *this = {}; }
 };
 
 // Entry of improperCollocationCount for a counter row (compound clauses skip entry 4).

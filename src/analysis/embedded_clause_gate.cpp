@@ -17,12 +17,6 @@ int clauseLevelWords(const World& world, int component) {
 
 }  // namespace
 
-int EmbeddedClauses::roleCountOf(int component) const {
-    for (std::size_t i = 0; i < embeddedRoleComponents.size(); ++i)
-        if (embeddedRoleComponents[i] == component) return embeddedRoleCounts[i];
-    return 0;
-}
-
 void analyseEmbeddedClauses(World& world) {
     auto& console = world.os.console;
     console.write("-----open--从附句语法搭配--open------");

@@ -9,21 +9,9 @@
 
 #include "platform/clock.h"
 #include "platform/device_context.h"
+#include "world/label_buffers.h"
 
 namespace quor::drawing {
-
-inline constexpr std::size_t shortLabelCapacity = 20;
-inline constexpr std::size_t elapsedLabelCapacity = 24;
-inline constexpr std::size_t levelLabelCapacity = 32;
-inline constexpr std::size_t longLabelCapacity = 100;
-
-// The last label of each buffer's drawers, kept until the next call.
-struct LabelBuffers {
-    std::string shortLabelText;    // count, query and query-number labels
-    std::string elapsedLabelText;  // elapsed label
-    std::string levelLabelText;    // level label
-    std::string longLabelText;     // big, small and blank texts
-};
 
 // What a label drawer needs besides the device context: its buffers, the clock the
 // elapsed label reads and the delay that ends every call.

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "intake/intake_state.h"
 #include "platform/encoding.h"
+#include "world/intake_state.h"
 
 namespace quor::intake {
 namespace {

@@ -1,7 +1,7 @@
 // Cutting one token of the indexed text into its parts, and the component positions
 // each token records in its sentence.
 #pragma once
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::intake {
 

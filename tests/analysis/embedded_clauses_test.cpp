@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/collocation_check.h"
 #include "analysis/embedded_clause_gate.h"
 #include "analysis/group_analyses.h"
 #include "analysis/one_group_split.h"
