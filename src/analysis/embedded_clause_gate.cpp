@@ -11,7 +11,7 @@ namespace {
 
 int clauseLevelWords(const World& world, int component) {
     int n = 0;
-    for (const auto& slot : world.slots.of(component).slots) n += slot.word.empty() ? 0 : 1;
+    for (const auto& slot : world.sentence.slots.of(component).slots) n += slot.word.empty() ? 0 : 1;
     return n;
 }
 
@@ -20,12 +20,12 @@ int clauseLevelWords(const World& world, int component) {
 void analyseEmbeddedClauses(World& world) {
     auto& console = world.os.console;
     console.write("-----open--从附句语法搭配--open------");
-    const auto& positions = world.intake.components;
+    const auto& positions = world.sentence.components;
     int nested = 0;
     for (int k = 6; k < intake::componentListCount; ++k) nested += positions.lists[static_cast<std::size_t>(k)].count;
     if (nested == 0) return;
 
-    EmbeddedClauses& e = world.checks.embedded;
+    EmbeddedClauses& e = world.sentence.embedded;
     e.runLengths = {};
     positiveRunLengths(std::span<const int>(positions.mainNestedComponentAt).first(markedPositionLimit), e.runLengths);
     e.embeddedGroupCount = 0;

@@ -7,9 +7,9 @@ namespace quor::intake {
 
 // Cuts token `book.tokenIndex` into `current`, carries the per-sentence values, and
 // marks the previous token's end as finished.
-void cutToken(IntakeState& state);
+void cutToken(IntakeState& state, SentenceValues& values);
 
 // Gives the current token its word position and records the components it fills there.
-void recordComponents(IntakeState& state);
+void recordComponents(const CurrentToken& current, ComponentPositions& positions);
 
 }  // namespace quor::intake

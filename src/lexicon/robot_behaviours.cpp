@@ -13,7 +13,7 @@ void robotForbiddenActCheck(World& world) {
     constexpr std::string_view person = "人";
     constexpr int noStep = -200;  // a cursor before every script: nothing left to play
     using C = intake::Component;
-    const auto& slots = world.slots;
+    const auto& slots = world.sentence.slots;
     bool harmful = false;
     for (int k : {1, 2})
         for (auto act : harmfulActs) harmful = harmful || slots.slot(C::predicate, k).word == act;

@@ -18,6 +18,7 @@ struct CheckCounters {
     std::array<int, improperCountEntries> improperCollocationCount{};
     int improperTotal = 0;
     void reset() { *this = {}; }
+    bool operator==(const CheckCounters&) const = default;
 };
 
 inline constexpr int maxRunLengths = 6;
@@ -35,12 +36,11 @@ struct EmbeddedClauses {
     // The entry of a component's role; 0 for the predicate and the complement, which no
     // embedded clause fills.
     int roleCountOf(int component) const;
+    bool operator==(const EmbeddedClauses&) const = default;
 };
 
 struct CheckState {
-    CheckCounters counters;     // per sentence
-    int predObjEventCopy = 0;   // kept until the next proper verdict that publishes it
-    EmbeddedClauses embedded;   // per sentence: rebuilt by the gate, emptied by the advance
+    int predObjEventCopy = 0;  // kept until the next proper verdict that publishes it
 };
 
 }  // namespace quor::analysis

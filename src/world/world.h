@@ -12,7 +12,7 @@
 #include "world/robot.h"
 #include "world/scene_calls.h"
 #include "world/sense_state.h"
-#include "world/word_slots.h"
+#include "world/sentence_state.h"
 
 namespace quor {
 
@@ -35,7 +35,7 @@ struct World {
     RobotVariant robotVariantObject;
     lexicon::WordTables& wordTables;
     lexicon::FollowUpState followUp;
-    analysis::WordSlots slots;
+    SentenceState sentence;
     analysis::CheckState checks;
     lexicon::SenseState senses;
     lexicon::SenseTables& senseTables;

@@ -32,8 +32,8 @@ TEST(Robot, TheForbiddenActCheckStopsEveryScriptOnlyForAHarmfulActAtAPerson) {
     };
     for (const auto& c : cases) {
         TestWorld t;
-        t.world.slots.slot(C::predicate, c.predicateSlot).word = c.predicate;
-        t.world.slots.slot(C::object, c.objectSlot).word = c.object;
+        t.world.sentence.slots.slot(C::predicate, c.predicateSlot).word = c.predicate;
+        t.world.sentence.slots.slot(C::object, c.objectSlot).word = c.object;
         t.world.senses.scripts.store(ActionArray::subject, 0, 41);
         robotForbiddenActCheck(t.world);
         const auto& cursors = t.world.senses.cursors;
