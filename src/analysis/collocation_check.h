@@ -21,8 +21,6 @@ enum class CheckKind { subjPred = 0, predObj = 1, advPred = 2, predCompl = 3, at
 inline constexpr int judgedSlots = 4;
 inline constexpr int verdictSites = 8;  // site 2k: pair variant of slot k; 2k+1: its run (or core) variant
 
-inline bool isModifierKind(CheckKind k) { return k != CheckKind::subjPred && k != CheckKind::predObj; }
-
 struct PairSlot {
     std::string runPhrase;  // the core phrase for the core kinds
     std::string runClassPhrase;

@@ -56,7 +56,7 @@ int runFinalMessageLoop(World& world) {
     while (!windows.quitPosted() && windows.hasDisplay()) {
         if (!windows.dispatchOne(false)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return 0;
+    return windows.quitCode();
 }
 
 }  // namespace quor
