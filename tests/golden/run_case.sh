@@ -6,6 +6,8 @@
 #   status        optional: the expected exit status (default 0)
 #   stderr.txt    optional: a text that standard error must contain
 #   expect/       optional: files that must exist afterwards, UTF-8, under d/ or work/
+#   derivation.md how expected.log follows from the text, fragment by fragment (derived by
+#                 hand, never copied from a run); where the two differ it says so
 # The signal file must read "0" afterwards in every case.
 set -u
 quor=$1
@@ -14,7 +16,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/d" "$tmp/work"
 
-strip_final_newline() { python3 -c 'import sys; d=open(sys.argv[1],"rb").read(); sys.stdout.buffer.write(d[:-1] if d.endswith(b"\n") else d)' "$1"; }
+# The file without one final line end (a substitution drops it, so the last byte was one).
+strip_final_newline() { if [ -z "$(tail -c 1 "$1")" ]; then head -c -1 "$1"; else cat "$1"; fi; }
 
 strip_final_newline "$case_dir/tagged.txt" | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt" || { echo "tagged.txt is not GBK text"; exit 1; }
 strip_final_newline "$case_dir/counts.txt" > "$tmp/d/标注参数d.txt"
