@@ -20,7 +20,7 @@ namespace {
 
 void collocationVerdict(World& world, const CheckInstance& instance, int site, const std::string& phrase,
                         const std::string& classPhrase, const std::string& taggedPhrase,
-                        const std::array<int, 7>& gateCounts) {
+                        const GateCounts& gateCounts) {
     auto& console = world.os.console;
     const KindBinding& kind = bindingOf(instance.kind);
     const bool proper = kind.lookup(world, phrase) == classPhrase;
@@ -46,7 +46,7 @@ void collocationVerdict(World& world, const CheckInstance& instance, int site, c
 }  // namespace
 
 void collocationCheck(World& world, const CheckInstance& instance, const CheckSlots& slots,
-                      const std::array<int, 7>& gateCounts) {
+                      const GateCounts& gateCounts) {
     auto& console = world.os.console;
     const bool first = world.intake.book.firstSentence;
     console.write(first ? instance.banner.first : instance.banner.later);

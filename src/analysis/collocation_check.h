@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "world/check_state.h"
+#include "world/word_slots.h"
 
 namespace quor {
 struct World;
@@ -66,11 +67,14 @@ struct CheckInstance {
     VerdictTexts improper;
 };
 
+// The count of each component code at a clause level (entry 0 unused).
+using GateCounts = std::array<int, componentCount + 1>;
+
 // Entry of improperCollocationCount for a counter row (compound clauses skip entry 4).
 int improperCountEntry(int row);
 
 // Judges slots 0-3; `gateCounts` holds the instance level's count of each component code.
 void collocationCheck(World& world, const CheckInstance& instance, const CheckSlots& slots,
-                      const std::array<int, 7>& gateCounts);
+                      const GateCounts& gateCounts);
 
 }  // namespace quor::analysis

@@ -5,10 +5,14 @@
 #pragma once
 #include <array>
 
+#include "analysis/partition_marks.h"
 #include "analysis/slot_partition.h"
+#include "world/intake_state.h"
 #include "platform/console.h"
 
 namespace quor::analysis {
+
+using C = intake::Component;
 
 inline constexpr int compoundClauseLimit = 6;
 
@@ -25,14 +29,13 @@ struct CompoundMember {
 };
 inline constexpr int compoundKeptCapacity = 20;
 
-//                                                          clause 1   2  3   4   5   6
 inline constexpr std::array<CompoundMember, 6> compoundMembers{{
-    {1, {9, 8, 7, -9, -8, -7}, OtherWord::keepsCode},
-    {2, {9, 8, 7, 10, 11, 12}, OtherWord::unmarked},
-    {3, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
-    {4, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
-    {5, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
-    {6, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
+    {C::subject,      compoundSubjectMarkers, OtherWord::keepsCode},
+    {C::predicate,    compoundClauseMarkers, OtherWord::unmarked},
+    {C::object,       compoundClauseMarkers, OtherWord::keepsCode},
+    {C::attributive,  compoundClauseMarkers, OtherWord::keepsCode},
+    {C::adverbial,    compoundClauseMarkers, OtherWord::keepsCode},
+    {C::complement,   compoundClauseMarkers, OtherWord::keepsCode},
 }};
 
 // The marked rows (an absent clause's all 0) and the kept markers of one partition.

@@ -20,7 +20,7 @@ CheckSlots slotWith(int k, PairSlot slot) {
     return slots;
 }
 
-constexpr std::array<int, 7> allPresent{1, 1, 1, 1, 1, 1, 1};
+constexpr GateCounts allPresent{1, 1, 1, 1, 1, 1, 1};
 
 TEST(CollocationCheck, TheRunPhraseIsJudgedOnlyWhenThePairPhraseExistsToo) {
     struct Case { PairSlot slot; const char* judged; };
