@@ -498,8 +498,7 @@ DetailedFigurePose detailedRestPose() {
     return p;
 }
 
-void drawDetailedFigure(platform::Console& console, DeviceContext& dc, const Pen&, int rop,
-                        const DetailedFigurePose& a) {
+void drawDetailedFigure(platform::Console& console, DeviceContext& dc, RasterOp rop, const DetailedFigurePose& a) {
     StrokeDrawer d(dc, rop, true);
     Figure f;
     computeFrame(a, f);

@@ -42,7 +42,8 @@ void drawLimbs(StrokeDrawer& d, FPoint hip, FPoint t, const StickFigurePose& p, 
 
 // The stick figure; the sprite figure is the same in yellow with a topknot in place of
 // the widest face stroke.
-void drawJointedFigure(Variant v, DeviceContext& dc, int rop, float scale, int x, int y, const StickFigurePose& p) {
+void drawJointedFigure(Variant v, Placement place, const StickFigurePose& p) {
+    const auto [dc, rop, scale, x, y] = place;
     const bool sprite = v == Variant::sprite;
     const Colorref face = sprite ? yellow : red;
     StrokeDrawer d(dc, rop);
@@ -100,15 +101,12 @@ void drawJointedFigure(Variant v, DeviceContext& dc, int rop, float scale, int x
 
 }  // namespace
 
-void drawStickFigure(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, const StickFigurePose& p) {
-    drawJointedFigure(Variant::stick, dc, rop, scale, x, y, p);
-}
+void drawStickFigure(Placement place, const StickFigurePose& p) { drawJointedFigure(Variant::stick, place, p); }
 
-void drawSpriteFigure(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, const StickFigurePose& p) {
-    drawJointedFigure(Variant::sprite, dc, rop, scale, x, y, p);
-}
+void drawSpriteFigure(Placement place, const StickFigurePose& p) { drawJointedFigure(Variant::sprite, place, p); }
 
-void drawPlainFigure(DeviceContext& dc, const Pen& pen, int rop, float, int x, int y, const StickFigurePose& p) {
+void drawPlainFigure(Placement place, const Pen& pen, const StickFigurePose& p) {
+    const auto [dc, rop, scale, x, y] = place;
     StrokeDrawer d(dc, rop);
     const auto top = [&](int dx, int dy) { return plus(at(x, y, dx, dy), 100, -p.trunk); };
     const FPoint hip = at(x, y);

@@ -13,6 +13,16 @@ namespace quor::drawing {
 using platform::Colorref;
 using platform::DeviceContext;
 using platform::Pen;
+using platform::RasterOp;
+
+// Where and how a figure or glyph is drawn: on `dc`, through `rop`, with pen widths
+// scaled by `scale` where the drawer says so, around the reference point (x, y).
+struct Placement {
+    DeviceContext& dc;
+    RasterOp rop;
+    float scale;
+    int x, y;
+};
 
 inline constexpr Colorref red{0x0000FF};
 inline constexpr Colorref magenta{0xFF00FF};
@@ -52,7 +62,7 @@ inline FPoint shifted(FPoint p, float dx, float dy) { return {p.x + dx, p.y + dy
 class StrokeDrawer {
 public:
     // The raster operation is set right after the first pen, or at once with `ropNow`.
-    StrokeDrawer(DeviceContext& dc, int rop, bool ropNow = false) : dc_(dc), rop_(rop) {
+    StrokeDrawer(DeviceContext& dc, RasterOp rop, bool ropNow = false) : dc_(dc), rop_(rop) {
         if (ropNow) afterFirstPen();
     }
 
@@ -87,7 +97,7 @@ private:
     }
 
     DeviceContext& dc_;
-    int rop_;
+    RasterOp rop_;
     bool ropSet_ = false;
 };
 
