@@ -79,7 +79,6 @@ TEST(Glyphs, AngledGlyphsStrokeByStroke) {
         draw(c.dc);
         return strokesOf(c.dc.trace());
     };
-    const Pen p{};
     constexpr RasterOp x = RasterOp::xorPen;
     EXPECT_EQ(run([&](DeviceContext& dc) { drawApple({dc, x, 6, 600, 700}, 0, 1.57f); }),
               (std::vector{st(30, 0xFFFF00, 600, 700, 610, 700), st(2, 0x00FFFF, 608, 682, 608, 672)}));
