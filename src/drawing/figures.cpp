@@ -15,10 +15,10 @@ enum class Variant { stick, sprite };
 void drawLimbs(StrokeDrawer& d, FPoint hip, FPoint t, const StickFigurePose& p, Colorref colour, Colorref hand1,
                bool turned) {
     const auto end1 = [&](FPoint w, float v) {
-        return turned ? plusD(w, 20, static_cast<double>(v) + 1.57) : DPoint{plus(w, 20, v).x, plus(w, 20, v).y};
+        return turned ? plusD(w, 20, static_cast<double>(v) + quarterTurnD) : DPoint{plus(w, 20, v).x, plus(w, 20, v).y};
     };
     const auto end2 = [&](FPoint w, float v) {
-        return turned ? minusD(w, 20, 1.57 - static_cast<double>(v)) : DPoint{minus(w, 20, -v).x, minus(w, 20, -v).y};
+        return turned ? minusD(w, 20, quarterTurnD - static_cast<double>(v)) : DPoint{minus(w, 20, -v).x, minus(w, 20, -v).y};
     };
     const auto limbPair = [&](FPoint root, float a1, float a2, float b1, float b2, Colorref c1, float c1a, float c1b,
                               float c2a, float c2b) {

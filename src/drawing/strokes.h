@@ -32,6 +32,11 @@ inline constexpr Colorref blue{0xFF0000};
 inline constexpr Colorref green{0x00FF00};
 inline constexpr Colorref violet{0xFF0064};
 
+// The right angle as the drawers write it, 1.57 (a little short of pi/2), in single and
+// in double precision; the two differ in their last digits, and the points with them.
+inline constexpr float quarterTurn = 1.57f;
+inline constexpr double quarterTurnD = 1.57;
+
 // The largest magnitude a coordinate or width may have to be converted to an integer.
 inline constexpr double coordinateLimit = 1073741824.0;  // 2^30
 
