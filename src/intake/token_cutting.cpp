@@ -50,7 +50,7 @@ void recordComponents(const CurrentToken& current, ComponentPositions& positions
     const int nestedCode = d[Digit::nestedComponent];
     const int clause = d[Digit::clauseNumber];
     ComponentPositions& c = positions;
-    const auto isCode = [](int code) { return code >= 1 && code <= 6; };
+    const auto isCode = [](int code) { return code >= Component::subject && code <= Component::complement; };
     const bool singleClause = kind == 0 && clauseCode == 0;
     const bool compound = kind == 1 && mainCode == 0;
     if (!singleClause && !compound) return;
