@@ -46,7 +46,7 @@ void checkClause(World& world, const CompoundClause& clause, int k) {
     const ClauseLevelTexts level = clause.level();
     const std::span<const CheckInstance, 36> all(compoundClauseInstances);
     const auto instances = all.subspan(static_cast<std::size_t>((k - 1) * checksPerCompoundClause), checksPerCompoundClause);
-    const int count = world.intake.components.positionCount;
+    const int count = world.sentence.components.positionCount;
 
     ModifierPairs pairs;
     if (k == 2) pairPositionsCompound2(level.lists, pairs);
@@ -63,7 +63,7 @@ void checkClause(World& world, const CompoundClause& clause, int k) {
 void checkCompoundClauses(World& world, const CompoundSplit& split) {
     auto& console = world.os.console;
     const bool first = world.intake.book.firstSentence;
-    const auto& sizes = world.intake.components.clauseSizes;
+    const auto& sizes = world.sentence.components.clauseSizes;
     for (int k = 1; k <= compoundClauseLimit; ++k) {
         const ClauseTexts& texts = clauseTexts[static_cast<std::size_t>(k - 1)];
         console.write(first ? texts.heading.first : texts.heading.later);

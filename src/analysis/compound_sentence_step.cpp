@@ -17,7 +17,7 @@ constexpr int lastClauseRow = 9;
 
 // The checks' gate: a compound sentence with clause words and no sub-clause words.
 bool isPlainCompoundSentence(const World& world) {
-    const auto& c = world.intake.components;
+    const auto& c = world.sentence.components;
     return c.positionCount > 0 && c.mainWordCount == 0 && c.clauseWordCount > 0 && c.clauseNestedWordCount == 0;
 }
 
@@ -29,11 +29,11 @@ void runCompoundSentenceStep(World& world) {
     console.write(first ? stepOpens.first : stepOpens.later);
     if (isPlainCompoundSentence(world)) {
         console.write("该复句的分句不包函从附附句。");
-        const CompoundSplit split = splitCompoundClauses(console, world.intake.components, world.slots);
+        const CompoundSplit split = splitCompoundClauses(console, world.sentence.components, world.sentence.slots);
         checkCompoundClauses(world, split);
     }
     console.write(lastClauseTotal.before);
-    console.printf("%d", world.checks.counters.improperCollocationCount[static_cast<std::size_t>(
+    console.printf("%d", world.sentence.counters.improperCollocationCount[static_cast<std::size_t>(
                              improperCountEntry(lastClauseRow))]);
     console.write(lastClauseTotal.after);
     console.write(first ? firstCategoryEnds.first : firstCategoryEnds.later);

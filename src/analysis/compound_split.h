@@ -8,8 +8,8 @@
 #include "analysis/clause_level_texts.h"
 #include "analysis/compound_slot_partition.h"
 #include "analysis/slot_partition.h"
-#include "analysis/word_slots.h"
-#include "intake/intake_state.h"
+#include "world/word_slots.h"
+#include "world/intake_state.h"
 #include "platform/console.h"
 
 namespace quor::analysis {

@@ -35,9 +35,9 @@ struct OpenedGroups {
 };
 
 OpenedGroups openGroups(const World& world, int groups) {
-    const EmbeddedClauses& embedded = world.checks.embedded;
+    const EmbeddedClauses& embedded = world.sentence.embedded;
     OpenedGroups opened;
-    opened.lists = buildGroupCodeLists(world.intake.components.mainNestedComponentAt);
+    opened.lists = buildGroupCodeLists(world.sentence.components.mainNestedComponentAt);
     for (int g = 0; g < groups; ++g) {
         const auto at = static_cast<std::size_t>(g);
         opened.counts[at] = countComponents(opened.lists[at], embedded.runLengths[at]);
@@ -56,7 +56,7 @@ const std::array<const ModifierChecks*, embeddedGroupLimit + 1> levelModifierChe
 // over its two (four) rows of `instances` in that order.
 void runGroupChecks(World& world, const GroupSplit& split, const GroupCounts& counts, int groups,
                     std::span<const CheckInstance> instances) {
-    const int count = world.intake.components.positionCount;
+    const int count = world.sentence.components.positionCount;
     const int levels = groups + 1;
     const auto levelOf = [&](int level) -> const ClauseLevelTexts& {
         return level == 0 ? split.main : split.groups[static_cast<std::size_t>(level - 1)];
@@ -84,8 +84,8 @@ void runGroupChecks(World& world, const GroupSplit& split, const GroupCounts& co
 }  // namespace
 
 void analyseOneGroup(World& world) {
-    if (world.checks.embedded.embeddedGroupCount != 1) return;
-    const int count = world.intake.components.positionCount;
+    if (world.sentence.embedded.embeddedGroupCount != 1) return;
+    const int count = world.sentence.components.positionCount;
     const OneGroupSplit split = splitOneGroup(world);
     const std::span<const CheckInstance, 12> instances(oneGroupInstances);
 
@@ -108,7 +108,7 @@ void analyseOneGroup(World& world) {
 }
 
 void analyseTwoGroups(World& world) {
-    if (world.checks.embedded.embeddedGroupCount != 2) return;
+    if (world.sentence.embedded.embeddedGroupCount != 2) return;
     const OpenedGroups opened = openGroups(world, 2);
     if (firstTouchingGroup(opened.lists, 2) >= 0) world.os.console.write(touchWarning);
     const GroupRoles roles = assignTwoGroupRoles(world, {opened.counts[0], opened.counts[1]});
@@ -117,14 +117,14 @@ void analyseTwoGroups(World& world) {
 }
 
 void analyseThreeGroups(World& world) {
-    if (world.checks.embedded.embeddedGroupCount != 3) return;
+    if (world.sentence.embedded.embeddedGroupCount != 3) return;
     auto& console = world.os.console;
     console.write(threeGroupsOpen);
     const OpenedGroups opened = openGroups(world, 3);
     if (firstTouchingGroup(opened.lists, 3) >= 0) {
         console.write(touchStop);
     } else {
-        const GroupRoles roles = assignThreeGroupRoles(world, opened.counts, world.checks.embedded.runLengths[0]);
+        const GroupRoles roles = assignThreeGroupRoles(world, opened.counts, world.sentence.embedded.runLengths[0]);
         const GroupSplit split = splitGroups(world, threeGroupSplit, roles, opened.lists, opened.counts);
         runGroupChecks(world, split, opened.counts, 3, threeGroupInstances);
     }

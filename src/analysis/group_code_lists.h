@@ -6,7 +6,7 @@
 #include <span>
 
 #include "analysis/position_lists.h"
-#include "analysis/word_slots.h"
+#include "world/word_slots.h"
 
 namespace quor::analysis {
 

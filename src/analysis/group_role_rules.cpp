@@ -54,7 +54,7 @@ bool nestedWordEmpty(const WordSlots& slots, int component, int slot) { return n
 int decideFirstGroupRole(World& world, const FirstGroupTests& tests, const ComponentCounts& group) {
     int role = 0;
     for (const FirstGroupTest& test : tests) {
-        if (!testHolds(world.slots, test, group)) continue;
+        if (!testHolds(world.sentence.slots, test, group)) continue;
         world.os.console.write(test.message);
         role = test.role;
     }

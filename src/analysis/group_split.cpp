@@ -75,11 +75,11 @@ GroupPlacement placeGroups(const intake::ComponentPositions& positions, const Gr
 
 GroupSplit splitGroups(const World& world, const GroupSplitShape& split, const GroupRoles& roles,
                        const GroupCodeLists& lists, const std::array<ComponentCounts, embeddedGroupLimit>& counts) {
-    const auto& positions = world.intake.components;
+    const auto& positions = world.sentence.components;
     const GroupShape& shape = split.shape;
     const int groups = std::min(shape.groups, embeddedGroupLimit);
     const int count = positions.positionCount;
-    const GroupPlacement placement = placeGroups(positions, lists, world.checks.embedded.runLengths, groups);
+    const GroupPlacement placement = placeGroups(positions, lists, world.sentence.embedded.runLengths, groups);
 
     PositionRow mainCodes{};
     for (int i = 0; i < examinedPositions(count); ++i)
@@ -119,7 +119,7 @@ GroupSplit splitGroups(const World& world, const GroupSplitShape& split, const G
 
     for (int c = C::subject; c <= C::complement; ++c) {
         const auto& list = slotLists[static_cast<std::size_t>(c)];
-        distributeComponent(world.slots, c, roles, groups, list.groups, list.main, out);
+        distributeComponent(world.sentence.slots, c, roles, groups, list.groups, list.main, out);
     }
     for (int c = C::predicate; c <= C::object; ++c) {
         const auto at = static_cast<std::size_t>(c);

@@ -183,9 +183,9 @@ std::string subClauseReport(const intake::ComponentPositions& c, const WordSlots
 }
 
 void reportSubClauseGroups(World& world) {
-    const auto& c = world.intake.components;
+    const auto& c = world.sentence.components;
     if (!hasSubClauseGroups(c)) return;
-    world.os.console.write(subClauseReport(c, world.slots, world.intake.book.firstSentence));
+    world.os.console.write(subClauseReport(c, world.sentence.slots, world.intake.book.firstSentence));
 }
 
 }  // namespace quor::analysis

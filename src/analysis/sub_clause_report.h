@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "analysis/word_slots.h"
-#include "intake/intake_state.h"
+#include "world/word_slots.h"
+#include "world/intake_state.h"
 
 namespace quor {
 struct World;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::analysis {
 namespace {

@@ -33,7 +33,7 @@ bool termsHold(const std::array<Jjc1Term, 4>& terms, const ComponentCounts& jjc1
 }  // namespace
 
 int decideThreeGroupJjc1Role(World& world, const std::array<ComponentCounts, 3>& counts, int jjc0Length) {
-    const WordSlots& slots = world.slots;
+    const WordSlots& slots = world.sentence.slots;
     int role = 0;
     for (const Jjc1Block& block : threeGroupJjc1Blocks) {
         const ComponentCounts probes = probeMatches(slots, block, counts[0], counts[1]);
@@ -61,7 +61,7 @@ GroupRoles assignThreeGroupRoles(World& world, const std::array<ComponentCounts,
     console.write("。  ");
     roles[1] = decideThreeGroupJjc1Role(world, counts, jjc0Length);
     console.write("。");
-    roles[2] = decideByRoleCounts(world, threeGroupJjc2Rows, roles[0], roles[1], world.checks.embedded.embeddedRoleCounts,
+    roles[2] = decideByRoleCounts(world, threeGroupJjc2Rows, roles[0], roles[1], world.sentence.embedded.embeddedRoleCounts,
                                   threeGroupJjc2Messages);
     return roles;
 }

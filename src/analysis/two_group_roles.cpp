@@ -9,7 +9,7 @@ GroupRoles assignTwoGroupRoles(World& world, const std::array<ComponentCounts, 2
     GroupRoles roles{};
     roles[0] = decideFirstGroupRole(world, twoGroupJjc0Tests, counts[0]);
     console.write("。");
-    roles[1] = decideByRoleCounts(world, twoGroupJjc1Rows, roles[0], anyRole, world.checks.embedded.embeddedRoleCounts,
+    roles[1] = decideByRoleCounts(world, twoGroupJjc1Rows, roles[0], anyRole, world.sentence.embedded.embeddedRoleCounts,
                                   twoGroupJjc1Messages);
     console.write("。");
     return roles;

@@ -80,8 +80,8 @@ void echoAfterPredicateRoute(World& world, int k, std::string_view routedTag) {
         if (k < echo.fromItem || k > echo.toItem || (echo.firstSentenceOnly && !first)) continue;
         for (const auto tag : echo.afterTags) {
             if (tag != routedTag) continue;
-            const std::string text = echo.text == EchoText::predicateSlot1   ? world.slots.slot(Component::predicate, 1).token
-                                     : echo.text == EchoText::predicateSlot2 ? world.slots.slot(Component::predicate, 2).token
+            const std::string text = echo.text == EchoText::predicateSlot1   ? world.sentence.slots.slot(Component::predicate, 1).token
+                                     : echo.text == EchoText::predicateSlot2 ? world.sentence.slots.slot(Component::predicate, 2).token
                                                                              : world.intake.current.token;
             world.os.console.write(text);
             return;
@@ -90,7 +90,7 @@ void echoAfterPredicateRoute(World& world, int k, std::string_view routedTag) {
 }
 
 void routeList(World& world, ActedComponent c) {
-    const int count = world.slots.of(componentCode(c)).count;
+    const int count = world.sentence.slots.of(componentCode(c)).count;
     for (int k = 1; k <= analysis::slotsPerComponent; ++k)
         if (count >= k) routeWordByTag(world, c, k);
 }
@@ -109,7 +109,7 @@ void printBanner(World& world, const Banner& banner) {
 }  // namespace
 
 std::optional<std::string_view> routeWordByTag(World& world, ActedComponent c, int k) {
-    const auto& slots = world.slots.of(componentCode(c));
+    const auto& slots = world.sentence.slots.of(componentCode(c));
     const auto row = static_cast<std::size_t>(k - 1);
     const std::string& letter = slots.tagLetters[row];
     const std::string& tag = slots.tags[row];
@@ -150,8 +150,8 @@ void actSentence(World& world) {
     }
     printBanner(world, objectBanner);
     const auto& cursors = world.senses.cursors;
-    state.plus0 = cursors.subjectCursor + cursors.actor1Cursor + cursors.actor2Cursor + cursors.actor3Cursor;
-    world.os.console.printf("-------plus0-------%d", state.plus0);
+    world.sentence.plus0 = cursors.subjectCursor + cursors.actor1Cursor + cursors.actor2Cursor + cursors.actor3Cursor;
+    world.os.console.printf("-------plus0-------%d", world.sentence.plus0);
 }
 
 }  // namespace quor::dialogue

@@ -29,7 +29,7 @@ struct BaBeiSentence {
     int AP, SP, PC;
 
     BaBeiSentence(World& world, const SentenceWrapUp& wu)
-        : w(world), first(world.intake.book.firstSentence), wrapUp(wu), type(world.intake.values.sentenceType),
+        : w(world), first(world.intake.book.firstSentence), wrapUp(wu), type(world.sentence.values.sentenceType),
           S1(tokenOf(w, Component::subject, 1)), P1(tokenOf(w, Component::predicate, 1)),
           P2(tokenOf(w, Component::predicate, 2)), O1(tokenOf(w, Component::object, 1)),
           D1(tokenOf(w, Component::adverbial, 1)), D2(tokenOf(w, Component::adverbial, 2)),
@@ -66,7 +66,7 @@ void firstWordSelection(BaBeiSentence& s) {
 
 void countSelection(BaBeiSentence& s) {
     auto& persons = s.w.dialogue.persons;
-    const auto& lists = s.w.intake.components.lists;
+    const auto& lists = s.w.sentence.components.lists;
     const int subjects = lists[0].count, objects = lists[2].count;
     if (subjects >= 1 && subjects <= 4)
         for (int k = 1; k <= subjects; ++k) selectInto(s.w, Component::subject, k, persons.subject[static_cast<std::size_t>(k - 1)]);
@@ -255,7 +255,7 @@ void runCases(BaBeiSentence& s) {
 }  // namespace
 
 bool runBaBeiDialogue(World& w, const SentenceWrapUp& wrapUp) {
-    const auto& values = w.intake.values;
+    const auto& values = w.sentence.values;
     const bool first = w.intake.book.firstSentence;
     const int type = values.sentenceType;
     const std::string& d1 = tokenOf(w, Component::adverbial, 1);

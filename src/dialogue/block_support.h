@@ -5,17 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/collocation_check.h"
 #include "dialogue/completion_words.h"
-#include "dialogue/dialogue_state.h"
+#include "world/dialogue_state.h"
 #include "world/world.h"
 
 namespace quor::dialogue {
 
 using intake::Component;
 
-inline const std::string& tokenOf(const World& w, int component, int k) { return w.slots.slot(component, k).token; }
-inline const std::string& annotationOf(const World& w, int component, int k) { return w.slots.slot(component, k).annotation; }
-inline const std::string& wordOf(const World& w, int component, int k) { return w.slots.slot(component, k).word; }
+inline const std::string& tokenOf(const World& w, int component, int k) { return w.sentence.slots.slot(component, k).token; }
+inline const std::string& annotationOf(const World& w, int component, int k) { return w.sentence.slots.slot(component, k).annotation; }
+inline const std::string& wordOf(const World& w, int component, int k) { return w.sentence.slots.slot(component, k).word; }
 inline bool isSet(const World& w, int component, int k) { return !tokenOf(w, component, k).empty(); }
 
 // The tag of an annotation: its first ten bytes and every "0" dropped, so "_ss00500400rr"
@@ -32,7 +33,7 @@ std::string spriteSubjectKey(int sentenceType);
 
 // The improper verdicts of the main clause, by check kind.
 inline int mainImproper(const World& w, analysis::CheckKind kind) {
-    return w.checks.counters.checkImproperCounts[0][static_cast<std::size_t>(kind)];
+    return w.sentence.counters.checkImproperCounts[0][static_cast<std::size_t>(kind)];
 }
 
 }  // namespace quor::dialogue

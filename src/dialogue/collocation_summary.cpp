@@ -8,7 +8,7 @@ namespace quor::dialogue {
 
 void summarizeImproperCollocations(World& world) {
     auto& console = world.os.console;
-    auto& counters = world.checks.counters;
+    auto& counters = world.sentence.counters;
     const bool first = world.intake.book.firstSentence;
 
     if (first) {

@@ -28,7 +28,7 @@ struct Fragment {
 };
 
 FragmentWord wordAt(const World& world, int component, int k) {
-    const auto& slot = world.slots.slot(component, k);
+    const auto& slot = world.sentence.slots.slot(component, k);
     return {slot.token, extractTag(slot.annotation)};
 }
 
@@ -52,11 +52,11 @@ void sendIfAny(World& world, std::string_view tableTag, const std::optional<std:
 }
 
 void sendPredicatePlaceholder(World& world) {
-    sendIfAny(world, "v", predicatePlaceholder(world.intake.values.sentenceType));
+    sendIfAny(world, "v", predicatePlaceholder(world.sentence.values.sentenceType));
 }
 
 void sendSubjectPlaceholder(World& world) {
-    sendIfAny(world, "n", subjectPlaceholder(world.intake.values.sentenceType));
+    sendIfAny(world, "n", subjectPlaceholder(world.sentence.values.sentenceType));
 }
 
 // Sends the word of the first tag on the list that the word's tag equals, to that tag's
@@ -72,7 +72,7 @@ bool sendByTag(World& world, const FragmentWord& word, std::string_view sent,
 }
 
 void drawAppleGlyph(World& world) {
-    drawing::drawApple(world.os.windows.drawingDc(), platform::Pen{}, platform::r2XorPen, 6.0f, 530, 500, 0.0f, 1.57f);
+    drawing::drawApple({world.os.windows.drawingDc(), platform::RasterOp::xorPen, 6.0f, 530, 500}, 0.0f, drawing::quarterTurn);
 }
 
 // The outer actions once per character of the sentence text (or once), each pass
@@ -91,15 +91,15 @@ constexpr bool overText = true;
 constexpr bool once = false;
 
 bool baseCondition(const World& world) {
-    const auto& values = world.intake.values;
+    const auto& values = world.sentence.values;
     const auto& digits = world.intake.current.digits;
-    return world.speechActing.plus0 < 5 && values.dialogueMode == 0 && values.sentenceType > 3 &&
+    return world.sentence.plus0 < 5 && values.dialogueMode == 0 && values.sentenceType > 3 &&
            digits[intake::Digit::clauseComponent] == 0 && digits[intake::Digit::nestedComponent] == 0;
 }
 
 void completeOneWord(World& world, const Fragment& f) {
     const bool first = world.intake.book.firstSentence;
-    const int type = world.intake.values.sentenceType;
+    const int type = world.sentence.values.sentenceType;
     world.os.console.write(first ? "-----独词句重构显示-------------------" : "-----独词句重构显示-------");
     if (f.S1.set()) {
         std::string subject = f.S1.token;
@@ -146,7 +146,7 @@ void completeOneWord(World& world, const Fragment& f) {
 }
 
 void completeSubjectWithAttributive(World& world, const Fragment& f) {
-    const int type = world.intake.values.sentenceType;
+    const int type = world.sentence.values.sentenceType;
     world.os.console.write(f.S1.tag);
     runCompletionLoop(world, CompletionLoop::subjectWithAttributive, overText, [&] { sendPredicatePlaceholder(world); },
                       [&] {
@@ -227,7 +227,7 @@ void completePredicateWithComplement(World& world, const Fragment& f) {
     runCompletionLoop(world, CompletionLoop::predicateWithComplement, overText,
                       [&] { sendByTag(world, f.P1, f.P1.token, {"v", "rr", "adj", "m"}); },
                       [&] {
-                          sendIfAny(world, "n", spiritSubject(world.intake.values.sentenceType));
+                          sendIfAny(world, "n", spiritSubject(world.sentence.values.sentenceType));
                           world.os.console.write("------_t_200---------");
                           world.os.console.write(f.P1.tag);
                       });
@@ -263,7 +263,7 @@ bool reconstructFragment(World& world) {
     if (!baseCondition(world)) return false;
     const Fragment f = fragmentOf(world);
     const bool first = world.intake.book.firstSentence;
-    const int clauseKind = world.intake.values.sentenceClauseKind;
+    const int clauseKind = world.sentence.values.sentenceClauseKind;
 
     if (clauseKind == 2 && setCount({&f.S1, &f.P1, &f.O1, &f.A1, &f.D1, &f.C1}) == 1) {
         completeOneWord(world, f);
@@ -282,7 +282,7 @@ bool reconstructFragment(World& world) {
     }
     const bool phrase = (f.A1.set() && !f.D1.set() && !f.C1.set()) || (f.P1.set() && !f.D1.set() && !f.C1.set()) ||
                         (f.D1.set() && !f.A1.set() && !f.C1.set()) || (f.C1.set() && !f.A1.set() && !f.D1.set());
-    if ((first && world.intake.values.sentenceType == 5) || f.S1.set() || f.O1.set() || !phrase) return false;
+    if ((first && world.sentence.values.sentenceType == 5) || f.S1.set() || f.O1.set() || !phrase) return false;
     completePhrase(world, f);
     return true;
 }

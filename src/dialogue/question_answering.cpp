@@ -145,7 +145,7 @@ struct LineAnswer {
 
     drawing::LabelTools tools() { return {w.labels, w.os.clock, w.os.delay}; }
     platform::DeviceContext& dc() { return w.os.windows.drawingDc(); }
-    void fourSpokes() { drawing::drawFourSpokes(dc(), {}, platform::r2XorPen, 0.5f, 400, 700); }
+    void fourSpokes() { drawing::drawFourSpokes({dc(), platform::RasterOp::xorPen, 0.5f, 400, 700}); }
 
     void answer() {
         auto& shared = w.answers;
@@ -193,13 +193,13 @@ struct LineAnswer {
             break;
         }
         case QuestionForm::whoIs:
-            drawing::drawQueryLabel(tools(), dc(), {}, "不对！", 400, 700);
-            drawing::drawBigText(tools(), dc(), {}, shared.sceneAnswerText, 300, 760);
+            drawing::drawQueryLabel(tools(), dc(), "不对！", 400, 700);
+            drawing::drawBigText(tools(), dc(), w.sentence.sceneResults.sceneAnswerText, 300, 760);
             break;
         case QuestionForm::yesNoComplement:
         case QuestionForm::yesNoObject:
             fourSpokes();
-            drawing::drawBigText(tools(), dc(), {}, shared.implausibleFlag == 1 ? "逻辑错误！" : "不知道！-", 200, 500);
+            drawing::drawBigText(tools(), dc(), w.sentence.sceneResults.implausibleFlag == 1 ? "逻辑错误！" : "不知道！-", 200, 500);
             break;
         case QuestionForm::howManyApples:
             scenes::playScene(w, scenes::sceneNamed("sceneTestApple"));
@@ -209,7 +209,7 @@ struct LineAnswer {
             if (f.oneApplePhraseFlag > 0 && f.oneYuanPhraseFlag > 0 && f.sixYuanPhraseValue > 0) {
                 shared.howManyAnswer = f.oneYuanPhraseFlag / f.oneApplePhraseFlag * f.sixYuanPhraseValue;
                 printNumber(shared.howManyAnswer);
-                drawing::drawQueryNumberLabel(tools(), dc(), {}, shared.howManyAnswer, 600, 700);
+                drawing::drawQueryNumberLabel(tools(), dc(), shared.howManyAnswer, 600, 700);
                 print("9999999-");
             } else {
                 print(notComputedText);
@@ -218,7 +218,7 @@ struct LineAnswer {
         }
         case QuestionForm::can:
             if (shared.harmMarker1 == 123456789 && shared.harmMarker2 == 99999999 && shared.harmMarker3 == 999)
-                drawing::drawQueryLabel(tools(), dc(), {}, "机器人不得伤害人类！", 400, 700);
+                drawing::drawQueryLabel(tools(), dc(), "机器人不得伤害人类！", 400, 700);
             else
                 print(notComputedText);
             break;

@@ -104,7 +104,7 @@ LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText
     LibraryRecord r;
     std::size_t i = 0;
     for (int component : recordGroupComponents)
-        for (int k = 1; k <= 8; ++k) r.words[i++] = withoutControlBytes(world.slots.slot(component, k).token, recordWordLimit);
+        for (int k = 1; k <= 8; ++k) r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, recordWordLimit);
     r.storedText = withoutControlBytes(sentenceText, storedTextLimit);
     r.recordNumber = n;
     return r;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/library_state.h"
+#include "world/library_state.h"
 
 namespace quor {
 struct World;

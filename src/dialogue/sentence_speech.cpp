@@ -74,16 +74,16 @@ std::string spokenWords(World& world, SpeechCase speechCase) {
 }  // namespace
 
 SpeechCase chooseSpeechCase(const World& world) {
-    const auto& values = world.intake.values;
+    const auto& values = world.sentence.values;
     const bool inDialogueRange = values.dialogueMode == 0 || values.dialogueMode == 1;
     if (!inDialogueRange) return SpeechCase::none;
     const int type = values.sentenceType;
-    const bool noSubject = world.slots.slot(Component::subject, 1).token.empty();
+    const bool noSubject = world.sentence.slots.slot(Component::subject, 1).token.empty();
     const bool statementCommandOrExclamation = type == 4 || type == 6 || type == 7;
-    if (isMarker(world.slots.slot(Component::adverbial, 1).token)) return SpeechCase::marker;
+    if (isMarker(world.sentence.slots.slot(Component::adverbial, 1).token)) return SpeechCase::marker;
     if (type >= 0 && type <= 3 && noSubject) return SpeechCase::noSubjectOutsideDialogue;
     if (statementCommandOrExclamation && noSubject) return SpeechCase::noSubject;
-    if (world.checks.counters.improperTotal == 0 && statementCommandOrExclamation) return SpeechCase::faultless;
+    if (world.sentence.counters.improperTotal == 0 && statementCommandOrExclamation) return SpeechCase::faultless;
     return SpeechCase::none;
 }
 
@@ -95,15 +95,14 @@ bool speakSentence(World& world) {
     state.speechText = spokenWords(world, speechCase);
 
     const drawing::LabelTools tools{world.labels, world.os.clock, world.os.delay};
-    const platform::Pen pen{};
-    drawing::drawSmallText(tools, world.os.windows.drawingDc(), pen, state.speechText, speechX, speechY);
+    drawing::drawSmallText(tools, world.os.windows.drawingDc(), state.speechText, speechX, speechY);
     world.os.speech.speak(state.speechText);
 
     const AfterSpeaking after = world.intake.book.firstSentence
                                     ? firstSentenceAfterSpeaking[static_cast<std::size_t>(speechCase)]
                                     : AfterSpeaking{laterSentenceWait, true};
     world.os.delay(after.wait);
-    if (after.clear) drawing::clearTextArea(tools, world.os.windows.drawingDc(), pen, state.speechText, speechX, speechY);
+    if (after.clear) drawing::clearTextArea(tools, world.os.windows.drawingDc(), speechX, speechY);
     return speechCase == SpeechCase::faultless;
 }
 

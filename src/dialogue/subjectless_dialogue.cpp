@@ -111,7 +111,7 @@ constexpr std::array<SubjectlessCase, subjectlessCaseCount> subjectlessCases{{
 }};
 
 void act(World& w, Acting acting, Countdown& countdown, std::size_t textLength) {
-    const std::string placeholder = spriteSubjectKey(w.intake.values.sentenceType);
+    const std::string placeholder = spriteSubjectKey(w.sentence.values.sentenceType);
     const auto pass = [&](const std::function<void()>& more) {
         return [&w, &placeholder, more] {
             lexicon::dispatchSceneTable(w, placeholder);
@@ -166,7 +166,7 @@ void act(World& w, Acting acting, Countdown& countdown, std::size_t textLength) 
 }  // namespace
 
 bool runSubjectlessDialogue(World& w, const SentenceWrapUp& wrapUp) {
-    const auto& values = w.intake.values;
+    const auto& values = w.sentence.values;
     const int type = values.sentenceType;
     if (wrapUp.plus0 >= 5 || values.dialogueMode != 0 || !(type == 4 || type == 6 || type == 7) ||
         isSet(w, Component::subject, 1) || !isSet(w, Component::predicate, 1))

@@ -33,7 +33,7 @@ constexpr std::array<VerdictRow, 9> verdictRows{{
 }};
 
 bool holds(const World& w, Test test) {
-    const int type = w.intake.values.sentenceType;
+    const int type = w.sentence.values.sentenceType;
     const std::string& adverbial = tokenOf(w, Component::adverbial, 1);
     const bool noSubject = !isSet(w, Component::subject, 1);
     switch (test) {
@@ -59,7 +59,7 @@ void printVerdict(World& w, const SentenceWrapUp& wrapUp) {
         console.write(first ? "------------保存数据文件-------------" : "-----保存数据文件-------");
         return;
     }
-    const bool realDialogue = w.intake.values.dialogueMode == 1;
+    const bool realDialogue = w.sentence.values.dialogueMode == 1;
     for (const auto& row : verdictRows) {
         if (row.test != Test::none && (!realDialogue || !holds(w, row.test))) continue;
         for (const char* text : first ? row.first : row.later)

@@ -41,8 +41,8 @@ void showPersons(World& w) {
     if (!named) return;
     drawing::LabelTools tools{w.labels, w.os.clock, w.os.delay};
     auto& dc = w.os.windows.drawingDc();
-    drawing::drawBigText(tools, dc, {}, wordOf(w, Component::subject, 2), 300, 409);
-    drawing::drawBigText(tools, dc, {}, wordOf(w, Component::subject, 1), 300, 400);
+    drawing::drawBigText(tools, dc, wordOf(w, Component::subject, 2), 300, 409);
+    drawing::drawBigText(tools, dc, wordOf(w, Component::subject, 1), 300, 400);
 }
 
 void buildCandidates(World& w) {
@@ -82,7 +82,7 @@ void reloadLibrary(World& w) {
 }
 
 bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {
-    const auto& values = w.intake.values;
+    const auto& values = w.sentence.values;
     if (values.sentenceType != 5 || values.dialogueMode != 0) return false;
     w.os.console.write(w.intake.book.firstSentence ? "-----虚拟对话---疑问句----虚拟---疑问句-------"
                                                    : "-----虚拟对话---疑问句----虚拟---疑问句-----");

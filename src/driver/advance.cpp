@@ -16,14 +16,7 @@ void advanceSentence(World& world) {
     book.sentenceLastToken = book.previousLastToken + in.text.wordCountOf(book.sentenceIndex);
 
     world.senses.cursors.rewindAfterSentence(first);
-
-    in.components.reset();
-    in.values.reset();
-    world.slots.reset();
-    world.checks.counters.reset();
-    world.checks.embedded = {};
-    world.speechActing.plus0 = 0;
-    world.answers.clearAfterSentence();
+    world.sentence.reset();
 
     if (!first)
         console.printf("%d%d%dNNNNNNN--------结束-------dNNNNNNNNNNNN", book.sentenceIndex, book.sentenceLastToken,

@@ -31,7 +31,7 @@ void summariseSpeakAndAct(World& world) {
 bool completeFragment(World& world) { return dialogue::reconstructFragment(world); }
 
 void runDialogueOrVerdict(World& world) {
-    dialogue::runDialogueOrVerdict(world, {world.speechActing.plus0, world.speechActing.sentenceText});
+    dialogue::runDialogueOrVerdict(world, {world.sentence.plus0, world.speechActing.sentenceText});
 }
 
 }  // namespace quor

@@ -19,10 +19,10 @@ void DeviceContext::selectBrush(const Brush& brush) {
     record(DrawCall::Op::selectBrush, [&](DrawCall& c) { c.brush = brush; });
 }
 
-int DeviceContext::setRop2(int rop) {
+RasterOp DeviceContext::setRop2(RasterOp rop) {
     record(DrawCall::Op::setRop, [&](DrawCall& c) { c.rop = rop; });
-    if (rop != r2XorPen && rop != r2CopyPen) return 0;
-    const int previous = rop_;
+    if (rop != RasterOp::xorPen && rop != RasterOp::copyPen) return RasterOp::none;
+    const RasterOp previous = rop_;
     rop_ = rop;
     return previous;
 }
@@ -38,7 +38,7 @@ void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
     for (const Span& s : spans) {
         for (std::size_t i = surface_->offset(s.x0, s.y), end = surface_->offset(s.x1, s.y) + 3; i < end; i += 3) {
             for (int k = 0; k < 3; ++k) {
-                if (rop_ == r2XorPen) pixels[i + k] ^= c[k];
+                if (rop_ == RasterOp::xorPen) pixels[i + k] ^= c[k];
                 else pixels[i + k] = c[k];
             }
         }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/collocation_check.h"
 #include "analysis/compound_sentence_step.h"
 #include "analysis/support_tokens.h"
 #include "support/test_world.h"
@@ -41,7 +42,7 @@ TEST(CompoundClauseChecks, ImproperVerdictsCountInTheClausesRowAndEntry) {
                                     "拿_ss12000010v$苹果_ss13000010n$，_ss00000000w$拿_ss12000020v$橘子_ss13000020n$"
                                     "拿_ss12000020v$橘子_ss13000020n$",
                                     7);
-    const auto& counters = t.world.checks.counters;
+    const auto& counters = t.world.sentence.counters;
     EXPECT_EQ(counters.checkImproperCounts[5][static_cast<std::size_t>(CheckKind::predObj)], 2);
     EXPECT_EQ(counters.improperCollocationCount[6], 2);
     EXPECT_EQ(counters.improperCollocationCount[5], 0);

@@ -75,8 +75,8 @@ struct NestedWord {
 
 void setSlots(World& world, const std::vector<ClauseWords>& clause, const std::vector<NestedWord>& nested) {
     for (const auto& c : clause)
-        for (std::size_t k = 0; k < c.words.size(); ++k) world.slots.slot(c.component, static_cast<int>(k) + 1).word = c.words[k];
-    for (const auto& n : nested) world.slots.slot(n.component, n.slot).nestedWord = n.word;
+        for (std::size_t k = 0; k < c.words.size(); ++k) world.sentence.slots.slot(c.component, static_cast<int>(k) + 1).word = c.words[k];
+    for (const auto& n : nested) world.sentence.slots.slot(n.component, n.slot).nestedWord = n.word;
 }
 
 ComponentCounts counts(std::initializer_list<std::pair<int, int>> entries) {
@@ -163,7 +163,7 @@ TEST(TwoGroupRoles, Jjc1FromJjc0sRoleAndTheRoleCounts) {
     };
     for (const auto& c : cases) {
         TestWorld t;
-        t.world.checks.embedded.embeddedRoleCounts = c.counts;
+        t.world.sentence.embedded.embeddedRoleCounts = c.counts;
         const int role = decideByRoleCounts(t.world, twoGroupJjc1Rows, c.jjc0, anyRole, c.counts, twoGroupJjc1Messages);
         EXPECT_EQ(role, c.role) << c.jjc0 << " " << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3];
         EXPECT_EQ(t.log(), std::string(twoGroupJjc1Messages.of(c.role))) << c.jjc0;
@@ -173,13 +173,13 @@ TEST(TwoGroupRoles, Jjc1FromJjc0sRoleAndTheRoleCounts) {
 TEST(TwoGroupRoles, BothDecisionsAreClosedByAFullStop) {
     TestWorld t;
     setSlots(t.world, {{C::subject, {"走"}}}, {{C::predicate, 1, "走"}});
-    t.world.checks.embedded.embeddedRoleCounts = {0, 0, 2, 3};
+    t.world.sentence.embedded.embeddedRoleCounts = {0, 0, 2, 3};
     const GroupRoles roles = assignTwoGroupRoles(t.world, {counts({{C::subject, 1}}), {}});
     EXPECT_EQ(roles, (GroupRoles{1, 3, 0}));
     EXPECT_EQ(t.log(), "第一组jjc0为主语从附分句。第2组jjc1为宾语从附分句。");
 
     TestWorld none;
-    none.world.checks.embedded.embeddedRoleCounts = {2, 2, 2, 2};
+    none.world.sentence.embedded.embeddedRoleCounts = {2, 2, 2, 2};
     setSlots(none.world, {}, {{C::predicate, 1, "走"}});
     EXPECT_EQ(assignTwoGroupRoles(none.world, {}), GroupRoles{});
     EXPECT_EQ(none.log(), "。。");
@@ -356,7 +356,7 @@ TEST(ThreeGroupRoles, TheDecisionsInOrder) {
     // roles 3 and 4 with an adverbial clause in the sentence.
     setSlots(t.world, {{C::object, {"走"}}, {C::attributive, {"她", "走"}}},
              {{C::predicate, 1, "走"}, {C::subject, 1, "他"}, {C::subject, 2, "她"}, {C::predicate, 2, "走"}});
-    t.world.checks.embedded.embeddedRoleCounts = {2, 0, 0, 0};
+    t.world.sentence.embedded.embeddedRoleCounts = {2, 0, 0, 0};
     const GroupRoles roles = assignThreeGroupRoles(
         t.world, {counts({{C::subject, 1}, {C::predicate, 1}}), counts({{C::subject, 1}}), {}}, 4);
     EXPECT_EQ(roles, (GroupRoles{3, 4, 5}));
@@ -365,7 +365,7 @@ TEST(ThreeGroupRoles, TheDecisionsInOrder) {
     TestWorld none;
     setSlots(none.world, {{C::attributive, {"她", "走"}}},
              {{C::subject, 1, "他"}, {C::subject, 2, "她"}, {C::predicate, 2, "走"}, {C::adverbial, 1, "很"}, {C::object, 1, "苹果"}});
-    none.world.checks.embedded.embeddedRoleCounts = {2, 2, 2, 2};
+    none.world.sentence.embedded.embeddedRoleCounts = {2, 2, 2, 2};
     const GroupRoles noFirst = assignThreeGroupRoles(
         none.world, {counts({{C::subject, 1}, {C::predicate, 1}}), counts({{C::subject, 1}}), {}}, 4);
     EXPECT_EQ(noFirst, (GroupRoles{0, 4, 0}));

@@ -64,7 +64,7 @@ TEST(GroupPlacement, EachGroupEndsJustBeforeAMainClausePosition) {
     };
     for (const auto& c : cases) {
         TestWorld t;
-        auto& p = t.world.intake.components;
+        auto& p = t.world.sentence.components;
         recordPositions(p, c.nested, c.main);
         const GroupCodeLists lists = buildGroupCodeLists(c.nested);
         std::vector<int> runs(maxRunLengths, 0);
@@ -96,9 +96,9 @@ Opened open(TestWorld& t, const std::string& tagged, int tokens) {
     classifyTokens(t.world, tagged, tokens);
     analyseEmbeddedClauses(t.world);
     Opened o;
-    o.lists = buildGroupCodeLists(t.world.intake.components.mainNestedComponentAt);
+    o.lists = buildGroupCodeLists(t.world.sentence.components.mainNestedComponentAt);
     for (std::size_t g = 0; g < embeddedGroupLimit; ++g)
-        o.counts[g] = countComponents(o.lists[g], t.world.checks.embedded.runLengths[g]);
+        o.counts[g] = countComponents(o.lists[g], t.world.sentence.embedded.runLengths[g]);
     return o;
 }
 
@@ -186,7 +186,7 @@ TEST(GroupSplit, ThePredicateOfThreeGroupsIsDividedByItsMarks) {
 }
 
 int improper(const World& w, int row, CheckKind kind) {
-    return w.checks.counters.checkImproperCounts[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)];
+    return w.sentence.counters.checkImproperCounts[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)];
 }
 
 TEST(GroupChecks, EachLevelCountsInItsOwnRow) {
@@ -195,7 +195,7 @@ TEST(GroupChecks, EachLevelCountsInItsOwnRow) {
     analyseEmbeddedClauses(two.world);
     // 她拿 of jjc1 is improper; everything else is proper.
     EXPECT_EQ(improper(two.world, 2, CheckKind::subjPred), 1);
-    EXPECT_EQ(two.world.checks.counters.improperCollocationCount, (std::array<int, improperCountEntries>{0, 0, 1}));
+    EXPECT_EQ(two.world.sentence.counters.improperCollocationCount, (std::array<int, improperCountEntries>{0, 0, 1}));
 
     TestWorld three;
     std::string herWalk = threeGroups;
@@ -204,7 +204,7 @@ TEST(GroupChecks, EachLevelCountsInItsOwnRow) {
     analyseEmbeddedClauses(three.world);
     EXPECT_NE(three.log().find("她走---主语谓语--搭配不当。"), std::string::npos);
     EXPECT_EQ(improper(three.world, 3, CheckKind::subjPred), 1);
-    EXPECT_EQ(three.world.checks.counters.improperCollocationCount, (std::array<int, improperCountEntries>{0, 0, 0, 1}));
+    EXPECT_EQ(three.world.sentence.counters.improperCollocationCount, (std::array<int, improperCountEntries>{0, 0, 0, 1}));
 }
 
 TEST(GroupChecks, AGroupsImproperVerdictCountsForTheSentenceOnlyWithItsGatingWords) {
@@ -229,7 +229,7 @@ TEST(GroupChecks, AGroupsImproperVerdictCountsForTheSentenceOnlyWithItsGatingWor
             std::array<int, 7> gates{1, 1, 1, 1, 1, 1, 1};
             gates[static_cast<std::size_t>(c.gated)] = present ? 1 : 0;
             collocationCheck(t.world, c.instance, slots, gates);
-            const auto& counters = t.world.checks.counters;
+            const auto& counters = t.world.sentence.counters;
             EXPECT_EQ(improper(t.world, c.instance.row, c.instance.kind), 1) << c.what;
             EXPECT_EQ(counters.improperCollocationCount[static_cast<std::size_t>(c.instance.row)], present ? 1 : 0) << c.what;
         }

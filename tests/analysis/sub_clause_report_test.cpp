@@ -76,12 +76,12 @@ TEST(SubClauseReport, ReportsClausesListsAndGroupRoles) {
         int count = 0;
         const std::string tagged = tokensOf(k.words, count);
         classifyTokens(t.world, tagged, count);
-        ASSERT_TRUE(hasSubClauseGroups(t.world.intake.components)) << k.what;
+        ASSERT_TRUE(hasSubClauseGroups(t.world.sentence.components)) << k.what;
         const std::string expected = opening + holdsText(k.holds) + "-----ffdb[]--------" + k.runs + k.lists[0] +
                                      "--ffc2[]-----" + k.lists[1] + "--ffc3[]-----" + k.lists[2] + "--ffc4[]-----" +
                                      k.lists[3] + "--ffc5[]-----" + k.lists[4] + k.roles + closing;
-        EXPECT_EQ(subClauseReport(t.world.intake.components, t.world.slots, true), expected) << k.what;
-        const std::string later = subClauseReport(t.world.intake.components, t.world.slots, false);
+        EXPECT_EQ(subClauseReport(t.world.sentence.components, t.world.sentence.slots, true), expected) << k.what;
+        const std::string later = subClauseReport(t.world.sentence.components, t.world.sentence.slots, false);
         EXPECT_NE(later.find(std::string("---ffdb[]---") + k.runs + k.lists[0] + "--ffc2[]"), std::string::npos)
             << k.what;
     }
@@ -106,7 +106,7 @@ TEST(SubClauseReport, RunsOnlyForCompoundSentencesWithSubClauseWords) {
         runCompoundSentenceStep(t.world);
         EXPECT_EQ(t.log().find(opening, before) != std::string::npos, k.runs) << k.what;
         // The report neither judges nor counts.
-        EXPECT_EQ(t.world.checks.counters.improperCollocationCount, (std::array<int, improperCountEntries>{}));
+        EXPECT_EQ(t.world.sentence.counters.improperCollocationCount, (std::array<int, improperCountEntries>{}));
     }
 }
 

@@ -14,7 +14,7 @@ using testing::TestWorld;
 
 // Places a word in the next slot of a component, with its tag and tag letter.
 void place(World& world, int component, const std::string& token, const std::string& tag) {
-    auto& c = world.slots.of(component);
+    auto& c = world.sentence.slots.of(component);
     const auto row = static_cast<std::size_t>(c.count);
     if (row < c.slots.size()) c.slots[row].token = token;
     c.tags[row] = tag;
@@ -113,7 +113,7 @@ TEST(Acting, PredicateOnceThenTwentyPassesAndPlus0FromTheCursors) {
     EXPECT_EQ(probe.calls("a", "好_ss00600400a"), 20);
     EXPECT_EQ(probe.calls("a", "快_ss00600400adj"), 20);  // item 2: the open route of class a
     EXPECT_EQ(probe.calls("mq", "一个_ss00400400mq"), 0);  // the attributive is not acted
-    EXPECT_EQ(w.speechActing.plus0, 5);
+    EXPECT_EQ(w.sentence.plus0, 5);
     EXPECT_EQ(w.speechActing.actingRounds, 0);
 
     std::string expected = "走_ss00200400vNNNNNNNNNNN-----------过滤谓语结束------------NNNNNNNNNNNN";

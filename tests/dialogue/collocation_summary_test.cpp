@@ -35,9 +35,9 @@ TEST(CollocationSummary, TotalsEveryCounterEntryAndReportsErrors) {
         TestWorld t;
         t.world.intake.book.firstSentence = c.first;
         for (const auto& [entry, value] : c.counts)
-            t.world.checks.counters.improperCollocationCount[static_cast<std::size_t>(entry)] = value;
+            t.world.sentence.counters.improperCollocationCount[static_cast<std::size_t>(entry)] = value;
         summarizeImproperCollocations(t.world);
-        EXPECT_EQ(t.world.checks.counters.improperTotal, c.total);
+        EXPECT_EQ(t.world.sentence.counters.improperTotal, c.total);
         EXPECT_EQ(t.log(), c.report);
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "analysis/collocation_check.h"
 #include "dialogue/sentence_library.h"
 #include "dialogue_test_support.h"
 #include "scenes/scene_registry.h"
@@ -19,7 +20,7 @@ using intake::Component;
 // The sentence text whose length bounds the outer loops: two bytes, two outer passes.
 constexpr std::string_view text = "ab";
 
-void improper(World& w, CheckKind kind, int n) { w.checks.counters.checkImproperCounts[0][static_cast<std::size_t>(kind)] = n; }
+void improper(World& w, CheckKind kind, int n) { w.sentence.counters.checkImproperCounts[0][static_cast<std::size_t>(kind)] = n; }
 
 int played(const World& w, std::string_view scene) {
     const auto id = scenes::findScene(scene);
@@ -143,8 +144,8 @@ TEST(BaBeiDialogue, EachLoopGetsTwentyPassesForTheWholeRun) {
         putWords(t.world, Component::adverbial, {"被_ss00500600pbei"});
         putWords(t.world, Component::subject, {"苹果_ss00100600n"});
         EXPECT_TRUE(runBaBeiDialogue(t.world, {0, text}));
-        t.world.slots.reset();
-        t.world.intake.components.reset();
+        t.world.sentence.slots.reset();
+        t.world.sentence.components.reset();
     }
     EXPECT_EQ(t.log(), baBanner + "1" + baBanner + "2");
     EXPECT_EQ(played(t.world, "sceneSpriteSubject06"), 20);

@@ -13,21 +13,21 @@ namespace quor::testing {
 
 // Fills the next slots of a component with tokens: word before "_", annotation from it.
 inline void putWords(World& w, int component, std::initializer_list<std::string> tokens) {
-    auto& slots = w.slots.of(component);
+    auto& slots = w.sentence.slots.of(component);
     for (const auto& token : tokens) {
         const int k = ++slots.count;
-        auto& slot = w.slots.slot(component, k);
+        auto& slot = w.sentence.slots.slot(component, k);
         slot.token = token;
         const auto cut = token.find('_');
         slot.word = token.substr(0, cut);
         slot.annotation = cut == std::string::npos ? "" : token.substr(cut);
-        ++w.intake.components.lists[static_cast<std::size_t>(component - 1)].count;
+        ++w.sentence.components.lists[static_cast<std::size_t>(component - 1)].count;
     }
 }
 
 inline void sentenceIs(World& w, int dialogueMode, int sentenceType, bool first = true) {
-    w.intake.values.dialogueMode = dialogueMode;
-    w.intake.values.sentenceType = sentenceType;
+    w.sentence.values.dialogueMode = dialogueMode;
+    w.sentence.values.sentenceType = sentenceType;
     w.intake.book.firstSentence = first;
 }
 

@@ -16,7 +16,7 @@ using testing::TestWorld;
 // A sentence as the token loop leaves it: slot words with their annotations, the
 // sentence values, and the text up to its last "$".
 void placeWord(World& world, int component, int k, const std::string& token) {
-    auto& slot = world.slots.slot(component, k);
+    auto& slot = world.sentence.slots.slot(component, k);
     slot.token = token;
     slot.annotation = token.substr(token.find('_'));
 }
@@ -25,11 +25,11 @@ void setSentence(World& world, const std::string& text, int type, int clauseKind
     world.intake.text.workText = text;
     world.intake.book.textIndex = static_cast<int>(text.rfind('$'));
     world.intake.book.firstSentence = first;
-    world.intake.values = {};
-    world.intake.values.sentenceType = type;
-    world.intake.values.sentenceClauseKind = clauseKind;
+    world.sentence.values = {};
+    world.sentence.values.sentenceType = type;
+    world.sentence.values.sentenceClauseKind = clauseKind;
     world.intake.current.digits = {};
-    world.slots.reset();
+    world.sentence.slots.reset();
 }
 
 constexpr const char* verbPlaceholder4 = "谓语00_ss00200400v";
@@ -235,14 +235,14 @@ TEST(FragmentCompletion, TheBaseConditionKeepsFullSentencesAndDialoguesOut) {
         void (*change)(World&);
     };
     const Case cases[] = {
-        {"plus0 of 5", [](World& w) { w.speechActing.plus0 = 5; }},
-        {"real dialogue", [](World& w) { w.intake.values.dialogueMode = 1; }},
-        {"sentence type 3", [](World& w) { w.intake.values.sentenceType = 3; }},
-        {"first-sentence question", [](World& w) { w.intake.values.sentenceType = 5; }},
+        {"plus0 of 5", [](World& w) { w.sentence.plus0 = 5; }},
+        {"real dialogue", [](World& w) { w.sentence.values.dialogueMode = 1; }},
+        {"sentence type 3", [](World& w) { w.sentence.values.sentenceType = 3; }},
+        {"first-sentence question", [](World& w) { w.sentence.values.sentenceType = 5; }},
         {"last token inside a clause", [](World& w) { w.intake.current.digits[intake::Digit::clauseComponent] = 1; }},
         {"last token inside an embedded clause", [](World& w) { w.intake.current.digits[intake::Digit::nestedComponent] = 3; }},
         {"a subject", [](World& w) { placeWord(w, Component::subject, 1, "我_ss00100400rr"); }},
-        {"a compound clause", [](World& w) { w.intake.values.sentenceClauseKind = 1; }},
+        {"a compound clause", [](World& w) { w.sentence.values.sentenceClauseKind = 1; }},
     };
     for (const auto& c : cases) {
         TestWorld t;

@@ -141,13 +141,13 @@ TEST(QuestionAnswering, AnswersFromFlagsAndScenesAreGivenOnEveryLine) {
     {
         FreshQuestion q{{Component::subject, "你_ss00100500rr"}, {Component::predicate, "吃_ss00200500v"},
                         {Component::object, "苹果_ss00300500n"}};
-        q.world.answers.implausibleFlag = 1;
+        q.world.sentence.sceneResults.implausibleFlag = 1;
         q.ask();
         const auto& trace = q.os.windows.drawingDc().trace();
         EXPECT_EQ(textsOf(trace).back().text, "逻辑错误！");
         const auto strokes = strokesOf(trace);
         ASSERT_EQ(strokes.size(), 56u * 4u);
-        EXPECT_EQ(strokes[0].rop, platform::r2XorPen);
+        EXPECT_EQ(strokes[0].rop, platform::RasterOp::xorPen);
         EXPECT_EQ(strokes[0].pen.width, 5);
     }
 }

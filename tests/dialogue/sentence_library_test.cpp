@@ -58,7 +58,9 @@ TEST(SentenceLibrary, NumbersRunOnWithinARunAndAcrossRuns) {
     EXPECT_EQ(t.log(), "12");
 
     platform::Platform os2{platform::Settings::forTests(t.dir.data(), t.dir.work())};
-    World next{os2};
+    lexicon::WordTables words2;
+    lexicon::SenseTables senses2;
+    World next{os2, words2, senses2};
     putBaSentence(next);
     storeInLibrary(next, LibraryId::baBei, "c");
     EXPECT_EQ(os2.console.recorded(), "3");
@@ -166,7 +168,9 @@ TEST(SentenceLibraryDeathTest, ARunKilledBetweenRecordAndCountLeavesALibraryTheN
     EXPECT_TRUE(workFile(t, baBei.library).ends_with("\nsecond\n\n0\n0\n0\n2\n"));
 
     platform::Platform os2{platform::Settings::forTests(t.dir.data(), t.dir.work())};
-    World next{os2};
+    lexicon::WordTables words2;
+    lexicon::SenseTables senses2;
+    World next{os2, words2, senses2};
     putBaSentence(next);
     storeInLibrary(next, LibraryId::baBei, "third");
     EXPECT_EQ(os2.console.recorded(), "3");

@@ -9,6 +9,8 @@
 #   next/         optional: a second run in the same directories, with files of its own
 #                 as above (tagged.txt, counts.txt, expected.log, status, stderr.txt)
 #   expect/       optional: files that must exist after the last run, UTF-8, under d/ or work/
+#   derivation.md how expected.log follows from the text, fragment by fragment (derived by
+#                 hand, never copied from a run); where the two differ it says so
 # The signal file must read "0" after every run.
 set -u
 quor=$1
@@ -18,7 +20,8 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/d" "$tmp/work"
 fail=0
 
-strip_final_newline() { python3 -c 'import sys; d=open(sys.argv[1],"rb").read(); sys.stdout.buffer.write(d[:-1] if d.endswith(b"\n") else d)' "$1"; }
+# The file without one final line end (a substitution drops it, so the last byte was one).
+strip_final_newline() { if [ -z "$(tail -c 1 "$1")" ]; then head -c -1 "$1"; else cat "$1"; fi; }
 
 if [ -d "$case_dir/before" ]; then
     while IFS= read -r -d '' given; do

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "dialogue/library_state.h"
+#include "world/library_state.h"
 
 namespace quor::dialogue {
 

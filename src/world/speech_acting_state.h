@@ -1,6 +1,7 @@
 // What the summary, speech, acting and fragment completion keep between their steps:
-// the spoken text, the acting's pass counter and its cursor total `plus0`, the sentence
-// text the dialogue blocks store, and the run-long countdowns of the completion loops.
+// the spoken text, the acting's pass counter, the sentence text the dialogue blocks
+// store, and the run-long countdowns of the completion loops. The acting's cursor total
+// `plus0` belongs to the sentence (`SentenceState`).
 #pragma once
 #include <array>
 #include <cstddef>
@@ -42,7 +43,6 @@ private:
 struct SpeechActingState {
     std::string speechText;    // the last spoken text, kept until the next one
     int actingRounds = 0;      // passes of the acting still to run
-    int plus0 = 0;             // per sentence: subject and actor script cursors after the acting
     std::string sentenceText;  // the text up to the current sentence's last token
     CompletionCountdowns countdowns;
 };

@@ -1,0 +1,15 @@
+#include "world/sentence_state.h"
+
+namespace quor {
+
+void SentenceState::reset() {
+    values.reset();
+    components.reset();
+    slots.reset();
+    counters.reset();
+    embedded = {};
+    plus0 = 0;
+    sceneResults = {};
+}
+
+}  // namespace quor
