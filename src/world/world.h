@@ -12,6 +12,7 @@
 #include "lexicon/sense_tables.h"
 #include "platform/platform.h"
 #include "scenes/scene_registry.h"
+#include "scenes/scene_state.h"
 #include "world/robot.h"
 
 namespace quor {
@@ -34,6 +35,7 @@ struct World {
     lexicon::SenseState senses;
     lexicon::SenseTables senseTables;
     scenes::SceneCalls sceneCalls;
+    scenes::SceneState scene;
 };
 
 }  // namespace quor
