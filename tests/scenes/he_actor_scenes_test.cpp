@@ -220,3 +220,34 @@ TEST(HeActor3, TheClauseLinkOfClause3IsShownByItsLevel) {
 
 }  // namespace
 }  // namespace quor::scenes
+
+namespace quor::scenes {
+namespace {
+
+using lexicon::ActionScripts;
+using testing::SceneFixture;
+
+// Showing the standing figure and then erasing it, or a walk, gives back every pixel.
+TEST(HeActor1, DrawingAndErasingLeaveTheSceneSurfaceAsItWas) {
+    SceneFixture f;
+    f.subjectFile("1000,700,");
+    f.world.senses.objectTarget = {160, 700};
+    f.scene.walk.walkStep = 20;
+    f.scene.subjectWalkEnd = {640, 700};
+    f.script(&ActionScripts::actor1Actions, {16, 9, 8, 1});
+    sceneHeActor1(f.world);
+    const platform::Surface* surface = f.t.os.windows.sceneSurface();
+    ASSERT_NE(surface, nullptr);
+    const std::vector<std::uint8_t> before(surface->rgb().begin(), surface->rgb().end());
+    sceneHeActor1(f.world);  // 9: the standing figure
+    EXPECT_FALSE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
+    f.scene.flags.figureShown = 1;
+    sceneHeActor1(f.world);  // 8: erases it
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
+    sceneHeActor1(f.world);  // 1: a walk leaves nothing
+    EXPECT_EQ(f.scene.walk.walkFrames, 19);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
+}
+
+}  // namespace
+}  // namespace quor::scenes
