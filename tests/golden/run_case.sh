@@ -6,6 +6,8 @@
 #   status        optional: the expected exit status (default 0)
 #   stderr.txt    optional: a text that standard error must contain
 #   expect/       optional: files that must exist afterwards, UTF-8, under d/ or work/
+#   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
+#                 run writes with QUOR_SNAPSHOTS
 # The signal file must read "0" afterwards in every case.
 set -u
 quor=$1
@@ -20,8 +22,10 @@ strip_final_newline "$case_dir/tagged.txt" | iconv -f UTF-8 -t GBK > "$tmp/d/标
 strip_final_newline "$case_dir/counts.txt" > "$tmp/d/标注参数d.txt"
 printf 2 > "$tmp/d/应答信号d.txt"
 
+snapshots=
+[ -f "$case_dir/snapshots.txt" ] && snapshots=$tmp/snapshots
 (cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-    timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+    QUOR_SNAPSHOTS="$snapshots" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
 status=$?
 fail=0
 
@@ -48,5 +52,8 @@ if [ -d "$case_dir/expect" ]; then
         if [ ! -f "$tmp/$rel" ]; then echo "missing file $rel"; fail=1; continue; fi
         if ! iconv -f GBK -t UTF-8 "$tmp/$rel" | cmp -s - "$want"; then echo "file $rel differs"; fail=1; fi
     done < <(find "$case_dir/expect" -type f -print0)
+fi
+if [ -n "$snapshots" ] && ! python3 "$(dirname "$0")/png_pixels.py" "$snapshots" < "$case_dir/snapshots.txt"; then
+    fail=1
 fi
 exit $fail
