@@ -17,16 +17,10 @@ for steps in 100 10000; do
 done
 
 echo "== a text-only run against cat of the same files"
-example=examples/judged-sentences
+example=bench/text-only  # three judged sentences whose scenes are not built: no scene draws
 data=$tmp/d
 mkdir -p "$data" "$tmp/work"
-python3 - "$example" "$data" <<'PY'
-import sys, pathlib
-example, data = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-text = (example / "tagged.txt").read_text(encoding="utf-8").rstrip("\n")
-(data / "标注d.txt").write_bytes(text.encode("gbk"))
-(data / "标注参数d.txt").write_bytes((example / "counts.txt").read_bytes().rstrip(b"\n"))
-PY
+bash scripts/stage-example.sh "$example" "$data"
 runs=50
 quor_time() {
     local start end

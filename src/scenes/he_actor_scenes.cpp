@@ -59,23 +59,32 @@ void armBackTwice(World& world, SceneContext& ctx) { eraseTwiceAndPublish(world,
 
 constexpr std::uint8_t walkBook = countBefore | clockBefore;
 
-// Actors 1 and 2: codes 0-24 and 36-38.
-constexpr std::array<CodeRow, 28> heCodes(int walkCode, int placeCode, Action place) {
+// What the members of the family do differently, by code.
+struct HeMember {
+    Action clauseLink, code1;
+    std::uint8_t book1;
+    Action code2;
+    std::uint8_t book2;
+    Action code5, code6, code13;
+};
+
+// Codes 0-24 and 36-38.
+constexpr std::array<CodeRow, 28> heCodes(const HeMember& m) {
     return {{
-        {0, showClauseLinkB},
-        {walkCode, walkToObject, walkBook},
-        {placeCode, place, countAfter},
+        {0, m.clauseLink},
+        {1, m.code1, m.book1},
+        {2, m.code2, m.book2},
         {3, bowAtWalkEnd, countAlways},
         {4, lowerArmAtWalkEnd, countAfter},
-        {5, armBackAtWalkEnd, countAfter},
-        {6, letGoAtWalkEnd, countAfter},
+        {5, m.code5, countAfter},
+        {6, m.code6, countAfter},
         {7, flashUprightAtWalkEnd, labelsAlways},
         {8, uprightAtWalkEnd},
         {9, showUprightAtWalkEnd},
         {10, walkOnWhenShown, countAfter},
         {11, bowAtOwn, countAlways},
         {12, reachAtOwn, countAfter},
-        {13, bowAndStraightenAtOwn, countAfter},
+        {13, m.code13, countAfter},
         {14, poseSequenceAtOwn, countAfter},
         {15, nullptr, labelsAlways},
         {16},
@@ -89,37 +98,13 @@ constexpr std::array<CodeRow, 28> heCodes(int walkCode, int placeCode, Action pl
         {24}, {36}, {37}, {38},
     }};
 }
-constexpr auto heActor1Codes = heCodes(1, 2, arriveAtWalkEnd);
-constexpr auto heActor2Codes = heCodes(2, 1, placeWalkEndUnseen);
-
-// Actor 3: codes 0-24 and 36-38.
-constexpr CodeRow heActor3Codes[] = {
-    {0, showClauseLinkC},
-    {1, clearFigureShown, countAfter},
-    {2, walkToObject, walkBook},
-    {3, bowAtWalkEnd, countAlways},
-    {4, lowerArmAtWalkEnd, countAfter},
-    {5, armsDownTwice, countAfter},
-    {6, armBackTwice, countAfter},
-    {7, flashUprightAtWalkEnd, labelsAlways},
-    {8, uprightAtWalkEnd},
-    {9, showUprightAtWalkEnd},
-    {10, walkOnWhenShown, countAfter},
-    {11, bowAtOwn, countAlways},
-    {12, reachAtOwn, countAfter},
-    {13, bowAndStraightenBeside, countAfter},
-    {14, poseSequenceAtOwn, countAfter},
-    {15, nullptr, labelsAlways},
-    {16},
-    {17, walkAway, walkBook},
-    {18, nullptr, countAfter},
-    {19, nullptr, countAlways},
-    {20, nullptr, countAfter},
-    {21, nullptr, countAfter},
-    {22, nullptr, countAfter},
-    {23, nullptr, labelsAlways},
-    {24}, {36}, {37}, {38},
-};
+// Actors 1 and 2 swap the walk and the placement; actor 3 walks on code 2 only.
+constexpr auto heActor1Codes = heCodes({showClauseLinkB, walkToObject, walkBook, arriveAtWalkEnd, countAfter,
+                                        armBackAtWalkEnd, letGoAtWalkEnd, bowAndStraightenAtOwn});
+constexpr auto heActor2Codes = heCodes({showClauseLinkB, placeWalkEndUnseen, countAfter, walkToObject, walkBook,
+                                        armBackAtWalkEnd, letGoAtWalkEnd, bowAndStraightenAtOwn});
+constexpr auto heActor3Codes = heCodes({showClauseLinkC, clearFigureShown, countAfter, walkToObject, walkBook,
+                                        armsDownTwice, armBackTwice, bowAndStraightenBeside});
 
 constexpr Cast heActor1Cast{
     .own = Spot::subjectPos, .target = Spot::objectTarget, .walkEnd = Spot::subjectWalkEnd,

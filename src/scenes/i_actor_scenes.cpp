@@ -148,35 +148,28 @@ constexpr CodeRow personACodes[] = {
 
 constexpr WalkUse noWalk{Spot::origin, Spot::origin};
 
-constexpr Cast iActor1Cast{
-    .own = Spot::subjectPos, .target = Spot::objectTarget, .walkEnd = Spot::subjectWalkEnd,
-    .second = Spot::actor2ObjectPos,
-    .walk = {Spot::subjectPos, Spot::objectTarget, 1, Fallback::formB, 1, Mover::figure, RestPose::fallbackOnly},
-    .walkOn = {Spot::subjectWalkEnd, Spot::actor2ObjectPos},
-    .walkAway = noWalk,
-    .markFlight = {Spot::subjectPos, Spot::objectTarget, 1, Fallback::none, 1, Mover::mark}};
-constexpr Cast iActor2Cast{
-    .own = Spot::actor2Pos, .target = Spot::actor2ObjectPos, .walkEnd = Spot::actor2WalkEnd,
-    .second = Spot::actor2ObjectPos,
-    .walk = {Spot::actor2Pos, Spot::actor2ObjectPos, 1, Fallback::formB, 1, Mover::figure, RestPose::fallbackOnly},
-    .walkOn = {Spot::actor2WalkEnd, Spot::actor2ObjectPos},
-    .walkAway = {Spot::actor2Pos, Spot::actor2ObjectPos, -1, Fallback::formC, -1, Mover::figure, RestPose::always},
-    .markFlight = {Spot::actor2Pos, Spot::actor2ObjectPos, 1, Fallback::none, 1, Mover::mark}};
-constexpr Cast iActor3Cast{
-    .own = Spot::actor3Pos, .target = Spot::actor3ObjectPos, .walkEnd = Spot::actor3WalkEnd,
-    .second = Spot::actor3ObjectPos,
-    .walk = {Spot::actor3Pos, Spot::actor3ObjectPos, 1, Fallback::formB, 1, Mover::figure, RestPose::fallbackOnly},
-    .walkOn = {Spot::actor3WalkEnd, Spot::actor3ObjectPos},
-    .walkAway = {Spot::actor3Pos, Spot::actor3ObjectPos, -1, Fallback::formC, -1, Mover::figure, RestPose::always},
-    .markFlight = {Spot::actor3Pos, Spot::actor3ObjectPos, 1, Fallback::none, 1, Mover::mark}};
+// An actor that walks to its target (towards the fallback when it is unplaced, where it
+// stays), carries on to its second target, flies the mark and may walk away.
+constexpr Cast walkingActor(Spot own, Spot target, Spot walkEnd, Spot second, bool walksAway) {
+    return {.own = own, .target = target, .walkEnd = walkEnd, .second = second,
+            .walk = {own, target, 1, Fallback::formB, 1, Mover::figure, RestPose::fallbackOnly},
+            .walkOn = {walkEnd, second},
+            .walkAway = walksAway ? WalkUse{own, target, -1, Fallback::formC, -1, Mover::figure, RestPose::always}
+                                  : noWalk,
+            .markFlight = {own, target, 1, Fallback::none, 1, Mover::mark}};
+}
+constexpr Cast iActor1Cast =
+    walkingActor(Spot::subjectPos, Spot::objectTarget, Spot::subjectWalkEnd, Spot::actor2ObjectPos, false);
+constexpr Cast iActor2Cast =
+    walkingActor(Spot::actor2Pos, Spot::actor2ObjectPos, Spot::actor2WalkEnd, Spot::actor2ObjectPos, true);
+constexpr Cast iActor3Cast =
+    walkingActor(Spot::actor3Pos, Spot::actor3ObjectPos, Spot::actor3WalkEnd, Spot::actor3ObjectPos, true);
 // The subject of 你 walks even towards an unplaced object.
-constexpr Cast youSubjectCast{
-    .own = Spot::subjectPos, .target = Spot::objectTarget, .walkEnd = Spot::subjectWalkEnd,
-    .second = Spot::actor2ObjectPos,
-    .walk = {Spot::subjectPos, Spot::objectTarget},
-    .walkOn = {Spot::subjectWalkEnd, Spot::actor2ObjectPos},
-    .walkAway = noWalk,
-    .markFlight = {Spot::subjectPos, Spot::objectTarget, 1, Fallback::none, 1, Mover::mark}};
+constexpr Cast youSubjectCast = [] {
+    Cast c = walkingActor(Spot::subjectPos, Spot::objectTarget, Spot::subjectWalkEnd, Spot::actor2ObjectPos, false);
+    c.walk = {Spot::subjectPos, Spot::objectTarget};
+    return c;
+}();
 constexpr Cast personACast{
     .own = Spot::actor2Pos, .target = Spot::actor2ObjectPos, .walkEnd = Spot::actor2WalkEnd,
     .second = Spot::actor2ObjectPos,
