@@ -89,17 +89,30 @@ void endAndWalkAway(World& world, SceneContext& ctx) {
     walkAway(world, ctx);
 }
 
+// Codes 0-7: the walk to the object and the poses at its end, which noun A shares.
+constexpr CodeRow walkAndBowRows[] = {
+    {0},
+    {1, walkToObject, countBefore | clockBefore},
+    {2, arriveAtWalkEnd, countAfter},
+    {3, bowAtWalkEnd, countAlways},
+    {4, lowerArmAtWalkEnd, countAfter},
+    {5, armBackAtWalkEnd, countAfter},
+    {6, letGoAtWalkEnd, countAfter},
+    {7, flashUprightAtWalkEnd, countAlways},
+};
+
+template <std::size_t N>
+constexpr std::array<CodeRow, std::size(walkAndBowRows) + N> afterWalkAndBow(const std::array<CodeRow, N>& rest) {
+    std::array<CodeRow, std::size(walkAndBowRows) + N> rows{};
+    std::size_t i = 0;
+    for (const CodeRow& r : walkAndBowRows) rows[i++] = r;
+    for (const CodeRow& r : rest) rows[i++] = r;
+    return rows;
+}
+
 // Codes 0-20 and 61-64; code 8 and 17 differ between the members.
-constexpr std::array<CodeRow, 25> iCodes(Action upright, Action end17) {
-    return {{
-        {0},
-        {1, walkToObject, countBefore | clockBefore},
-        {2, arriveAtWalkEnd, countAfter},
-        {3, bowAtWalkEnd, countAlways},
-        {4, lowerArmAtWalkEnd, countAfter},
-        {5, armBackAtWalkEnd, countAfter},
-        {6, letGoAtWalkEnd, countAfter},
-        {7, flashUprightAtWalkEnd, countAlways},
+constexpr auto iCodes(Action upright, Action end17) {
+    return afterWalkAndBow(std::array<CodeRow, 17>{{
         {8, upright},
         {9, uprightAndHandOverCarry},
         {10, carryOn},
@@ -117,7 +130,7 @@ constexpr std::array<CodeRow, 25> iCodes(Action upright, Action end17) {
         {62, reachAtOwnWhenShown},
         {63, handsAtSecondWhenShown},
         {64, flyMark},
-    }};
+    }});
 }
 // Actor 1 and the subject of 你 pass their walk end on to actor 2 and do not walk away.
 constexpr auto handingOnCodes = iCodes(uprightAndHandOnWalkEnd, endWithObject);
@@ -128,15 +141,7 @@ void showWhenToggled(World& world, SceneContext&) {
     DrawingFlags& f = flagsOf(world);
     if (f.figureShown == 0 && f.figureToggleMode == 0) f.figureShown = 1;
 }
-constexpr CodeRow personACodes[] = {
-    {0},
-    {1, walkToObject, countBefore | clockBefore},
-    {2, arriveAtWalkEnd, countAfter},
-    {3, bowAtWalkEnd, countAlways},
-    {4, lowerArmAtWalkEnd, countAfter},
-    {5, armBackAtWalkEnd, countAfter},
-    {6, letGoAtWalkEnd, countAfter},
-    {7, flashUprightAtWalkEnd, countAlways},
+constexpr auto personACodes = afterWalkAndBow(std::array<CodeRow, 10>{{
     {8, uprightAtWalkEnd},
     {9}, {10},
     {16, nullptr, countAfter},
@@ -144,7 +149,7 @@ constexpr CodeRow personACodes[] = {
     {18, showWhenToggled, countAfter},
     {19, nullptr, countAfter},
     {23}, {24}, {25},
-};
+}});
 
 constexpr WalkUse noWalk{Spot::origin, Spot::origin};
 
