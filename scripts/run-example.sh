@@ -19,14 +19,7 @@ example=examples/${1:-judged-sentences}
 run=$PWD/run
 data=${QUOR_DATA_DIR:-$run/d}
 mkdir -p "$run" "$data"
-python3 - "$example" "$data" <<'PY'
-import sys, pathlib
-example, data = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-text = (example / "tagged.txt").read_text(encoding="utf-8").rstrip("\n")
-(data / "标注d.txt").write_bytes(text.encode("gbk"))
-(data / "标注参数d.txt").write_bytes((example / "counts.txt").read_bytes().rstrip(b"\n"))
-(data / "应答信号d.txt").write_bytes(b"2")
-PY
+bash scripts/stage-example.sh "$example" "$data"
 cd "$run"
 status=0
 QUOR_DATA_DIR="$data" ../build/quor || status=$?

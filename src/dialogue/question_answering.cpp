@@ -153,14 +153,14 @@ struct LineAnswer {
         case QuestionForm::howMany:
             if (complete(P) && complete(S) && complete(O) && complete(D) && complete(C) && !complete(A)) {
                 print(entry(A, 0).matchText);
-                shared.answerShowMode = 1;
+                w.scene.holds.answerShowMode = 1;
                 lexicon::dispatchSceneTable(w, entry(O, 0).matchText);
                 print(first ? "oooooo" : "ooooooooooooooooo");
             }
             break;
         case QuestionForm::what:
             if (complete(P) && complete(S) && complete(D) && complete(C) && matched(A, 1, 3) && !complete(O)) {
-                shared.answerShowMode = 1;
+                w.scene.holds.answerShowMode = 1;
                 lexicon::dispatchSceneTable(w, entry(O, 0).matchText);
                 print(whatAnswerMark);
             }
@@ -170,7 +170,7 @@ struct LineAnswer {
                 print(first ? "oooooooooooorrooooooooooooooooo" : "oooooorrooooooo");
                 const std::string subject = entry(S, 0).matchText;
                 print(subject);
-                shared.answerStepHold = 1;
+                w.scene.holds.answerFigureHold = 1;
                 lexicon::dispatchSenseRr(w, subject);
                 print(whatAnswerMark);
             }
@@ -186,7 +186,7 @@ struct LineAnswer {
             }
             if (tierA) print("oooooooooooorrooooooooooooooooo");
             print(tokenOf(w, Component::predicate, 1));
-            shared.subjectStepHold = 1;
+            w.scene.holds.subjectStepHold = 1;
             lexicon::dispatchSenseRr(w, tokenOf(w, Component::subject, 1));
             lexicon::dispatchSceneTable(w, tokenOf(w, Component::subject, 1));
             print(whatAnswerMark);

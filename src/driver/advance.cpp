@@ -16,6 +16,7 @@ void advanceSentence(World& world) {
     book.sentenceLastToken = book.previousLastToken + in.text.wordCountOf(book.sentenceIndex);
 
     world.senses.cursors.rewindAfterSentence(first);
+    world.scene.rewindAfterSentence(first);
     world.sentence.reset();
 
     if (!first)

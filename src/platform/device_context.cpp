@@ -33,15 +33,16 @@ void DeviceContext::moveTo(int x, int y) {
 }
 
 void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
-    auto pixels = surface_->rgb();
-    const std::uint8_t c[3] = {colour.red(), colour.green(), colour.blue()};
+    std::uint8_t* pixels = surface_->rgb().data();
+    const std::uint8_t r = colour.red(), g = colour.green(), b = colour.blue();
+    const bool xorPen = rop_ == RasterOp::xorPen;
     for (const Span& s : spans) {
-        for (std::size_t i = surface_->offset(s.x0, s.y), end = surface_->offset(s.x1, s.y) + 3; i < end; i += 3) {
-            for (int k = 0; k < 3; ++k) {
-                if (rop_ == RasterOp::xorPen) pixels[i + k] ^= c[k];
-                else pixels[i + k] = c[k];
-            }
-        }
+        std::uint8_t* p = pixels + surface_->offset(s.x0, s.y);
+        std::uint8_t* const end = pixels + surface_->offset(s.x1, s.y) + 3;
+        if (xorPen)
+            for (; p < end; p += 3) p[0] ^= r, p[1] ^= g, p[2] ^= b;
+        else
+            for (; p < end; p += 3) p[0] = r, p[1] = g, p[2] = b;
     }
 }
 

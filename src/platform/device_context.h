@@ -101,6 +101,7 @@ public:
 
     bool tracing() const { return tracing_; }
     const std::vector<DrawCall>& trace() const { return trace_; }
+    void clearTrace() { trace_.clear(); }
 
 private:
     // Records a call, its fields set by `fill`, while tracing and while there is room.

@@ -56,4 +56,10 @@ void Platform::sceneStepShown() {
     if (const Surface* scene = windows.sceneSurface()) snapshots.write(*scene);
 }
 
+void Platform::paceScene(long long passes) {
+    if (!windows.hasDisplay() || windows.quitPosted()) return;
+    windows.showScene();
+    delay(passes);
+}
+
 }  // namespace quor::platform

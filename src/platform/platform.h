@@ -46,6 +46,9 @@ public:
     // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
     // it is written as the next picture.
     void sceneStepShown();
+    // With a display: shows the scene and pauses `passes` of the counted delay, so that
+    // motion can be seen. Headless, or once quit was posted, it costs nothing.
+    void paceScene(long long passes);
 };
 
 }  // namespace quor::platform

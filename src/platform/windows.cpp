@@ -122,12 +122,20 @@ void WindowSystem::postQuit(int exitCode) {
     quitCode_ = exitCode;
 }
 
-DeviceContext& WindowSystem::drawingDc() { return sceneDc_ ? *sceneDc_ : consoleDc_; }
+DeviceContext& WindowSystem::drawingDc() {
+    if (sceneDc_) return *sceneDc_;
+    if (!consoleDc_) {
+        consoleSurface_ = std::make_unique<Surface>(consoleClientWidth, consoleClientHeight);
+        consoleDc_ = std::make_unique<DeviceContext>(*consoleSurface_, &fonts_, traceDrawing_);
+    }
+    return *consoleDc_;
+}
 
 DeviceContext& WindowSystem::attachSceneSurface(WindowId id) {
     if (!sceneSurface_) sceneSurface_ = std::make_unique<Surface>(sceneWidth, sceneHeight);
     sceneDc_ = std::make_unique<DeviceContext>(*sceneSurface_, &fonts_, traceDrawing_);
     if (Window* w = find(id)) {
+        if (sceneWindow_ && *sceneWindow_ != id) windows_.erase(*sceneWindow_);
         sceneWindow_ = id;
         w->surface.reset();
         w->dc.reset();

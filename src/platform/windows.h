@@ -123,7 +123,8 @@ public:
     DeviceContext& drawingDc();
     // Puts the window on the shared scene surface (blank when the first one opens) with a
     // fresh device context, which becomes the drawing device context. Only the newest scene
-    // window keeps its device context.
+    // window keeps its device context; the older scene windows' records are let go, so
+    // that however many steps open windows, the records stay bounded.
     DeviceContext& attachSceneSurface(WindowId id);
     const Surface* sceneSurface() const { return sceneSurface_.get(); }
     // Shows the scene surface as it is now.
@@ -159,9 +160,10 @@ private:
     std::unique_ptr<DisplayBackend> display_;
     bool traceDrawing_;
     FontEngine fonts_;
-    // The console window's client area, which the drawing device context stands for at start.
-    Surface consoleSurface_{consoleClientWidth, consoleClientHeight};
-    DeviceContext consoleDc_{consoleSurface_, &fonts_, traceDrawing_};
+    // The console window's client area, which the drawing device context stands for at
+    // start; its pixels are made when something first draws there.
+    std::unique_ptr<Surface> consoleSurface_;
+    std::unique_ptr<DeviceContext> consoleDc_;
     std::unique_ptr<Surface> sceneSurface_;
     std::unique_ptr<DeviceContext> sceneDc_;
     std::optional<WindowId> sceneWindow_;  // the newest scene window

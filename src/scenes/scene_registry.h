@@ -1,11 +1,12 @@
 // The scenes by name: one entry per scene that the sense tables reach, grouped by the
-// scene family that plays it. Every dispatch of a scene's key plays its entry once and is
-// counted; an entry whose scene is not built yet does nothing else.
+// scene family that plays it. Every dispatch of a scene's key plays its entry once (one
+// scene step) and is counted; an entry whose scene is not built yet does nothing else.
 #pragma once
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "scenes/actor_scenes.h"
 #include "world/scene_calls.h"
 
 namespace quor {
@@ -26,18 +27,18 @@ void sceneNotBuiltYet(World& world);
 
 inline constexpr SceneEntry sceneRegistry[] = {
     // Scene step and actor scenes
-    {"sceneHeActor1", sceneNotBuiltYet},
-    {"sceneHeActor2", sceneNotBuiltYet},
-    {"sceneHeActor3", sceneNotBuiltYet},
-    {"sceneIActor1", sceneNotBuiltYet},
-    {"sceneIActor2", sceneNotBuiltYet},
-    {"sceneIActor3", sceneNotBuiltYet},
-    {"sceneSheActor1", sceneNotBuiltYet},
-    {"scenePersonAActor2", sceneNotBuiltYet},
-    {"scenePersonBActor2", sceneNotBuiltYet},
+    {"sceneHeActor1", sceneHeActor1},
+    {"sceneHeActor2", sceneHeActor2},
+    {"sceneHeActor3", sceneHeActor3},
+    {"sceneIActor1", sceneIActor1},
+    {"sceneIActor2", sceneIActor2},
+    {"sceneIActor3", sceneIActor3},
+    {"sceneSheActor1", sceneSheActor1},
+    {"scenePersonAActor2", scenePersonAActor2},
+    {"scenePersonBActor2", scenePersonBActor2},
     // Subject scenes
-    {"sceneYouSubject04", sceneNotBuiltYet},
-    {"sceneItDrink", sceneNotBuiltYet},
+    {"sceneYouSubject04", sceneYouSubject04},
+    {"sceneItDrink", sceneItDrink},
     {"sceneSheSubject05", sceneNotBuiltYet},
     {"sceneHeSubject05", sceneNotBuiltYet},
     {"sceneHeSubject07", sceneNotBuiltYet},
@@ -50,7 +51,7 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneFatherSubject05", sceneNotBuiltYet},
     {"sceneWho", sceneNotBuiltYet},
     {"scenePersonASubject", sceneNotBuiltYet},
-    {"sceneSeenSubject", sceneNotBuiltYet},
+    {"sceneSeenSubject", sceneSeenSubject},
     // Object scenes
     {"sceneSheGiveObject0401", sceneNotBuiltYet},
     {"sceneIVerbObject04", sceneNotBuiltYet},

@@ -1,16 +1,13 @@
-// What the answers to questions and the scenes leave for each other: the hold and show
-// flags the answers set for the rest of the run, and the results scenes publish for them
-// (those of the current sentence apart, as the sentence's own state resets them).
+// What the answers to questions and the scenes leave for each other: the counted answer,
+// the markers scenes publish for the run, and the results scenes publish for the current
+// sentence (which the sentence's own state resets). The hold and show flags the answers
+// set for the scenes live with the scenes' state (`SceneState::holds`).
 #pragma once
 #include <string>
 
 namespace quor::scenes {
 
 struct AnswerExchange {
-    // Set by the answers, never reset; scenes obey them.
-    int answerShowMode = 0;   // object scenes show their fruit instead of stepping
-    int subjectStepHold = 0;  // subject and character scenes skip their step
-    int answerStepHold = 0;   // actor scenes skip their step
     int howManyAnswer = 0;
 
     // Set by scenes, kept for the run.

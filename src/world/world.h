@@ -13,6 +13,7 @@
 #include "world/main_window_state.h"
 #include "world/robot.h"
 #include "world/scene_calls.h"
+#include "world/scene_state.h"
 #include "world/sense_state.h"
 #include "world/sentence_state.h"
 #include "world/speech_acting_state.h"
@@ -43,6 +44,7 @@ struct World {
     lexicon::SenseState senses;
     lexicon::SenseTables& senseTables;
     scenes::SceneCalls sceneCalls;
+    scenes::SceneState scene;
     dialogue::SpeechActingState speechActing;
     scenes::AnswerExchange answers;
     dialogue::DialogueState dialogue;

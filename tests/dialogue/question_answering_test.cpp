@@ -176,8 +176,12 @@ TEST(QuestionAnswering, AWhoQuestionAnswersWithTheSubjectOfTheRecordWhoseOtherWo
                               repeat("00-t6001", 3);
     EXPECT_EQ(t.log(), "00-t200吃_ss00200000v吃_ss00200000v0" "00-t100他_ss00100400rr0" + line1 +
                            "oooooooooooorrooooooooooooooooo他_ss00100400rroooooooooooo什么ooooooooooooooooo");
-    EXPECT_EQ(w.answers.answerStepHold, 1);
+    EXPECT_EQ(w.scene.holds.answerFigureHold, 1);
     EXPECT_EQ(w.sceneCalls.of(scenes::sceneNamed("sceneHeSubject04")), 1);
+
+    // The hold is the one the 我 actors obey: their step fetches no code, the cursor stays.
+    scenes::playScene(w, scenes::sceneNamed("sceneIActor1"));
+    EXPECT_EQ(w.senses.cursors.actor1Cursor, 0);
 }
 
 TEST(QuestionAnswering, AWhatQuestionShowsTheObjectOfTheRecordThatAnswers) {
@@ -197,7 +201,7 @@ TEST(QuestionAnswering, AWhatQuestionShowsTheObjectOfTheRecordThatAnswers) {
                            repeat("100-t1001", 4) + "00-t300苹果_ss00300400n1" + repeat("100-t3001", 3) + "100-t4001" +
                            repeat("00-t4001", 3) + repeat("00-t5001", 4) + repeat("00-t6001", 4) +
                            "oooooooooooo什么ooooooooooooooooo");
-    EXPECT_EQ(w.answers.answerShowMode, 1);
+    EXPECT_EQ(w.scene.holds.answerShowMode, 1);
     EXPECT_EQ(w.sceneCalls.of(scenes::sceneNamed("sceneAppleObject04")), 1);
 }
 
@@ -214,14 +218,14 @@ TEST(QuestionAnswering, AHowManyQuestionPrintsTheAttributiveOfTheRecordThatAnswe
     EXPECT_EQ(t.log(), repeat("100-t1000", 4) + repeat("100-t3000", 4) + "00-t400三个_ss00400400m0" +
                            repeat("00-t4000", 3) + repeat("00-t5000", 4) + repeat("00-t6000", 4) + "三个_ss00400400m" +
                            noFunction("") + "oooooo");
-    EXPECT_EQ(w.answers.answerShowMode, 1);
+    EXPECT_EQ(w.scene.holds.answerShowMode, 1);
 }
 
 TEST(QuestionAnswering, AWantQuestionWithoutMatchesDrawsTheFourSpokesOnEveryLine) {
     FreshQuestion q{{Component::predicate, "想_ss00200500v"}, {Component::subject, "你_ss00100500rr"}};
     q.ask();
     EXPECT_EQ(strokesOf(q.os.windows.drawingDc().trace()).size(), 56u * 4u);
-    EXPECT_EQ(q.world.answers.subjectStepHold, 0);
+    EXPECT_EQ(q.world.scene.holds.subjectStepHold, 0);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs quor on one case folder, as the tagging process would feed it, and compares.
+# Usage: run_case.sh QUOR CASE_DIR [PNG_PIXELS]
 #   tagged.txt    the tagged text, UTF-8 (one final line end is dropped)
 #   counts.txt    the token counts (one final line end is dropped)
 #   expected.log  the exact console log, UTF-8
 #   status        optional: the expected exit status (default 0)
 #   stderr.txt    optional: a text that standard error must contain
 #   before/       optional: files put under d/ or work/ before the run, UTF-8 (stored as GBK)
+#   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
+#                 run writes with QUOR_SNAPSHOTS
 #   next/         optional: a second run in the same directories, with files of its own
-#                 as above (tagged.txt, counts.txt, expected.log, status, stderr.txt)
+#                 as above (tagged.txt, counts.txt, expected.log, status, stderr.txt,
+#                 snapshots.txt)
 #   expect/       optional: files that must exist after the last run, UTF-8, under d/ or work/
 #   derivation.md how expected.log follows from the text, fragment by fragment (derived by
 #                 hand, never copied from a run); where the two differ it says so
@@ -15,6 +19,7 @@
 set -u
 quor=$1
 case_dir=$2
+png_pixels=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/d" "$tmp/work"
@@ -37,8 +42,13 @@ run_once() {
     strip_final_newline "$dir/counts.txt" > "$tmp/d/标注参数d.txt"
     printf 2 > "$tmp/d/应答信号d.txt"
 
+    local snapshots=
+    if [ -f "$dir/snapshots.txt" ]; then
+        snapshots=$tmp/snapshots
+        rm -rf "$snapshots"
+    fi
     (cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+        QUOR_SNAPSHOTS="$snapshots" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
     local status=$?
 
     local expected_status=0
@@ -57,6 +67,10 @@ run_once() {
     fi
     if [ "$(cat "$tmp/d/应答信号d.txt")" != "0" ]; then
         echo "$dir: the signal file does not read 0"; fail=1
+    fi
+    if [ -n "$snapshots" ]; then
+        if [ -z "$png_pixels" ]; then echo "$dir: snapshots.txt needs the pixel checker (third argument)"; fail=1
+        elif ! "$png_pixels" "$snapshots" < "$dir/snapshots.txt"; then echo "$dir: snapshot pixels differ"; fail=1; fi
     fi
 }
 

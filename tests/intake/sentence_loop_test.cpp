@@ -111,7 +111,7 @@ TEST(SentenceLoop, TheAdvanceClearsWhatTheScenesFoundButKeepsWhatLastsTheRun) {
     // Run-wide on purpose: the answers' holds and the scenes' harm markers, the spoken and
     // the recorded sentence text (each overwritten by the next sentence that reaches it),
     // the completion's and the dialogue blocks' countdowns, the libraries.
-    w.answers.answerShowMode = w.answers.subjectStepHold = w.answers.answerStepHold = 1;
+    w.scene.holds.answerShowMode = w.scene.holds.subjectStepHold = w.scene.holds.answerFigureHold = 1;
     w.answers.harmMarker1 = 7;
     w.speechActing.speechText = w.speechActing.sentenceText = "a";
     w.speechActing.countdowns.of(dialogue::CompletionLoop::subjectWord, true) = 3;
@@ -120,7 +120,7 @@ TEST(SentenceLoop, TheAdvanceClearsWhatTheScenesFoundButKeepsWhatLastsTheRun) {
     advanceSentence(w);
     EXPECT_EQ(w.sentence.plus0, 0);
     EXPECT_TRUE(w.sentence.sceneResults == scenes::SceneResults{});
-    EXPECT_EQ(w.answers.answerShowMode + w.answers.subjectStepHold + w.answers.answerStepHold, 3);
+    EXPECT_EQ(w.scene.holds.answerShowMode + w.scene.holds.subjectStepHold + w.scene.holds.answerFigureHold, 3);
     EXPECT_EQ(w.answers.harmMarker1, 7);
     EXPECT_EQ(w.speechActing.speechText + w.speechActing.sentenceText, "aa");
     EXPECT_EQ(w.speechActing.countdowns.of(dialogue::CompletionLoop::subjectWord, true), 3);

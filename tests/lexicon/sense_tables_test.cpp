@@ -9,6 +9,7 @@
 #include "lexicon/key_text.h"
 #include "lexicon/person_names.h"
 #include "lexicon/shared_handlers.h"
+#include "scenes/scene_files.h"
 #include "support/test_world.h"
 
 namespace quor::lexicon {
@@ -134,6 +135,12 @@ TEST(SenseTables, SharedHandlersAreRegisteredAsListed) {
     EXPECT_EQ(registrations[&testSevenNines], 3);
 }
 
+// With its position files in place a scene step prints nothing.
+void placePositionFiles(TestWorld& t) {
+    t.os.files.write(scenes::subjectPositionPath, "1000,700,", platform::OpenMode::createTruncate);
+    t.os.files.write(scenes::objectPositionPath, "160,700,300,400,268,700,", platform::OpenMode::createTruncate);
+}
+
 TEST(SenseTables, KeysThatHoldANameAreBuiltFromItsOneDefinition) {
     EXPECT_EQ((nameKey<personNameA, "_ss11000410n">), std::string(personNameA) + "_ss11000410n");
     const std::pair<std::string, const char*> named[] = {
@@ -145,6 +152,7 @@ TEST(SenseTables, KeysThatHoldANameAreBuiltFromItsOneDefinition) {
     for (const auto& [key, sceneName] : named) {
         SCOPED_TRACE(sceneName);
         TestWorld t;
+        placePositionFiles(t);
         dispatchSceneTable(t.world, key);
         EXPECT_EQ(t.world.sceneCalls.of(*scenes::findScene(sceneName)), 1);
         EXPECT_EQ(t.log(), "");
@@ -168,6 +176,7 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
         ASSERT_EQ(sceneKeys.size(), 1u);
         const auto& [table, key] = *sceneKeys.begin();
         TestWorld t;
+        placePositionFiles(t);
         dispatchSense(t.world, table, key);
         dispatchSense(t.world, table, key);
         for (std::size_t s = 0; s < scenes::sceneCount; ++s) {

@@ -1,0 +1,131 @@
+#include "scenes/actor_actions.h"
+
+#include "world/world.h"
+
+namespace quor::scenes {
+
+int strideOf(World& world, const SceneContext& ctx) {
+    return ctx.cast().ownStride ? ctx.cast().ownStride : world.scene.walk.walkStride;
+}
+
+ScreenPoint ownOf(World& world, const SceneContext& ctx) { return spot(world, ctx.cast().own); }
+
+ScreenPoint walkEndOf(World& world, const SceneContext& ctx) { return spot(world, ctx.cast().walkEnd); }
+
+ScreenPoint placeWalkEnd(World& world, SceneContext& ctx) {
+    const Cast& c = ctx.cast();
+    const ScreenPoint w = walkEnd(world.scene.walk, spot(world, c.own), spot(world, c.target), strideOf(world, ctx));
+    setSpot(world, c.walkEnd, w);
+    return w;
+}
+
+bool takeFigureShown(World& world) {
+    int& shown = world.scene.flags.figureShown;
+    if (shown != 1) return false;
+    shown = 0;
+    return true;
+}
+
+void handOverCarry(World& world, const SceneContext& ctx) {
+    world.scene.carry = {8, world.scene.walk.walkSpan, strideOf(world, ctx)};
+}
+
+void toggleFigureShown(World& world) {
+    DrawingFlags& f = world.scene.flags;
+    if (f.figureToggleMode == 0) f.figureShown = 1;
+    else if (f.figureToggleMode == 1) f.figureShown = 0;
+}
+
+void walkToObject(World& world, SceneContext& ctx) {
+    takeFigureShown(world);
+    walkAsUsed(world, ctx, ctx.cast().walk, strideOf(world, ctx));
+}
+
+void walkAway(World& world, SceneContext& ctx) { walkAsUsed(world, ctx, ctx.cast().walkAway, strideOf(world, ctx)); }
+
+void clearFigureShown(World& world, SceneContext&) { takeFigureShown(world); }
+
+void arriveAtWalkEnd(World& world, SceneContext& ctx) {
+    takeFigureShown(world);
+    drawFigure(ctx, arrivalPose, placeWalkEnd(world, ctx));
+}
+
+namespace {
+
+// Where the erasing draw goes, once figureShown has been taken.
+ScreenPoint erasePoint(World& world, SceneContext& ctx) {
+    return ctx.cast().replacesWalkEnd ? placeWalkEnd(world, ctx) : walkEndOf(world, ctx);
+}
+
+}  // namespace
+
+void bowAtWalkEnd(World& world, SceneContext& ctx) {
+    if (takeFigureShown(world)) drawFigure(ctx, arrivalPose, erasePoint(world, ctx));
+    const ScreenPoint w = walkEndOf(world, ctx);
+    drawFigure(ctx, bowPose, w);
+    publishHands(world, handSet3, w);
+}
+
+void lowerArmAtWalkEnd(World& world, SceneContext& ctx) {
+    if (takeFigureShown(world)) drawFigure(ctx, bowPose, erasePoint(world, ctx));
+    const ScreenPoint w = walkEndOf(world, ctx);
+    drawFigure(ctx, bowArmsDownPose, w);
+    publishHands(world, handSet4, w);
+}
+
+void armBackAtWalkEnd(World& world, SceneContext& ctx) {
+    if (takeFigureShown(world)) {
+        const ScreenPoint w = erasePoint(world, ctx);
+        drawFigure(ctx, bowArmsDownPose, w);
+        publishHands(world, handSet5, w);
+    }
+    drawFigure(ctx, armBackPose, walkEndOf(world, ctx));
+}
+
+void letGoAtWalkEnd(World& world, SceneContext& ctx) {
+    if (!takeFigureShown(world)) return;
+    const ScreenPoint w = erasePoint(world, ctx);
+    drawFigure(ctx, armBackPose, w);
+    publishHands(world, handSet6, w);
+}
+
+void flashUprightAtWalkEnd(World& world, SceneContext& ctx) {
+    if (!takeFigureShown(world)) return;
+    const ScreenPoint w = erasePoint(world, ctx);
+    drawFigure(ctx, standingPose, w);
+    drawFigure(ctx, standingPose, w);
+}
+
+void uprightAtWalkEnd(World& world, SceneContext& ctx) {
+    if (takeFigureShown(world)) drawFigure(ctx, standingPose, erasePoint(world, ctx));
+}
+
+void showUprightAtWalkEnd(World& world, SceneContext& ctx) { drawFigure(ctx, standingPose, walkEndOf(world, ctx)); }
+
+void bowAtOwn(World& world, SceneContext& ctx) {
+    const ScreenPoint o = ownOf(world, ctx);
+    drawFigure(ctx, arrivalPose, o);
+    drawFigure(ctx, bowPose, o);
+    publishHands(world, handSet3, o);
+}
+
+void reachAtOwn(World& world, SceneContext& ctx) {
+    const ScreenPoint o = ownOf(world, ctx);
+    drawFigure(ctx, bowPose, o);
+    publishHands(world, handSet4, o);
+}
+
+void poseSequenceAtOwn(World& world, SceneContext& ctx) {
+    const ScreenPoint o = ownOf(world, ctx);
+    for (const auto* pose : {&armBackPose, &bowArmsDownPose, &bowArmsDownPose, &standingPose, &standingPose})
+        drawFigure(ctx, *pose, o);
+}
+
+void walkOnWhenShown(World& world, SceneContext& ctx) {
+    if (world.scene.flags.figureShown != 1) return;
+    handOverCarry(world, ctx);
+    world.scene.flags.figureShown = 0;
+    walkAsUsed(world, ctx, ctx.cast().walkOn, strideOf(world, ctx));
+}
+
+}  // namespace quor::scenes

@@ -1,0 +1,48 @@
+// The actions that several actor scenes share, each over the actor's cast (its own
+// position O, target T, walk end W, second target U and stride), and the small helpers
+// the actions of every figure scene use.
+#pragma once
+#include "scenes/hands.h"
+#include "scenes/poses.h"
+#include "scenes/scene_spec.h"
+#include "scenes/scene_step.h"
+#include "scenes/walk.h"
+
+namespace quor::scenes {
+
+// The cast's stride: its own, or the shared walkStride.
+int strideOf(World& world, const SceneContext& ctx);
+ScreenPoint ownOf(World& world, const SceneContext& ctx);
+ScreenPoint walkEndOf(World& world, const SceneContext& ctx);
+// W := the walk end from O towards T, by the last walk of any scene.
+ScreenPoint placeWalkEnd(World& world, SceneContext& ctx);
+// True, and figureShown cleared, when it was 1.
+bool takeFigureShown(World& world);
+// The frame range and stride of the last walk, for the object scenes' carrying.
+void handOverCarry(World& world, const SceneContext& ctx);
+// figureShown := 1 while figureToggleMode is 0, := 0 while it is 1.
+void toggleFigureShown(World& world);
+
+// The walks of the cast: the walk code, the second walk, the walk away, the mark's flight.
+void walkToObject(World& world, SceneContext& ctx);      // figureShown cleared first
+void walkAway(World& world, SceneContext& ctx);
+void clearFigureShown(World& world, SceneContext& ctx);
+
+// The poses at the walk end. Where figureShown says the previous code's pose is still
+// shown, they erase it by drawing it again (at W placed anew, where the cast does so).
+void arriveAtWalkEnd(World& world, SceneContext& ctx);      // W placed; arrival pose
+void bowAtWalkEnd(World& world, SceneContext& ctx);         // bow; both hands
+void lowerArmAtWalkEnd(World& world, SceneContext& ctx);    // arm 2 down; right hand
+void armBackAtWalkEnd(World& world, SceneContext& ctx);     // upright, arms back; hands only after an erase
+void letGoAtWalkEnd(World& world, SceneContext& ctx);       // erases only; hands
+void flashUprightAtWalkEnd(World& world, SceneContext& ctx);
+void uprightAtWalkEnd(World& world, SceneContext& ctx);
+void showUprightAtWalkEnd(World& world, SceneContext& ctx);  // W as it stands, whatever the flags
+
+// The poses at the own position, and the second walk from W.
+void bowAtOwn(World& world, SceneContext& ctx);
+void reachAtOwn(World& world, SceneContext& ctx);
+void poseSequenceAtOwn(World& world, SceneContext& ctx);
+void walkOnWhenShown(World& world, SceneContext& ctx);
+
+}  // namespace quor::scenes

@@ -1,0 +1,122 @@
+// A scene as a constant description: the files and position it reads, the sync value it
+// writes, its pen, settings, hold flag, script, budget and the table of its action codes.
+// One engine (scene_step.h) performs every scene from its description; an action is a
+// short function over the World and the step's context.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "world/sense_state.h"
+#include "platform/device_context.h"
+#include "scenes/scene_registry.h"
+#include "world/scene_state.h"
+
+namespace quor {
+struct World;
+}
+
+namespace quor::scenes {
+
+// The points the scenes read and write, wherever they are kept.
+enum class Spot : std::uint8_t {
+    origin,  // always (0, 0)
+    subjectPos, actor2Pos, actor3Pos,
+    objectTarget, actor2ObjectPos, actor3ObjectPos,
+    subjectWalkEnd, actor2WalkEnd, actor3WalkEnd,
+    leftHandPos, rightHandPos, heldObjectPos,
+};
+ScreenPoint spot(World& world, Spot which);
+// Writing the origin changes nothing.
+void setSpot(World& world, Spot which, ScreenPoint value);
+
+// How a walk goes when its deciding pair is (0, 0): it keeps aiming at the pair, or it
+// turns to the fallback target (600, 700) with offsets of form A, B or C.
+enum class Fallback : std::uint8_t { none, formA, formB, formC };
+enum class Mover : std::uint8_t { figure, mark };
+enum class RestPose : std::uint8_t { none, fallbackOnly, always };
+
+// One use of the walk: from start towards (+1) or away from (-1) the target.
+struct WalkUse {
+    Spot start;
+    Spot target;
+    int sense = 1;
+    Fallback fallback = Fallback::none;
+    int fallbackSense = 1;
+    Mover mover = Mover::figure;
+    RestPose rest = RestPose::none;
+    Spot decider = Spot::origin;  // the pair tested for (0, 0); origin: the target itself
+};
+
+// The points and walks of one actor: its own position O, walk target T, walk end W,
+// second target U, and its stride (0: the shared walkStride). Most actors place W anew
+// when they erase the pose the previous code left there; some take W as it stands.
+struct Cast {
+    Spot own, target, walkEnd, second;
+    int ownStride = 0;
+    bool replacesWalkEnd = true;
+    WalkUse walk, walkOn, walkAway, markFlight;
+};
+
+enum class PositionFile : std::uint8_t { none, subject, object };
+enum class Hold : std::uint8_t { none, answerFigureHold, subjectStepHold, answerShowMode };
+enum class ScenePen : std::uint8_t { keep, red10, green3 };
+
+// Settings a scene makes on every step, right after its files.
+enum class Preset : std::uint8_t {
+    none,
+    walkStride20,          // walkStride := 20
+    walkStepAndStride20,   // walkStep := 20, then walkStride := walkStep
+    walkStep20,            // walkStep := 20
+    subjectAt1000x700,     // subjectPos := (1000, 700), whatever the file says
+    subjectWalkEndAtSubject,
+    subjectWalkEndAt1000x700,
+};
+
+// Bookkeeping of a code, as flags on its row. "Before" and "after" run with the action
+// while the budget lasts; "always" runs on every step that meets the code.
+enum Book : std::uint8_t {
+    countBefore = 1 << 0,
+    clockBefore = 1 << 1,
+    countAfter = 1 << 2,
+    countAlways = 1 << 3,
+    labelsAlways = 1 << 4,
+    keepsCursor = 1 << 5,  // the cursor stays on this code
+};
+
+struct SceneContext;
+using Action = void (*)(World&, SceneContext&);
+
+struct CodeRow {
+    int code;
+    Action action = nullptr;  // nullptr: nothing but the bookkeeping
+    std::uint8_t book = 0;
+};
+using CodeTable = std::span<const CodeRow>;
+
+struct SceneSpec {
+    SceneId scene;
+    PositionFile positionFile = PositionFile::subject;
+    Spot position = Spot::subjectPos;  // the position in use
+    int objectPair = 0;                // object file: values 2p and 2p + 1
+    ScreenPoint fallback{1000, 700};
+    int syncOffset = 0;
+    ScenePen pen = ScenePen::red10;
+    Preset presets[3] = {};
+    Hold hold = Hold::none;
+    bool holdFigure = false;  // draws the held figure while its hold flag is 1
+    lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr;
+    int lexicon::ScriptCursors::*cursor = nullptr;
+    int budget = 20;
+    CodeTable codes;
+    const Cast* cast = nullptr;
+};
+
+// What an action works with: the step's device context and pen, and its scene.
+struct SceneContext {
+    platform::DeviceContext& dc;
+    const platform::Pen& pen;
+    const SceneSpec& spec;
+    const Cast& cast() const { return *spec.cast; }
+};
+
+}  // namespace quor::scenes

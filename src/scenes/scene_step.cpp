@@ -1,0 +1,188 @@
+#include "scenes/scene_step.h"
+
+#include <algorithm>
+
+#include "drawing/text_labels.h"
+#include "scenes/poses.h"
+#include "scenes/scene_files.h"
+#include "world/world.h"
+
+namespace quor::scenes {
+namespace {
+
+constexpr std::string_view sceneWindowClass = "RenderWindow";
+constexpr std::string_view sceneWindowTitle = "Drumel";
+constexpr unsigned wsCaption = 0x00C00000u;
+constexpr ScreenPoint holdFigureAt{300, 700};
+
+// A new captionless window over the shared scene surface; its device context draws.
+platform::DeviceContext& openSceneWindow(platform::WindowSystem& windows) {
+    windows.registerClass({std::string(sceneWindowClass), platform::csHRedraw | platform::csVRedraw, 0, nullptr});
+    platform::WindowRecord record{std::string(sceneWindowClass), std::string(sceneWindowTitle), 0, 0,
+                                  platform::sceneWidth, platform::sceneHeight, platform::wsOverlappedWindow};
+    const auto id = windows.createWindow(record);
+    if (!id) return windows.drawingDc();
+    record.style &= ~wsCaption;
+    record.exStyle &= ~(platform::wsExDlgModalFrame | platform::wsExWindowEdge);
+    record.visible = true;
+    windows.setRecord(*id, record);
+    return windows.attachSceneSurface(*id);
+}
+
+platform::Pen penOf(ScenePen pen, const platform::Pen& kept) {
+    switch (pen) {
+    case ScenePen::red10: return platform::createPen(platform::psSolid, 10, drawing::red);
+    case ScenePen::green3: return platform::createPen(platform::psSolid, 3, drawing::green);
+    case ScenePen::keep: break;
+    }
+    return kept;
+}
+
+void readPosition(World& world, const SceneSpec& spec) {
+    auto& os = world.os;
+    SceneState& s = world.scene;
+    const bool subject = spec.positionFile == PositionFile::subject;
+    PositionFileState& file = subject ? s.subjectFile : s.objectFile;
+    readPositionFile(os.files, os.console, subject ? subjectPositionPath : objectPositionPath, file);
+    const std::size_t pair = subject ? 0 : 2 * static_cast<std::size_t>(std::clamp(spec.objectPair, 0, 2));
+    ScreenPoint p{file.values[pair], file.values[pair + 1]};
+    if (p == ScreenPoint{}) p = spec.fallback;
+    setSpot(world, spec.position, p);
+    writeSyncFile(os.files, os.console, world.intake.book.sentenceIndex + spec.syncOffset);
+}
+
+void applyPreset(World& world, Preset preset) {
+    SceneState& s = world.scene;
+    switch (preset) {
+    case Preset::none: break;
+    case Preset::walkStride20: s.walk.walkStride = 20; break;
+    case Preset::walkStepAndStride20: s.walk.walkStep = 20, s.walk.walkStride = s.walk.walkStep; break;
+    case Preset::walkStep20: s.walk.walkStep = 20; break;
+    case Preset::subjectAt1000x700: s.subjectPos = {1000, 700}; break;
+    case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
+    case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
+    }
+}
+
+int holdFlag(const HoldFlags& h, Hold hold) {
+    switch (hold) {
+    case Hold::answerFigureHold: return h.answerFigureHold;
+    case Hold::subjectStepHold: return h.subjectStepHold;
+    case Hold::answerShowMode: return h.answerShowMode;
+    case Hold::none: break;
+    }
+    return 0;
+}
+
+const CodeRow* rowOf(CodeTable codes, int code) {
+    const auto it = std::find_if(codes.begin(), codes.end(), [&](const CodeRow& r) { return r.code == code; });
+    return it == codes.end() ? nullptr : &*it;
+}
+
+// The code at the cursor, within the budget; a cursor outside its script, or a code the
+// scene does not handle, ends the step with nothing changed.
+void performCode(World& world, SceneContext& ctx) {
+    const SceneSpec& spec = ctx.spec;
+    if (!spec.script || !spec.cursor) return;
+    int& cursor = world.senses.cursors.*spec.cursor;
+    const auto& script = world.senses.scripts.*spec.script;
+    if (cursor < 0 || cursor >= static_cast<int>(script.size())) return;
+    const CodeRow* row = rowOf(spec.codes, script[cursor]);
+    if (!row) return;
+    int& spent = world.scene.budgetSpent[static_cast<std::size_t>(spec.scene)];
+    if (spent < spec.budget) {
+        if (row->book & countBefore) countStep(world);
+        if (row->book & clockBefore) startClock(world);
+        if (row->action) row->action(world, ctx);
+        if (row->book & countAfter) countStep(world);
+        ++spent;
+    }
+    if (row->book & countAlways) countStep(world);
+    if (row->book & labelsAlways) drawStepLabels(world, ctx);
+    if (!(row->book & keepsCursor)) ++cursor;
+}
+
+}  // namespace
+
+namespace {
+
+ScreenPoint* spotIn(World& world, Spot which) {
+    SceneState& s = world.scene;
+    switch (which) {
+    case Spot::subjectPos: return &s.subjectPos;
+    case Spot::actor2Pos: return &s.actor2Pos;
+    case Spot::actor3Pos: return &s.actor3Pos;
+    case Spot::objectTarget: return &world.senses.objectTarget;
+    case Spot::actor2ObjectPos: return &s.actor2ObjectPos;
+    case Spot::actor3ObjectPos: return &s.actor3ObjectPos;
+    case Spot::subjectWalkEnd: return &s.subjectWalkEnd;
+    case Spot::actor2WalkEnd: return &s.actor2WalkEnd;
+    case Spot::actor3WalkEnd: return &s.actor3WalkEnd;
+    case Spot::leftHandPos: return &world.followUp.leftHandPos;
+    case Spot::rightHandPos: return &s.rightHandPos;
+    case Spot::heldObjectPos: return &s.heldObjectPos;
+    case Spot::origin: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ScreenPoint spot(World& world, Spot which) {
+    const ScreenPoint* p = spotIn(world, which);
+    return p ? *p : ScreenPoint{};
+}
+
+void setSpot(World& world, Spot which, ScreenPoint value) {
+    if (ScreenPoint* p = spotIn(world, which)) *p = value;
+}
+
+void runSceneStep(World& world, const SceneSpec& spec) {
+    SceneState& s = world.scene;
+    platform::DeviceContext& dc = openSceneWindow(world.os.windows);
+    s.scenePen = penOf(spec.pen, s.scenePen);
+    if (spec.positionFile != PositionFile::none) readPosition(world, spec);
+    for (const Preset p : spec.presets) applyPreset(world, p);
+
+    SceneContext ctx{dc, s.scenePen, spec};
+    if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {
+        if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
+    } else {
+        performCode(world, ctx);
+    }
+    world.os.sceneStepShown();
+    world.os.paceScene(scenePausePasses);
+}
+
+void countStep(World& world) {
+    if (world.senses.actionCountOn) ++world.scene.book.actionCount;
+}
+
+void startClock(World& world) {
+    if (world.senses.elapsedTimeOn) world.scene.book.elapsedStart = static_cast<int>(world.os.clock.millisSinceStart());
+}
+
+void drawStepLabels(World& world, SceneContext& ctx) {
+    StepBookkeeping& book = world.scene.book;
+    const drawing::LabelTools tools{world.labels, world.os.clock, world.os.delay};
+    if (world.senses.actionCountOn) {
+        ++book.actionCount;
+        drawing::drawCountLabel(tools, ctx.dc, book.actionCount, 50, 500);
+    }
+    if (world.senses.elapsedTimeOn) {
+        book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
+        drawing::drawElapsedLabel(tools, ctx.dc, book.elapsedStart, 50, 550);
+    }
+}
+
+void drawFigure(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
+    drawing::drawStickFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, pose);
+}
+
+void drawPlain(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
+    drawing::drawPlainFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, ctx.pen, pose);
+}
+
+void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }
+
+}  // namespace quor::scenes
