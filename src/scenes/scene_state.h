@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "lexicon/screen_point.h"
 #include "platform/device_context.h"
@@ -51,6 +52,21 @@ struct DrawingFlags {
     int figureToggleMode = 1;  // 0 once the counting answer of money has played
 };
 
+// Where a figure holds the fruit it eats (point 0 at the mouth, point 1 lowered; a third
+// point for other holders) and how the fruit is drawn at each of its three stages.
+struct FruitHold {
+    std::array<ScreenPoint, 3> points{};
+    std::array<int, 3> scale{}, bodyAngle{}, stemAngle{};
+};
+
+// What a scene leaves for the answer to a question: a verdict (1: confirmed) and a text.
+// Both are forgotten at the end of every sentence.
+inline constexpr std::size_t sceneAnswerLimit = 103;
+struct SceneAnswer {
+    int verdict = 0;
+    std::string text;  // at most sceneAnswerLimit bytes
+};
+
 struct StepBookkeeping {
     int actionCount = 0;   // never reset; counts while actionCountOn is set
     int elapsedStart = 0;  // clock ticks
@@ -77,6 +93,8 @@ struct SceneState {
     ScreenPoint heldObjectPos;
     std::array<ScreenPoint, 2> objectHoldPoints{};
     CarryHandOver carry;
+    FruitHold fruitHold;
+    SceneAnswer answer;
 
     DrawingFlags flags;
     StepBookkeeping book;
@@ -88,6 +106,7 @@ struct SceneState {
     // The end of a sentence: the first one also forgets the last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {
         if (firstSentence) walk.walkFrames = 0;
+        answer = {};
     }
 };
 
