@@ -61,10 +61,9 @@ struct FruitHold {
 
 // What a scene leaves for the answer to a question: a verdict (1: confirmed) and a text.
 // Both are forgotten at the end of every sentence.
-inline constexpr std::size_t sceneAnswerLimit = 103;
 struct SceneAnswer {
     int verdict = 0;
-    std::string text;  // at most sceneAnswerLimit bytes
+    std::string text;
 };
 
 struct StepBookkeeping {
