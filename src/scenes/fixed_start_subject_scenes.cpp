@@ -60,7 +60,7 @@ StickFigurePose carryFrame(int n, bool outbound) { return walkCarryPose(n, outbo
 
 void thinkText(World& w, SceneContext& c) {
     if (w.senses.thinkFlag == 1)
-        drawing::drawBigText({w.labels, w.os.clock, w.os.delay}, c.dc, c.pen, "想", 300, 700);
+        drawing::drawBigText({w.labels, w.os.clock, w.os.delay}, c.dc, "想", 300, 700);
 }
 
 // Code 1: 我 walks towards the object's x; the kinship nouns only think; 谁 answers.
@@ -162,7 +162,7 @@ void restBesideSubject(World& w, SceneContext& c) { restAt(w, c, 120); }
 void pointBackAtSubject(World& w, SceneContext& c) {
     const ScreenPoint s = w.scene.subjectPos;
     draw(w, c, halfReachPose, {s.x + 220, s.y});
-    drawing::drawLeftArrow(c.dc, c.pen, platform::r2XorPen, 1.5f, s.x + 260, s.y);
+    drawing::drawLeftArrow({c.dc, platform::RasterOp::xorPen, 1.5f, s.x + 260, s.y});
 }
 void forgetFigureShown(World& w, SceneContext&) { flags(w).figureShown = 0; }
 

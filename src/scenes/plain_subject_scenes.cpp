@@ -25,7 +25,7 @@ void sheFigure(World& w, SceneContext& c, std::initializer_list<const StickFigur
 }
 
 void thinkAndFlash(World& w, SceneContext& c) {
-    if (w.senses.thinkFlag == 1) drawing::drawBigText(labelTools(w), c.dc, c.pen, "想", 400, 600);
+    if (w.senses.thinkFlag == 1) drawing::drawBigText(labelTools(w), c.dc, "想", 400, 600);
     sheFigure(w, c, {&plainPose, &plainPose});
 }
 void handsIn(World& w, SceneContext& c) { sheFigure(w, c, {&plainHandsUpPose}); }
@@ -55,10 +55,10 @@ void handToMouth(World& w, SceneContext& c) {
 }
 
 void hookedMark(World&, SceneContext& c) {
-    drawing::drawQuestionMark(c.dc, c.pen, platform::r2XorPen, 1.51f, 500, 700, 1.0f, 1.56f);
+    drawing::drawQuestionMark({c.dc, platform::RasterOp::xorPen, 1.51f, 500, 700}, 1.0f, 1.56f);
 }
 void barDotMark(World&, SceneContext& c) {
-    drawing::drawShortBarDot(c.dc, c.pen, platform::r2XorPen, 1.57f, 100, 500);
+    drawing::drawShortBarDot({c.dc, platform::RasterOp::xorPen, 1.57f, 100, 500});
 }
 
 // Codes 0-2, 11-20 and 30-34.
@@ -81,7 +81,7 @@ constexpr CodeRow sheSubjectCodes[] = {
 
 // 我 (07): 想 while the think flag is set, and the plain figure at rest at (260, 700).
 void stillPicture(World& w, SceneContext& c) {
-    if (w.senses.thinkFlag == 1) drawing::drawBigText(labelTools(w), c.dc, c.pen, "想", 300, 700);
+    if (w.senses.thinkFlag == 1) drawing::drawBigText(labelTools(w), c.dc, "想", 300, 700);
     drawPlain(c, withWish(plainPose, w.senses.wishFlag), {260, 700});
 }
 

@@ -7,10 +7,10 @@
 #include <span>
 #include <string_view>
 
-#include "lexicon/sense_state.h"
+#include "world/sense_state.h"
 #include "platform/device_context.h"
 #include "scenes/scene_registry.h"
-#include "scenes/scene_state.h"
+#include "world/scene_state.h"
 
 namespace quor {
 struct World;

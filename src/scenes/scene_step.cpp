@@ -57,7 +57,7 @@ void readPosition(World& world, const SceneSpec& spec) {
 void followActorBySubjectSlot(World& world, std::string_view key) {
     auto& senses = world.senses;
     auto& cursors = senses.cursors;
-    const auto isSubjectWord = [&](int k) { return world.slots.slot(1, k).token == key; };
+    const auto isSubjectWord = [&](int k) { return world.sentence.slots.slot(1, k).token == key; };
     if (isSubjectWord(2)) {
         cursors.subjectCursor = cursors.actor1Cursor;
         senses.followActor2Flag = 0, senses.followActor1Flag = 1;
@@ -200,28 +200,28 @@ void drawStepLabels(World& world, SceneContext& ctx) {
     const drawing::LabelTools tools{world.labels, world.os.clock, world.os.delay};
     if (world.senses.actionCountOn) {
         ++book.actionCount;
-        drawing::drawCountLabel(tools, ctx.dc, ctx.pen, book.actionCount, 50, 500);
+        drawing::drawCountLabel(tools, ctx.dc, book.actionCount, 50, 500);
     }
     if (world.senses.elapsedTimeOn) {
         stopClock(world);
-        drawing::drawElapsedLabel(tools, ctx.dc, ctx.pen, book.elapsedStart, book.elapsedEnd, 50, 550);
+        drawing::drawElapsedLabel(tools, ctx.dc, book.elapsedStart, 50, 550);
     }
 }
 
 void drawFigure(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawStickFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawStickFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, pose);
 }
 
 void drawPlain(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawPlainFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawPlainFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, ctx.pen, pose);
 }
 
 void drawSprite(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawSpriteFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawSpriteFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, pose);
 }
 
 void drawHoldTick(World&, SceneContext& ctx) {
-    drawing::drawTick(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, holdFigureAt.x, holdFigureAt.y);
+    drawing::drawTick({ctx.dc, platform::RasterOp::xorPen, 0.5f, holdFigureAt.x, holdFigureAt.y});
 }
 
 void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }

@@ -80,7 +80,7 @@ void forgetFigureShown(World& w, SceneContext&) { w.scene.flags.figureShown = 0;
 void showSprite(World&, SceneContext& c) { drawSprite(c, standingPose, spriteAt); }
 void spriteToMark(World& w, SceneContext& c) {
     showSprite(w, c);
-    drawing::drawBarDot(c.dc, c.pen, platform::r2XorPen, 1.5f, 280, 700);
+    drawing::drawBarDot({c.dc, platform::RasterOp::xorPen, 1.5f, 280, 700});
 }
 
 // What the members do differently, by code.

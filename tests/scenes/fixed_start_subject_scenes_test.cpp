@@ -236,7 +236,7 @@ TEST(FixedStartSubjects, ALaterSubjectWordFollowsAnActorsCursor) {
         auto& cur = f.world.senses.cursors;
         cur.subjectCursor = 1, cur.actor1Cursor = 3, cur.actor2Cursor = 5;
         f.world.senses.followActor1Flag = 1;
-        for (const int k : c.slots) f.world.slots.slot(1, k).token = "父亲_ss00100500rr";
+        for (const int k : c.slots) f.world.sentence.slots.slot(1, k).token = "父亲_ss00100500rr";
         sceneFatherSubject05(f.world);  // the script is all code 0
         EXPECT_EQ(cur.subjectCursor, c.cursorAfter);
         EXPECT_EQ(cur.actor1Cursor, c.actor1After);
@@ -249,7 +249,7 @@ TEST(FixedStartSubjects, ALaterSubjectWordFollowsAnActorsCursor) {
 TEST(FixedStartSubjects, ACursorCopiedFromOutsideTheScriptIsNotPlayed) {
     SceneFixture f;
     f.world.senses.cursors.actor1Cursor = 250;
-    f.world.slots.slot(1, 2).token = "谁_ss00100500ry";
+    f.world.sentence.slots.slot(1, 2).token = "谁_ss00100500ry";
     EXPECT_TRUE(f.play(sceneWho).empty());
     EXPECT_EQ(f.world.senses.cursors.subjectCursor, 250);
     EXPECT_EQ(f.world.senses.cursors.actor1Cursor, 250);
