@@ -63,6 +63,25 @@ struct HoldFlags {
     int answerShowMode = 0;
 };
 
+// What the object scenes share: the row they draw, the object held in the figure's right
+// hand (the left one is `heldObjectPos`), where a verb-object figure stands and its two
+// hands, the bite tables and the turn between that figure and the fruit it eats, the
+// object walk, and the volumes of the size test.
+struct ObjectSceneState {
+    ScreenPoint objectRowOrigin;
+    int objectRowSpacing = 0;
+    ScreenPoint rightHeldPos;
+    ScreenPoint objectStandPos;
+    std::array<ScreenPoint, 2> objectFigureHands{};
+    int objectTurnDone = 0;  // 1: the fruit took its turn; 0: the figure drew its pose
+    std::array<int, 3> biteScales{}, biteBodyAngles{}, biteStemAngles{};
+    float objectWalkSlope = 0;
+    int objectWalkSpan = 0;
+    int objectWalkDirX = 0, objectWalkDirY = 0;
+    int subjectVolume = 0, objectVolume = 0;
+    int implausibleFlag = 0;  // the current sentence's size test failed (sentence advance clears it)
+};
+
 struct SceneState {
     PositionFileState subjectFile, objectFile;
 
@@ -81,6 +100,7 @@ struct SceneState {
     DrawingFlags flags;
     StepBookkeeping book;
     HoldFlags holds;
+    ObjectSceneState objects;
 
     platform::Pen scenePen{};
     std::array<int, sceneCount> budgetSpent{};  // performed codes per scene; never re-armed
@@ -88,6 +108,7 @@ struct SceneState {
     // The end of a sentence: the first one also forgets the last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {
         if (firstSentence) walk.walkFrames = 0;
+        objects.implausibleFlag = 0;
     }
 };
 
