@@ -17,11 +17,6 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-// The arm 1 reaching out with its hand open: the reach of 我 towards the fruit.
-constexpr StickFigurePose plainReachPose = changed(plainHandsUpPose, [](StickFigurePose& p) {
-    p.upperArm1 = 0.02f, p.forearm1 = 0.03f, p.hand1a = 0.07f, p.hand1b = 0.03f;
-});
-
 ScreenPoint standing(World& world, const SceneContext& ctx) { return spot(world, ctx.spec.position); }
 
 // The one reaction: 我 reacts while either flag is clear and sets both; 她 only on poseDrawnFlag.

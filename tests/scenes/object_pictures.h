@@ -1,0 +1,93 @@
+// What an object scene's step is expected to draw, written as a list of the drawers'
+// calls (figures, fruit, question marks, the size test's glyphs) and read back as the
+// strokes those calls make; and a table runner for one scene's codes.
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scene_fixture.h"
+
+namespace quor::scenes::testing {
+
+class Picture {
+public:
+    using Draw = std::function<void(platform::DeviceContext&)>;
+
+    Picture& plain(const StickFigurePose& p, ScreenPoint at) {
+        return add([=](auto& dc) { drawing::drawPlainFigure(dc, scenePenForTests, xor_, 0.5f, at.x, at.y, p); });
+    }
+    Picture& stick(const StickFigurePose& p, ScreenPoint at) {
+        return add([=](auto& dc) { drawing::drawStickFigure(dc, scenePenForTests, xor_, 0.5f, at.x, at.y, p); });
+    }
+    Picture& fruit(drawing::Fruit f, float scale, ScreenPoint at, float body, float stem) {
+        return add([=](auto& dc) { drawing::drawFruit(f, dc, xor_, scale, at.x, at.y, body, stem); });
+    }
+    // Upright at scale 6.
+    Picture& apple(ScreenPoint at) { return fruit(drawing::Fruit::apple, 6, at, 0, 1.57f); }
+    Picture& orange(ScreenPoint at) { return fruit(drawing::Fruit::orange, 6, at, 0, 1.57f); }
+    Picture& pear(ScreenPoint at) { return fruit(drawing::Fruit::pear, 6, at, 0, 1.57f); }
+    Picture& mark(float scale, ScreenPoint at, float a1, float a2) {
+        return add([=](auto& dc) { drawing::drawQuestionMark(dc, scenePenForTests, xor_, scale, at.x, at.y, a1, a2); });
+    }
+    // The question word's glyph.
+    Picture& question(ScreenPoint at) { return mark(0.5f, at, 1.57f, 0.78f); }
+    Picture& glyph(drawing::StraightGlyph g, float scale, ScreenPoint at) {
+        return add([=](auto& dc) { drawing::drawStraightGlyph(g, dc, xor_, scale, at.x, at.y); });
+    }
+    Picture& twice(const std::function<void(Picture&)>& what) {
+        what(*this);
+        what(*this);
+        return *this;
+    }
+
+    std::vector<quor::testing::Stroke> strokes() const {
+        platform::Surface surface(1, 1);
+        platform::DeviceContext dc(surface, nullptr, true);
+        for (const Draw& d : draws_) d(dc);
+        return quor::testing::strokesOf(dc.trace());
+    }
+    bool empty() const { return draws_.empty(); }
+
+private:
+    static constexpr int xor_ = platform::r2XorPen;
+    Picture& add(Draw d) {
+        draws_.push_back(std::move(d));
+        return *this;
+    }
+    std::vector<Draw> draws_;
+};
+
+inline Picture nothing() { return {}; }
+
+// One row of a scene's code table: the state before, the code at the cursor, what the
+// step draws, and the state after.
+struct ObjectCase {
+    const char* name;
+    std::function<void(SceneFixture&)> given;
+    int code;
+    Picture drawn;
+    std::function<void(SceneFixture&)> then = [](SceneFixture&) {};
+};
+
+// Plays each case once on a fresh world with the object file holding `positions`.
+inline void playObjectCases(void (*scene)(World&), lexicon::ActionCodes lexicon::ActionScripts::*script,
+                            std::string_view positions, const std::vector<ObjectCase>& cases) {
+    for (const ObjectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture f;
+        f.objectFile(positions);
+        f.script(script, {c.code});
+        c.given(f);
+        EXPECT_EQ(f.play(scene), c.drawn.strokes());
+        c.then(f);
+    }
+}
+
+inline auto noSetup() {
+    return [](SceneFixture&) {};
+}
+
+}  // namespace quor::scenes::testing
