@@ -1,7 +1,7 @@
 // The scenes' state that lives for the whole run: the position files' read buffers and
 // values, the positions in use and the walk targets, the shared walk state, the walk
 // ends, the published hands and carry values, the drawing flags, the step count and
-// clock, the hold flags and every scene's spent budget. Only the sentence advance
+// clock, the hold flags, what the object scenes share and every scene's spent budget. Only the sentence advance
 // touches it besides the scenes (it forgets the walk's frame count once).
 // Two points live elsewhere: `objectTarget` with the sense handlers (the 把 handler sets
 // it) and `leftHandPos` with the follow-up state (its test keys set it).
@@ -105,7 +105,8 @@ struct SceneState {
     platform::Pen scenePen{};
     std::array<int, sceneCount> budgetSpent{};  // performed codes per scene; never re-armed
 
-    // The end of a sentence: the first one also forgets the last walk's frame count.
+    // The end of a sentence forgets the size test's verdict; the first one also forgets the
+    // last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {
         if (firstSentence) walk.walkFrames = 0;
         objects.implausibleFlag = 0;
