@@ -1,8 +1,9 @@
 // The scenes' state that lives for the whole run: the position files' read buffers and
 // values, the positions in use and the walk targets, the shared walk state, the walk
 // ends, the published hands and carry values, the drawing flags, the step count and
-// clock, the hold flags, what the object scenes share and every scene's spent budget. Only the sentence advance
-// touches it besides the scenes (it forgets the walk's frame count once).
+// clock, the hold flags, what the object scenes share and every scene's spent budget.
+// Only the sentence advance touches it besides the scenes (it forgets the walk's frame
+// count once and the size test's verdict every time).
 // Two points live elsewhere: `objectTarget` with the sense handlers (the 把 handler sets
 // it) and `leftHandPos` with the follow-up state (its test keys set it).
 #pragma once
