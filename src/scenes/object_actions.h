@@ -73,20 +73,19 @@ void rowShown(World& world, SceneContext& ctx) {
     drawRow(world, ctx, P);
     showFigure(world);
 }
-template <Prop P>
-void rowIntoHands(World& world, SceneContext& ctx) {
+// While the turn is open: the row (erasing one drawn before) or the held props (erasing
+// them), then the hands take the prop.
+template <Prop P, void (*First)(World&, SceneContext&, Prop)>
+void intoHands(World& world, SceneContext& ctx) {
     if (!turnOpen(world)) return;
-    drawRow(world, ctx, P);
+    First(world, ctx, P);
     takeHands(world, ctx, P);
     showFigure(world);
 }
 template <Prop P>
-void heldIntoHands(World& world, SceneContext& ctx) {
-    if (!turnOpen(world)) return;
-    drawHeld(world, ctx, P);
-    takeHands(world, ctx, P);
-    showFigure(world);
-}
+inline constexpr Action rowIntoHands = intoHands<P, drawRow>;
+template <Prop P>
+inline constexpr Action heldIntoHands = intoHands<P, drawHeld>;
 template <Prop P>
 void heldThenHands(World& world, SceneContext& ctx) {
     drawHeld(world, ctx, P);

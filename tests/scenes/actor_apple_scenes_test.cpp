@@ -12,32 +12,14 @@ namespace {
 using lexicon::ActionScripts;
 using namespace testing;
 
-constexpr ScreenPoint leftHand{212, 374}, rightHand{298, 433}, leftHeld{100, 100}, rightHeld{150, 150};
-constexpr ScreenPoint hand0{344, 497}, hand1{364, 534};
-
 auto scene(int figureShown, int turnDone = 0) {
     return [=](SceneFixture& f) {
-        f.scene.flags.figureShown = figureShown;
-        f.scene.objects.objectTurnDone = turnDone;
-        f.world.followUp.leftHandPos = leftHand;
-        f.scene.rightHandPos = rightHand;
-        f.scene.heldObjectPos = leftHeld;
-        f.scene.objects.rightHeldPos = rightHeld;
-        f.scene.objects.objectFigureHands = {hand0, hand1};
-        f.scene.objects.biteScales = {6, 3, 2};
-        f.scene.objects.biteStemAngles = {1, 0, 0};
-        f.world.senses.numeralValue = 3;
+        placeHands(f, figureShown, turnDone);
         f.world.senses.objectTarget = {500, 760};
     };
 }
 auto shownIs(int figureShown) {
     return [=](SceneFixture& f) { EXPECT_EQ(f.scene.flags.figureShown, figureShown); };
-}
-auto heldAre(ScreenPoint left, ScreenPoint right) {
-    return [=](SceneFixture& f) {
-        EXPECT_EQ(f.scene.heldObjectPos, left);
-        EXPECT_EQ(f.scene.objects.rightHeldPos, right);
-    };
 }
 Picture apples(std::initializer_list<ScreenPoint> points) {
     Picture p;

@@ -14,45 +14,17 @@ using lexicon::ActionScripts;
 using namespace testing;
 
 constexpr auto fruitScript = &ActionScripts::fruitObjectActions;
-constexpr ScreenPoint leftHand{212, 374}, rightHand{298, 433}, leftHeld{100, 100}, rightHeld{150, 150};
-constexpr ScreenPoint hand0{344, 497}, hand1{364, 534};
 
-// A subject that walked from (400, 700) towards (268, 700), a verb-object figure that
-// published its hands, and the bite tables it set.
+// A subject that walked from (400, 700) towards (268, 700), and a verb-object figure.
 auto scene(int figureShown, int turnDone) {
     return [=](SceneFixture& f) {
-        f.scene.flags.figureShown = figureShown;
-        f.scene.objects.objectTurnDone = turnDone;
-        f.world.followUp.leftHandPos = leftHand;
-        f.scene.rightHandPos = rightHand;
-        f.scene.heldObjectPos = leftHeld;
-        f.scene.objects.rightHeldPos = rightHeld;
-        f.scene.objects.objectFigureHands = {hand0, hand1};
-        f.scene.objects.biteScales = {6, 3, 2};
-        f.scene.objects.biteStemAngles = {1, 0, 0};
+        placeHands(f, figureShown, turnDone);
         f.scene.subjectWalkEnd = {400, 700};
         f.scene.actor2ObjectPos = {268, 700};
         f.scene.walk.walkStep = f.scene.walk.walkStride = 20;
     };
 }
-auto turnsAre(int figureShown, int turnDone) {
-    return [=](SceneFixture& f) {
-        EXPECT_EQ(f.scene.flags.figureShown, figureShown);
-        EXPECT_EQ(f.scene.objects.objectTurnDone, turnDone);
-    };
-}
-auto heldAre(ScreenPoint left, ScreenPoint right) {
-    return [=](SceneFixture& f) {
-        EXPECT_EQ(f.scene.heldObjectPos, left);
-        EXPECT_EQ(f.scene.objects.rightHeldPos, right);
-    };
-}
 
-Picture upright(Fruit fruit, std::initializer_list<ScreenPoint> points) {
-    Picture p;
-    for (const ScreenPoint at : points) p.fruit(fruit, 6, at, 0, 1.57f);
-    return p;
-}
 // Carried from the hands: three frames, each flashed, then put down at `drop`.
 Picture carried(Fruit fruit, ScreenPoint drop) {
     return upright(fruit, {leftHeld, rightHeld, {360, 700}, {360, 700}, {320, 700}, {320, 700}, {280, 700},

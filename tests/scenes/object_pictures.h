@@ -90,4 +90,43 @@ inline auto noSetup() {
     return [](SceneFixture&) {};
 }
 
+// The hands a figure published, the held places, the verb-object figure's hands and the
+// bite tables it set, and a row of three: where most object cases start.
+inline constexpr ScreenPoint leftHand{212, 374}, rightHand{298, 433}, leftHeld{100, 100}, rightHeld{150, 150};
+inline constexpr ScreenPoint hand0{344, 497}, hand1{364, 534};
+
+inline void placeHands(SceneFixture& f, int figureShown, int turnDone) {
+    f.scene.flags.figureShown = figureShown;
+    f.scene.objects.objectTurnDone = turnDone;
+    f.world.followUp.leftHandPos = leftHand;
+    f.scene.rightHandPos = rightHand;
+    f.scene.heldObjectPos = leftHeld;
+    f.scene.objects.rightHeldPos = rightHeld;
+    f.scene.objects.objectFigureHands = {hand0, hand1};
+    f.scene.objects.biteScales = {6, 3, 2};
+    f.scene.objects.biteStemAngles = {1, 0, 0};
+    f.world.senses.numeralValue = 3;
+}
+inline auto handsPlaced(int figureShown, int turnDone = 0) {
+    return [=](SceneFixture& f) { placeHands(f, figureShown, turnDone); };
+}
+inline auto turnsAre(int figureShown, int turnDone) {
+    return [=](SceneFixture& f) {
+        EXPECT_EQ(f.scene.flags.figureShown, figureShown);
+        EXPECT_EQ(f.scene.objects.objectTurnDone, turnDone);
+    };
+}
+inline auto heldAre(ScreenPoint left, ScreenPoint right) {
+    return [=](SceneFixture& f) {
+        EXPECT_EQ(f.scene.heldObjectPos, left);
+        EXPECT_EQ(f.scene.objects.rightHeldPos, right);
+    };
+}
+// Fruit upright at scale 6 at each point.
+inline Picture upright(drawing::Fruit fruit, std::initializer_list<ScreenPoint> points) {
+    Picture p;
+    for (const ScreenPoint at : points) p.fruit(fruit, 6, at, 0, 1.57f);
+    return p;
+}
+
 }  // namespace quor::scenes::testing

@@ -13,41 +13,10 @@ using lexicon::ActionScripts;
 using namespace testing;
 
 constexpr auto object = &ActionScripts::objectActions;
-constexpr ScreenPoint leftHand{212, 374}, rightHand{298, 433}, leftHeld{100, 100}, rightHeld{150, 150};
+auto scene(int figureShown, int turnDone) { return handsPlaced(figureShown, turnDone); }
 
-auto scene(int figureShown, int turnDone) {
-    return [=](SceneFixture& f) {
-        f.scene.flags.figureShown = figureShown;
-        f.scene.objects.objectTurnDone = turnDone;
-        f.world.followUp.leftHandPos = leftHand;
-        f.scene.rightHandPos = rightHand;
-        f.scene.heldObjectPos = leftHeld;
-        f.scene.objects.rightHeldPos = rightHeld;
-        f.scene.objects.objectFigureHands = {ScreenPoint{344, 497}, ScreenPoint{364, 534}};
-        f.scene.objects.biteScales = {6, 3, 2};
-        f.world.senses.numeralValue = 3;
-    };
-}
-auto turnsAre(int figureShown, int turnDone) {
-    return [=](SceneFixture& f) {
-        EXPECT_EQ(f.scene.flags.figureShown, figureShown);
-        EXPECT_EQ(f.scene.objects.objectTurnDone, turnDone);
-    };
-}
-auto heldAre(ScreenPoint left, ScreenPoint right) {
-    return [=](SceneFixture& f) {
-        EXPECT_EQ(f.scene.heldObjectPos, left);
-        EXPECT_EQ(f.scene.objects.rightHeldPos, right);
-    };
-}
 auto stalled() {
     return [](SceneFixture& f) { EXPECT_EQ(f.world.senses.cursors.objectCursor, 0); };
-}
-
-Picture upright(Fruit fruit, std::initializer_list<ScreenPoint> points) {
-    Picture p;
-    for (const ScreenPoint at : points) p.fruit(fruit, 6, at, 0, 1.57f);
-    return p;
 }
 
 TEST(PearObject, EveryCodeAsARow) {

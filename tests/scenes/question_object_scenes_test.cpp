@@ -12,24 +12,11 @@ using lexicon::ActionScripts;
 using namespace testing;
 
 constexpr auto object = &ActionScripts::objectActions;
-constexpr ScreenPoint leftHand{212, 374}, rightHand{298, 433}, leftHeld{100, 100}, rightHeld{150, 150};
-
-auto hands(int figureShown, int turnDone = 0) {
+auto hands(int figureShown, int turnDone = 0) { return handsPlaced(figureShown, turnDone); }
+// The held places, the numeral, and the figure shown after the step.
+auto heldAndCounted(ScreenPoint left, ScreenPoint right, int numeral) {
     return [=](SceneFixture& f) {
-        f.scene.flags.figureShown = figureShown;
-        f.scene.objects.objectTurnDone = turnDone;
-        f.world.followUp.leftHandPos = leftHand;
-        f.scene.rightHandPos = rightHand;
-        f.scene.heldObjectPos = leftHeld;
-        f.scene.objects.rightHeldPos = rightHeld;
-        f.scene.objects.objectFigureHands = {ScreenPoint{344, 497}, ScreenPoint{364, 534}};
-        f.world.senses.numeralValue = 3;
-    };
-}
-auto heldAre(ScreenPoint left, ScreenPoint right, int numeral) {
-    return [=](SceneFixture& f) {
-        EXPECT_EQ(f.scene.heldObjectPos, left);
-        EXPECT_EQ(f.scene.objects.rightHeldPos, right);
+        heldAre(left, right)(f);
         EXPECT_EQ(f.world.senses.numeralValue, numeral);
         EXPECT_EQ(f.scene.flags.figureShown, 1);
     };
@@ -50,22 +37,22 @@ Picture firstBite(bool apples) {
 
 std::vector<ObjectCase> sharedCases() {
     return {
-        {"0 forgets the numeral", hands(0), 0, nothing(), heldAre(leftHeld, rightHeld, 0)},
-        {"1 draws two in the row", hands(0), 1, marksAt({{500, 760}, {540, 760}}), heldAre(leftHeld, rightHeld, 0)},
+        {"0 forgets the numeral", hands(0), 0, nothing(), heldAndCounted(leftHeld, rightHeld, 0)},
+        {"1 draws two in the row", hands(0), 1, marksAt({{500, 760}, {540, 760}}), heldAndCounted(leftHeld, rightHeld, 0)},
         {"5 puts the row into the hands", hands(0), 5, marksAt({{500, 760}, {540, 760}, leftHand, rightHand}),
-         heldAre(leftHand, rightHand, 2)},
-        {"5 with a figure shown only spends", hands(1), 5, nothing(), heldAre(leftHeld, rightHeld, 3)},
+         heldAndCounted(leftHand, rightHand, 2)},
+        {"5 with a figure shown only spends", hands(1), 5, nothing(), heldAndCounted(leftHeld, rightHeld, 3)},
         {"7 erases the held marks, then takes the hands", hands(0), 7,
-         marksAt({leftHeld, rightHeld, leftHand, rightHand}), heldAre(leftHand, rightHand, 3)},
+         marksAt({leftHeld, rightHeld, leftHand, rightHand}), heldAndCounted(leftHand, rightHand, 3)},
         {"7 with a figure shown only erases", hands(1), 7, marksAt({leftHeld, rightHeld}),
-         heldAre(leftHeld, rightHeld, 3)},
-        {"12 puts one in the left hand", hands(0), 12, marksAt({leftHand}), heldAre(leftHeld, rightHeld, 3)},
+         heldAndCounted(leftHeld, rightHeld, 3)},
+        {"12 puts one in the left hand", hands(0), 12, marksAt({leftHand}), heldAndCounted(leftHeld, rightHeld, 3)},
         {"13 with one point leaves one mark", [](SceneFixture& f) {
              hands(0)(f);
              f.scene.objectHoldPoints = {ScreenPoint{218, 433}, ScreenPoint{218, 433}};
-         }, 13, marksAt({{218, 433}, {218, 433}, {218, 433}}), heldAre(leftHeld, rightHeld, 3)},
+         }, 13, marksAt({{218, 433}, {218, 433}, {218, 433}}), heldAndCounted(leftHeld, rightHeld, 3)},
         {"10 with a figure shown erases the held and draws at the hands", hands(1), 10,
-         marksAt({leftHeld, rightHeld, rightHand, leftHand}), heldAre(leftHeld, rightHeld, 3)},
+         marksAt({leftHeld, rightHeld, rightHand, leftHand}), heldAndCounted(leftHeld, rightHeld, 3)},
         {"17 ends the bite", hands(0), 17, nothing(),
          [](SceneFixture& f) { EXPECT_EQ(f.scene.objects.objectTurnDone, 1); }},
         {"15 after a bite draws nothing", hands(0, 1), 15, nothing(), [](SceneFixture&) {}},
@@ -77,7 +64,7 @@ std::vector<ObjectCase> sharedCases() {
 TEST(WhatObject, EveryCodeAsARow) {
     auto cases = sharedCases();
     cases.push_back({"6 moves only the right held place", hands(0), 6,
-                     marksAt({leftHeld, rightHeld, leftHand, rightHand}), heldAre(leftHeld, rightHand, 3)});
+                     marksAt({leftHeld, rightHeld, leftHand, rightHand}), heldAndCounted(leftHeld, rightHand, 3)});
     cases.push_back({"15 bites with apples first", hands(0), 15, firstBite(true), [](SceneFixture& f) {
                          EXPECT_EQ(f.scene.objects.objectTurnDone, 1);
                          EXPECT_EQ(f.scene.objects.biteScales, (std::array<int, 3>{6, 3, 2}));
@@ -88,7 +75,7 @@ TEST(WhatObject, EveryCodeAsARow) {
 TEST(WhatColloquialObject, EveryCodeAsARow) {
     auto cases = sharedCases();
     cases.push_back({"6 moves both held places", hands(0), 6, marksAt({leftHeld, rightHeld, leftHand, rightHand}),
-                     heldAre(leftHand, rightHand, 3)});
+                     heldAndCounted(leftHand, rightHand, 3)});
     cases.push_back({"15 bites without apples", hands(0), 15, firstBite(false), [](SceneFixture&) {}});
     cases.push_back({"16 flashes across the hands", [](SceneFixture& f) {
                          hands(0)(f);

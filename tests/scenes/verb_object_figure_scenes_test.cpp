@@ -48,6 +48,15 @@ Picture& exampleWalk(Picture& p) {
                       {{{320, 631}, 6}, {{360, 614}, 5}, {{400, 597}, 4}, {{440, 580}, 3}});
 }
 
+// Code 18: the open mouth flashed between two lowered arms.
+Picture mouthFlash(ScreenPoint at) {
+    return Picture()
+        .plain(plainArmLoweredPose, at)
+        .plain(plainArmRaisedWideMouthPose, at)
+        .plain(plainArmRaisedWideMouthPose, at)
+        .plain(plainArmLoweredPose, at);
+}
+
 void expectHeldItemsFrom(SceneFixture& f, ScreenPoint raised, ScreenPoint lowered) {
     const ObjectSceneState& o = f.scene.objects;
     EXPECT_EQ(o.objectFigureHands[0], raised);
@@ -144,11 +153,7 @@ TEST(SheVerbObject04, EveryCodeAsARow) {
          Picture().plain(plainArmRaisedWideMouthPose, t).plain(plainArmLoweredPose, t), flagsAre(0, 0, 0)},
         {"17 while a subject figure shows waits", flags(1, 0, 1), 17, nothing(), flagsAre(1, 0, 1)},
         {"18 flashes the open mouth", flags(0, 0, 1), 18,
-         Picture()
-             .plain(plainArmLoweredPose, t)
-             .plain(plainArmRaisedWideMouthPose, t)
-             .plain(plainArmRaisedWideMouthPose, t)
-             .plain(plainArmLoweredPose, t),
+         mouthFlash(t),
          flagsAre(0, 0, 0)},
         {"3 stalls", noSetup(), 3, nothing(), [](SceneFixture& f) { EXPECT_EQ(f.world.senses.cursors.objectCursor, 0); }},
     };
@@ -194,11 +199,7 @@ TEST(SheVerbObject06, EveryCodeAsARow) {
         {"16 at the stand place", standingAt(s, 1), 16,
          Picture().plain(plainArmRaisedPose, s).plain(plainArmRaisedWideMouthPose, s), flagsAre(0, 0, 0)},
         {"18 flashes at the stand place", standingAt(s, 1), 18,
-         Picture()
-             .plain(plainArmLoweredPose, s)
-             .plain(plainArmRaisedWideMouthPose, s)
-             .plain(plainArmRaisedWideMouthPose, s)
-             .plain(plainArmLoweredPose, s),
+         mouthFlash(s),
          flagsAre(0, 0, 0)},
         {"30 marks the held object", [](SceneFixture& f) {
              flags(0, 0, 1)(f);
