@@ -117,6 +117,7 @@ TEST(WhatObject, TheHandWalkLeavesATrail) {
         EXPECT_EQ(f.world.followUp.leftHandPos, lastLeft);
         EXPECT_EQ(f.scene.rightHandPos, lastRight);
         EXPECT_EQ(f.scene.flags.figureShown, 1);
+        EXPECT_EQ(f.sync(), "0");
     }
 }
 

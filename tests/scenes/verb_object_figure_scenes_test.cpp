@@ -243,6 +243,7 @@ TEST(SheVerbObject05, TheTargetMovesToTheWalksLastFrame) {
     EXPECT_EQ(f.world.senses.objectTarget, (ScreenPoint{440, 580}));
     EXPECT_EQ(f.scene.walk.walkFrames, 7);
     EXPECT_EQ(f.scene.objects.objectStandPos, ScreenPoint{}) << "not written";
+    EXPECT_EQ(f.sync(), "0");
     expectHeldItemsFrom(f, {424, 477}, {444, 514});
 }
 
