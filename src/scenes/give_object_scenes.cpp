@@ -70,8 +70,8 @@ void restAndAgain(World& world, SceneContext& ctx) {
 void markBesideRightHand(World& world, SceneContext& ctx) {
     if (!takeTurn<turnOf05>(world)) return;
     const ScreenPoint r = world.scene.rightHandPos;
-    drawing::drawBarDot(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, r.x + 100, r.y);
-    drawing::drawQuestionMark(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, r.x + 120, r.y, 0, 1.57f);
+    drawing::drawBarDot({ctx.dc, platform::RasterOp::xorPen, 0.5f, r.x + 100, r.y});
+    drawing::drawQuestionMark({ctx.dc, platform::RasterOp::xorPen, 0.5f, r.x + 120, r.y}, 0, 1.57f);
 }
 
 constexpr auto shown = setFlag<&DrawingFlags::figureShown>;

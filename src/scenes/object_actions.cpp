@@ -23,8 +23,8 @@ ScreenPoint& leftHand(World& world) { return world.followUp.leftHandPos; }
 
 void drawProp(SceneContext& ctx, Prop prop, float scale, ScreenPoint at, float body, float stem) {
     if (prop == Prop::questionMark)
-        drawing::drawQuestionMark(ctx.dc, ctx.pen, platform::r2XorPen, scale, at.x, at.y, body, stem);
-    else drawing::drawFruit(fruitOf(prop), ctx.dc, platform::r2XorPen, scale, at.x, at.y, body, stem);
+        drawing::drawQuestionMark({ctx.dc, platform::RasterOp::xorPen, scale, at.x, at.y}, body, stem);
+    else drawing::drawFruit(fruitOf(prop), {ctx.dc, platform::RasterOp::xorPen, scale, at.x, at.y}, body, stem);
 }
 
 void drawUpright(SceneContext& ctx, Prop prop, ScreenPoint at) {

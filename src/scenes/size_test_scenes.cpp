@@ -25,10 +25,10 @@ constexpr long long fastWait = 60'000;
 ScreenPoint target(World& world) { return world.senses.objectTarget; }
 
 void branchAt(SceneContext& ctx, ScreenPoint at) {
-    drawing::drawBranch(ctx.dc, ctx.pen, platform::r2XorPen, 2.1f, at.x, at.y);
+    drawing::drawBranch({ctx.dc, platform::RasterOp::xorPen, 2.1f, at.x, at.y});
 }
 void elephantAt(SceneContext& ctx, ScreenPoint at) {
-    drawing::drawElephant(ctx.dc, ctx.pen, platform::r2XorPen, 1.67f, at.x, at.y);
+    drawing::drawElephant({ctx.dc, platform::RasterOp::xorPen, 1.67f, at.x, at.y});
 }
 
 using SizeTestFrame = void (*)(World&, SceneContext&, ScreenPoint);
@@ -69,7 +69,7 @@ void walkBranch(World& world, SceneContext& ctx) {
     branchAt(ctx, {target(world).x, 600});
 }
 void leaningLimb(World&, SceneContext& ctx) {
-    drawing::drawQuestionMark(ctx.dc, ctx.pen, platform::r2XorPen, 1.57f, 270, 700, 0.8f, 1.9f);
+    drawing::drawQuestionMark({ctx.dc, platform::RasterOp::xorPen, 1.57f, 270, 700}, 0.8f, 1.9f);
 }
 
 // Codes 0, 1, 19-23 and 29-33.
@@ -111,7 +111,7 @@ void sizeTestAndWalk(World& world, SceneContext& ctx) {
     ObjectSceneState& o = world.scene.objects;
     if (o.subjectVolume > o.objectVolume) {
         const ScreenPoint t = target(world);
-        drawing::drawCrossMark(ctx.dc, ctx.pen, platform::r2XorPen, 0.8f, t.x + 40, t.y - 100);
+        drawing::drawCrossMark({ctx.dc, platform::RasterOp::xorPen, 0.8f, t.x + 40, t.y - 100});
         o.implausibleFlag = elephantImplausible;
     }
     elephantAt(ctx, world.scene.subjectPos);
@@ -140,7 +140,7 @@ void nestAppears(World& world, SceneContext& ctx) {
     world.scene.objects.objectVolume = antNestVolume;
     world.scene.flags.figureShown = 0;
     const ScreenPoint t = target(world);
-    drawing::drawAntNest(ctx.dc, ctx.pen, platform::r2XorPen, 1.5f, t.x, t.y);
+    drawing::drawAntNest({ctx.dc, platform::RasterOp::xorPen, 1.5f, t.x, t.y});
 }
 void nestYields(World& world, SceneContext&) {
     const ObjectSceneState& o = world.scene.objects;

@@ -174,7 +174,7 @@ void flashMouthAndArm(World& world, SceneContext& ctx) {
 void markHeldItem(World& world, SceneContext& ctx) {
     if (!fruitShown(world)) return;
     const ScreenPoint at = world.scene.heldObjectPos;
-    drawing::drawBarDot(ctx.dc, ctx.pen, platform::r2XorPen, 2, at.x + 100, at.y);
+    drawing::drawBarDot({ctx.dc, platform::RasterOp::xorPen, 2, at.x + 100, at.y});
 }
 
 constexpr Spot stand = Spot::objectStandPos;

@@ -54,10 +54,10 @@ void drawMover(World& world, SceneContext& ctx, const WalkPlan& plan, ScreenPoin
     switch (plan.mover) {
     case Mover::figure: drawFigure(ctx, pose, at); break;
     case Mover::plainFigure: drawPlain(ctx, pose, at); break;
-    case Mover::mark: drawing::drawShortBarDot(ctx.dc, ctx.pen, platform::r2XorPen, 0.2f, at.x, at.y); break;
+    case Mover::mark: drawing::drawShortBarDot({ctx.dc, platform::RasterOp::xorPen, 0.2f, at.x, at.y}); break;
     case Mover::heldFruit:
         world.followUp.leftHandPos = at;
-        drawing::drawFruit(plan.fruit, ctx.dc, platform::r2XorPen, 6, at.x, at.y, 0, 1.57f);
+        drawing::drawFruit(plan.fruit, {ctx.dc, platform::RasterOp::xorPen, 6, at.x, at.y}, 0, drawing::quarterTurn);
         break;
     }
 }

@@ -17,25 +17,25 @@ public:
     using Draw = std::function<void(platform::DeviceContext&)>;
 
     Picture& plain(const StickFigurePose& p, ScreenPoint at) {
-        return add([=](auto& dc) { drawing::drawPlainFigure(dc, scenePenForTests, xor_, 0.5f, at.x, at.y, p); });
+        return add([=](auto& dc) { drawing::drawPlainFigure({dc, xor_, 0.5f, at.x, at.y}, scenePenForTests, p); });
     }
     Picture& stick(const StickFigurePose& p, ScreenPoint at) {
-        return add([=](auto& dc) { drawing::drawStickFigure(dc, scenePenForTests, xor_, 0.5f, at.x, at.y, p); });
+        return add([=](auto& dc) { drawing::drawStickFigure({dc, xor_, 0.5f, at.x, at.y}, p); });
     }
     Picture& fruit(drawing::Fruit f, float scale, ScreenPoint at, float body, float stem) {
-        return add([=](auto& dc) { drawing::drawFruit(f, dc, xor_, scale, at.x, at.y, body, stem); });
+        return add([=](auto& dc) { drawing::drawFruit(f, {dc, xor_, scale, at.x, at.y}, body, stem); });
     }
     // Upright at scale 6.
     Picture& apple(ScreenPoint at) { return fruit(drawing::Fruit::apple, 6, at, 0, 1.57f); }
     Picture& orange(ScreenPoint at) { return fruit(drawing::Fruit::orange, 6, at, 0, 1.57f); }
     Picture& pear(ScreenPoint at) { return fruit(drawing::Fruit::pear, 6, at, 0, 1.57f); }
     Picture& mark(float scale, ScreenPoint at, float a1, float a2) {
-        return add([=](auto& dc) { drawing::drawQuestionMark(dc, scenePenForTests, xor_, scale, at.x, at.y, a1, a2); });
+        return add([=](auto& dc) { drawing::drawQuestionMark({dc, xor_, scale, at.x, at.y}, a1, a2); });
     }
     // The question word's glyph.
     Picture& question(ScreenPoint at) { return mark(0.5f, at, 1.57f, 0.78f); }
     Picture& glyph(drawing::StraightGlyph g, float scale, ScreenPoint at) {
-        return add([=](auto& dc) { drawing::drawStraightGlyph(g, dc, xor_, scale, at.x, at.y); });
+        return add([=](auto& dc) { drawing::drawStraightGlyph(g, {dc, xor_, scale, at.x, at.y}); });
     }
     Picture& twice(const std::function<void(Picture&)>& what) {
         what(*this);
@@ -52,7 +52,7 @@ public:
     bool empty() const { return draws_.empty(); }
 
 private:
-    static constexpr int xor_ = platform::r2XorPen;
+    static constexpr auto xor_ = platform::RasterOp::xorPen;
     Picture& add(Draw d) {
         draws_.push_back(std::move(d));
         return *this;

@@ -10,9 +10,9 @@
 #include <array>
 #include <cstddef>
 
-#include "lexicon/screen_point.h"
 #include "platform/device_context.h"
-#include "scenes/scene_registry.h"
+#include "world/scene_calls.h"
+#include "world/screen_point.h"
 
 namespace quor::scenes {
 
@@ -104,7 +104,7 @@ struct SceneState {
     ObjectSceneState objects;
 
     platform::Pen scenePen{};
-    std::array<int, sceneCount> budgetSpent{};  // performed codes per scene; never re-armed
+    std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
 
     // The end of a sentence forgets the size test's verdict; the first one also forgets the
     // last walk's frame count.
