@@ -71,7 +71,7 @@ void markBesideRightHand(World& world, SceneContext& ctx) {
     if (!takeTurn<turnOf05>(world)) return;
     const ScreenPoint r = world.scene.rightHandPos;
     drawing::drawBarDot({ctx.dc, platform::RasterOp::xorPen, 0.5f, r.x + 100, r.y});
-    drawing::drawQuestionMark({ctx.dc, platform::RasterOp::xorPen, 0.5f, r.x + 120, r.y}, 0, 1.57f);
+    drawing::drawQuestionMark({ctx.dc, platform::RasterOp::xorPen, 0.5f, r.x + 120, r.y}, 0, drawing::quarterTurn);
 }
 
 constexpr auto shown = setFlag<&DrawingFlags::figureShown>;

@@ -22,7 +22,7 @@ void markPoseDrawn(World& world, SceneContext&) { world.scene.flags.poseDrawnFla
 
 void appleAtRightHand(World& world, SceneContext& ctx) {
     const ScreenPoint r = world.scene.rightHandPos;
-    drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, 6, r.x, r.y}, 0, 1.57f);
+    drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, 6, r.x, r.y}, 0, drawing::quarterTurn);
 }
 
 // The walk of the fixed course from the target's x on y = 700; the short form turns at 23.

@@ -28,8 +28,8 @@ void drawProp(SceneContext& ctx, Prop prop, float scale, ScreenPoint at, float b
 }
 
 void drawUpright(SceneContext& ctx, Prop prop, ScreenPoint at) {
-    if (prop == Prop::questionMark) drawProp(ctx, prop, 0.5f, at, 1.57f, 0.78f);
-    else drawProp(ctx, prop, 6, at, 0, 1.57f);
+    if (prop == Prop::questionMark) drawProp(ctx, prop, 0.5f, at, drawing::quarterTurn, 0.78f);
+    else drawProp(ctx, prop, 6, at, 0, drawing::quarterTurn);
 }
 
 void drawBite(World& world, SceneContext& ctx, Prop prop, int hand, int scaleSlot, int angleSlot) {
