@@ -48,6 +48,15 @@ Picture& exampleWalk(Picture& p) {
                       {{{320, 631}, 6}, {{360, 614}, 5}, {{400, 597}, 4}, {{440, 580}, 3}});
 }
 
+// Code 15 with the figure at (160, 700) and the second target at (360, 600).
+void stageWalk(SceneFixture& f, int walkStep, int turnDone) {
+    f.objectFile("160,700,");
+    f.script(verbObject, {15});
+    f.scene.walk.walkStep = walkStep;
+    f.scene.actor2ObjectPos = {360, 600};
+    f.scene.objects.objectTurnDone = turnDone;
+}
+
 // Code 18: the open mouth flashed between two lowered arms.
 Picture mouthFlash(ScreenPoint at) {
     return Picture()
@@ -102,12 +111,8 @@ TEST(IVerbObject04, WalksToTheSecondTargetAndHoldsTheFruitThere) {
     for (const int turnDone : {1, 0}) {
         SCOPED_TRACE(turnDone);
         SceneFixture f;
-        f.objectFile("0,0,");
-        f.script(verbObject, {15});
-        f.scene.walk.walkStep = 20;
+        stageWalk(f, 20, turnDone);
         f.scene.walk.walkFrames = 3;
-        f.scene.actor2ObjectPos = {360, 600};
-        f.scene.objects.objectTurnDone = turnDone;
         Picture expected;
         exampleWalk(expected);
         const ScreenPoint s{360, 600};
@@ -232,11 +237,7 @@ TEST(SheVerbObject05, EveryCodeAsARow) {
 // The walk of the second pair counts its frames; 05's target moves to the last one.
 TEST(SheVerbObject05, TheTargetMovesToTheWalksLastFrame) {
     SceneFixture f;
-    f.objectFile("160,700,");
-    f.script(verbObject, {15});
-    f.scene.walk.walkStep = 20;
-    f.scene.actor2ObjectPos = {360, 600};
-    f.scene.objects.objectTurnDone = 1;
+    stageWalk(f, 20, 1);
     Picture expected;
     exampleWalk(expected).plain(plainArmRaisedPose, {440, 580});
     EXPECT_EQ(f.play(sceneSheVerbObject05), expected.strokes());
@@ -249,10 +250,7 @@ TEST(SheVerbObject05, TheTargetMovesToTheWalksLastFrame) {
 
 TEST(SheVerbObject06, StandsAtTheSecondTargetAfterItsWalk) {
     SceneFixture f;
-    f.objectFile("160,700,");
-    f.script(verbObject, {15});
-    f.scene.walk.walkStep = 20;
-    f.scene.actor2ObjectPos = {360, 600};
+    stageWalk(f, 20, 0);
     Picture expected;
     exampleWalk(expected);
     EXPECT_EQ(f.play(sceneSheVerbObject06), expected.strokes()) << "no fruit: no hold";
@@ -265,11 +263,8 @@ TEST(SheVerbObject06, StandsAtTheSecondTargetAfterItsWalk) {
 // Before any scene set walkStep the span is not finite: no frame, the hold as usual.
 TEST(SheVerbObject05, WithoutAWalkStepNoFrameIsDrawn) {
     SceneFixture f;
-    f.objectFile("160,700,");
-    f.script(verbObject, {15});
-    f.scene.actor2ObjectPos = {360, 600};
+    stageWalk(f, 0, 1);
     f.scene.walk.walkFrames = 2;
-    f.scene.objects.objectTurnDone = 1;
     EXPECT_EQ(f.play(sceneSheVerbObject05), Picture().plain(plainArmRaisedPose, {240, 700}).strokes());
     EXPECT_EQ(f.world.senses.objectTarget, (ScreenPoint{240, 700})) << "shifted by the earlier walk's frames";
 }
