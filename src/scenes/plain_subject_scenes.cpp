@@ -1,12 +1,11 @@
 // The plain-figure subject scenes: 她 (sentence type 5), which stands at its position and
 // eats the fruit its object scene draws, publishing where the fruit is held, and the
 // still picture of 我 (sentence type 7), which plays no script.
-#include <cmath>
-
 #include "drawing/glyphs.h"
 #include "drawing/text_labels.h"
 #include "scenes/actor_actions.h"
 #include "scenes/actor_scenes.h"
+#include "scenes/object_actions.h"
 #include "world/world.h"
 
 namespace quor::scenes {
@@ -32,25 +31,10 @@ void handsIn(World& w, SceneContext& c) { sheFigure(w, c, {&plainHandsUpPose}); 
 void mouthOpen(World& w, SceneContext& c) { sheFigure(w, c, {&plainArmRaisedWideMouthPose}); }
 void handLowered(World& w, SceneContext& c) { sheFigure(w, c, {&plainArmLoweredPose}); }
 
-// The tip of hand 1's first stroke of a plain figure at `at`, its forearm at `forearm`.
-ScreenPoint fruitInHand(ScreenPoint at, double forearm) {
-    const double x = static_cast<double>(at.x) + 100 * std::cos(-1.57) + 40 * std::cos(0.41) +
-                     40 * std::cos(forearm) + 20 * std::cos(4.07);
-    const double y = static_cast<double>(at.y) + 100 * std::sin(-1.57) + 40 * std::sin(0.41) +
-                     40 * std::sin(forearm) + 20 * std::sin(4.07);
-    return {static_cast<int>(x), static_cast<int>(y)};
-}
-
 // The fruit at the mouth and lowered, and its three stages, then the hand at the mouth.
 void handToMouth(World& w, SceneContext& c) {
     if (w.scene.flags.figureShown != 1) return;
-    FruitHold& f = w.scene.fruitHold;
-    const ScreenPoint at = w.scene.subjectPos;
-    f.points[0] = fruitInHand(at, 3.2);
-    f.points[1] = fruitInHand(at, 2.1);
-    f.scale = {6, 3, 2};
-    f.bodyAngle = {0, 0, 0};
-    f.stemAngle = {1, 0, 0};
+    placeHeldItems(w, w.scene.subjectPos);
     sheFigure(w, c, {&plainArmRaisedPose});
 }
 

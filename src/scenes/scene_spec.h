@@ -28,6 +28,7 @@ enum class Spot : std::uint8_t {
     objectTarget, actor2ObjectPos, actor3ObjectPos,
     subjectWalkEnd, actor2WalkEnd, actor3WalkEnd,
     leftHandPos, rightHandPos, heldObjectPos,
+    objectStandPos,
 };
 ScreenPoint spot(World& world, Spot which);
 // Writing the origin changes nothing.
@@ -36,7 +37,9 @@ void setSpot(World& world, Spot which, ScreenPoint value);
 // How a walk goes when its deciding pair is (0, 0): it keeps aiming at the pair, or it
 // turns to the fallback target (600, 700) with offsets of form A, B or C.
 enum class Fallback : std::uint8_t { none, formA, formB, formC };
-enum class Mover : std::uint8_t { figure, mark };
+// What a walk moves: a stick figure, the mark, a plain figure, or the fruit carried in
+// the left hand (which follows it).
+enum class Mover : std::uint8_t { figure, mark, plainFigure, heldFruit };
 enum class RestPose : std::uint8_t { none, fallbackOnly, always };
 
 // One use of the walk: from start towards (+1) or away from (-1) the target.
@@ -75,6 +78,12 @@ enum class Preset : std::uint8_t {
     subjectWalkEndAtSubject,
     subjectWalkEndAt1000x700,
     followActorBySubjectSlot,  // the scene's key as subject word 2 or 3 plays the actor's cursor
+    rowFromTarget,          // objectRowOrigin := objectTarget, objectRowSpacing := 40
+    rowAt500x760,           // the same with objectTarget at (500, 760) first, as before the file
+    rowAt160x760,           // objectRowOrigin := (160, 760), objectRowSpacing := 40
+    subjectAt1000x600,      // subjectPos := (1000, 600), whatever the file says
+    objectTargetAt300x600,  // objectTarget := (300, 600)
+    objectTargetAt500x600,  // objectTarget := (500, 600)
 };
 
 // Bookkeeping of a code, as flags on its row. "Before" and "after" run with the action

@@ -71,6 +71,7 @@ void followActorBySubjectSlot(World& world, std::string_view key) {
 
 void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
     SceneState& s = world.scene;
+    ObjectSceneState& o = s.objects;
     switch (preset) {
     case Preset::none: break;
     case Preset::walkStride20: s.walk.walkStride = 20; break;
@@ -80,6 +81,12 @@ void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
     case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
     case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
     case Preset::followActorBySubjectSlot: followActorBySubjectSlot(world, spec.key); break;
+    case Preset::rowFromTarget: s.objectRowOrigin = world.senses.objectTarget, s.objectRowSpacing = 40; break;
+    case Preset::rowAt500x760: s.objectRowOrigin = {500, 760}, s.objectRowSpacing = 40; break;
+    case Preset::rowAt160x760: s.objectRowOrigin = {160, 760}, s.objectRowSpacing = 40; break;
+    case Preset::subjectAt1000x600: s.subjectPos = {1000, 600}; break;
+    case Preset::objectTargetAt300x600: world.senses.objectTarget = {300, 600}; break;
+    case Preset::objectTargetAt500x600: world.senses.objectTarget = {500, 600}; break;
     }
 }
 
@@ -147,6 +154,7 @@ ScreenPoint* spotIn(World& world, Spot which) {
     case Spot::leftHandPos: return &world.followUp.leftHandPos;
     case Spot::rightHandPos: return &s.rightHandPos;
     case Spot::heldObjectPos: return &s.heldObjectPos;
+    case Spot::objectStandPos: return &s.objects.objectStandPos;
     case Spot::origin: break;
     }
     return nullptr;

@@ -18,7 +18,7 @@ struct AnswerExchange {
 struct SceneResults {
     int sceneVerdict = 0;
     std::string sceneAnswerText;
-    int implausibleFlag = 0;  // 1: a plausibility test failed
+    int implausibleFlag = 0;  // 1: a plausibility test failed (the answers react only to 1)
 
     bool operator==(const SceneResults&) const = default;
 };

@@ -1,9 +1,10 @@
 // The scenes' state that lives for the whole run: the position files' read buffers and
 // values, the positions in use and the walk targets, the shared walk state, the walk
-// ends, the published hands, carry values and fruit hold, the drawing flags, the step
-// count and clock, the hold flags and every scene's spent budget. Only the sentence
-// advance touches it besides the scenes (it forgets the walk's frame count once). What a
-// scene leaves for the answers of the current sentence lives in `SceneResults`.
+// ends, the published hands, carry values and fruit hold, the object row and the right
+// held fruit, the drawing flags, the step count and clock, the hold flags, what the object
+// scenes share and every scene's spent budget. Only the sentence advance touches it besides
+// the scenes (it forgets the walk's frame count once). What a scene leaves for the answers
+// of the current sentence lives in `SceneResults`.
 // Two points live elsewhere: `objectTarget` with the sense handlers (the 把 handler sets
 // it) and `leftHandPos` with the follow-up state (its test keys set it).
 #pragma once
@@ -72,6 +73,18 @@ struct HoldFlags {
     int answerShowMode = 0;    // object scenes show their fruit instead of stepping
 };
 
+// What the object scenes share besides the row, the held fruit and the fruit hold: where a
+// verb-object figure stands, the turn between that figure and the fruit it eats, the
+// object walk, and the volumes of the size test.
+struct ObjectSceneState {
+    ScreenPoint objectStandPos;
+    int objectTurnDone = 0;  // 1: the fruit took its turn; 0: the figure drew its pose
+    float objectWalkSlope = 0;
+    int objectWalkSpan = 0;
+    int objectWalkDirX = 0, objectWalkDirY = 0;
+    int subjectVolume = 0, objectVolume = 0;
+};
+
 struct SceneState {
     PositionFileState subjectFile, objectFile;
 
@@ -83,7 +96,10 @@ struct SceneState {
     ScreenPoint subjectWalkEnd, actor2WalkEnd, actor3WalkEnd;
 
     ScreenPoint rightHandPos;
-    ScreenPoint heldObjectPos;
+    ScreenPoint heldObjectPos;       // the fruit an object scene last drew in the left hand
+    ScreenPoint rightHeldObjectPos;  // and in the right hand
+    ScreenPoint objectRowOrigin;     // where the object scenes draw a row of fruit
+    int objectRowSpacing = 0;
     std::array<ScreenPoint, 2> objectHoldPoints{};
     CarryHandOver carry;
     FruitHold fruitHold;
@@ -91,6 +107,7 @@ struct SceneState {
     DrawingFlags flags;
     StepBookkeeping book;
     HoldFlags holds;
+    ObjectSceneState objects;
 
     platform::Pen scenePen{};
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed

@@ -54,8 +54,9 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              putWords(w, Component::subject, {"他_ss00100700rr"});
              improper(w, CheckKind::advPred, 1);
          },
-         // the verb table knows both verbs: they write their scripts silently
-         baBanner + noFunction("") + repeat("他_ss00310700rr-----_t_100_t_100_t_100_t_100----", 20) + "1",
+         // the verb table knows both verbs: they write their scripts silently; the verb-object
+         // scene of 他 finds no object position file on each of its steps
+         baBanner + noFunction("") + repeat("创建文件失败0！他_ss00310700rr-----_t_100_t_100_t_100_t_100----", 20) + "1",
          {{"sceneSpriteSubject07", 20}, {"sceneHeVerbObject07", 20}}},
         {"被 in a statement: cases 4 and 5 both run in the first sentence",
          [](World& w) {
@@ -67,7 +68,7 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              improper(w, CheckKind::subjPred, 1);
          },
          baBanner + "----------wdj12[]--23-------" + repeat(noFunction("他_ss00300400rr"), 20) + noFunction("") +
-             noFunction("过来_ss00200401v") + repeat("他_ss00310400rr", 20) + noFunction("过来_ss00200401v") + "1",
+             noFunction("过来_ss00200401v") + repeat("创建文件失败0！他_ss00310400rr", 20) + noFunction("过来_ss00200401v") + "1",
          {{"sceneSpriteSubject04", 40}, {"sceneHeVerbObject04", 20}}},
         {"被 in a command: the subject becomes the object, 精灵 the agent",
          [](World& w) {

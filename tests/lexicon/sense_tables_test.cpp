@@ -183,7 +183,11 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             const auto other = static_cast<scenes::SceneId>(s);
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
-        EXPECT_EQ(t.log(), "");
+        // Only the how-many answer's apple prints, its line on every call.
+        const bool printsItsLine = scenes::sceneName(scene) == "sceneTestApple";
+        EXPECT_EQ(t.log(), printsItsLine ? "-------------func1()------func1()----\n"
+                                           "-------------func1()------func1()----\n"
+                                         : "");
     }
 }
 
