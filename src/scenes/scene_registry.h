@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "scenes/actor_scenes.h"
+#include "scenes/nature_answer_scenes.h"
 #include "world/scene_calls.h"
 
 namespace quor {
@@ -92,16 +93,16 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneSpriteSubject05", sceneNotBuiltYet},
     {"sceneSpriteSubject06", sceneNotBuiltYet},
     // Nature, answer and body-part scenes
-    {"sceneLeftHandObject04", sceneNotBuiltYet},
-    {"sceneRightHandObject04", sceneNotBuiltYet},
-    {"sceneBothHandsObject04", sceneNotBuiltYet},
-    {"sceneLeftLegObject04", sceneNotBuiltYet},
-    {"sceneRightLegObject04", sceneNotBuiltYet},
-    {"sceneWaistObject04", sceneNotBuiltYet},
-    {"sceneSomersaultObject04", sceneNotBuiltYet},
-    {"sceneDanceObject04", sceneNotBuiltYet},
-    {"sceneBothArmsObject", sceneNotBuiltYet},
-    {"sceneMouthObject", sceneNotBuiltYet},
+    {"sceneLeftHandObject04", sceneLeftHandObject04},
+    {"sceneRightHandObject04", sceneRightHandObject04},
+    {"sceneBothHandsObject04", sceneBothHandsObject04},
+    {"sceneLeftLegObject04", sceneLeftLegObject04},
+    {"sceneRightLegObject04", sceneRightLegObject04},
+    {"sceneWaistObject04", sceneWaistObject04},
+    {"sceneSomersaultObject04", sceneSomersaultObject04},
+    {"sceneDanceObject04", sceneDanceObject04},
+    {"sceneBothArmsObject", sceneBothArmsObject},
+    {"sceneMouthObject", sceneMouthObject},
     {"sceneReasonObject", sceneNotBuiltYet},
     {"sceneAutumnAdverbial", sceneNotBuiltYet},
     {"sceneTreeSubject", sceneNotBuiltYet},
@@ -131,14 +132,14 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneAppleObject04", sceneNotBuiltYet},
     {"sceneAppleObject0402", sceneNotBuiltYet},
     {"sceneElderObject", sceneNotBuiltYet},
-    {"sceneLeftHandObject00", sceneNotBuiltYet},
-    {"sceneRightHandObject00", sceneNotBuiltYet},
-    {"sceneBothHandsObject00", sceneNotBuiltYet},
-    {"sceneLeftLegObject00", sceneNotBuiltYet},
-    {"sceneRightLegObject00", sceneNotBuiltYet},
-    {"sceneWaistObject00", sceneNotBuiltYet},
-    {"sceneSomersaultObject00", sceneNotBuiltYet},
-    {"sceneDanceObject00", sceneNotBuiltYet},
+    {"sceneLeftHandObject00", sceneLeftHandObject00},
+    {"sceneRightHandObject00", sceneRightHandObject00},
+    {"sceneBothHandsObject00", sceneBothHandsObject00},
+    {"sceneLeftLegObject00", sceneLeftLegObject00},
+    {"sceneRightLegObject00", sceneRightLegObject00},
+    {"sceneWaistObject00", sceneWaistObject00},
+    {"sceneSomersaultObject00", sceneSomersaultObject00},
+    {"sceneDanceObject00", sceneDanceObject00},
     // OpenGL scenes and helpers
     {"sceneIntroduction", sceneNotBuiltYet},
     {"sceneMusic", sceneNotBuiltYet},

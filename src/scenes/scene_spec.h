@@ -24,6 +24,7 @@ enum class Spot : std::uint8_t {
     objectTarget, actor2ObjectPos, actor3ObjectPos,
     subjectWalkEnd, actor2WalkEnd, actor3WalkEnd,
     leftHandPos, rightHandPos, heldObjectPos,
+    objectDrawPos, secondObjectPos,
 };
 ScreenPoint spot(World& world, Spot which);
 // Writing the origin changes nothing.
@@ -90,7 +91,13 @@ struct CodeRow {
     int code;
     Action action = nullptr;  // nullptr: nothing but the bookkeeping
     std::uint8_t book = 0;
+    int lastCode = 0;  // above `code`: the row serves every code from `code` to it
+    constexpr bool serves(int c) const { return c == code || (c > code && c <= lastCode); }
 };
+// One row for the codes first to last.
+constexpr CodeRow codeRange(int first, int last, Action action = nullptr, std::uint8_t book = 0) {
+    return {first, action, book, last};
+}
 using CodeTable = std::span<const CodeRow>;
 
 struct SceneSpec {
@@ -109,6 +116,9 @@ struct SceneSpec {
     int budget = 20;
     CodeTable codes;
     const Cast* cast = nullptr;
+    Action prepare = nullptr;     // its own settings before the files
+    Action settings = nullptr;    // its own settings after the files and presets
+    Action holdAction = nullptr;  // what it shows instead of its code while its hold flag is 1
 };
 
 // What an action works with: the step's device context and pen, and its scene.

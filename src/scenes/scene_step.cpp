@@ -75,7 +75,7 @@ int holdFlag(const HoldFlags& h, Hold hold) {
 }
 
 const CodeRow* rowOf(CodeTable codes, int code) {
-    const auto it = std::find_if(codes.begin(), codes.end(), [&](const CodeRow& r) { return r.code == code; });
+    const auto it = std::find_if(codes.begin(), codes.end(), [&](const CodeRow& r) { return r.serves(code); });
     return it == codes.end() ? nullptr : &*it;
 }
 
@@ -121,6 +121,8 @@ ScreenPoint* spotIn(World& world, Spot which) {
     case Spot::leftHandPos: return &world.followUp.leftHandPos;
     case Spot::rightHandPos: return &s.rightHandPos;
     case Spot::heldObjectPos: return &s.heldObjectPos;
+    case Spot::objectDrawPos: return &s.nature.objectDrawPos;
+    case Spot::secondObjectPos: return &s.nature.secondObjectPos;
     case Spot::origin: break;
     }
     return nullptr;
@@ -141,12 +143,15 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     SceneState& s = world.scene;
     platform::DeviceContext& dc = openSceneWindow(world.os.windows);
     s.scenePen = penOf(spec.pen, s.scenePen);
+    SceneContext ctx{dc, s.scenePen, spec};
+    if (spec.prepare) spec.prepare(world, ctx);
     if (spec.positionFile != PositionFile::none) readPosition(world, spec);
     for (const Preset p : spec.presets) applyPreset(world, p);
+    if (spec.settings) spec.settings(world, ctx);
 
-    SceneContext ctx{dc, s.scenePen, spec};
     if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {
         if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
+        if (hold == 1 && spec.holdAction) spec.holdAction(world, ctx);
     } else {
         performCode(world, ctx);
     }

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "platform/device_context.h"
+#include "world/nature_answer_state.h"
 #include "world/scene_calls.h"
 #include "world/screen_point.h"
 
@@ -84,6 +85,7 @@ struct SceneState {
 
     platform::Pen scenePen{};
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
+    NatureAnswerState nature;
 
     // The end of a sentence: the first one also forgets the last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {

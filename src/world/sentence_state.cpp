@@ -8,6 +8,7 @@ void SentenceState::reset() {
     slots.reset();
     counters.reset();
     embedded = {};
+    sceneResults = {};
 }
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 // positions, the word slots, the improper-verdict counters and the embedded clauses.
 // The advance to the next sentence resets it; everything else in World lasts the run.
 #pragma once
+#include "world/answer_exchange.h"
 #include "world/check_state.h"
 #include "world/intake_state.h"
 #include "world/word_slots.h"
@@ -14,6 +15,7 @@ struct SentenceState {
     analysis::WordSlots slots;
     analysis::CheckCounters counters;
     analysis::EmbeddedClauses embedded;
+    scenes::SceneResults sceneResults;
 
     // Empties all of it except what the next sentence still reads on purpose: the
     // annotations, second token copies and tag rows of the word slots, and the entries

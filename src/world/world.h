@@ -4,6 +4,7 @@
 // world only refers to them, as it does to the platform.
 #pragma once
 #include "platform/platform.h"
+#include "world/answer_exchange.h"
 #include "world/check_state.h"
 #include "world/follow_up_state.h"
 #include "world/intake_state.h"
@@ -42,6 +43,7 @@ struct World {
     lexicon::SenseTables& senseTables;
     scenes::SceneCalls sceneCalls;
     scenes::SceneState scene;
+    scenes::AnswerExchange answers;
 };
 
 }  // namespace quor

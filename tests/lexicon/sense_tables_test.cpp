@@ -183,7 +183,9 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             const auto other = static_cast<scenes::SceneId>(s);
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
-        EXPECT_EQ(t.log(), "");
+        // The pick scenes print the object's position on every step.
+        const std::set<std::string_view> printing{"sceneSomersaultObject04", "sceneBothArmsObject"};
+        if (!printing.contains(scenes::sceneName(scene))) EXPECT_EQ(t.log(), "");
     }
 }
 

@@ -1,0 +1,32 @@
+// The small drawing helpers of the glyph scenes: a glyph under XOR at a point of the
+// step's window, the standard fruit, the hooked mark, a counted pause, and the glyph row.
+#pragma once
+#include "drawing/glyphs.h"
+#include "scenes/scene_spec.h"
+#include "world/world.h"
+
+namespace quor::scenes {
+
+inline drawing::Placement placed(SceneContext& ctx, float scale, ScreenPoint p) {
+    return {ctx.dc, platform::RasterOp::xorPen, scale, p.x, p.y};
+}
+
+// The standard fruit: size 6, body angle 0, stem angle 1.57.
+inline void apple(SceneContext& ctx, ScreenPoint p, float scale = 6, float body = 0,
+                  float stem = drawing::quarterTurn) {
+    drawing::drawApple(placed(ctx, scale, p), body, stem);
+}
+inline void pear(SceneContext& ctx, ScreenPoint p) { drawing::drawPear(placed(ctx, 6, p), 0, drawing::quarterTurn); }
+
+// The hooked mark at scale 1.57, angles 0.8 and 1.9.
+inline void hookMark(SceneContext& ctx, ScreenPoint p) { drawing::drawQuestionMark(placed(ctx, 1.57f, p), 0.8f, 1.9f); }
+
+// An empty counted loop of the text's length.
+inline void pause(World& world, long long passes) { world.os.paceScene(passes); }
+
+inline GlyphRow& rowOf(World& world) { return world.scene.nature.row; }
+inline ScreenPoint rowPoint(const GlyphRow& row, int i) { return {row.x + i * row.spacing, row.y}; }
+
+inline ScreenPoint& objectTargetOf(World& world) { return world.senses.objectTarget; }
+
+}  // namespace quor::scenes
