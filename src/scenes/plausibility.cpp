@@ -1,0 +1,52 @@
+#include "scenes/plausibility.h"
+
+#include <algorithm>
+
+#include "scenes/scene_glyphs.h"
+
+namespace quor::scenes {
+namespace {
+
+const PlausibilityTest& testOf(Measure measure) {
+    return *std::find_if(std::begin(plausibilityTests), std::end(plausibilityTests),
+                         [&](const PlausibilityTest& t) { return t.measure == measure; });
+}
+
+}  // namespace
+
+bool subjectFails(Measure measure, std::array<int, 2> subject, std::array<int, 2> object) {
+    if (measure == Measure::volume) return subject[0] > object[0];
+    return subject[0] < object[0] && subject[1] < object[1];
+}
+
+void storeSubject(World& world, const ComparedThing& thing) {
+    PlausibilityMeasures& m = world.scene.nature.measures;
+    if (thing.measure == Measure::volume) m.subjectVolume = thing.values[0];
+    else m.subjectDensity = thing.values;
+}
+
+void storeObject(World& world, const ComparedThing& thing) {
+    PlausibilityMeasures& m = world.scene.nature.measures;
+    if (thing.measure == Measure::volume) m.objectVolume = thing.values[0];
+    else m.objectDensity = thing.values;
+}
+
+bool storedSubjectFails(const World& world, Measure measure) {
+    const PlausibilityMeasures& m = world.scene.nature.measures;
+    if (measure == Measure::volume) return subjectFails(measure, {m.subjectVolume, 0}, {m.objectVolume, 0});
+    return subjectFails(measure, m.subjectDensity, m.objectDensity);
+}
+
+bool judgePlausibility(World& world, SceneContext& ctx, Measure measure, int implausibleValue) {
+    if (!storedSubjectFails(world, measure)) return false;
+    const PlausibilityTest& test = testOf(measure);
+    SceneResults& results = world.sentence.sceneResults;
+    results.sceneVerdict = 0;
+    results.sceneAnswerText = test.answer;
+    const ScreenPoint object = objectTargetOf(world);
+    drawing::drawCrossMark(placed(ctx, 0.8f, {object.x + test.crossDx, object.y - 100}));
+    if (implausibleValue != 0) results.implausibleFlag = implausibleValue;
+    return true;
+}
+
+}  // namespace quor::scenes
