@@ -56,7 +56,7 @@ void moneyStarts(World& world, SceneContext&) {
 void yuanRow(World& world, SceneContext& ctx) {
     const int n = clause2Count(world, counting(world).clause1SubjectCount, Component::subject, "钱_ss11000520n",
                                phrases(world).sixYuanPhraseValue);
-    for (int i = 0; i < n; ++i) drawing::drawYuanGlyph(placed(ctx, 1, rowPoint(rowOf(world), i)));
+    for (int i = 0; i < n; ++i) drawing::drawYuanGlyph(placed(ctx, 1, rowPoint(world, i)));
 }
 
 constexpr CodeRow moneyActor2Codes[] = {
@@ -69,7 +69,7 @@ void barsAndYuan(World& world, SceneContext& ctx) {
     if (const auto k = firstSlotHolding(world, Component::object, "钱_ss13000410n", 1, 5))
         bars = *k == 1 ? phrases(world).oneYuanPhraseFlag : 0;
     for (int i = 0; i < bars; ++i) drawing::drawBar(placed(ctx, 2, {330 + 40 * i, 600}));
-    drawing::drawYuanGlyph(placed(ctx, 1, {rowOf(world).x + 40, rowOf(world).y}));
+    drawing::drawYuanGlyph(placed(ctx, 1, {rowPoint(world, 0).x + 40, rowPoint(world, 0).y}));
 }
 
 constexpr CodeRow moneyOfActor1Codes[] = {codeRange(0, 10), {17}, {18, barsAndYuan}, {19}, codeRange(30, 33)};
@@ -85,7 +85,7 @@ void pearRowOfClause1(World& world, SceneContext& ctx) {
     fruitRow(ctx, Fruit::pear, world.senses.oneItemFlag, {260, 600}, 40);
 }
 void markBesideHeld(World& world, SceneContext& ctx) {
-    const ScreenPoint held = world.scene.nature.held.leftHeldPos;
+    const ScreenPoint held = world.scene.heldObjectPos;
     drawing::drawBarDot(placed(ctx, 2, {held.x + 100, held.y}));
 }
 
@@ -142,10 +142,10 @@ constexpr CodeRow itemAskedCodes[] = {
 };
 
 template <int X, int Y, int Spacing>
-void rowAt(World& world, SceneContext&) { rowOf(world) = {X, Y, Spacing}; }
+void rowAt(World& world, SceneContext&) { setRow(world, {X, Y}, Spacing); }
 template <int X, int Y, int Spacing>
 void rowAndTargetAt(World& world, SceneContext&) {
-    rowOf(world) = {X, Y, Spacing};
+    setRow(world, {X, Y}, Spacing);
     objectTargetOf(world) = {700, 700};
 }
 

@@ -17,7 +17,7 @@ constexpr float treeScale = 2.1f;
 void clearNumeral(World& world, SceneContext&) { world.senses.numeralValue = 0; }
 void markAt270(World&, SceneContext& ctx) { hookMark(ctx, {270, 700}); }
 void barDotAt280(SceneContext& ctx) { drawing::drawBarDot(placed(ctx, 1.5f, {280, 700})); }
-void fruitRowSettings(World& world, SceneContext&) { rowOf(world) = {160, 760, 40}; }
+void fruitRowSettings(World& world, SceneContext&) { setRow(world, {160, 760}, 40); }
 
 void reasonFigure(World&, SceneContext& ctx) { drawing::drawSpriteFigure(placed(ctx, 0.5f, {260, 700}), standingPose); }
 void reasonFigureAndBar(World& world, SceneContext& ctx) {

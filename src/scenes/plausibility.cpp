@@ -20,21 +20,20 @@ bool subjectFails(Measure measure, std::array<int, 2> subject, std::array<int, 2
 }
 
 void storeSubject(World& world, const ComparedThing& thing) {
-    PlausibilityMeasures& m = world.scene.nature.measures;
-    if (thing.measure == Measure::volume) m.subjectVolume = thing.values[0];
-    else m.subjectDensity = thing.values;
+    if (thing.measure == Measure::volume) world.scene.objects.subjectVolume = thing.values[0];
+    else world.scene.nature.subjectDensity = thing.values;
 }
 
 void storeObject(World& world, const ComparedThing& thing) {
-    PlausibilityMeasures& m = world.scene.nature.measures;
-    if (thing.measure == Measure::volume) m.objectVolume = thing.values[0];
-    else m.objectDensity = thing.values;
+    if (thing.measure == Measure::volume) world.scene.objects.objectVolume = thing.values[0];
+    else world.scene.nature.objectDensity = thing.values;
 }
 
 bool storedSubjectFails(const World& world, Measure measure) {
-    const PlausibilityMeasures& m = world.scene.nature.measures;
-    if (measure == Measure::volume) return subjectFails(measure, {m.subjectVolume, 0}, {m.objectVolume, 0});
-    return subjectFails(measure, m.subjectDensity, m.objectDensity);
+    const SceneState& s = world.scene;
+    if (measure == Measure::volume)
+        return subjectFails(measure, {s.objects.subjectVolume, 0}, {s.objects.objectVolume, 0});
+    return subjectFails(measure, s.nature.subjectDensity, s.nature.objectDensity);
 }
 
 bool judgePlausibility(World& world, SceneContext& ctx, Measure measure, int implausibleValue) {

@@ -58,7 +58,7 @@ constexpr CodeRow elephantCodes[] = {
 };
 
 void placeObject(World& world, ScreenPoint target) {
-    world.scene.nature.row = {160, 760, 40};
+    setRow(world, {160, 760}, 40);
     objectTargetOf(world) = target;
 }
 
@@ -97,7 +97,7 @@ void yieldToLessDense(World& world, SceneContext&) {
 
 // The stone breaks: pieces fly left and up, and three stay.
 void breakUp(World& world, SceneContext& ctx) {
-    const PlausibilityMeasures& m = world.scene.nature.measures;
+    const NatureAnswerState& m = world.scene.nature;
     if (!(m.subjectDensity[0] < m.objectDensity[0] && shown(world) == 1)) return;
     const ScreenPoint t = objectTargetOf(world);
     stoneAt(ctx, 10.5f, t);

@@ -24,8 +24,15 @@ inline void hookMark(SceneContext& ctx, ScreenPoint p) { drawing::drawQuestionMa
 // An empty counted loop of the text's length.
 inline void pause(World& world, long long passes) { world.os.paceScene(passes); }
 
-inline GlyphRow& rowOf(World& world) { return world.scene.nature.row; }
-inline ScreenPoint rowPoint(const GlyphRow& row, int i) { return {row.x + i * row.spacing, row.y}; }
+// The row of objects: object i at (origin x + i * spacing, origin y).
+inline void setRow(World& world, ScreenPoint origin, int spacing) {
+    world.scene.objects.objectRowOrigin = origin;
+    world.scene.objects.objectRowSpacing = spacing;
+}
+inline ScreenPoint rowPoint(const World& world, int i) {
+    const ObjectSceneState& o = world.scene.objects;
+    return {o.objectRowOrigin.x + i * o.objectRowSpacing, o.objectRowOrigin.y};
+}
 
 inline ScreenPoint& objectTargetOf(World& world) { return world.senses.objectTarget; }
 

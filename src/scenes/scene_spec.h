@@ -24,7 +24,7 @@ enum class Spot : std::uint8_t {
     objectTarget, actor2ObjectPos, actor3ObjectPos,
     subjectWalkEnd, actor2WalkEnd, actor3WalkEnd,
     leftHandPos, rightHandPos, heldObjectPos,
-    objectDrawPos, secondObjectPos,
+    objectDrawPos,
 };
 ScreenPoint spot(World& world, Spot which);
 // Writing the origin changes nothing.

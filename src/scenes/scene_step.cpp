@@ -122,7 +122,6 @@ ScreenPoint* spotIn(World& world, Spot which) {
     case Spot::rightHandPos: return &s.rightHandPos;
     case Spot::heldObjectPos: return &s.heldObjectPos;
     case Spot::objectDrawPos: return &s.nature.objectDrawPos;
-    case Spot::secondObjectPos: return &s.nature.secondObjectPos;
     case Spot::origin: break;
     }
     return nullptr;

@@ -1,6 +1,7 @@
-// The run state of the nature, answer and body-part scenes, with what they share with the
-// object scenes: the glyph row, the held fruit and the eating tables, the carry path, the
-// plausibility measures, the counting answers, the object pick and two object points.
+// The run state of the nature, answer and body-part scenes, and what they share with the
+// object scenes (named as the object scenes name it): the row of objects, the fruit held
+// in the right hand (the left one is SceneState::heldObjectPos), the verb-object figure's
+// hands and the bite tables with the turn between them, the object walk and the volumes.
 // Nothing resets it during a run.
 #pragma once
 #include <array>
@@ -11,31 +12,17 @@ namespace quor::scenes {
 
 using ScreenPoint = lexicon::ScreenPoint;
 
-// Glyph i of a row stands at (x + i * spacing, y).
-struct GlyphRow {
-    int x = 0, y = 0, spacing = 0;
-};
-
-// Where the fruit held in each hand was drawn, the apple points the figure scenes publish
-// for the eating and the walk, and the eating sequence's sizes and angles.
-struct HeldFruit {
-    ScreenPoint leftHeldPos, rightHeldPos;
-    std::array<ScreenPoint, 2> verbObjectApplePos{};
-    std::array<ScreenPoint, 2> subjectApplePos{};
-    int verbObjectShown = 0;
-    std::array<int, 3> appleScales{}, appleBodyAngles{}, appleStemAngles{};
-};
-
-// The slope and directions of the last carry path (its frame count is the walk's span).
-struct ObjectPath {
-    float objectPathSlope = 0;
-    int objectPathDirX = 0, objectPathDirY = 0;
-};
-
-// Volumes and the two density measures; only their order matters.
-struct PlausibilityMeasures {
+struct ObjectSceneState {
+    ScreenPoint objectRowOrigin;  // object i of a row stands at origin + i * spacing in x
+    int objectRowSpacing = 0;
+    ScreenPoint rightHeldPos;
+    std::array<ScreenPoint, 2> objectFigureHands{};
+    int objectTurnDone = 0;  // 1: the fruit took its turn; 0: the figure drew its pose
+    std::array<int, 3> biteScales{}, biteBodyAngles{}, biteStemAngles{};
+    float objectWalkSlope = 0;
+    int objectWalkSpan = 0;
+    int objectWalkDirX = 0, objectWalkDirY = 0;
     int subjectVolume = 0, objectVolume = 0;
-    std::array<int, 2> subjectDensity{}, objectDensity{};
 };
 
 struct CountingAnswers {
@@ -52,14 +39,11 @@ struct ObjectPick {
 };
 
 struct NatureAnswerState {
-    GlyphRow row;
-    HeldFruit held;
-    ObjectPath path;
-    PlausibilityMeasures measures;
+    std::array<int, 2> subjectDensity{}, objectDensity{};  // only their order matters
     CountingAnswers counting;
     ObjectPick pick;
-    ScreenPoint objectDrawPos;    // where an object or figure scene drew in its last step
-    ScreenPoint secondObjectPos;  // a second object point
+    std::array<ScreenPoint, 2> subjectApplePos{};  // the apple points a walking subject leaves
+    ScreenPoint objectDrawPos;  // where an object or figure scene drew in its last step
 };
 
 }  // namespace quor::scenes

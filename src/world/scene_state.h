@@ -85,6 +85,7 @@ struct SceneState {
 
     platform::Pen scenePen{};
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
+    ObjectSceneState objects;
     NatureAnswerState nature;
 
     // The end of a sentence: the first one also forgets the last walk's frame count.

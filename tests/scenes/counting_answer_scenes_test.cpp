@@ -90,7 +90,7 @@ TEST(CountingAnswerScenes, CodesAsRows) {
          [](Expected& e) { e.apple({260, 600}); },
          [](SceneFixture& f) { EXPECT_EQ(f.scene.nature.counting.appleCountAnswer, 1); }},
         {"the mark beside the held fruit", sceneAppleActor1, a1, 30,
-         [](SceneFixture& f) { f.scene.nature.held.leftHeldPos = {200, 650}; },
+         [](SceneFixture& f) { f.scene.heldObjectPos = {200, 650}; },
          [](Expected& e) { drawing::drawBarDot(e.at(2, {300, 650})); }},
         {"no pear until 一个 was seen", scenePearActor1, a1, 18, none, nothing},
         {"one pear after 一个", scenePearActor1, a1, 18, [](SceneFixture& f) { f.world.senses.oneItemFlag = 1; },
@@ -171,7 +171,7 @@ TEST(CountingAnswerScenes, CodesAsRows) {
         {"44 stalls them all", sceneMoneyOfActor1, a1o, 44, none, nothing,
          [](SceneFixture& f) {
              EXPECT_EQ(f.world.senses.cursors.actor1ObjectCursor, 0);
-             EXPECT_EQ(f.scene.nature.row.x, 330);
+             EXPECT_EQ(f.scene.objects.objectRowOrigin.x, 330);
          }},
     };
     for (const CountCase& c : cases) {

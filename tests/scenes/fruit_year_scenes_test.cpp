@@ -105,7 +105,7 @@ TEST(FruitYearScenes, TheDensityTestAgainstTheStone) {
 TEST(FruitYearScenes, EqualDensitiesPass) {
     SceneFixture f;
     f.subjectFile("0,0,");
-    f.scene.nature.measures.objectDensity = {10, 8};
+    f.scene.nature.objectDensity = {10, 8};
     f.script(&ActionScripts::subjectActions, {23, 24});
     sceneAppleSubject05(f.world);
     f.scene.flags.figureShown = 0;

@@ -99,7 +99,8 @@ TEST(PlausibilityScenes, TheElephantWithoutTheNestsTurnTestsNothing) {
 
 TEST(PlausibilityScenes, TheStoneBreaksWhenTheFirstMeasureIsLower) {
     SceneFixture f;
-    f.scene.nature.measures = {0, 0, {10, 30}, {50, 24}};
+    f.scene.nature.subjectDensity = {10, 30};
+    f.scene.nature.objectDensity = {50, 24};
     f.scene.flags.figureShown = 1;
     f.script(&ActionScripts::objectActions, {24, 25});
     EXPECT_TRUE(f.play(sceneStoneObject).empty());
@@ -120,7 +121,7 @@ TEST(PlausibilityScenes, TheStoneBreaksWhenTheFirstMeasureIsLower) {
     EXPECT_EQ(drawn, e.strokes());
     EXPECT_EQ(f.scene.flags.figureShown, 0);
     EXPECT_EQ(f.scene.walk.walkFrames, 17);
-    EXPECT_EQ(f.scene.nature.row.y, 760);
+    EXPECT_EQ(f.scene.objects.objectRowOrigin.y, 760);
 }
 
 }  // namespace
