@@ -45,6 +45,31 @@ void heldToHands(World& world) {
     rightHeld(world) = rightHand(world);
 }
 
+void followHands(World& world, SceneContext& ctx) {
+    int& shown = world.scene.flags.figureShown;
+    if (shown != 0) return;
+    eraseHeld(world, ctx);
+    applesToHands(world, ctx);
+    shown = 1;
+}
+
+void letGoThenFollow(World& world, SceneContext& ctx) {
+    eraseHeld(world, ctx);
+    int& shown = world.scene.flags.figureShown;
+    if (shown != 0) return;
+    applesToHands(world, ctx);
+    shown = 1;
+}
+
+void handOnAside(World& world, SceneContext& ctx) {
+    int& shown = world.scene.flags.figureShown;
+    if (shown != 0) return;
+    eraseHeld(world, ctx);
+    heldToHands(world);
+    apple(ctx, {160, 680});
+    shown = 1;
+}
+
 // The terms in the order the limb chain adds them: trunk, upper arm, forearm, hand, then
 // the apple's offset from its stem.
 ScreenPoint leftCarryPoint(int h, int subjectY, double a) {

@@ -18,6 +18,13 @@ void eraseHeld(World& world, SceneContext& ctx);
 void applesToHands(World& world, SceneContext& ctx);
 void heldToHands(World& world);
 
+// The codes that move the held apples, each on the fruit's turn (figureShown 0), which it
+// then ends: the apples follow the hands; they are let go first, whatever the turn; they
+// are let go, the hands recorded without a drawing, and one apple put down at (160, 680).
+void followHands(World& world, SceneContext& ctx);
+void letGoThenFollow(World& world, SceneContext& ctx);
+void handOnAside(World& world, SceneContext& ctx);
+
 // Where the carry walk hangs an apple on the left hand (arm angle a) and on the right
 // hand of a figure whose hip is at x = h, on the subject's line.
 ScreenPoint leftCarryPoint(int h, int subjectY, double a);

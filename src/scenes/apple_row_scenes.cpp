@@ -79,20 +79,6 @@ void handOver(World& world, SceneContext& ctx) {
     shown(world) = 1;
 }
 
-void followHands(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    eraseHeld(world, ctx);
-    applesToHands(world, ctx);
-    shown(world) = 1;
-}
-
-void letGoThenFollow(World& world, SceneContext& ctx) {
-    eraseHeld(world, ctx);
-    if (shown(world) != 0) return;
-    applesToHands(world, ctx);
-    shown(world) = 1;
-}
-
 void queryMark(World& world, SceneContext& ctx) {
     if (world.senses.howManyNumeralFlag == 1) {
         apple(ctx, {60, 520});
@@ -266,14 +252,6 @@ void handOverWalk(World& world, SceneContext& ctx) {
     shown(world) = 1;
 }
 
-void elderHandsOn(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    eraseHeld(world, ctx);
-    heldToHands(world);
-    apple(ctx, {160, 680});
-    shown(world) = 1;
-}
-
 void elderAfterEating(World& world, SceneContext& ctx) {
     if (shown(world) == 0) elderAt(ctx, {760, 700});
     shown(world) = 1;
@@ -283,7 +261,7 @@ void elderStands(World&, SceneContext& ctx) { elderAt(ctx, {260, 700}); }
 constexpr CodeRow elderCodes[] = {
     {0, markTurn}, {1, rowOfAnswer}, codeRange(2, 4, markTurn), {5, handOverFromRow}, {6, followHands},
     {7, letGoThenFollow}, {8, openTurn}, {9, markTurn}, {10, handOverWalk}, codeRange(11, 12, markTurn),
-    {13, elderHandsOn}, {14, markTurn}, {15, eat<elderEating, 15>}, {16, eat<elderEating, 16>},
+    {13, handOnAside}, {14, markTurn}, {15, eat<elderEating, 15>}, {16, eat<elderEating, 16>},
     {17, eat<elderEating, 17>}, {18, elderAfterEating}, codeRange(30, 33, elderStands),
 };
 

@@ -37,35 +37,13 @@ void takeUpRow(World& world, SceneContext& ctx) {
     shown(world) = 1;
 }
 
-void followHands(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    eraseHeld(world, ctx);
-    applesToHands(world, ctx);
-    shown(world) = 1;
-}
-
-void letGoThenFollow(World& world, SceneContext& ctx) {
-    eraseHeld(world, ctx);
-    if (shown(world) != 0) return;
-    applesToHands(world, ctx);
-    shown(world) = 1;
-}
-
-void handOn(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    eraseHeld(world, ctx);
-    heldToHands(world);
-    apple(ctx, {160, 680});
-    shown(world) = 1;
-}
-
 constexpr EatingStyle appleEating{false, false, true};
 template <int Code>
 void eatApple(World& world, SceneContext& ctx) { eatingCode(world, ctx, Code, appleEating); }
 
 constexpr CodeRow appleCodes[] = {
     {0, clearNumeral}, {1, layRow}, codeRange(2, 4, markTurn), {5, takeUpRow}, {6, followHands},
-    {7, letGoThenFollow}, {8, openTurn}, codeRange(11, 12, markTurn), {13, handOn}, {14, markTurn},
+    {7, letGoThenFollow}, {8, openTurn}, codeRange(11, 12, markTurn), {13, handOnAside}, {14, markTurn},
     {15, eatApple<15>}, {16, eatApple<16>}, {17, eatApple<17>}, {18, eatApple<18>},
 };
 
