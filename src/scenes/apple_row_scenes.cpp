@@ -15,7 +15,6 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-int& shown(World& world) { return world.scene.flags.figureShown; }
 ScreenPoint leftHandOf(World& world) { return world.followUp.leftHandPos; }
 ScreenPoint rowOrigin(World& world) { return world.scene.objects.objectRowOrigin; }
 

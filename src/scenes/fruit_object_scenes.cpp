@@ -12,10 +12,8 @@ using drawing::Fruit;
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-int& shown(World& world) { return world.scene.flags.figureShown; }
 int& turnDone(World& world) { return world.scene.objects.objectTurnDone; }
 
-void clearNumeral(World& world, SceneContext&) { world.senses.numeralValue = 0; }
 void markTurn(World& world, SceneContext&) { shown(world) = 1; }
 void openTurn(World& world, SceneContext&) { shown(world) = 0; }
 

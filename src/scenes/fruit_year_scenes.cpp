@@ -54,7 +54,6 @@ void stage(World& world, SceneContext& ctx) {
     fruitAt<M>(ctx, s.fruitAt);
 }
 
-void clearNumeral(World& world, SceneContext&) { world.senses.numeralValue = 0; }
 
 template <const FruitMember& M>
 void seed(World& world, SceneContext& ctx) {
@@ -71,7 +70,6 @@ void fruitTwice(World&, SceneContext& ctx) {
     fruitAt<M>(ctx, {530, 500});
 }
 
-int& shown(World& world) { return world.scene.flags.figureShown; }
 
 template <const FruitMember& M>
 void storeDensity(World& world, SceneContext& ctx) {
@@ -101,7 +99,6 @@ void fruitAtObject(World& world, SceneContext& ctx) {
     shown(world) = 1;
 }
 
-void markAt270(World&, SceneContext& ctx) { hookMark(ctx, {270, 700}); }
 
 // The apple falls from (700, 400), 40 px a frame, on the first half of the travel's frames.
 void fall(World& world, SceneContext& ctx) {

@@ -14,8 +14,6 @@ using lexicon::ScriptCursors;
 
 constexpr float treeScale = 2.1f;
 
-void clearNumeral(World& world, SceneContext&) { world.senses.numeralValue = 0; }
-void markAt270(World&, SceneContext& ctx) { hookMark(ctx, {270, 700}); }
 void barDotAt280(SceneContext& ctx) { drawing::drawBarDot(placed(ctx, 1.5f, {280, 700})); }
 void fruitRowSettings(World& world, SceneContext&) { setRow(world, {160, 760}, 40); }
 

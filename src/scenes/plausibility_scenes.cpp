@@ -16,8 +16,6 @@ constexpr float elephantScale = 1.67f;
 constexpr float stoneAngle = 0.1f;
 constexpr long long walkByPause = 60'000;
 
-int& shown(World& world) { return world.scene.flags.figureShown; }
-void clearNumeral(World& world, SceneContext&) { world.senses.numeralValue = 0; }
 
 void elephantAt(SceneContext& ctx, ScreenPoint p) { drawing::drawElephant(placed(ctx, elephantScale, p)); }
 
@@ -112,7 +110,6 @@ void breakUp(World& world, SceneContext& ctx) {
     shown(world) = 0;
 }
 
-void markAt270(World&, SceneContext& ctx) { hookMark(ctx, {270, 700}); }
 
 constexpr CodeRow stoneCodes[] = {
     {0, clearNumeral}, {1}, {23, showStone}, {24, yieldToLessDense}, {25, breakUp},

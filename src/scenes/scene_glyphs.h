@@ -1,5 +1,6 @@
-// The small drawing helpers of the glyph scenes: a glyph under XOR at a point of the
-// step's window, the standard fruit, the hooked mark, a counted pause, and the glyph row.
+// The small helpers of the glyph scenes: a glyph under XOR at a point of the step's
+// window, the standard fruit, the hooked mark, the codes several scenes share, a counted
+// pause, and the row of objects.
 #pragma once
 #include "drawing/glyphs.h"
 #include "scenes/scene_spec.h"
@@ -20,6 +21,12 @@ inline void pear(SceneContext& ctx, ScreenPoint p) { drawing::drawPear(placed(ct
 
 // The hooked mark at scale 1.57, angles 0.8 and 1.9.
 inline void hookMark(SceneContext& ctx, ScreenPoint p) { drawing::drawQuestionMark(placed(ctx, 1.57f, p), 0.8f, 1.9f); }
+
+// The actions of codes that several glyph scenes share.
+inline void clearNumeral(World& world, SceneContext&) { world.senses.numeralValue = 0; }
+inline void markAt270(World&, SceneContext& ctx) { hookMark(ctx, {270, 700}); }
+
+inline int& shown(World& world) { return world.scene.flags.figureShown; }
 
 // An empty counted loop of the text's length.
 inline void pause(World& world, long long passes) { world.os.paceScene(passes); }
