@@ -53,6 +53,17 @@ TEST(Plausibility, EveryPairOfComparedThingsWithItsAnswer) {
     }
 }
 
+TEST(Plausibility, TheSentencesEndClearsTheResultsButNotTheMeasures) {
+    SceneFixture f;
+    f.world.sentence.sceneResults = {1, "爷爷，父亲都是", 1};
+    storeSubject(f.world, elephantThing);
+    storeObject(f.world, stoneThing);
+    f.world.sentence.reset();
+    EXPECT_EQ(f.world.sentence.sceneResults, SceneResults{});
+    EXPECT_EQ(f.scene.objects.subjectVolume, 50);
+    EXPECT_EQ(f.scene.nature.objectDensity, (std::array<int, 2>{50, 24}));
+}
+
 // The elephant walks into the ant nest: both scripts 0, 1, 26, 27, 28, subject first.
 TEST(PlausibilityScenes, TheElephantAndTheNestTakeTurns) {
     SceneFixture f;
