@@ -64,11 +64,12 @@ void applyPreset(World& world, Preset preset) {
     }
 }
 
-int holdFlag(const HoldFlags& h, Hold hold) {
+int holdFlag(const World& world, Hold hold) {
+    const HoldFlags& h = world.scene.holds;
     switch (hold) {
     case Hold::answerFigureHold: return h.answerFigureHold;
     case Hold::subjectStepHold: return h.subjectStepHold;
-    case Hold::answerShowMode: return h.answerShowMode;
+    case Hold::answerShowMode: return world.answers.answerShowMode;
     case Hold::none: break;
     }
     return 0;
@@ -148,7 +149,7 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     for (const Preset p : spec.presets) applyPreset(world, p);
     if (spec.settings) spec.settings(world, ctx);
 
-    if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {
+    if (const int hold = holdFlag(world, spec.hold); hold != 0) {
         if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
         if (hold == 1 && spec.holdAction) spec.holdAction(world, ctx);
     } else {

@@ -61,7 +61,6 @@ struct StepBookkeeping {
 struct HoldFlags {
     int answerFigureHold = 0;  // a dialogue answer is being shown by its figure
     int subjectStepHold = 0;
-    int answerShowMode = 0;
 };
 
 struct SceneState {

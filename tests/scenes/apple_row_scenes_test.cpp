@@ -224,7 +224,7 @@ TEST(AppleRowScenes, TheAnswerExitHoldsTheScriptForGood) {
     for (const Case& c : cases) {
         SceneFixture f;
         f.objectFile("0,0,");
-        f.scene.holds.answerShowMode = 1;
+        f.world.answers.answerShowMode = 1;
         f.script(objectScript, {1});
         Expected e;
         c.drawn(e);
