@@ -198,18 +198,21 @@ constexpr CodeRow answerAppleCodes[] = {
 
 void answerApple(World&, SceneContext& ctx) { apple(ctx, {300, 700}); }
 
+// The statement's row starts at this step's object point; its spacing is left alone.
+void rowAtThisTarget(World& world, SceneContext&) {
+    setRow(world, objectTargetOf(world), world.scene.objects.objectRowSpacing);
+}
+
 constexpr SceneSpec appleObject04{.scene = sceneNamed("sceneAppleObject04"), .positionFile = PositionFile::object,
                                   .position = Spot::objectTarget, .fallback = {268, 700}, .pen = ScenePen::keep,
-                                  .hold = Hold::answerShowMode, .script = &ActionScripts::objectActions,
-                                  .cursor = &ScriptCursors::objectCursor, .codes = answerAppleCodes<false>,
-                                  .settings = [](World& world, SceneContext&) { setRow(world, objectTargetOf(world), world.scene.objects.objectRowSpacing); },
-                                  .holdAction = answerApple};
+                                  .hold = Hold::answerShowMode, .holdPicture = answerApple,
+                                  .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
+                                  .codes = answerAppleCodes<false>, .settings = rowAtThisTarget};
 constexpr SceneSpec appleObject0402{.scene = sceneNamed("sceneAppleObject0402"), .positionFile = PositionFile::object,
                                     .position = Spot::actor2ObjectPos, .objectPair = 2, .fallback = {268, 700},
-                                    .pen = ScenePen::keep, .hold = Hold::answerShowMode,
+                                    .pen = ScenePen::keep, .hold = Hold::answerShowMode, .holdPicture = answerApple,
                                     .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
-                                    .codes = answerAppleCodes<true>, .settings = rowAtLastTarget,
-                                    .holdAction = answerApple};
+                                    .codes = answerAppleCodes<true>, .settings = rowAtLastTarget};
 
 // The elder: a stick figure standing with its hands out.
 void elderAt(SceneContext& ctx, ScreenPoint p) { drawFigure(ctx, standingPose, p); }
@@ -271,8 +274,9 @@ void elderPrepares(World& world, SceneContext&) {
 
 constexpr SceneSpec elder{.scene = sceneNamed("sceneElderObject"), .positionFile = PositionFile::object,
                           .position = Spot::objectTarget, .fallback = {160, 700}, .hold = Hold::answerShowMode,
+                          .holdPicture = elderStands,
                           .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
-                          .codes = elderCodes, .prepare = elderPrepares, .holdAction = elderStands};
+                          .codes = elderCodes, .prepare = elderPrepares};
 
 }  // namespace
 

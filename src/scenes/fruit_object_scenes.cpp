@@ -1,119 +1,230 @@
-// The apple and the orange as the object of the verbs that act on fruit (eat, gnaw, let,
-// take): the apple's row goes into the figure's hands and is eaten at the verb-object
-// figure's hands; the orange is eaten in its own way and drops small oranges.
-#include "scenes/apple_row.h"
-#include "scenes/nature_answer_scenes.h"
-#include "scenes/scene_step.h"
+// The fruit-object scenes: a fruit that is eaten, let or taken, drawn in the subject's
+// hands and carried along its walk, then bitten at shrinking scales in the hands of the
+// verb-object figure and left as a small remnant beside its own place. Also the single
+// apple of a how-many answer, which has no script of its own.
+#include "scenes/object_actions.h"
+#include "scenes/object_scenes.h"
+#include "world/world.h"
 
 namespace quor::scenes {
 namespace {
 
-using drawing::Fruit;
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-int& turnDone(World& world) { return world.scene.objects.objectTurnDone; }
+struct FruitObject {
+    Prop fruit;
+    Spot own;              // the place its position pair publishes
+    Spot drop;             // where the carried fruit is put down (apple and orange of pair 2)
+    ScreenPoint remnant;   // the remnant's offset from the own place
+    long long wait;
+};
+constexpr FruitObject appleOfPair2{Prop::apple, Spot::actor3ObjectPos, Spot::actor2ObjectPos, {-10, -62}, 600};
+constexpr FruitObject orangeOfPair2{Prop::orange, Spot::actor3ObjectPos, Spot::actor3ObjectPos, {-10, -62}, 600};
+constexpr FruitObject orangeOfPair1{Prop::orange, Spot::actor2ObjectPos, Spot::actor2ObjectPos, {30, -38}, 100};
+constexpr FruitObject pearOfPair1{Prop::pear, Spot::actor2ObjectPos, Spot::actor2ObjectPos, {0, -62}, 100};
 
-void markTurn(World& world, SceneContext&) { shown(world) = 1; }
-void openTurn(World& world, SceneContext&) { shown(world) = 0; }
-
-// Without a numeral the row has two apples.
-void rowOfAtLeastTwo(World& world, SceneContext& ctx) {
-    if (world.senses.numeralValue == 0) world.senses.numeralValue = 2;
-    appleRow(world, ctx, world.scene.objects.objectRowOrigin, world.scene.objects.objectRowSpacing);
+template <const FruitObject& F>
+void remnant(World& world, SceneContext& ctx) {
+    const ScreenPoint own = spot(world, F.own);
+    drawProp(ctx, F.fruit, 2, {own.x + F.remnant.x, own.y + F.remnant.y}, 0, 0);
+}
+template <const FruitObject& F>
+void inLeftHand(World& world, SceneContext& ctx) {
+    drawUpright(ctx, F.fruit, world.followUp.leftHandPos);
 }
 
-void layRow(World& world, SceneContext& ctx) {
-    rowOfAtLeastTwo(world, ctx);
-    shown(world) = 1;
+
+// Carried from the hands along the subject's walk to the second target and put down.
+template <const FruitObject& F>
+void carryAlongWalk(World& world, SceneContext& ctx) {
+    if (!turnOpen(world)) return;
+    showFigure(world);
+    drawHeld(world, ctx, F.fruit);
+    replayWalk(world, ctx, world.scene.subjectWalkEnd, world.scene.actor2ObjectPos, F.fruit, 1, false);
+    drawUpright(ctx, F.fruit, spot(world, F.drop));
+    drawUpright(ctx, F.fruit, spot(world, F.drop));
+}
+template <const FruitObject& F>
+void intoHandsAndDown(World& world, SceneContext& ctx) {
+    if (!turnOpen(world)) return;
+    drawHeld(world, ctx, F.fruit);
+    holdHands(world);
+    drawUpright(ctx, F.fruit, spot(world, F.drop));
+    showFigure(world);
 }
 
-void takeUpRow(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    rowOfAtLeastTwo(world, ctx);
-    applesToHands(world, ctx);
-    shown(world) = 1;
+// The bites of the pair-2 fruits.
+template <const FruitObject& F>
+void firstBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    inLeftHand<F>(world, ctx);
+    setBiteTables(world);
+    drawBite(world, ctx, F.fruit, 0, 0, 1);
+    takeBiteTurn(world);
+}
+template <const FruitObject& F>
+void secondBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    drawBite(world, ctx, F.fruit, 0, 1, 2);
+    busyWait(world, F.wait);
+    remnant<F>(world, ctx);
+    takeBiteTurn(world);
+}
+template <const FruitObject& F>
+void thirdBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    inLeftHand<F>(world, ctx);
+    busyWait(world, F.wait);
+    drawBite(world, ctx, F.fruit, 1, 2, 2);
+    takeBiteTurn(world);
+}
+template <const FruitObject& F>
+void lastBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    remnant<F>(world, ctx);
+    takeBiteTurn(world);
 }
 
-constexpr EatingStyle appleEating{false, false, true};
-template <int Code>
-void eatApple(World& world, SceneContext& ctx) { eatingCode(world, ctx, Code, appleEating); }
-
-constexpr CodeRow appleCodes[] = {
-    {0, clearNumeral}, {1, layRow}, codeRange(2, 4, markTurn), {5, takeUpRow}, {6, followHands},
-    {7, letGoThenFollow}, {8, openTurn}, codeRange(11, 12, markTurn), {13, handOnAside}, {14, markTurn},
-    {15, eatApple<15>}, {16, eatApple<16>}, {17, eatApple<17>}, {18, eatApple<18>},
+template <const FruitObject& F>
+constexpr CodeRow pair2Codes[] = {
+    {0, forgetNumeral},
+    {11, carryAlongWalk<F>},
+    {12, shown},
+    {13, intoHandsAndDown<F>},
+    {14, shown},
+    {15, firstBite<F>},
+    {16, secondBite<F>},
+    {17, thirdBite<F>},
+    {18, lastBite<F>},
 };
 
-void orange(SceneContext& ctx, ScreenPoint p, float scale = 6, float stem = drawing::quarterTurn) {
-    drawing::drawOrange(placed(ctx, scale, p), 0, stem);
+// The orange of pair 1: its turns, apples in the held places, and its own bites.
+void turnTaken(World& world, SceneContext&) {
+    if (!turnOpen(world) && !biteOpen(world)) return;
+    showFigure(world);
+    takeBiteTurn(world);
 }
-
-void orangeStarts(World& world, SceneContext&) {
-    world.senses.numeralValue = 0;
-    shown(world) = 1;
+void appleLeftIntoHands(World& world, SceneContext& ctx) {
+    if (!turnOpen(world)) return;
+    drawUpright(ctx, Prop::apple, world.scene.heldObjectPos);
+    holdHands(world);
+    showFigure(world);
 }
-void bothTurns(World& world, SceneContext&) {
-    shown(world) = 1;
-    turnDone(world) = 1;
+void applesHeldThenHands(World& world, SceneContext& ctx) {
+    drawHeld(world, ctx, Prop::apple);
+    if (!turnOpen(world)) return;
+    holdHands(world);
+    showFigure(world);
 }
-
-// The apple held in the left hand is let go; the hands are only recorded.
-void orangeHandsOn(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    apple(ctx, world.scene.heldObjectPos);
-    heldToHands(world);
-    shown(world) = 1;
-}
-void orangeLetsGo(World& world, SceneContext& ctx) {
-    eraseHeld(world, ctx);
-    if (shown(world) != 0) return;
-    heldToHands(world);
-    shown(world) = 1;
-}
-
-template <void (*Bites)(World&, SceneContext&)>
-void onFruitsTurn(World& world, SceneContext& ctx) {
-    if (turnDone(world) != 0) return;
-    Bites(world, ctx);
-    turnDone(world) = 1;
-}
+constexpr const FruitObject& orange1 = orangeOfPair1;
 void orangeFirstBite(World& world, SceneContext& ctx) {
-    orange(ctx, world.followUp.leftHandPos);
-    fillBiteTables(world);
-    bite(world, ctx, Fruit::orange, 0, 0, 1);
+    if (!biteOpen(world)) return;
+    inLeftHand<orange1>(world, ctx);
+    setBiteTables(world);
+    busyWait(world, orange1.wait);
+    drawBite(world, ctx, orange1.fruit, 0, 0, 1);
+    takeBiteTurn(world);
 }
 void orangeSecondBite(World& world, SceneContext& ctx) {
-    bite(world, ctx, Fruit::orange, 0, 1, 2);
-    pause(world, applePause);
-    orange(ctx, {170, 638}, 2, 0);
+    if (!biteOpen(world)) return;
+    drawBite(world, ctx, orange1.fruit, 0, 1, 2);
+    busyWait(world, orange1.wait);
+    remnant<orange1>(world, ctx);
+    busyWait(world, orange1.wait);
+    takeBiteTurn(world);
 }
-void orangeLastBite(World& world, SceneContext& ctx) {
-    orange(ctx, world.followUp.leftHandPos);
-    bite(world, ctx, Fruit::orange, 1, 2, 2);
+void orangeThirdBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    inLeftHand<orange1>(world, ctx);
+    drawBite(world, ctx, orange1.fruit, 1, 2, 2);
+    busyWait(world, orange1.wait);
+    takeBiteTurn(world);
 }
-void orangeDrops(World&, SceneContext& ctx) { orange(ctx, {170, 658}, 2, 0); }
 
-constexpr CodeRow orangeCodes[] = {
-    {0, orangeStarts}, codeRange(11, 12, bothTurns), {13, orangeHandsOn}, {14, orangeLetsGo},
-    {15, onFruitsTurn<orangeFirstBite>}, {16, onFruitsTurn<orangeSecondBite>},
-    {17, onFruitsTurn<orangeLastBite>}, {18, onFruitsTurn<orangeDrops>},
+constexpr CodeRow orangePair1Codes[] = {
+    {0, forgetNumeralShown},
+    {11, turnTaken},
+    {12, turnTaken},
+    {13, appleLeftIntoHands},
+    {14, applesHeldThenHands},
+    {15, orangeFirstBite},
+    {16, orangeSecondBite},
+    {17, orangeThirdBite},
+    {18, lastBite<orange1>},
 };
 
-void rowAt500(World& world, SceneContext&) { setRow(world, {500, 760}, 40); }
-
-constexpr SceneSpec fruitObject(SceneId scene, CodeTable codes) {
-    return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
-            .fallback = {160, 700}, .script = &ActionScripts::fruitObjectActions,
-            .cursor = &ScriptCursors::fruitObjectCursor, .codes = codes, .prepare = rowAt500};
+// The pear: the hands taken without a drawing, its bites beside its place.
+void handsHeld(World& world, SceneContext&) {
+    if (!turnOpen(world)) return;
+    holdHands(world);
+    showFigure(world);
+}
+constexpr const FruitObject& pear = pearOfPair1;
+void pearFirstBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    setBiteTables(world);
+    remnant<pear>(world, ctx);
+    takeBiteTurn(world);
+}
+void pearSecondBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    inLeftHand<pear>(world, ctx);
+    busyWait(world, pear.wait);
+    drawBite(world, ctx, pear.fruit, 1, 2, 2);
+    inLeftHand<pear>(world, ctx);
+    takeBiteTurn(world);
+}
+void pearThirdBite(World& world, SceneContext& ctx) {
+    if (!biteOpen(world)) return;
+    drawBite(world, ctx, pear.fruit, 1, 2, 2);
+    remnant<pear>(world, ctx);
+    takeBiteTurn(world);
 }
 
-constexpr SceneSpec appleFruitObject07 = fruitObject(sceneNamed("sceneAppleFruitObject07"), appleCodes);
-constexpr SceneSpec orangeFruitObject05 = fruitObject(sceneNamed("sceneOrangeFruitObject05"), orangeCodes);
+constexpr CodeRow pearCodes[] = {
+    {0, forgetNumeralShown},
+    {11, shown},
+    {12, shown},
+    {13, handsHeld},
+    {14, handsHeld},
+    {15, pearFirstBite},
+    {16, pearSecondBite},
+    {17, pearThirdBite},
+    {18, biteTaken},
+    {19, biteTaken},
+    {20, biteTaken},
+};
+
+constexpr SceneSpec fruitScene(SceneId scene, Spot own, int pair, ScreenPoint fallback, CodeTable codes) {
+    return {.scene = scene, .positionFile = PositionFile::object, .position = own, .objectPair = pair,
+            .fallback = fallback, .presets = {Preset::rowFromTarget}, .script = &ActionScripts::fruitObjectActions,
+            .cursor = &ScriptCursors::fruitObjectCursor, .codes = codes};
+}
+constexpr SceneSpec appleFruitObject0402 =
+    fruitScene(sceneNamed("sceneAppleFruitObject0402"), Spot::actor3ObjectPos, 2, {170, 658}, pair2Codes<appleOfPair2>);
+constexpr SceneSpec orangeFruitObject0402 =
+    fruitScene(sceneNamed("sceneOrangeFruitObject0402"), Spot::actor3ObjectPos, 2, {170, 658}, pair2Codes<orangeOfPair2>);
+constexpr SceneSpec orangeFruitObject0401 =
+    fruitScene(sceneNamed("sceneOrangeFruitObject0401"), Spot::actor2ObjectPos, 1, {400, 460}, orangePair1Codes);
+constexpr SceneSpec pearFruitObject =
+    fruitScene(sceneNamed("scenePearFruitObject"), Spot::actor2ObjectPos, 1, {400, 660}, pearCodes);
+
+// The how-many answer's apple: a window and one apple, every call.
+void oneApple(World&, SceneContext& ctx) { drawUpright(ctx, Prop::apple, {600, 700}); }
+constexpr SceneSpec testApple{.scene = sceneNamed("sceneTestApple"), .positionFile = PositionFile::none,
+                              .fixedAction = oneApple};
 
 }  // namespace
 
-void sceneAppleFruitObject07(World& world) { runSceneStep(world, appleFruitObject07); }
-void sceneOrangeFruitObject05(World& world) { runSceneStep(world, orangeFruitObject05); }
+void sceneAppleFruitObject0402(World& world) { runSceneStep(world, appleFruitObject0402); }
+void sceneOrangeFruitObject0402(World& world) { runSceneStep(world, orangeFruitObject0402); }
+void sceneOrangeFruitObject0401(World& world) { runSceneStep(world, orangeFruitObject0401); }
+void scenePearFruitObject(World& world) { runSceneStep(world, pearFruitObject); }
+
+void sceneTestApple(World& world) {
+    world.os.console.writeLine("-------------func1()------func1()----");
+    runSceneStep(world, testApple);
+}
 
 }  // namespace quor::scenes

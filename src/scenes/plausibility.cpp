@@ -36,12 +36,14 @@ bool storedSubjectFails(const World& world, Measure measure) {
     return subjectFails(measure, s.nature.subjectDensity, s.nature.objectDensity);
 }
 
-bool judgePlausibility(World& world, SceneContext& ctx, Measure measure, int implausibleValue) {
+bool judgePlausibility(World& world, SceneContext& ctx, Measure measure, int implausibleValue, bool leavesAnswer) {
     if (!storedSubjectFails(world, measure)) return false;
     const PlausibilityTest& test = testOf(measure);
     SceneResults& results = world.sentence.sceneResults;
-    results.sceneVerdict = 0;
-    results.sceneAnswerText = test.answer;
+    if (!leavesAnswer) {
+        results.sceneVerdict = 0;
+        results.sceneAnswerText = test.answer;
+    }
     const ScreenPoint object = objectTargetOf(world);
     drawing::drawCrossMark(placed(ctx, 0.8f, {object.x + test.crossDx, object.y - 100}));
     if (implausibleValue != 0) results.implausibleFlag = implausibleValue;

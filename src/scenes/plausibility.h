@@ -41,9 +41,10 @@ void storeSubject(World& world, const ComparedThing& thing);
 void storeObject(World& world, const ComparedThing& thing);
 bool storedSubjectFails(const World& world, Measure measure);
 
-// The judgement over the stored measures: on a failure the verdict 0, the test's answer,
-// the cross mark beside objectTarget and, when not 0, implausibleFlag := implausibleValue.
-// True when the subject failed.
-bool judgePlausibility(World& world, SceneContext& ctx, Measure measure, int implausibleValue);
+// The judgement over the stored measures: on a failure the verdict 0 and the test's answer
+// (unless the scene leaves the answer alone), the cross mark beside objectTarget and, when
+// not 0, implausibleFlag := implausibleValue. True when the subject failed.
+bool judgePlausibility(World& world, SceneContext& ctx, Measure measure, int implausibleValue,
+                       bool leavesAnswer = false);
 
 }  // namespace quor::scenes

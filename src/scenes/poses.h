@@ -45,6 +45,10 @@ inline constexpr StickFigurePose halfReachPose = changed(standingPose, [](StickF
 inline constexpr StickFigurePose plainHandsUpPose = changed(plainPose, [](StickFigurePose& p) {
     p.hand1a = 2.37f, p.hand1b = 2.27f, p.hand2a = 2.37f, p.hand2b = 2.27f;
 });
+// Arm 1 reaching out level with its hand open.
+inline constexpr StickFigurePose plainReachPose = changed(plainHandsUpPose, [](StickFigurePose& p) {
+    p.upperArm1 = 0.02f, p.forearm1 = 0.03f, p.hand1a = 0.07f, p.hand1b = 0.03f;
+});
 // Arm 1 raised with its forearm across the body.
 inline constexpr StickFigurePose plainArmRaisedPose = changed(plainHandsUpPose, [](StickFigurePose& p) {
     p.upperArm1 = 0.41f, p.forearm1 = 3.1f, p.hand1a = 4.07f, p.hand1b = 4.53f;

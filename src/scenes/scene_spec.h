@@ -24,7 +24,7 @@ enum class Spot : std::uint8_t {
     objectTarget, actor2ObjectPos, actor3ObjectPos,
     subjectWalkEnd, actor2WalkEnd, actor3WalkEnd,
     leftHandPos, rightHandPos, heldObjectPos,
-    objectDrawPos,
+    objectStandPos, objectDrawPos,
 };
 ScreenPoint spot(World& world, Spot which);
 // Writing the origin changes nothing.
@@ -33,7 +33,9 @@ void setSpot(World& world, Spot which, ScreenPoint value);
 // How a walk goes when its deciding pair is (0, 0): it keeps aiming at the pair, or it
 // turns to the fallback target (600, 700) with offsets of form A, B or C.
 enum class Fallback : std::uint8_t { none, formA, formB, formC };
-enum class Mover : std::uint8_t { figure, mark };
+// What a walk moves: a stick figure, the mark, a plain figure, or the fruit carried in
+// the left hand (which follows it).
+enum class Mover : std::uint8_t { figure, mark, plainFigure, heldFruit };
 enum class RestPose : std::uint8_t { none, fallbackOnly, always };
 
 // One use of the walk: from start towards (+1) or away from (-1) the target.
@@ -71,6 +73,12 @@ enum class Preset : std::uint8_t {
     subjectAt1000x700,     // subjectPos := (1000, 700), whatever the file says
     subjectWalkEndAtSubject,
     subjectWalkEndAt1000x700,
+    rowFromTarget,          // objectRowOrigin := objectTarget, objectRowSpacing := 40
+    rowAt500x760,           // the same with objectTarget at (500, 760) first, as before the file
+    rowAt160x760,           // objectRowOrigin := (160, 760), objectRowSpacing := 40
+    subjectAt1000x600,      // subjectPos := (1000, 600), whatever the file says
+    objectTargetAt300x600,  // objectTarget := (300, 600)
+    objectTargetAt500x600,  // objectTarget := (500, 600)
 };
 
 // Bookkeeping of a code, as flags on its row. "Before" and "after" run with the action
@@ -108,17 +116,18 @@ struct SceneSpec {
     ScreenPoint fallback{1000, 700};
     int syncOffset = 0;
     ScenePen pen = ScenePen::red10;
-    Preset presets[3] = {};
+    Preset presets[4] = {};
     Hold hold = Hold::none;
     bool holdFigure = false;  // draws the held figure while its hold flag is 1
+    Action holdPicture = nullptr;  // or this, while its hold flag is 1
     lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr;
     int lexicon::ScriptCursors::*cursor = nullptr;
     int budget = 20;
     CodeTable codes;
     const Cast* cast = nullptr;
-    Action prepare = nullptr;     // its own settings before the files
-    Action settings = nullptr;    // its own settings after the files and presets
-    Action holdAction = nullptr;  // what it shows instead of its code while its hold flag is 1
+    Action fixedAction = nullptr;  // a scene without a script: performed in place of the fetch
+    Action prepare = nullptr;      // its own settings before the files
+    Action settings = nullptr;     // its own settings after the files and presets
 };
 
 // What an action works with: the step's device context and pen, and its scene.

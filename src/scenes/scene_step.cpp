@@ -53,6 +53,7 @@ void readPosition(World& world, const SceneSpec& spec) {
 
 void applyPreset(World& world, Preset preset) {
     SceneState& s = world.scene;
+    ObjectSceneState& o = s.objects;
     switch (preset) {
     case Preset::none: break;
     case Preset::walkStride20: s.walk.walkStride = 20; break;
@@ -61,6 +62,12 @@ void applyPreset(World& world, Preset preset) {
     case Preset::subjectAt1000x700: s.subjectPos = {1000, 700}; break;
     case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
     case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
+    case Preset::rowFromTarget: o.objectRowOrigin = world.senses.objectTarget, o.objectRowSpacing = 40; break;
+    case Preset::rowAt500x760: o.objectRowOrigin = {500, 760}, o.objectRowSpacing = 40; break;
+    case Preset::rowAt160x760: o.objectRowOrigin = {160, 760}, o.objectRowSpacing = 40; break;
+    case Preset::subjectAt1000x600: s.subjectPos = {1000, 600}; break;
+    case Preset::objectTargetAt300x600: world.senses.objectTarget = {300, 600}; break;
+    case Preset::objectTargetAt500x600: world.senses.objectTarget = {500, 600}; break;
     }
 }
 
@@ -84,6 +91,7 @@ const CodeRow* rowOf(CodeTable codes, int code) {
 // scene does not handle, ends the step with nothing changed.
 void performCode(World& world, SceneContext& ctx) {
     const SceneSpec& spec = ctx.spec;
+    if (spec.fixedAction) return spec.fixedAction(world, ctx);
     if (!spec.script || !spec.cursor) return;
     int& cursor = world.senses.cursors.*spec.cursor;
     const auto& script = world.senses.scripts.*spec.script;
@@ -122,6 +130,7 @@ ScreenPoint* spotIn(World& world, Spot which) {
     case Spot::leftHandPos: return &world.followUp.leftHandPos;
     case Spot::rightHandPos: return &s.rightHandPos;
     case Spot::heldObjectPos: return &s.heldObjectPos;
+    case Spot::objectStandPos: return &s.objects.objectStandPos;
     case Spot::objectDrawPos: return &s.nature.objectDrawPos;
     case Spot::origin: break;
     }
@@ -151,7 +160,7 @@ void runSceneStep(World& world, const SceneSpec& spec) {
 
     if (const int hold = holdFlag(world, spec.hold); hold != 0) {
         if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
-        if (hold == 1 && spec.holdAction) spec.holdAction(world, ctx);
+        if (hold == 1 && spec.holdPicture) spec.holdPicture(world, ctx);
     } else {
         performCode(world, ctx);
     }

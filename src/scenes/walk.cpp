@@ -25,46 +25,83 @@ struct Frame {
     std::optional<int> y;
 };
 
-Frame framePosition(const WalkState& w, const WalkPlan& plan, int c) {
-    const int x = plan.start.x + plan.sense * (2 * plan.stride * c) * w.walkDirX;
-    const float drop = (static_cast<float>(2 * plan.stride * c) * w.walkSlope) * static_cast<float>(w.walkDirY);
+// The slope, span and directions of one walk, wherever its log keeps them.
+struct WalkRecord {
+    float& slope;
+    int& span;
+    int& dirX;
+    int& dirY;
+};
+
+WalkRecord recordOf(World& world, WalkLog log) {
+    WalkState& w = world.scene.walk;
+    ObjectSceneState& o = world.scene.objects;
+    switch (log) {
+    case WalkLog::objectWalk: return {o.objectWalkSlope, o.objectWalkSpan, o.objectWalkDirX, o.objectWalkDirY};
+    case WalkLog::replay: return {o.objectWalkSlope, w.walkSpan, o.objectWalkDirX, o.objectWalkDirY};
+    case WalkLog::figureWalk: break;
+    }
+    return {w.walkSlope, w.walkSpan, w.walkDirX, w.walkDirY};
+}
+
+Frame framePosition(const WalkRecord& r, const WalkPlan& plan, int c) {
+    const int x = plan.start.x + plan.sense * (2 * plan.stride * c) * r.dirX;
+    const float drop = (static_cast<float>(2 * plan.stride * c) * r.slope) * static_cast<float>(r.dirY);
     return {x, toInt(static_cast<float>(plan.start.y) + static_cast<float>(plan.sense) * drop)};
 }
 
-void drawTwice(World& world, SceneContext& ctx, Mover mover, int x, int y, const StickFigurePose& pose) {
-    for (int i = 0; i < 2; ++i) {
-        if (mover == Mover::figure) drawFigure(ctx, pose, {x, y});
-        else drawing::drawShortBarDot({ctx.dc, platform::RasterOp::xorPen, 0.2f, x, y});
-        if (i == 0) paceFrame(world);
+void drawMover(World& world, SceneContext& ctx, const WalkPlan& plan, ScreenPoint at, const StickFigurePose& pose) {
+    switch (plan.mover) {
+    case Mover::figure: drawFigure(ctx, pose, at); break;
+    case Mover::plainFigure: drawPlain(ctx, pose, at); break;
+    case Mover::mark: drawing::drawShortBarDot({ctx.dc, platform::RasterOp::xorPen, 0.2f, at.x, at.y}); break;
+    case Mover::heldFruit:
+        world.followUp.leftHandPos = at;
+        drawing::drawFruit(plan.fruit, {ctx.dc, platform::RasterOp::xorPen, 6, at.x, at.y}, 0, drawing::quarterTurn);
+        break;
     }
+}
+
+void drawTwice(World& world, SceneContext& ctx, const WalkPlan& plan, ScreenPoint at, const StickFigurePose& pose) {
+    drawMover(world, ctx, plan, at, pose);
+    paceFrame(world);
+    drawMover(world, ctx, plan, at, pose);
 }
 
 }  // namespace
 
-void walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan) {
-    if (plan.dx == 0) return;
-    WalkState& w = world.scene.walk;
-    const auto fdx = static_cast<float>(plan.dx), fdy = static_cast<float>(plan.dy);
-    w.walkSlope = std::fabs(fdy / fdx);
-    const float dist = std::sqrt(std::fabs(fdx * fdx) + std::fabs(fdy * fdy));
-    const auto span = toInt(dist / (static_cast<float>(w.walkStep) * std::sqrt(1 + w.walkSlope)));
-    w.walkSpan = span ? std::min(*span, maxWalkSpan) : -2147483647 - 1;
-    w.walkDirY = direction(plan.start.y, plan.reference.y);
-    w.walkDirX = direction(plan.start.x, plan.reference.x);
+WalkPlan walkTowards(const WalkState& walk, ScreenPoint start, ScreenPoint target, int stride, Mover mover, WalkLog log) {
+    WalkPlan plan{start, target, target.x - start.x + 4 * walk.walkStep, target.y - start.y - walk.walkStep};
+    plan.stride = stride, plan.mover = mover, plan.log = log;
+    return plan;
+}
 
-    const int n0 = w.walkSpan / 4, n1 = w.walkSpan / 2;
+int walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan) {
+    if (plan.dx == 0) return 0;
+    WalkState& w = world.scene.walk;
+    const WalkRecord r = recordOf(world, plan.log);
+    const auto fdx = static_cast<float>(plan.dx), fdy = static_cast<float>(plan.dy);
+    r.slope = std::fabs(fdy / fdx);
+    const float dist = std::sqrt(std::fabs(fdx * fdx) + std::fabs(fdy * fdy));
+    const auto span = toInt(dist / (static_cast<float>(w.walkStep) * std::sqrt(1 + r.slope)));
+    r.span = span ? std::min(*span, maxWalkSpan) : -2147483647 - 1;
+    r.dirY = direction(plan.start.y, plan.reference.y);
+    r.dirX = direction(plan.start.x, plan.reference.x);
+
+    const int n0 = r.span / 4, n1 = r.span / 2;
     int c = 0;
     for (int n = n0; n < n1; ++n) {
-        const Frame f = framePosition(w, plan, ++c);
-        if (f.y) drawTwice(world, ctx, plan.mover, f.x, *f.y, walkPose(n, true));
+        const Frame f = framePosition(r, plan, ++c);
+        if (f.y) drawTwice(world, ctx, plan, {f.x, *f.y}, walkPose(n, true));
     }
     for (int n = n1; n >= n0; --n) {
-        const Frame f = framePosition(w, plan, ++c);
-        if (f.y) drawTwice(world, ctx, plan.mover, f.x, *f.y, walkPose(n, false));
-        w.walkFrames = c;
+        const Frame f = framePosition(r, plan, ++c);
+        if (f.y) drawTwice(world, ctx, plan, {f.x, *f.y}, walkPose(n, false));
+        if (plan.countsFrames) w.walkFrames = c;
     }
     if (plan.rest)
-        if (const Frame f = framePosition(w, plan, w.walkFrames); f.y) drawFigure(ctx, walkRestPose, {f.x, *f.y});
+        if (const Frame f = framePosition(r, plan, w.walkFrames); f.y) drawFigure(ctx, walkRestPose, {f.x, *f.y});
+    return c;
 }
 
 void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride) {
@@ -92,14 +129,28 @@ ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target
     return {start.x + 2 * stride * walk.walkFrames * walk.walkDirX, target.y};
 }
 
-void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start) {
-    int c = 0;
-    const auto frame = [&](int n, bool outbound) {
-        ++c;
-        drawTwice(world, ctx, Mover::figure, start.x - 20 * c, start.y, walkPose(n, outbound));
+void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top,
+               void (*companion)(World&, SceneContext&)) {
+    const auto accompany = [&] {
+        if (companion) companion(world, ctx);
     };
-    for (int n = 8; n <= 25; ++n) frame(n, true);
-    for (int n = 26; n >= 8; --n) frame(n, false);
+    int c = 0;
+    top = std::min(top, 26);
+    for (int n = 8; n < top; ++n) {
+        const ScreenPoint at{start.x - 20 * ++c, start.y};
+        drawFigure(ctx, walkPose(n, true), at);
+        accompany();
+        paceFrame(world);
+        drawFigure(ctx, walkPose(n, true), at);
+        accompany();
+    }
+    for (int n = top; n >= 8; --n) {
+        const ScreenPoint at{start.x - 20 * ++c, start.y};
+        drawFigure(ctx, walkPose(n, false), at);
+        paceFrame(world);
+        drawFigure(ctx, walkPose(n, false), at);
+        accompany();
+    }
 }
 
 }  // namespace quor::scenes

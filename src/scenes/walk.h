@@ -3,6 +3,7 @@
 // stays but an optional rest pose. It leaves the shared walk state, from which a later
 // step finds where the figure stands (the walk end).
 #pragma once
+#include "drawing/glyphs.h"
 #include "scenes/scene_spec.h"
 
 namespace quor::scenes {
@@ -10,6 +11,11 @@ namespace quor::scenes {
 inline constexpr ScreenPoint walkFallbackPoint{600, 700};
 // A span of this size gives 999 frames; longer walks are cut to it.
 inline constexpr int maxWalkSpan = 1997;
+
+// Where a walk keeps its slope, span and directions: a figure's walk in the walk state;
+// an object's walk in the object scenes' own; an object replaying a figure's walk keeps
+// its slope and directions apart but leaves its span in the walk state.
+enum class WalkLog : std::uint8_t { figureWalk, objectWalk, replay };
 
 struct WalkPlan {
     ScreenPoint start;
@@ -19,11 +25,19 @@ struct WalkPlan {
     int stride = 20;
     Mover mover = Mover::figure;
     bool rest = false;
+    WalkLog log = WalkLog::figureWalk;
+    bool countsFrames = true;  // walkFrames := the frame count, in the return loop
+    drawing::Fruit fruit = drawing::Fruit::apple;  // what Mover::heldFruit carries
 };
 
-// Draws the frames and sets walkSlope, walkSpan, walkDirX, walkDirY and walkFrames. A
-// walk with dx = 0 (no finite slope) draws nothing and changes nothing.
-void walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan);
+// The plan of a walk from `start` that aims 4 walkSteps right of and one walkStep above
+// `target`, in the given log and stride.
+WalkPlan walkTowards(const WalkState& walk, ScreenPoint start, ScreenPoint target, int stride, Mover mover, WalkLog log);
+
+// Draws the frames and sets the slope, span and directions where the plan's log keeps
+// them, and walkFrames unless the plan says not to; returns the frames drawn. A walk with
+// dx = 0 (no finite slope) draws nothing and changes nothing.
+int walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan);
 
 // One walk of a scene's table of uses, with the actor's stride.
 void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride);
@@ -33,6 +47,9 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
 ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target, int stride);
 
 // The walk of a fixed course: 37 frames 20 units apart to the left; no walk state.
-void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start);
+// `top` (at most 26) shortens it; a companion drawing (an apple in a hand) is drawn after
+// each drawing of an outbound frame and once after each return frame.
+void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top = 26,
+               void (*companion)(World&, SceneContext&) = nullptr);
 
 }  // namespace quor::scenes

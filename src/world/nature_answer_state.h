@@ -1,7 +1,6 @@
-// The run state of the nature, answer and body-part scenes, and what they share with the
-// object scenes (named as the object scenes name it): the row of objects, the fruit held
-// in the right hand (the left one is SceneState::heldObjectPos), the verb-object figure's
-// hands and the bite tables with the turn between them, the object walk and the volumes.
+// The run state of the nature, answer and body-part scenes beyond what they share with the
+// object scenes (ObjectSceneState): the density measures, the counting answers, the object
+// pick, the apple points a walking subject leaves, and where an object was last drawn.
 // Nothing resets it during a run.
 #pragma once
 #include <array>
@@ -11,19 +10,6 @@
 namespace quor::scenes {
 
 using ScreenPoint = lexicon::ScreenPoint;
-
-struct ObjectSceneState {
-    ScreenPoint objectRowOrigin;  // object i of a row stands at origin + i * spacing in x
-    int objectRowSpacing = 0;
-    ScreenPoint rightHeldPos;
-    std::array<ScreenPoint, 2> objectFigureHands{};
-    int objectTurnDone = 0;  // 1: the fruit took its turn; 0: the figure drew its pose
-    std::array<int, 3> biteScales{}, biteBodyAngles{}, biteStemAngles{};
-    float objectWalkSlope = 0;
-    int objectWalkSpan = 0;
-    int objectWalkDirX = 0, objectWalkDirY = 0;
-    int subjectVolume = 0, objectVolume = 0;
-};
 
 struct CountingAnswers {
     int moneyBarCount = 0;

@@ -1,8 +1,9 @@
 // The scenes' state that lives for the whole run: the position files' read buffers and
 // values, the positions in use and the walk targets, the shared walk state, the walk
 // ends, the published hands and carry values, the drawing flags, the step count and
-// clock, the hold flags and every scene's spent budget. Only the sentence advance
-// touches it besides the scenes (it forgets the walk's frame count once).
+// clock, the hold flags, what the object scenes share and every scene's spent budget.
+// Only the sentence advance touches it besides the scenes (it forgets the walk's frame
+// count once and the size test's verdict every time).
 // Two points live elsewhere: `objectTarget` with the sense handlers (the 把 handler sets
 // it) and `leftHandPos` with the follow-up state (its test keys set it).
 #pragma once
@@ -63,6 +64,24 @@ struct HoldFlags {
     int subjectStepHold = 0;
 };
 
+// What the object scenes share: the row they draw, the object held in the figure's right
+// hand (the left one is `heldObjectPos`), where a verb-object figure stands and its two
+// hands, the bite tables and the turn between that figure and the fruit it eats, the
+// object walk, and the volumes of the size test.
+struct ObjectSceneState {
+    ScreenPoint objectRowOrigin;
+    int objectRowSpacing = 0;
+    ScreenPoint rightHeldPos;
+    ScreenPoint objectStandPos;
+    std::array<ScreenPoint, 2> objectFigureHands{};
+    int objectTurnDone = 0;  // 1: the fruit took its turn; 0: the figure drew its pose
+    std::array<int, 3> biteScales{}, biteBodyAngles{}, biteStemAngles{};
+    float objectWalkSlope = 0;
+    int objectWalkSpan = 0;
+    int objectWalkDirX = 0, objectWalkDirY = 0;
+    int subjectVolume = 0, objectVolume = 0;
+};
+
 struct SceneState {
     PositionFileState subjectFile, objectFile;
 
@@ -81,10 +100,10 @@ struct SceneState {
     DrawingFlags flags;
     StepBookkeeping book;
     HoldFlags holds;
+    ObjectSceneState objects;
 
     platform::Pen scenePen{};
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
-    ObjectSceneState objects;
     NatureAnswerState nature;
 
     // The end of a sentence: the first one also forgets the last walk's frame count.

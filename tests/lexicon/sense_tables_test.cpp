@@ -183,9 +183,14 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             const auto other = static_cast<scenes::SceneId>(s);
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
-        // The pick scenes print the object's position on every step.
-        const std::set<std::string_view> printing{"sceneSomersaultObject04", "sceneBothArmsObject"};
-        if (!printing.contains(scenes::sceneName(scene))) EXPECT_EQ(t.log(), "");
+        // The how-many answer's apple prints its line on every call; the pick scenes print
+        // the object's position on every step.
+        const std::string_view name = scenes::sceneName(scene);
+        const std::set<std::string_view> picking{"sceneSomersaultObject04", "sceneBothArmsObject"};
+        if (name == "sceneTestApple")
+            EXPECT_EQ(t.log(), "-------------func1()------func1()----\n-------------func1()------func1()----\n");
+        else if (!picking.contains(name))
+            EXPECT_EQ(t.log(), "");
     }
 }
 
