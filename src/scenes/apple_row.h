@@ -1,34 +1,24 @@
-// The apple row that the apple-row, fruit-object and elder scenes share: the row itself,
-// the held apples and their hand-over to the figure's hands, the carry walk's hand
-// points, the bites of the eating sequence and the carry path towards the object.
+// What the apple-row, elder and fruit-object scenes add to the object scenes' helpers
+// (object_actions.h): a row with a spacing of its own, the apples put down aside, the
+// carry walk of the held apples along the figure's last walk, the eating sequence of a
+// member, and the carry path towards where the object was drawn.
 #pragma once
+#include "scenes/object_actions.h"
 #include "scenes/scene_glyphs.h"
 
 namespace quor::scenes {
 
 inline constexpr long long applePause = 20'000;
-// A carry walk draws at most this many frames each way.
-inline constexpr int maxCarryFrames = 499;
 
-// Apples at (origin x + i * spacing, origin y) while i < numeralValue (read before each).
+// Apples at (origin x + i * spacing, origin y) while i < numeralValue.
 void appleRow(World& world, SceneContext& ctx, ScreenPoint origin, int spacing);
-// Apples at the held points, which erases the held apples.
-void eraseHeld(World& world, SceneContext& ctx);
-// An apple at each hand, and the held points := the hands.
-void applesToHands(World& world, SceneContext& ctx);
-void heldToHands(World& world);
 
-// The codes that move the held apples, each on the fruit's turn (figureShown 0), which it
-// then ends: the apples follow the hands; they are let go first, whatever the turn; they
-// are let go, the hands recorded without a drawing, and one apple put down at (160, 680).
-void followHands(World& world, SceneContext& ctx);
-void letGoThenFollow(World& world, SceneContext& ctx);
+// On the fruit's turn (figureShown 0), which it ends: the held apples are let go, the
+// hands recorded without a drawing, and one apple put down at (160, 680).
 void handOnAside(World& world, SceneContext& ctx);
 
-// Where the carry walk hangs an apple on the left hand (arm angle a) and on the right
-// hand of a figure whose hip is at x = h, on the subject's line.
-ScreenPoint leftCarryPoint(int h, int subjectY, double a);
-ScreenPoint rightCarryPoint(int h, int subjectY);
+// Both hands of a figure walking with its left arm at 0.1 i, its hip at (h, y).
+void swingHandsAt(World& world, int i, ScreenPoint hip);
 
 // The pauses of one member's carry walk.
 struct CarryPauses {
@@ -38,12 +28,6 @@ struct CarryPauses {
 };
 // The apples go along on the figure's last walk (the carry hand-over's frame range).
 void carryWalk(World& world, SceneContext& ctx, const CarryPauses& pauses);
-
-// Fills the bite tables: sizes 6, 3, 2; body angles 0, 0, 0; stem angles 1, 0, 0.
-void fillBiteTables(World& world);
-// A fruit at one of the verb-object figure's hands with the size of entry `size` and the
-// angles of entry `angles` of the bite tables.
-void bite(World& world, SceneContext& ctx, drawing::Fruit fruit, int hand, int size, int angles);
 
 // How a member plays the eating sequence (codes 15 to 18): whether it also acts on the
 // figure's turn (and then hands that back too), and its pauses.

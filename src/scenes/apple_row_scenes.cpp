@@ -34,14 +34,14 @@ constexpr HandOverMember exclamation{true, {200, 700}, {300, 600}, {500, 400}, f
                                      {false, false, false}};
 
 void turnIfOpen(World& world) {
-    if (shown(world) == 0) shown(world) = 1;
+    if (figureShownOf(world) == 0) figureShownOf(world) = 1;
 }
 
 template <const HandOverMember& M>
 void start(World& world, SceneContext& ctx) {
     if (M.firstApple) apple(ctx, M.code0Apple);
     world.senses.numeralValue = 0;
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 template <const HandOverMember& M>
@@ -50,7 +50,7 @@ void layRow(World& world, SceneContext& ctx) {
     world.senses.numeralValue = 2;
     appleRow(world, ctx, rowOrigin(world), world.scene.objects.objectRowSpacing);
     world.senses.numeralValue = 0;
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 void takeTurn(World& world, SceneContext&) { turnIfOpen(world); }
@@ -59,23 +59,23 @@ template <const HandOverMember& M>
 void turnAndPause(World& world, SceneContext& ctx) {
     turnIfOpen(world);
     if (M.firstApple) apple(ctx, M.code3Apple);
-    pause(world, applePause);
+    busyWait(world, applePause);
 }
 void turnAndPauseOnly(World& world, SceneContext&) {
     turnIfOpen(world);
-    pause(world, applePause);
+    busyWait(world, applePause);
 }
 
 // The row is taken up (drawn again) and an apple goes into each hand.
 template <const HandOverMember& M>
 void handOver(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     world.senses.numeralValue = 2;
     appleRow(world, ctx, rowOrigin(world), world.scene.objects.objectRowSpacing);
-    if (M.pauseInHandOver) pause(world, applePause);
-    applesToHands(world, ctx);
+    if (M.pauseInHandOver) busyWait(world, applePause);
+    takeHands(world, ctx, Prop::apple);
     if (M.printsLeftHandX) world.os.console.printf("%d", world.followUp.leftHandPos.x);
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 void queryMark(World& world, SceneContext& ctx) {
@@ -90,20 +90,20 @@ template <const HandOverMember& M>
 void carry(World& world, SceneContext& ctx) { carryWalk(world, ctx, M.carry); }
 
 void appleAtLeftHand(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     apple(ctx, leftHandOf(world));
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 template <const HandOverMember& M>
 void betweenSubjectPoints(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     const auto& points = world.scene.nature.subjectApplePos;
     apple(ctx, points[0]);
-    if (M.pauseIn13) pause(world, applePause);
+    if (M.pauseIn13) busyWait(world, applePause);
     apple(ctx, points[0]);
     apple(ctx, points[1]);
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 template <const EatingStyle& E, int Code>
@@ -112,7 +112,7 @@ void eat(World& world, SceneContext& ctx) { eatingCode(world, ctx, Code, E); }
 template <const HandOverMember& M>
 constexpr CodeRow handOverCodes[] = {
     {0, start<M>},        {1, layRow<M>},        {2, takeTurn},          {3, turnAndPause<M>},
-    {4, turnAndPauseOnly}, {5, handOver<M>},     {6, followHands},       {7, letGoThenFollow},
+    {4, turnAndPauseOnly}, {5, handOver<M>},     {6, heldIntoHands<Prop::apple>},       {7, heldThenHands<Prop::apple>},
     {8, queryMark},       {9, takeTurn},         {10, carry<M>},         {11, takeTurn},
     {12, appleAtLeftHand}, {13, betweenSubjectPoints<M>}, {14, takeTurn},
     {15, eat<M.eating, 15>}, {16, eat<M.eating, 16>}, {17, eat<M.eating, 17>}, {18, eat<M.eating, 18>},
@@ -141,25 +141,25 @@ constexpr EatingStyle elderEating{false, true, true};
 template <bool Second>
 ScreenPoint ownPoint(World& world) { return Second ? world.scene.actor2ObjectPos : objectTargetOf(world); }
 
-void markTurn(World& world, SceneContext&) { shown(world) = 1; }
-void openTurn(World& world, SceneContext&) { shown(world) = 0; }
+void markTurn(World& world, SceneContext&) { figureShownOf(world) = 1; }
+void openTurn(World& world, SceneContext&) { figureShownOf(world) = 0; }
 
 void rowOfAnswer(World& world, SceneContext& ctx) {
     appleRow(world, ctx, rowOrigin(world), 40);
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 void handOverFromRow(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     appleRow(world, ctx, rowOrigin(world), 40);
-    applesToHands(world, ctx);
-    shown(world) = 1;
+    takeHands(world, ctx, Prop::apple);
+    figureShownOf(world) = 1;
 }
 
 template <bool Second>
 void carryToObject(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    shown(world) = 1;
-    eraseHeld(world, ctx);
+    if (figureShownOf(world) != 0) return;
+    figureShownOf(world) = 1;
+    drawHeld(world, ctx, Prop::apple);
     carryPath(world, ctx);
     apple(ctx, ownPoint<Second>(world));
     apple(ctx, ownPoint<Second>(world));
@@ -167,20 +167,20 @@ void carryToObject(World& world, SceneContext& ctx) {
 
 template <bool Second>
 void appleAtOwnIfOpen(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    shown(world) = 1;
+    if (figureShownOf(world) != 0) return;
+    figureShownOf(world) = 1;
     if (!Second) apple(ctx, ownPoint<Second>(world));
 }
-void markTurnOnly(World& world, SceneContext&) { shown(world) = 1; }
+void markTurnOnly(World& world, SceneContext&) { figureShownOf(world) = 1; }
 
 // The held apples are let go; the new ones are not drawn at the hands.
 template <bool Second>
 void handOnToObject(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
-    eraseHeld(world, ctx);
-    heldToHands(world);
+    if (figureShownOf(world) != 0) return;
+    drawHeld(world, ctx, Prop::apple);
+    holdHands(world);
     apple(ctx, Second ? world.scene.objects.rightHeldPos : objectTargetOf(world));
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 template <bool Second>
@@ -188,8 +188,8 @@ void appleAtOwn(World& world, SceneContext& ctx) { apple(ctx, ownPoint<Second>(w
 
 template <bool Second>
 constexpr CodeRow answerAppleCodes[] = {
-    {0, markTurn}, {1, rowOfAnswer}, codeRange(2, 4, markTurn), {5, handOverFromRow}, {6, followHands},
-    {7, letGoThenFollow}, codeRange(8, 10, markTurn), {11, carryToObject<Second>},
+    {0, markTurn}, {1, rowOfAnswer}, codeRange(2, 4, markTurn), {5, handOverFromRow}, {6, heldIntoHands<Prop::apple>},
+    {7, heldThenHands<Prop::apple>}, codeRange(8, 10, markTurn), {11, carryToObject<Second>},
     {12, Second ? markTurnOnly : appleAtOwnIfOpen<false>}, {13, handOnToObject<Second>},
     {14, Second ? markTurnOnly : appleAtOwnIfOpen<false>},
     {15, eat<answerEating, 15>}, {16, eat<answerEating, 16>}, {17, eat<answerEating, 17>}, {18, eat<answerEating, 18>},
@@ -219,10 +219,10 @@ void elderAt(SceneContext& ctx, ScreenPoint p) { drawFigure(ctx, standingPose, p
 
 // The elder takes the apples on a walk of its own: both hands move while they hold them.
 void handOverWalk(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     SceneState& s = world.scene;
-    eraseHeld(world, ctx);
-    heldToHands(world);
+    drawHeld(world, ctx, Prop::apple);
+    holdHands(world);
     s.subjectPos = {s.subjectWalkEnd.x + 2 * s.walk.walkStride * s.walk.walkFrames, s.subjectWalkEnd.y};
     objectTargetOf(world) = {160, 700};
     // Without a walk step there is no range to walk.
@@ -230,19 +230,17 @@ void handOverWalk(World& world, SceneContext& ctx) {
     s.carry.carryStart = 8;
     s.carry.carryStride = s.walk.walkStride;
     const int first = s.carry.carryStart;
-    const int last = std::min(s.carry.carrySpan, first + maxCarryFrames);
+    const int last = std::clamp(s.carry.carrySpan, first - 1, first + maxObjectFrames / 2);
     ScreenPoint& left = world.followUp.leftHandPos;
     ScreenPoint& right = s.rightHandPos;
     int c = 0;
     const auto frame = [&](int i, bool forward) {
         ++c;
-        const int h = s.subjectPos.x + 2 * s.carry.carryStride * c;
-        left = leftCarryPoint(h, s.subjectPos.y, 0.1 * i);
+        swingHandsAt(world, i, {s.subjectPos.x + 2 * s.carry.carryStride * c, s.subjectPos.y});
         apple(ctx, left);
-        pause(world, applePause);
-        right = rightCarryPoint(h, s.subjectPos.y);
+        busyWait(world, applePause);
         apple(ctx, right);
-        if (forward) pause(world, applePause);
+        if (forward) busyWait(world, applePause);
         apple(ctx, left);
         apple(ctx, right);
     };
@@ -250,19 +248,19 @@ void handOverWalk(World& world, SceneContext& ctx) {
     for (int i = last; i >= first; --i) frame(i, false);
     apple(ctx, left);
     apple(ctx, right);
-    heldToHands(world);
-    shown(world) = 1;
+    holdHands(world);
+    figureShownOf(world) = 1;
 }
 
 void elderAfterEating(World& world, SceneContext& ctx) {
-    if (shown(world) == 0) elderAt(ctx, {760, 700});
-    shown(world) = 1;
+    if (figureShownOf(world) == 0) elderAt(ctx, {760, 700});
+    figureShownOf(world) = 1;
 }
 void elderStands(World&, SceneContext& ctx) { elderAt(ctx, {260, 700}); }
 
 constexpr CodeRow elderCodes[] = {
-    {0, markTurn}, {1, rowOfAnswer}, codeRange(2, 4, markTurn), {5, handOverFromRow}, {6, followHands},
-    {7, letGoThenFollow}, {8, openTurn}, {9, markTurn}, {10, handOverWalk}, codeRange(11, 12, markTurn),
+    {0, markTurn}, {1, rowOfAnswer}, codeRange(2, 4, markTurn), {5, handOverFromRow}, {6, heldIntoHands<Prop::apple>},
+    {7, heldThenHands<Prop::apple>}, {8, openTurn}, {9, markTurn}, {10, handOverWalk}, codeRange(11, 12, markTurn),
     {13, handOnAside}, {14, markTurn}, {15, eat<elderEating, 15>}, {16, eat<elderEating, 16>},
     {17, eat<elderEating, 17>}, {18, elderAfterEating}, codeRange(30, 33, elderStands),
 };

@@ -59,16 +59,16 @@ void robotEthicsStep(World& world, SceneContext& ctx) {
     const ScreenPoint near{p.x + 120, p.y};
     const auto twice = [&](const drawing::StickFigurePose& pose, ScreenPoint at, long long wait) {
         drawPlain(ctx, pose, at);
-        pause(world, wait);
+        busyWait(world, wait);
         drawPlain(ctx, pose, at);
     };
     twice(plainPose, {p.x + 40, p.y}, 0);
     twice(plainPose, {p.x + 80, p.y}, 0);
-    pause(world, shortWait);
+    busyWait(world, shortWait);
     twice(plainPose, near, shortWait);
     for (int k = 0; k <= world.followUp.canHitFlag; ++k) twice(robotSwingPose, near, shortWait);
     twice(robotSwingPose, near, longWait);
-    pause(world, shortWait);
+    busyWait(world, shortWait);
     drawPlain(ctx, plainPose, near);
 }
 

@@ -14,8 +14,8 @@ using lexicon::ScriptCursors;
 
 int& turnDone(World& world) { return world.scene.objects.objectTurnDone; }
 
-void markTurn(World& world, SceneContext&) { shown(world) = 1; }
-void openTurn(World& world, SceneContext&) { shown(world) = 0; }
+void markTurn(World& world, SceneContext&) { figureShownOf(world) = 1; }
+void openTurn(World& world, SceneContext&) { figureShownOf(world) = 0; }
 
 // Without a numeral the row has two apples.
 void rowOfAtLeastTwo(World& world, SceneContext& ctx) {
@@ -25,14 +25,14 @@ void rowOfAtLeastTwo(World& world, SceneContext& ctx) {
 
 void layRow(World& world, SceneContext& ctx) {
     rowOfAtLeastTwo(world, ctx);
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 void takeUpRow(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     rowOfAtLeastTwo(world, ctx);
-    applesToHands(world, ctx);
-    shown(world) = 1;
+    takeHands(world, ctx, Prop::apple);
+    figureShownOf(world) = 1;
 }
 
 constexpr EatingStyle appleEating{false, false, true};
@@ -40,8 +40,8 @@ template <int Code>
 void eatApple(World& world, SceneContext& ctx) { eatingCode(world, ctx, Code, appleEating); }
 
 constexpr CodeRow appleCodes[] = {
-    {0, clearNumeral}, {1, layRow}, codeRange(2, 4, markTurn), {5, takeUpRow}, {6, followHands},
-    {7, letGoThenFollow}, {8, openTurn}, codeRange(11, 12, markTurn), {13, handOnAside}, {14, markTurn},
+    {0, forgetNumeral}, {1, layRow}, codeRange(2, 4, markTurn), {5, takeUpRow}, {6, heldIntoHands<Prop::apple>},
+    {7, heldThenHands<Prop::apple>}, {8, openTurn}, codeRange(11, 12, markTurn), {13, handOnAside}, {14, markTurn},
     {15, eatApple<15>}, {16, eatApple<16>}, {17, eatApple<17>}, {18, eatApple<18>},
 };
 
@@ -51,25 +51,25 @@ void orange(SceneContext& ctx, ScreenPoint p, float scale = 6, float stem = draw
 
 void orangeStarts(World& world, SceneContext&) {
     world.senses.numeralValue = 0;
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 void bothTurns(World& world, SceneContext&) {
-    shown(world) = 1;
+    figureShownOf(world) = 1;
     turnDone(world) = 1;
 }
 
 // The apple held in the left hand is let go; the hands are only recorded.
 void orangeHandsOn(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     apple(ctx, world.scene.heldObjectPos);
-    heldToHands(world);
-    shown(world) = 1;
+    holdHands(world);
+    figureShownOf(world) = 1;
 }
 void orangeLetsGo(World& world, SceneContext& ctx) {
-    eraseHeld(world, ctx);
-    if (shown(world) != 0) return;
-    heldToHands(world);
-    shown(world) = 1;
+    drawHeld(world, ctx, Prop::apple);
+    if (figureShownOf(world) != 0) return;
+    holdHands(world);
+    figureShownOf(world) = 1;
 }
 
 template <void (*Bites)(World&, SceneContext&)>
@@ -80,17 +80,17 @@ void onFruitsTurn(World& world, SceneContext& ctx) {
 }
 void orangeFirstBite(World& world, SceneContext& ctx) {
     orange(ctx, world.followUp.leftHandPos);
-    fillBiteTables(world);
-    bite(world, ctx, Fruit::orange, 0, 0, 1);
+    setBiteTables(world);
+    drawBite(world, ctx, Prop::orange, 0, 0, 1);
 }
 void orangeSecondBite(World& world, SceneContext& ctx) {
-    bite(world, ctx, Fruit::orange, 0, 1, 2);
-    pause(world, applePause);
+    drawBite(world, ctx, Prop::orange, 0, 1, 2);
+    busyWait(world, applePause);
     orange(ctx, {170, 638}, 2, 0);
 }
 void orangeLastBite(World& world, SceneContext& ctx) {
     orange(ctx, world.followUp.leftHandPos);
-    bite(world, ctx, Fruit::orange, 1, 2, 2);
+    drawBite(world, ctx, Prop::orange, 1, 2, 2);
 }
 void orangeDrops(World&, SceneContext& ctx) { orange(ctx, {170, 658}, 2, 0); }
 

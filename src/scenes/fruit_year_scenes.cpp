@@ -73,30 +73,30 @@ void fruitTwice(World&, SceneContext& ctx) {
 
 template <const FruitMember& M>
 void storeDensity(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     storeSubject(world, fruitThing);
-    shown(world) = 1;
+    figureShownOf(world) = 1;
     fruitAt<M>(ctx, world.scene.subjectPos);
 }
 
 // The density test, the fruit at the subject, then its travel.
 template <const FruitMember& M>
 void testAndTravel(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     SceneState& s = world.scene;
     judgePlausibility(world, ctx, Measure::density, M.implausibleValue);
     fruitAt<M>(ctx, s.subjectPos);
     const int n = walkByReach(s.subjectPos.x, objectTargetOf(world).x, s.walk.walkStep);
     const int dx = M.travelsLeft ? -2 * s.walk.walkStep : 2 * s.walk.walkStride;
     walkBy(world, n, {s.subjectWalkEnd.x, 700}, dx, 1, M.travelPause, [&](ScreenPoint p) { fruitAt<M>(ctx, p); });
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 template <const FruitMember& M>
 void fruitAtObject(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     fruitAt<M>(ctx, objectTargetOf(world));
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 
@@ -108,9 +108,9 @@ void fall(World& world, SceneContext& ctx) {
     for (int i = 8, count = 1; i < n; ++i, ++count) {
         const ScreenPoint p{700, 400 + 2 * s.walk.walkStep * count};
         fruitAt<apple105>(ctx, p);
-        pause(world, apple105.travelPause);
+        busyWait(world, apple105.travelPause);
         fruitAt<apple105>(ctx, p);
-        pause(world, apple105.travelPause);
+        busyWait(world, apple105.travelPause);
     }
 }
 
@@ -123,14 +123,14 @@ constexpr CodeRow yearCodes[] = {
 };
 
 constexpr CodeRow apple05Codes[] = {
-    {0, clearNumeral},  {1, stage<apple05, 1, false>}, {2, stage<apple05, 2>},
+    {0, forgetNumeral},  {1, stage<apple05, 1, false>}, {2, stage<apple05, 2>},
     {3, stage<apple05, 3>}, {4, stage<apple05, 4>},    {5, stage<apple05, 5>},
     {6, stage<apple05, 6>}, {7, stage<apple05, 7>},    {23, storeDensity<apple05>},
     {24, testAndTravel<apple05>}, {25, fruitAtObject<apple05>}, {30, markAt270}, codeRange(31, 34),
 };
 
 constexpr CodeRow apple105Codes[] = {
-    {0, clearNumeral}, {1}, {2, fruitAtFixed<apple105, ScreenPoint{700, 400}>}, {3, fall}, {4}, {18},
+    {0, forgetNumeral}, {1}, {2, fruitAtFixed<apple105, ScreenPoint{700, 400}>}, {3, fall}, {4}, {18},
     {23, storeDensity<apple105>}, {24, testAndTravel<apple105>}, {25, fruitAtObject<apple105>},
     {30, markAt270}, codeRange(31, 34),
 };

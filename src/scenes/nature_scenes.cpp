@@ -24,7 +24,7 @@ void reasonFigureAndBar(World& world, SceneContext& ctx) {
 }
 
 constexpr CodeRow reasonCodes[] = {
-    {0, clearNumeral}, {1}, {18, markAt270}, {30}, codeRange(31, 32, reasonFigure), {33, reasonFigureAndBar},
+    {0, forgetNumeral}, {1}, {18, markAt270}, {30}, codeRange(31, 32, reasonFigure), {33, reasonFigureAndBar},
 };
 
 // The subject stands at (1000, 600) and walks with steps of 20 towards `target`.
@@ -80,13 +80,13 @@ void run(World& world, SceneContext& ctx) {
 }
 
 constexpr CodeRow treeCodes[] = {
-    {0, clearNumeral}, {1}, {21, branchAtSubject}, {22, run}, {23}, codeRange(29, 30, markAt270), codeRange(31, 33),
+    {0, forgetNumeral}, {1}, {21, branchAtSubject}, {22, run}, {23}, codeRange(29, 30, markAt270), codeRange(31, 33),
 };
 
 void barDot(World&, SceneContext& ctx) { barDotAt280(ctx); }
 void bigApple(World&, SceneContext& ctx) { apple(ctx, {260, 700}); }
 
-constexpr CodeRow apple901Codes[] = {{0, clearNumeral}, {1}, {30, barDot}, codeRange(31, 33, bigApple)};
+constexpr CodeRow apple901Codes[] = {{0, forgetNumeral}, {1}, {30, barDot}, codeRange(31, 33, bigApple)};
 
 constexpr SceneSpec reason{.scene = sceneNamed("sceneReasonObject"), .positionFile = PositionFile::none,
                            .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,

@@ -27,32 +27,32 @@ void elephantSettings(World& world, SceneContext&) {
 }
 
 void showElephant(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     storeSubject(world, elephantThing);
-    shown(world) = 1;
+    figureShownOf(world) = 1;
     elephantAt(ctx, world.scene.subjectPos);
 }
 
 // The size test, then the walk-by towards the nest and back.
 void judgeAndWalkBy(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     SceneState& s = world.scene;
     judgePlausibility(world, ctx, Measure::volume, 1);
     const int n = walkByReach(s.subjectPos.x, objectTargetOf(world).x, s.walk.walkStep);
     elephantAt(ctx, s.subjectPos);
     walkBy(world, n, {s.subjectWalkEnd.x, 600}, -2 * s.walk.walkStep, 1, walkByPause,
            [&](ScreenPoint p) { elephantAt(ctx, p); });
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 void elephantAtNest(World& world, SceneContext& ctx) {
-    if (shown(world) != 0) return;
+    if (figureShownOf(world) != 0) return;
     elephantAt(ctx, objectTargetOf(world));
-    shown(world) = 1;
+    figureShownOf(world) = 1;
 }
 
 constexpr CodeRow elephantCodes[] = {
-    {0, clearNumeral}, {1}, {26, showElephant}, {27, judgeAndWalkBy}, {28, elephantAtNest}, codeRange(29, 33),
+    {0, forgetNumeral}, {1}, {26, showElephant}, {27, judgeAndWalkBy}, {28, elephantAtNest}, codeRange(29, 33),
 };
 
 void placeObject(World& world, ScreenPoint target) {
@@ -63,19 +63,19 @@ void placeObject(World& world, ScreenPoint target) {
 void nestSettings(World& world, SceneContext&) { placeObject(world, {500, 600}); }
 
 void showNest(World& world, SceneContext& ctx) {
-    if (shown(world) != 1) return;
+    if (figureShownOf(world) != 1) return;
     storeObject(world, antNestThing);
-    shown(world) = 0;
+    figureShownOf(world) = 0;
     drawing::drawAntNest(placed(ctx, 1.5f, objectTargetOf(world)));
 }
 
 // The turn goes back to the subject only while it is the larger.
 void yieldToLarger(World& world, SceneContext&) {
-    if (shown(world) == 1 && storedSubjectFails(world, Measure::volume)) shown(world) = 0;
+    if (figureShownOf(world) == 1 && storedSubjectFails(world, Measure::volume)) figureShownOf(world) = 0;
 }
 
 constexpr CodeRow nestCodes[] = {
-    {0, clearNumeral}, {1}, {26, showNest}, codeRange(27, 28, yieldToLarger), codeRange(29, 33),
+    {0, forgetNumeral}, {1}, {26, showNest}, codeRange(27, 28, yieldToLarger), codeRange(29, 33),
 };
 
 void stoneSettings(World& world, SceneContext&) { placeObject(world, {500, 700}); }
@@ -83,20 +83,20 @@ void stoneSettings(World& world, SceneContext&) { placeObject(world, {500, 700})
 void stoneAt(SceneContext& ctx, float scale, ScreenPoint p) { drawing::drawStone(placed(ctx, scale, p), stoneAngle); }
 
 void showStone(World& world, SceneContext& ctx) {
-    if (shown(world) != 1) return;
+    if (figureShownOf(world) != 1) return;
     storeObject(world, stoneThing);
-    shown(world) = 0;
+    figureShownOf(world) = 0;
     stoneAt(ctx, 10.5f, objectTargetOf(world));
 }
 
 void yieldToLessDense(World& world, SceneContext&) {
-    if (shown(world) == 1 && storedSubjectFails(world, Measure::density)) shown(world) = 0;
+    if (figureShownOf(world) == 1 && storedSubjectFails(world, Measure::density)) figureShownOf(world) = 0;
 }
 
 // The stone breaks: pieces fly left and up, and three stay.
 void breakUp(World& world, SceneContext& ctx) {
     const NatureAnswerState& m = world.scene.nature;
-    if (!(m.subjectDensity[0] < m.objectDensity[0] && shown(world) == 1)) return;
+    if (!(m.subjectDensity[0] < m.objectDensity[0] && figureShownOf(world) == 1)) return;
     const ScreenPoint t = objectTargetOf(world);
     stoneAt(ctx, 10.5f, t);
     for (int k = 1; k <= 25 - 8; ++k) {
@@ -107,12 +107,12 @@ void breakUp(World& world, SceneContext& ctx) {
     stoneAt(ctx, 7.5f, {80, t.y});
     stoneAt(ctx, 2.5f, {t.x, 600});
     stoneAt(ctx, 1.5f, {t.x - 60, 660});
-    shown(world) = 0;
+    figureShownOf(world) = 0;
 }
 
 
 constexpr CodeRow stoneCodes[] = {
-    {0, clearNumeral}, {1}, {23, showStone}, {24, yieldToLessDense}, {25, breakUp},
+    {0, forgetNumeral}, {1}, {23, showStone}, {24, yieldToLessDense}, {25, breakUp},
     {29}, {30, markAt270}, codeRange(31, 33),
 };
 

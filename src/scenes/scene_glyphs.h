@@ -1,8 +1,9 @@
 // The small helpers of the glyph scenes: a glyph under XOR at a point of the step's
-// window, the standard fruit, the hooked mark, the codes several scenes share, a counted
-// pause, and the row of objects.
+// window, the standard fruit, the hooked mark, the figure's turn flag, and the row of
+// objects.
 #pragma once
 #include "drawing/glyphs.h"
+#include "scenes/object_actions.h"
 #include "scenes/scene_spec.h"
 #include "world/world.h"
 
@@ -22,14 +23,10 @@ inline void pear(SceneContext& ctx, ScreenPoint p) { drawing::drawPear(placed(ct
 // The hooked mark at scale 1.57, angles 0.8 and 1.9.
 inline void hookMark(SceneContext& ctx, ScreenPoint p) { drawing::drawQuestionMark(placed(ctx, 1.57f, p), 0.8f, 1.9f); }
 
-// The actions of codes that several glyph scenes share.
-inline void clearNumeral(World& world, SceneContext&) { world.senses.numeralValue = 0; }
+// The mark that several glyph scenes share.
 inline void markAt270(World&, SceneContext& ctx) { hookMark(ctx, {270, 700}); }
 
-inline int& shown(World& world) { return world.scene.flags.figureShown; }
-
-// An empty counted loop of the text's length.
-inline void pause(World& world, long long passes) { world.os.paceScene(passes); }
+inline int& figureShownOf(World& world) { return world.scene.flags.figureShown; }
 
 // The row of objects: object i at (origin x + i * spacing, origin y).
 inline void setRow(World& world, ScreenPoint origin, int spacing) {

@@ -19,7 +19,7 @@ void walkBy(World& world, int n, ScreenPoint from, int dx, int backStep, long lo
     const auto frame = [&] {
         const ScreenPoint at{from.x + dx * k, from.y};
         glyph(at);
-        pause(world, framePause);
+        busyWait(world, framePause);
         glyph(at);
     };
     for (int i = 8; i < n; ++i) {
