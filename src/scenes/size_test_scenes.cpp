@@ -14,8 +14,6 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-constexpr int elephantVolume = 50;
-constexpr int antNestVolume = 9;
 // What the elephant leaves in implausibleFlag; the answers react only to 1.
 constexpr int elephantImplausible = 10000002;
 
@@ -89,7 +87,7 @@ constexpr CodeRow treeCodes[] = {
 // The elephant: it acts while figureShown is 0 and leaves it 1.
 void elephantArrives(World& world, SceneContext& ctx) {
     if (!turnOpen(world)) return;
-    world.scene.objects.subjectVolume = elephantVolume;
+    storeSubject(world, elephantThing);
     showFigure(world);
     elephantAt(ctx, world.scene.subjectPos);
     busyWait(world, slowWait);
@@ -133,7 +131,7 @@ constexpr CodeRow elephantCodes[] = {
 // The ant nest: it acts while figureShown is 1 and leaves it 0.
 void nestAppears(World& world, SceneContext& ctx) {
     if (turnOpen(world)) return;
-    world.scene.objects.objectVolume = antNestVolume;
+    storeObject(world, antNestThing);
     world.scene.flags.figureShown = 0;
     const ScreenPoint t = target(world);
     drawing::drawAntNest({ctx.dc, platform::RasterOp::xorPen, 1.5f, t.x, t.y});
