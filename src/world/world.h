@@ -4,6 +4,7 @@
 #include "analysis/check_state.h"
 #include "analysis/word_slots.h"
 #include "drawing/text_labels.h"
+#include "gl/gl_state.h"
 #include "intake/intake_state.h"
 #include "intake/main_window.h"
 #include "lexicon/follow_up_state.h"
@@ -36,6 +37,7 @@ struct World {
     lexicon::SenseTables senseTables;
     scenes::SceneCalls sceneCalls;
     scenes::SceneState scene;
+    gl::GlState gl;
 };
 
 }  // namespace quor
