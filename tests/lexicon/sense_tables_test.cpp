@@ -155,11 +155,7 @@ TEST(SenseTables, KeysThatHoldANameAreBuiltFromItsOneDefinition) {
         placePositionFiles(t);
         dispatchSceneTable(t.world, key);
         EXPECT_EQ(t.world.sceneCalls.of(*scenes::findScene(sceneName)), 1);
-        // The OpenGL scenes print the world point they pick; the others print nothing.
-        if (scene == scenes::sceneNamed("sceneTubeManSubject"))
-            EXPECT_EQ(t.log().find("创建文件失败0！"), std::string::npos);
-        else
-            EXPECT_EQ(t.log(), "");
+        EXPECT_EQ(t.log(), "");
     }
 }
 
