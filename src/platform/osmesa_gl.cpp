@@ -102,8 +102,10 @@ public:
         if (live()) glGetIntegerv(GL_VIEWPORT, v.data());
         return v;
     }
+    // Outside the window there is nothing to read: it reads as the far value, as the new
+    // buffer holds everywhere.
     float readDepth(int x, int y) override {
-        float depth = 0;
+        float depth = 1;
         if (live() && x >= 0 && y >= 0 && x < width_ && y < height_)
             glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
         return depth;
