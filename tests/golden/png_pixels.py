@@ -1,5 +1,6 @@
 """Checks pixels of PNG pictures: reads lines "file x y rrggbb" from standard input and
-compares each with the picture DIR/file (8-bit RGB, as the snapshots are written)."""
+compares each with the picture DIR/file (8-bit RGB, as the snapshots are written). An "x"
+in the expected colour matches any digit there (a shaded surface of a known hue)."""
 import struct
 import sys
 import zlib
@@ -61,7 +62,7 @@ def main():
         _, rows = pictures[name]
         x, y = int(x), int(y)
         got = "%02x%02x%02x" % tuple(rows[y][3 * x:3 * x + 3])
-        if got != want.lower():
+        if len(want) != 6 or any(w not in ("x", g) for w, g in zip(want.lower(), got)):
             print(f"{name} ({x}, {y}) is {got}, expected {want}")
             fail = True
     sys.exit(1 if fail else 0)
