@@ -179,6 +179,16 @@ TEST(TubeFigure, OsMesaDrawsTheFigureOnTheSceneSurface) {
     const platform::Colorref trunk = s.pixel(287, 1858 - 1 - 512);
     EXPECT_NE(trunk, background);
     EXPECT_EQ(trunk.blue(), 255);  // every body colour has blue clamped to 1
+
+    // Drawn over the whole window, the trunk's middle lies at window (810, 1360) from the
+    // bottom; the next frame in the 1200 x 700 view leaves nothing of it there.
+    reshapeView(gl, platform::sceneWidth, platform::sceneHeight);
+    drawFigure3d(gl, FigureFrame{});
+    EXPECT_NE(s.pixel(810, 1858 - 1 - 1360), background);
+    setUpView(gl);
+    drawFigure3d(gl, FigureFrame{});
+    EXPECT_EQ(s.pixel(810, 1858 - 1 - 1360), background);
+    EXPECT_EQ(s.pixel(287, 1858 - 1 - 512), trunk);
 }
 
 }  // namespace
