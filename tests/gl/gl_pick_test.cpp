@@ -11,6 +11,12 @@ namespace {
 using platform::GlCall;
 using platform::GlOp;
 
+GlCall call(GlOp op, std::array<double, 4> args = {}) {
+    GlCall c;
+    c.op = op, c.args = args;
+    return c;
+}
+
 platform::RecordingGl& recording(quor::testing::TestWorld& t) { return static_cast<platform::RecordingGl&>(*t.os.gl); }
 
 // On a new context the matrices are the identity, so a window point (x, y from the top)
@@ -92,18 +98,18 @@ TEST(GlView, TheCodesViewIsA1200By700PerspectiveAndTheSceneState) {
     platform::RecordingGl gl;
     setUpView(gl);
     const std::vector<GlCall> expected = {
-        {GlOp::viewport, {0, 0, 1200, 700}},
-        {GlOp::matrixMode, {GL_PROJECTION}},
-        {GlOp::loadIdentity},
-        {GlOp::perspective, {50, static_cast<float>(1200) / 700, 0.1f, 100}},
-        {GlOp::matrixMode, {GL_MODELVIEW}},
-        {GlOp::loadIdentity},
-        {GlOp::shadeModel, {GL_SMOOTH}},
-        {GlOp::clearColor, {0.5, 1.5, 0, 0}},
-        {GlOp::clearDepth, {2}},
-        {GlOp::enable, {GL_DEPTH_TEST}},
-        {GlOp::depthFunc, {GL_LEQUAL}},
-        {GlOp::hint, {GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST}},
+        call(GlOp::viewport, {0, 0, 1200, 700}),
+        call(GlOp::matrixMode, {GL_PROJECTION}),
+        call(GlOp::loadIdentity),
+        call(GlOp::perspective, {50, static_cast<float>(1200) / 700, 0.1f, 100}),
+        call(GlOp::matrixMode, {GL_MODELVIEW}),
+        call(GlOp::loadIdentity),
+        call(GlOp::shadeModel, {GL_SMOOTH}),
+        call(GlOp::clearColor, {0.5, 1.5, 0, 0}),
+        call(GlOp::clearDepth, {2}),
+        call(GlOp::enable, {GL_DEPTH_TEST}),
+        call(GlOp::depthFunc, {GL_LEQUAL}),
+        call(GlOp::hint, {GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST}),
     };
     EXPECT_EQ(gl.calls(), expected);
     EXPECT_EQ(gl.calls()[3].args[2], 0.10000000149011612);
