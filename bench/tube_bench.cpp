@@ -10,6 +10,8 @@
 #include "gl/gl_pick.h"
 #include "gl/gl_view.h"
 #include "gl/tube_figure.h"
+#include "lexicon/sense_tables.h"
+#include "lexicon/word_tables.h"
 #include "platform/time_units.h"
 #include "world/world.h"
 
@@ -34,7 +36,9 @@ int main(int argc, char** argv) {
     settings.recordGl = false;
     settings.consoleMode = platform::ConsoleMode::gbk;
     platform::Platform os(settings, nullptr, stderr);
-    World world(os);
+    lexicon::WordTables wordTables;
+    lexicon::SenseTables senseTables;
+    World world(os, wordTables, senseTables);
     platform::WindowSystem& windows = os.windows;
     windows.registerClass({"RenderWindow", 0, 0, nullptr});
     windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, 3280, 1858}));

@@ -5,8 +5,8 @@
 #pragma once
 #include <string_view>
 
-#include "gl/gl_state.h"
-#include "lexicon/screen_point.h"
+#include "world/gl_state.h"
+#include "world/screen_point.h"
 
 namespace quor {
 struct World;

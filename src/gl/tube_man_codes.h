@@ -7,7 +7,7 @@
 #include <span>
 
 #include "gl/figure_frame.h"
-#include "gl/gl_state.h"
+#include "world/gl_state.h"
 #include "gl/tube_figure.h"
 #include "scenes/scene_spec.h"
 

@@ -173,20 +173,20 @@ void drawStepLabels(World& world, SceneContext& ctx) {
     const drawing::LabelTools tools{world.labels, world.os.clock, world.os.delay};
     if (world.senses.actionCountOn) {
         ++book.actionCount;
-        drawing::drawCountLabel(tools, ctx.dc, ctx.pen, book.actionCount, 50, 500);
+        drawing::drawCountLabel(tools, ctx.dc, book.actionCount, 50, 500);
     }
     if (world.senses.elapsedTimeOn) {
         book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
-        drawing::drawElapsedLabel(tools, ctx.dc, ctx.pen, book.elapsedStart, book.elapsedEnd, 50, 550);
+        drawing::drawElapsedLabel(tools, ctx.dc, book.elapsedStart, 50, 550);
     }
 }
 
 void drawFigure(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawStickFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawStickFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, pose);
 }
 
 void drawPlain(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawPlainFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawPlainFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, ctx.pen, pose);
 }
 
 void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstddef>
 
-#include "lexicon/screen_point.h"
 #include "platform/device_context.h"
-#include "scenes/scene_registry.h"
+#include "world/scene_calls.h"
+#include "world/screen_point.h"
 
 namespace quor::scenes {
 
@@ -84,7 +84,7 @@ struct SceneState {
 
     platform::Pen scenePen{};
     ScreenPoint secondTarget;  // the second walk target the object scenes publish
-    std::array<int, sceneCount> budgetSpent{};  // performed codes per scene; never re-armed
+    std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
 
     // The end of a sentence: the first one also forgets the last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {
