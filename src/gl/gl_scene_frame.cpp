@@ -36,16 +36,16 @@ constexpr SceneSpec objectFileScene(scenes::SceneId scene, lexicon::ScreenPoint 
                                     scenes::ScenePen pen = scenes::ScenePen::red10, Hold hold = Hold::none) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = fallback, .pen = pen, .hold = hold, .script = &ActionScripts::objectActions,
-            .cursor = &ScriptCursors::objectCursor, .codes = {}};
+            .cursor = &ScriptCursors::objectCursor};
 }
 constexpr SceneSpec subjectFileScene(scenes::SceneId scene) {
     return {.scene = scene, .script = &ActionScripts::subjectActions,
-            .cursor = &ScriptCursors::subjectCursor, .codes = {}};
+            .cursor = &ScriptCursors::subjectCursor};
 }
 // Without files the pick takes objectTarget as the last step left it; their posture
 // scripts are played by the scenes themselves.
 constexpr SceneSpec fileLessScene(scenes::SceneId scene, Preset preset = Preset::none) {
-    return {.scene = scene, .positionFile = PositionFile::none, .presets = {preset}, .codes = {}};
+    return {.scene = scene, .positionFile = PositionFile::none, .presets = {preset}};
 }
 
 constexpr lexicon::ScreenPoint menuDefault{160, 700};

@@ -108,7 +108,7 @@ struct SceneSpec {
     lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr;
     int lexicon::ScriptCursors::*cursor = nullptr;
     int budget = 20;
-    CodeTable codes;
+    CodeTable codes = {};
     const Cast* cast = nullptr;
     // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
     void (*opening)(World&) = nullptr;
