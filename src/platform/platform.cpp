@@ -39,6 +39,7 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
     s.delayScale = 0;
     s.speech = false;
     s.traceDrawing = true;
+    s.recordGl = true;
     return s;
 }
 
@@ -48,7 +49,8 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       files(this->settings.dataDir, this->settings.workDir),
       delay(this->settings.delayScale),
       windows(std::move(display), this->settings.traceDrawing),
-      snapshots(this->settings.snapshots) {}
+      snapshots(this->settings.snapshots),
+      gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)) {}
 
 void Platform::sceneStepShown() {
     windows.showScene();

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/gl.h"
 #include "platform/snapshots.h"
 #include "platform/windows.h"
 
@@ -22,6 +23,7 @@ struct Settings {
     bool speech = true;                              // QUOR_SPEECH=off: silent
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
+    bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)
 
     static Settings fromEnvironment();
     // Settings for tests: recording console, headless, no delays, no speech, traced drawing.
@@ -40,6 +42,7 @@ public:
     Delay delay;
     WindowSystem windows;
     Snapshots snapshots;
+    std::unique_ptr<Gl> gl;  // the newest scene window's OpenGL
 
     // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
     // it is written as the next picture.

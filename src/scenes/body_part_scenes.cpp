@@ -1,10 +1,13 @@
 // The body-part and whole-body scenes: they draw nothing; each code names a pose for the
 // character scene's detailed figure (the pose flags and the full-pose slots), or releases
 // it, and leaves figureShown. One pose code per row; every scene's table lists its codes
-// as the text lists them. Three scenes also pick the object's world position.
+// as the text lists them. Three scenes also pick the object's world position through
+// OpenGL, and two of them set up its view on some codes.
 #include <array>
 #include <cstdint>
 
+#include "gl/gl_pick.h"
+#include "gl/gl_view.h"
 #include "scenes/nature_answer_scenes.h"
 #include "scenes/scene_glyphs.h"
 #include "scenes/scene_step.h"
@@ -110,10 +113,13 @@ constexpr CodeRow somersault04Codes[] = {
 constexpr CodeRow dance04Codes[] = {
     codeRange(30, 33, mark<noWrite>), {34, mark<wholeBody>}, {35, mark<noWrite>}, {36, mark<wholeRelease>},
 };
-// The view set-up of codes 80 to 82 and 84 to 86 needs the step's GL context, which
-// this build has not: the codes leave figureShown only.
-constexpr CodeRow bothArmsCodes[] = {{51, mark<noWrite>}, codeRange(80, 83, mark<noWrite>)};
-constexpr CodeRow mouthCodes[] = {codeRange(84, 87, mark<noWrite>)};
+// Codes 80 to 82 and 84 to 86 also set up the view on the step's OpenGL context.
+void setUpViewAndMark(World& world, SceneContext& ctx) {
+    gl::setUpView(*world.os.gl);
+    mark<noWrite>(world, ctx);
+}
+constexpr CodeRow bothArmsCodes[] = {{51, mark<noWrite>}, codeRange(80, 82, setUpViewAndMark), {83, mark<noWrite>}};
+constexpr CodeRow mouthCodes[] = {codeRange(84, 86, setUpViewAndMark), {87, mark<noWrite>}};
 
 // Bare object words: every code leaves figureShown as its row says.
 constexpr CodeRow leftHand00Codes[] = {
@@ -143,31 +149,26 @@ constexpr CodeRow dance00Codes[] = {
     codeRange(30, 33, clear<noWrite>), {34, clear<wholeBody>}, {35, clear<noWrite>}, {36, clear<wholeRelease>},
 };
 
-// The object pick. Unprojecting needs a GL context on the step's window; where none can
-// be made, the pick leaves the object's world position as the last pick left it.
-void pickObject(World&) {}
-
-void printPick(World& world, const char* const (&labels)[3]) {
-    const ObjectPick& p = world.scene.nature.pick;
-    const double values[] = {p.posXb, p.posYb, p.posZb};
-    for (int i = 0; i < 3; ++i) world.os.console.printf("%s%g", labels[i], values[i]);
+// The three picking scenes open an OpenGL context on their window and unproject the
+// object position; two print it.
+void pickSpaced(World& world) {
+    gl::openGlContext(world);
+    gl::pickObject(world, gl::objectSpacedLabels);
 }
-
-void pickAndPrintSomersault(World& world, SceneContext&) {
-    pickObject(world);
-    printPick(world, {"=====posXb= =======", "=====posYb= =======", "=====posZb= ======="});
+void pickPrinted(World& world) {
+    gl::openGlContext(world);
+    gl::pickObject(world, gl::objectLabels);
 }
-void pickAndPrintBothArms(World& world, SceneContext&) {
-    pickObject(world);
-    printPick(world, {"=====posXb========", "=====posYb========", "=====posZb========"});
+void pickSilently(World& world) {
+    gl::openGlContext(world);
+    gl::pickObject(world, gl::silentLabels);
 }
-void pickQuietly(World& world, SceneContext&) { pickObject(world); }
 
 // Every body-part scene: the object file's first pair, or (160, 700); its own budget.
-constexpr SceneSpec bodyPart(SceneId scene, CodeTable codes, Action settings = nullptr) {
+constexpr SceneSpec bodyPart(SceneId scene, CodeTable codes, void (*opening)(World&) = nullptr) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = {160, 700}, .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
-            .codes = codes, .settings = settings};
+            .codes = codes, .opening = opening};
 }
 
 constexpr SceneSpec leftHand04 = bodyPart(sceneNamed("sceneLeftHandObject04"), leftHand04Codes);
@@ -177,10 +178,10 @@ constexpr SceneSpec leftLeg04 = bodyPart(sceneNamed("sceneLeftLegObject04"), leg
 constexpr SceneSpec rightLeg04 = bodyPart(sceneNamed("sceneRightLegObject04"), leg04Codes<rightStride>);
 constexpr SceneSpec waist04 = bodyPart(sceneNamed("sceneWaistObject04"), waist04Codes);
 constexpr SceneSpec somersault04 =
-    bodyPart(sceneNamed("sceneSomersaultObject04"), somersault04Codes, pickAndPrintSomersault);
+    bodyPart(sceneNamed("sceneSomersaultObject04"), somersault04Codes, pickSpaced);
 constexpr SceneSpec dance04 = bodyPart(sceneNamed("sceneDanceObject04"), dance04Codes);
-constexpr SceneSpec bothArms = bodyPart(sceneNamed("sceneBothArmsObject"), bothArmsCodes, pickAndPrintBothArms);
-constexpr SceneSpec mouth = bodyPart(sceneNamed("sceneMouthObject"), mouthCodes, pickQuietly);
+constexpr SceneSpec bothArms = bodyPart(sceneNamed("sceneBothArmsObject"), bothArmsCodes, pickPrinted);
+constexpr SceneSpec mouth = bodyPart(sceneNamed("sceneMouthObject"), mouthCodes, pickSilently);
 constexpr SceneSpec leftHand00 = bodyPart(sceneNamed("sceneLeftHandObject00"), leftHand00Codes);
 constexpr SceneSpec rightHand00 = bodyPart(sceneNamed("sceneRightHandObject00"), rightHand00Codes);
 constexpr SceneSpec bothHands00 = bodyPart(sceneNamed("sceneBothHandsObject00"), bothHands00Codes);

@@ -90,6 +90,7 @@ enum Book : std::uint8_t {
     countAlways = 1 << 3,
     labelsAlways = 1 << 4,
     keepsCursor = 1 << 5,  // the cursor stays on this code
+    stopClockAlways = 1 << 6,
 };
 
 struct SceneContext;
@@ -123,11 +124,13 @@ struct SceneSpec {
     lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr;
     int lexicon::ScriptCursors::*cursor = nullptr;
     int budget = 20;
-    CodeTable codes;
+    CodeTable codes = {};
     const Cast* cast = nullptr;
     Action fixedAction = nullptr;  // a scene without a script: performed in place of the fetch
     Action prepare = nullptr;      // its own settings before the files
     Action settings = nullptr;     // its own settings after the files and presets
+    // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
+    void (*opening)(World&) = nullptr;
 };
 
 // What an action works with: the step's device context and pen, and its scene.

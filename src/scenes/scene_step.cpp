@@ -22,11 +22,14 @@ platform::DeviceContext& openSceneWindow(platform::WindowSystem& windows) {
                                   platform::sceneWidth, platform::sceneHeight, platform::wsOverlappedWindow};
     const auto id = windows.createWindow(record);
     if (!id) return windows.drawingDc();
+    // On the scene surface before it shows, so that a display shows it as the scene.
+    platform::DeviceContext& dc = windows.attachSceneSurface(*id);
+    record = windows.record(*id);
     record.style &= ~wsCaption;
     record.exStyle &= ~(platform::wsExDlgModalFrame | platform::wsExWindowEdge);
     record.visible = true;
     windows.setRecord(*id, record);
-    return windows.attachSceneSurface(*id);
+    return dc;
 }
 
 platform::Pen penOf(ScenePen pen, const platform::Pen& kept) {
@@ -108,6 +111,7 @@ void performCode(World& world, SceneContext& ctx) {
     }
     if (row->book & countAlways) countStep(world);
     if (row->book & labelsAlways) drawStepLabels(world, ctx);
+    if (row->book & stopClockAlways) stopClock(world);
     if (!(row->book & keepsCursor)) ++cursor;
 }
 
@@ -157,6 +161,7 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     if (spec.positionFile != PositionFile::none) readPosition(world, spec);
     for (const Preset p : spec.presets) applyPreset(world, p);
     if (spec.settings) spec.settings(world, ctx);
+    if (spec.opening) spec.opening(world);
 
     if (const int hold = holdFlag(world, spec.hold); hold != 0) {
         if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
@@ -174,6 +179,10 @@ void countStep(World& world) {
 
 void startClock(World& world) {
     if (world.senses.elapsedTimeOn) world.scene.book.elapsedStart = static_cast<int>(world.os.clock.millisSinceStart());
+}
+
+void stopClock(World& world) {
+    if (world.senses.elapsedTimeOn) world.scene.book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
 }
 
 void drawStepLabels(World& world, SceneContext& ctx) {

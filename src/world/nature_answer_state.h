@@ -1,6 +1,6 @@
 // The run state of the nature, answer and body-part scenes beyond what they share with the
-// object scenes (ObjectSceneState): the density measures, the counting answers, the object
-// pick, the apple points a walking subject leaves, and where an object was last drawn.
+// object scenes (ObjectSceneState): the density measures, the counting answers, the apple
+// points a walking subject leaves, and where an object was last drawn.
 // Nothing resets it during a run.
 #pragma once
 #include <array>
@@ -19,15 +19,9 @@ struct CountingAnswers {
     int clause1SubjectCount = 0, clause1ObjectCount = 0;
 };
 
-// The object's world position from the last pick.
-struct ObjectPick {
-    double posXb = 0, posYb = 0, posZb = 0;
-};
-
 struct NatureAnswerState {
     std::array<int, 2> subjectDensity{}, objectDensity{};  // only their order matters
     CountingAnswers counting;
-    ObjectPick pick;
     std::array<ScreenPoint, 2> subjectApplePos{};  // the apple points a walking subject leaves
     ScreenPoint objectDrawPos;  // where an object or figure scene drew in its last step
 };

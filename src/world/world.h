@@ -7,6 +7,7 @@
 #include "world/answer_exchange.h"
 #include "world/check_state.h"
 #include "world/follow_up_state.h"
+#include "world/gl_state.h"
 #include "world/intake_state.h"
 #include "world/label_buffers.h"
 #include "world/main_window_state.h"
@@ -44,6 +45,7 @@ struct World {
     scenes::SceneCalls sceneCalls;
     scenes::SceneState scene;
     scenes::AnswerExchange answers;
+    gl::GlState gl;
 };
 
 }  // namespace quor

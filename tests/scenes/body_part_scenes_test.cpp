@@ -138,17 +138,27 @@ TEST(BodyPartScenes, TheLegSwingOutlivesItsScript) {
     EXPECT_EQ(f.world.senses.cursors.objectCursor, 4);
 }
 
-TEST(BodyPartScenes, ThePickPrintsItsLabelsWithoutAContext) {
-    SceneFixture f;
-    f.objectFile("0,0,");
-    f.world.scene.nature.pick = {0.5, -0.25, 1};
-    f.script(&ActionScripts::objectActions, {30});
-    sceneSomersaultObject04(f.world);
-    sceneBothArmsObject(f.world);
-    sceneMouthObject(f.world);
-    EXPECT_EQ(f.log(),
-              "=====posXb= =======0.5=====posYb= =======-0.25=====posZb= =======1"
-              "=====posXb========0.5=====posYb========-0.25=====posZb========1");
+// On the fresh context the pick is the object position in normalised device coordinates:
+// (160, 700) on the 3280 x 1858 window gives x = 320 / 3280 - 1 and y = 2 * 1158 / 1858 - 1.
+TEST(BodyPartScenes, ThePickScenesPrintTheObjectsWorldPosition) {
+    struct Case {
+        void (*scene)(World&);
+        const char* start;  // up to the depth's value, which depends on the new depth buffer
+    };
+    const Case cases[] = {
+        {sceneSomersaultObject04, "=====posXb= =======-0.902439=====posYb= =======0.246502=====posZb= ======="},
+        {sceneBothArmsObject, "=====posXb========-0.902439=====posYb========0.246502=====posZb========"},
+        {sceneMouthObject, ""},
+    };
+    for (const Case& c : cases) {
+        SceneFixture f;
+        f.objectFile("0,0,");
+        f.script(&ActionScripts::objectActions, {30});
+        c.scene(f.world);
+        EXPECT_EQ(f.log().substr(0, std::string_view(c.start).size()), c.start);
+        if (!*c.start) EXPECT_EQ(f.log(), "");
+        EXPECT_DOUBLE_EQ(f.world.gl.objectPoint.x, 320.0 / 3280 - 1);
+    }
 }
 
 }  // namespace
