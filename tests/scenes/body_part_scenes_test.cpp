@@ -156,7 +156,9 @@ TEST(BodyPartScenes, ThePickScenesPrintTheObjectsWorldPosition) {
         f.script(&ActionScripts::objectActions, {30});
         c.scene(f.world);
         EXPECT_EQ(f.log().substr(0, std::string_view(c.start).size()), c.start);
-        if (!*c.start) EXPECT_EQ(f.log(), "");
+        if (!*c.start) {
+            EXPECT_EQ(f.log(), "");
+        }
         EXPECT_DOUBLE_EQ(f.world.gl.objectPoint.x, 320.0 / 3280 - 1);
     }
 }

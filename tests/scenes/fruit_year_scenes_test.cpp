@@ -62,7 +62,9 @@ TEST(FruitYearScenes, StagesAsRows) {
             EXPECT_TRUE(texts.empty());
         }
         EXPECT_EQ(f.world.senses.cursors.subjectCursor, c.cursorAfter);
-        if (c.code == 0) EXPECT_EQ(f.world.senses.numeralValue, 0);
+        if (c.code == 0) {
+            EXPECT_EQ(f.world.senses.numeralValue, 0);
+        }
     }
 }
 
