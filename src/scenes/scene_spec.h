@@ -28,7 +28,7 @@ enum class Spot : std::uint8_t {
     objectTarget, actor2ObjectPos, actor3ObjectPos,
     subjectWalkEnd, actor2WalkEnd, actor3WalkEnd,
     leftHandPos, rightHandPos, heldObjectPos,
-    objectStandPos,
+    objectStandPos, objectDrawPos,
 };
 ScreenPoint spot(World& world, Spot which);
 // Writing the origin changes nothing.
@@ -107,7 +107,13 @@ struct CodeRow {
     int code;
     Action action = nullptr;  // nullptr: nothing but the bookkeeping
     std::uint8_t book = 0;
+    int lastCode = 0;  // above `code`: the row serves every code from `code` to it
+    constexpr bool serves(int c) const { return c == code || (c > code && c <= lastCode); }
 };
+// One row for the codes first to last.
+constexpr CodeRow codeRange(int first, int last, Action action = nullptr, std::uint8_t book = 0) {
+    return {first, action, book, last};
+}
 using CodeTable = std::span<const CodeRow>;
 
 struct SceneSpec {
@@ -131,6 +137,10 @@ struct SceneSpec {
     Action fixed = nullptr;     // a scene without a script: performed in place of the fetch
     bool followsActors = false; // the followed actor cursors advance with the scene's cursor
     FigureDrawer figure = nullptr;
+    Action prepare = nullptr;   // its own settings before the files
+    Action settings = nullptr;  // its own settings after the files and presets
+    // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
+    void (*opening)(World&) = nullptr;
 };
 
 // What an action works with: the step's device context and pen, and its scene.

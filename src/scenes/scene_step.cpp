@@ -23,11 +23,14 @@ platform::DeviceContext& openSceneWindow(platform::WindowSystem& windows) {
                                   platform::sceneWidth, platform::sceneHeight, platform::wsOverlappedWindow};
     const auto id = windows.createWindow(record);
     if (!id) return windows.drawingDc();
+    // On the scene surface before it shows, so that a display shows it as the scene.
+    platform::DeviceContext& dc = windows.attachSceneSurface(*id);
+    record = windows.record(*id);
     record.style &= ~wsCaption;
     record.exStyle &= ~(platform::wsExDlgModalFrame | platform::wsExWindowEdge);
     record.visible = true;
     windows.setRecord(*id, record);
-    return windows.attachSceneSurface(*id);
+    return dc;
 }
 
 platform::Pen penOf(ScenePen pen, const platform::Pen& kept) {
@@ -90,7 +93,8 @@ void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
     }
 }
 
-int holdFlag(const HoldFlags& h, Hold hold) {
+int holdFlag(const World& world, Hold hold) {
+    const HoldFlags& h = world.scene.holds;
     switch (hold) {
     case Hold::answerFigureHold: return h.answerFigureHold;
     case Hold::subjectStepHold: return h.subjectStepHold;
@@ -101,7 +105,7 @@ int holdFlag(const HoldFlags& h, Hold hold) {
 }
 
 const CodeRow* rowOf(CodeTable codes, int code) {
-    const auto it = std::find_if(codes.begin(), codes.end(), [&](const CodeRow& r) { return r.code == code; });
+    const auto it = std::find_if(codes.begin(), codes.end(), [&](const CodeRow& r) { return r.serves(code); });
     return it == codes.end() ? nullptr : &*it;
 }
 
@@ -155,6 +159,7 @@ ScreenPoint* spotIn(World& world, Spot which) {
     case Spot::rightHandPos: return &s.rightHandPos;
     case Spot::heldObjectPos: return &s.heldObjectPos;
     case Spot::objectStandPos: return &s.objects.objectStandPos;
+    case Spot::objectDrawPos: return &s.nature.objectDrawPos;
     case Spot::origin: break;
     }
     return nullptr;
@@ -175,11 +180,14 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     SceneState& s = world.scene;
     platform::DeviceContext& dc = openSceneWindow(world.os.windows);
     s.scenePen = penOf(spec.pen, s.scenePen);
+    SceneContext ctx{dc, s.scenePen, spec};
+    if (spec.prepare) spec.prepare(world, ctx);
     if (spec.positionFile != PositionFile::none) readPosition(world, spec);
     for (const Preset p : spec.presets) applyPreset(world, spec, p);
+    if (spec.settings) spec.settings(world, ctx);
+    if (spec.opening) spec.opening(world);
 
-    SceneContext ctx{dc, s.scenePen, spec};
-    if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {
+    if (const int hold = holdFlag(world, spec.hold); hold != 0) {
         if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
         if (hold == 1 && spec.holdMark) spec.holdMark(world, ctx);
     } else if (spec.fixed) {

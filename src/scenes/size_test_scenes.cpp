@@ -5,6 +5,7 @@
 #include "drawing/glyphs.h"
 #include "scenes/object_actions.h"
 #include "scenes/object_scenes.h"
+#include "scenes/plausibility.h"
 #include "world/world.h"
 
 namespace quor::scenes {
@@ -13,8 +14,6 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-constexpr int elephantVolume = 50;
-constexpr int antNestVolume = 9;
 // What the elephant leaves in implausibleFlag; the answers react only to 1.
 constexpr int elephantImplausible = 10000002;
 
@@ -88,7 +87,7 @@ constexpr CodeRow treeCodes[] = {
 // The elephant: it acts while figureShown is 0 and leaves it 1.
 void elephantArrives(World& world, SceneContext& ctx) {
     if (!turnOpen(world)) return;
-    world.scene.objects.subjectVolume = elephantVolume;
+    storeSubject(world, elephantThing);
     showFigure(world);
     elephantAt(ctx, world.scene.subjectPos);
     busyWait(world, slowWait);
@@ -108,12 +107,7 @@ void elephantSlow(World& world, SceneContext& ctx, ScreenPoint at) {
 }
 void sizeTestAndWalk(World& world, SceneContext& ctx) {
     if (!turnOpen(world)) return;
-    ObjectSceneState& o = world.scene.objects;
-    if (o.subjectVolume > o.objectVolume) {
-        const ScreenPoint t = target(world);
-        drawing::drawCrossMark({ctx.dc, platform::RasterOp::xorPen, 0.8f, t.x + 40, t.y - 100});
-        world.sentence.sceneResults.implausibleFlag = elephantImplausible;
-    }
+    judgePlausibility(world, ctx, Measure::volume, elephantImplausible, true);
     elephantAt(ctx, world.scene.subjectPos);
     busyWait(world, slowWait);
     sizeTestWalk(world, ctx, elephantFast, elephantSlow);
@@ -137,14 +131,13 @@ constexpr CodeRow elephantCodes[] = {
 // The ant nest: it acts while figureShown is 1 and leaves it 0.
 void nestAppears(World& world, SceneContext& ctx) {
     if (turnOpen(world)) return;
-    world.scene.objects.objectVolume = antNestVolume;
+    storeObject(world, antNestThing);
     world.scene.flags.figureShown = 0;
     const ScreenPoint t = target(world);
     drawing::drawAntNest({ctx.dc, platform::RasterOp::xorPen, 1.5f, t.x, t.y});
 }
 void nestYields(World& world, SceneContext&) {
-    const ObjectSceneState& o = world.scene.objects;
-    if (!turnOpen(world) && o.subjectVolume > o.objectVolume) world.scene.flags.figureShown = 0;
+    if (!turnOpen(world) && storedSubjectFails(world, Measure::volume)) world.scene.flags.figureShown = 0;
 }
 
 // Codes 0, 1 and 26-33.

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "platform/device_context.h"
+#include "world/nature_answer_state.h"
 #include "world/scene_calls.h"
 #include "world/screen_point.h"
 
@@ -110,7 +111,9 @@ struct SceneState {
     ObjectSceneState objects;
 
     platform::Pen scenePen{};
+    ScreenPoint secondTarget;  // the second walk target the object scenes publish
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
+    NatureAnswerState nature;
 
     // The end of the first sentence forgets the last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {

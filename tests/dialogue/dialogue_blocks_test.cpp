@@ -76,7 +76,8 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              putWords(w, Component::adverbial, {"被_ss00500600pbei"});
              putWords(w, Component::subject, {"苹果_ss00100600n"});
          },
-         baBanner + "1", {{"sceneAppleObject06", 20}, {"sceneSpriteSubject06", 20}}},
+         // each step of the apple's object scene finds no object position file
+         baBanner + repeat("创建文件失败0！", 20) + "1", {{"sceneAppleObject06", 20}, {"sceneSpriteSubject06", 20}}},
         {"把 in an exclamation: no case, the sentence is stored", [](World& w) {
              sentenceIs(w, 0, 7);
              putWords(w, Component::adverbial, {"把_ss00500700pba"});
@@ -94,8 +95,8 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              putWords(w, Component::adverbial, {"让_ss00500400v", "他_ss00500400rr"});
              putWords(w, Component::subject, {"苹果_ss00100400n"});
          },
-         // each step of the subject scene finds no position file
-         baBanner + repeat("创建文件失败0！", 20) + "1", {{"sceneAppleObject04", 20}, {"sceneHeSubject04", 20}}},
+         // each step of the subject scene and of the apple's object scene finds no position file
+         baBanner + repeat("创建文件失败0！", 2 * 20) + "1", {{"sceneAppleObject04", 20}, {"sceneHeSubject04", 20}}},
     };
     for (const auto& c : cases) expectBlock(c, &runBaBeiDialogue);
 }
@@ -149,7 +150,7 @@ TEST(BaBeiDialogue, EachLoopGetsTwentyPassesForTheWholeRun) {
         t.world.sentence.slots.reset();
         t.world.sentence.components.reset();
     }
-    EXPECT_EQ(t.log(), baBanner + "1" + baBanner + "2");
+    EXPECT_EQ(t.log(), baBanner + repeat("创建文件失败0！", 20) + "1" + baBanner + "2");  // the apple's object scene, first run only
     EXPECT_EQ(played(t.world, "sceneSpriteSubject06"), 20);
 }
 
@@ -163,7 +164,7 @@ TEST(SubjectlessDialogue, CasesActThePlaceholderSubjectThenStore) {
              putWords(w, Component::predicate, {"拿_ss00200600v"});
              putWords(w, Component::object, {"苹果_ss00300600n"});
          },
-         subjectlessBanner + "1", {{"sceneSpriteSubject06", 20}, {"sceneAppleObject06", 20}}},
+         subjectlessBanner + repeat("创建文件失败0！", 20) + "1", {{"sceneSpriteSubject06", 20}, {"sceneAppleObject06", 20}}},
         {"an improper predicate-object collocation acts nothing",
          [](World& w) {
              sentenceIs(w, 0, 6);
@@ -187,7 +188,9 @@ TEST(SubjectlessDialogue, CasesActThePlaceholderSubjectThenStore) {
              putWords(w, Component::object, {"苹果_ss00300400n"});
              putWords(w, Component::attributive, {"大_ss00400400adj"});
          },
-         subjectlessBanner + repeat(noFunction("大_ss00400400adj"), 2 + 20) + "1",
+         // the apple's object scene finds no object position file on each step
+         subjectlessBanner + "创建文件失败0！" + repeat(noFunction("大_ss00400400adj"), 2) +
+             repeat(noFunction("大_ss00400400adj") + "创建文件失败0！", 20) + "1",
          {{"sceneSpriteSubject04", 20}, {"sceneAppleObject04", 21}}},
         {"several predicates alone act the placeholder",
          [](World& w) {

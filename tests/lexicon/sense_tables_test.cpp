@@ -183,11 +183,16 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             const auto other = static_cast<scenes::SceneId>(s);
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
-        // Only the how-many answer's apple prints, its line on every call.
-        const bool printsItsLine = scenes::sceneName(scene) == "sceneTestApple";
-        EXPECT_EQ(t.log(), printsItsLine ? "-------------func1()------func1()----\n"
-                                           "-------------func1()------func1()----\n"
-                                         : "");
+        // The how-many answer's apple prints its line on every call; the OpenGL scenes print
+        // the world point they pick; the others print nothing.
+        const std::string_view name = scenes::sceneName(scene);
+        const std::set<std::string_view> picking{"sceneSomersaultObject04", "sceneBothArmsObject"};
+        if (name == "sceneTestApple")
+            EXPECT_EQ(t.log(), "-------------func1()------func1()----\n-------------func1()------func1()----\n");
+        else if (name == "sceneTubeManSubject" || picking.contains(name))
+            EXPECT_EQ(t.log().find("创建文件失败0！"), std::string::npos);
+        else
+            EXPECT_EQ(t.log(), "");
     }
 }
 

@@ -109,7 +109,7 @@ TEST(OrangeObject0402, OnceAnAnswerShowedAWordItOnlyShowsItsOrange) {
     SceneFixture f;
     f.objectFile("0,0,0,0,0,0,");
     f.script(object, {1});
-    f.scene.holds.answerShowMode = 1;
+    f.world.scene.holds.answerShowMode = 1;
     for (int call = 0; call < 3; ++call)
         EXPECT_EQ(f.play(sceneOrangeObject0402), upright(Fruit::orange, {{300, 700}}).strokes());
     EXPECT_EQ(f.world.senses.cursors.objectCursor, 0);

@@ -91,6 +91,7 @@ TEST(SizeTest, TheElephantWalksToTheNestAndCrossesItOut) {
     EXPECT_EQ(f.scene.subjectPos, (ScreenPoint{1000, 600}));
     // Not 1: the answers do not read it as an implausible statement.
     EXPECT_EQ(f.world.sentence.sceneResults.implausibleFlag, 10000002);
+    EXPECT_EQ(f.world.sentence.sceneResults.sceneAnswerText, "") << "its failures change no answer";
     EXPECT_EQ(f.sync(), "0");
     f.world.sentence.reset();
     EXPECT_EQ(f.world.sentence.sceneResults.implausibleFlag, 0);
