@@ -27,6 +27,7 @@ Settings Settings::fromEnvironment() {
     }
     if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = false;
     if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
+    if (const auto v = env(secondCopyVariable); v && *v == "1") s.secondCopy = true;
     return s;
 }
 
@@ -48,7 +49,9 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       files(this->settings.dataDir, this->settings.workDir),
       delay(this->settings.delayScale),
       windows(std::move(display), this->settings.traceDrawing),
-      snapshots(this->settings.snapshots) {}
+      snapshots(this->settings.snapshots),
+      shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
+            this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {}
 
 void Platform::sceneStepShown() {
     windows.showScene();
