@@ -40,6 +40,7 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
     s.delayScale = 0;
     s.speech = false;
     s.traceDrawing = true;
+    s.recordGl = true;
     return s;
 }
 
@@ -50,6 +51,7 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       delay(this->settings.delayScale),
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots),
+      gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)),
       shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
             this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {}
 

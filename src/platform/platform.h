@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/gl.h"
 #include "platform/shell.h"
 #include "platform/snapshots.h"
 #include "platform/windows.h"
@@ -24,6 +25,7 @@ struct Settings {
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
     bool secondCopy = false;                         // QUOR_SECOND_COPY=1: started by the games menu
+    bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)
 
     static Settings fromEnvironment();
     // Settings for tests: recording console, headless, no delays, no speech, traced drawing.
@@ -42,7 +44,8 @@ public:
     Delay delay;
     WindowSystem windows;
     Snapshots snapshots;
-    Shell shell;  // headless, or without a display, it only records
+    std::unique_ptr<Gl> gl;  // the newest scene window's OpenGL
+    Shell shell;             // headless, or without a display, it only records
 
     // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
     // it is written as the next picture.

@@ -81,6 +81,7 @@ enum Book : std::uint8_t {
     countAlways = 1 << 3,
     labelsAlways = 1 << 4,
     keepsCursor = 1 << 5,  // the cursor stays on this code
+    stopClockAlways = 1 << 6,
 };
 
 struct SceneContext;
@@ -109,6 +110,8 @@ struct SceneSpec {
     int budget = 20;
     CodeTable codes;
     const Cast* cast = nullptr;
+    // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
+    void (*opening)(World&) = nullptr;
 };
 
 // What an action works with: the step's device context and pen, and its scene.

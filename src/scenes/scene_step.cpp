@@ -99,6 +99,7 @@ void performCode(World& world, SceneContext& ctx) {
     }
     if (row->book & countAlways) countStep(world);
     if (row->book & labelsAlways) drawStepLabels(world, ctx);
+    if (row->book & stopClockAlways) stopClock(world);
     if (!(row->book & keepsCursor)) ++cursor;
 }
 
@@ -143,6 +144,7 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     s.scenePen = penOf(spec.pen, s.scenePen);
     if (spec.positionFile != PositionFile::none) readPosition(world, spec);
     for (const Preset p : spec.presets) applyPreset(world, p);
+    if (spec.opening) spec.opening(world);
 
     SceneContext ctx{dc, s.scenePen, spec};
     if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {
@@ -160,6 +162,10 @@ void countStep(World& world) {
 
 void startClock(World& world) {
     if (world.senses.elapsedTimeOn) world.scene.book.elapsedStart = static_cast<int>(world.os.clock.millisSinceStart());
+}
+
+void stopClock(World& world) {
+    if (world.senses.elapsedTimeOn) world.scene.book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
 }
 
 void drawStepLabels(World& world, SceneContext& ctx) {

@@ -18,6 +18,7 @@ void runSceneStep(World& world, const SceneSpec& spec);
 // The labels, step count and clock of the figure scenes.
 void countStep(World& world);
 void startClock(World& world);
+void stopClock(World& world);
 // Counts and draws the count label, then the elapsed label (each while its flag is on).
 void drawStepLabels(World& world, SceneContext& ctx);
 

@@ -83,6 +83,7 @@ struct SceneState {
     HoldFlags holds;
 
     platform::Pen scenePen{};
+    ScreenPoint secondTarget;  // the second walk target the object scenes publish
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
 
     // The end of a sentence: the first one also forgets the last walk's frame count.

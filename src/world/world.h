@@ -3,6 +3,7 @@
 // lexicon's tables are built from the lexicon's rows, so the lexicon owns them and the
 // world only refers to them, as it does to the platform.
 #pragma once
+#include "gl/gl_state.h"
 #include "platform/platform.h"
 #include "world/check_state.h"
 #include "world/follow_up_state.h"
@@ -42,6 +43,7 @@ struct World {
     lexicon::SenseTables& senseTables;
     scenes::SceneCalls sceneCalls;
     scenes::SceneState scene;
+    gl::GlState gl;
 };
 
 }  // namespace quor

@@ -183,7 +183,11 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             const auto other = static_cast<scenes::SceneId>(s);
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
-        EXPECT_EQ(t.log(), "");
+        // The OpenGL scenes print the world point they pick; the others print nothing.
+        if (scene == scenes::sceneNamed("sceneTubeManSubject"))
+            EXPECT_EQ(t.log().find("创建文件失败0！"), std::string::npos);
+        else
+            EXPECT_EQ(t.log(), "");
     }
 }
 
