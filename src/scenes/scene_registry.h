@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gl/media_scenes.h"
 #include "gl/tube_man_scene.h"
 #include "scenes/actor_scenes.h"
 #include "world/scene_calls.h"
@@ -144,11 +145,11 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneIntroduction", sceneNotBuiltYet},
     {"sceneMusic", sceneNotBuiltYet},
     {"sceneTubeManSubject", gl::sceneTubeManSubject},
-    {"sceneMusicMenu", sceneNotBuiltYet},
-    {"sceneGamesMenu", sceneNotBuiltYet},
-    {"sceneVideoMenu", sceneNotBuiltYet},
-    {"sceneFilesMenu", sceneNotBuiltYet},
-    {"scenePicturesMenu", sceneNotBuiltYet},
+    {"sceneMusicMenu", gl::sceneMusicMenu},
+    {"sceneGamesMenu", gl::sceneGamesMenu},
+    {"sceneVideoMenu", gl::sceneVideoMenu},
+    {"sceneFilesMenu", gl::sceneFilesMenu},
+    {"scenePicturesMenu", gl::scenePicturesMenu},
     {"sceneBallObject", sceneNotBuiltYet},
     {"sceneDuckSongObject", sceneNotBuiltYet},
     {"sceneMountainSongObject", sceneNotBuiltYet},

@@ -1,0 +1,44 @@
+#include "gl/gl_scene_frame.h"
+
+#include "gl/gl_view.h"
+#include "scenes/scene_step.h"
+#include "world/world.h"
+
+namespace quor::gl {
+namespace {
+
+constexpr lexicon::PoseFlags wholeBody{
+    .poseActive = 1, .poseMode = 20, .poseArg1 = 29, .poseArg2 = 30, .poseArg3 = 31, .poseArg4 = 32,
+    .fullPoseSet = {33, 15, 16, 17, 18, 19, 20, 21, 22, 23, 82, 84, 85, 86, 87, 89}};
+
+}  // namespace
+
+void runGlScene(World& world, const GlScene& scene) {
+    auto& console = world.os.console;
+    if (!scene.openingBanner.empty()) {
+        console.write(scene.openingBanner);
+        console.write("\n");
+    }
+    scenes::runSceneStep(world, scene.step);
+    if (!scene.closingBanner.empty()) console.write(scene.closingBanner);
+}
+
+void openContextOnly(World& world) { openGlContext(world); }
+
+void showFigure(World& world, scenes::SceneContext&) { world.scene.flags.figureShown = 1; }
+
+void hideFigure(World& world, scenes::SceneContext&) { world.scene.flags.figureShown = 0; }
+
+void viewAndShow(World& world, scenes::SceneContext&) {
+    setUpView(*world.os.gl);
+    world.scene.flags.figureShown = 1;
+}
+
+void wholeBodyPose(World& world, scenes::SceneContext&) {
+    world.scene.flags.figureShown = 1;
+    world.senses.pose = wholeBody;
+}
+
+void busyWait(World& world, long long passes) { world.os.gl->pace(passes); }
+
+}  // namespace quor::gl
