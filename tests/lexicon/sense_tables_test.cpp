@@ -184,7 +184,8 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
         // The OpenGL scenes print the world point they pick; the others print nothing.
-        if (scene == scenes::sceneNamed("sceneTubeManSubject"))
+        // (The OpenGL section of the registry starts with the introduction.)
+        if (static_cast<std::size_t>(scene) >= static_cast<std::size_t>(scenes::sceneNamed("sceneIntroduction")))
             EXPECT_EQ(t.log().find("创建文件失败0！"), std::string::npos);
         else
             EXPECT_EQ(t.log(), "");
