@@ -14,5 +14,9 @@ void sceneGamesMenu(World& world);
 void sceneVideoMenu(World& world);
 void sceneFilesMenu(World& world);
 void scenePicturesMenu(World& world);
+void sceneBallObject(World& world);
+void sceneDuckSongObject(World& world);
+void sceneMountainSongObject(World& world);
+void sceneVideoFileObject(World& world);
 
 }  // namespace quor::gl

@@ -84,6 +84,7 @@ struct SceneState {
 
     platform::Pen scenePen{};
     ScreenPoint secondTarget;  // the second walk target the object scenes publish
+    ScreenPoint objectOrigin;  // where object scenes lay out a row of items
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
 
     // The end of a sentence: the first one also forgets the last walk's frame count.
