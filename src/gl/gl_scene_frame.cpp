@@ -39,6 +39,11 @@ void wholeBodyPose(World& world, scenes::SceneContext&) {
     world.senses.pose = wholeBody;
 }
 
+void markPostureShown(World& world) {
+    int& shown = world.scene.flags.figureShown;
+    if (world.gl.posture1Shown == 0 && shown == 0) world.gl.posture1Shown = shown = 1;
+}
+
 void busyWait(World& world, long long passes) { world.os.gl->pace(passes); }
 
 }  // namespace quor::gl

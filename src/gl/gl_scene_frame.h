@@ -35,6 +35,9 @@ void viewAndShow(World& world, scenes::SceneContext& ctx);   // the 1200 x 700 v
 // figureShown := 1, then the whole-body pose flags that the character scene dances by.
 void wholeBodyPose(World& world, scenes::SceneContext& ctx);
 
+// The wall's and the ten minutes' mark: it and figureShown become 1 when both are 0.
+void markPostureShown(World& world);
+
 // The scenes' counted busy wait: it shows the frame and waits where someone can see it.
 void busyWait(World& world, long long passes);
 

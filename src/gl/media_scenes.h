@@ -2,6 +2,7 @@
 // and the video file, the discs, the stick, the mural and the wall, the spinning shapes,
 // the ten minutes, the introduction and the music. Each call is one scene step.
 #pragma once
+#include "platform/gl.h"
 
 namespace quor {
 struct World;
@@ -18,5 +19,16 @@ void sceneBallObject(World& world);
 void sceneDuckSongObject(World& world);
 void sceneMountainSongObject(World& world);
 void sceneVideoFileObject(World& world);
+void sceneDiscObject(World& world);
+void sceneDiscComplement(World& world);
+void sceneStickObject(World& world);
+void sceneTenMinutesAdverbial(World& world);
+
+// One frame of a drum (a flat disc when its top ring is tiny): a quad strip from the top
+// ring at +half to the bottom ring of radius 1 at -half, turned and scaled.
+void drawDrum3d(platform::Gl& gl, float angle, float tx, float ty, float tz, float ax, float ay, float az, float sx,
+                float sy, float sz, float half, float top);
+// One frame of the blue rod: turned about x by `angle` degrees around the pivot.
+void drawStick3d(platform::Gl& gl, float angle, float x, float y, float z);
 
 }  // namespace quor::gl

@@ -154,15 +154,15 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneDuckSongObject", gl::sceneDuckSongObject},
     {"sceneMountainSongObject", gl::sceneMountainSongObject},
     {"sceneVideoFileObject", gl::sceneVideoFileObject},
-    {"sceneDiscComplement", sceneNotBuiltYet},
-    {"sceneDiscObject", sceneNotBuiltYet},
+    {"sceneDiscComplement", gl::sceneDiscComplement},
+    {"sceneDiscObject", gl::sceneDiscObject},
     {"sceneMuralObject", sceneNotBuiltYet},
-    {"sceneStickObject", sceneNotBuiltYet},
+    {"sceneStickObject", gl::sceneStickObject},
     {"sceneWallAdverbial", sceneNotBuiltYet},
     {"sceneSphereSubject", sceneNotBuiltYet},
     {"sceneRectangleSubject", sceneNotBuiltYet},
     {"sceneMorphBodySubject", sceneNotBuiltYet},
-    {"sceneTenMinutesAdverbial", sceneNotBuiltYet},
+    {"sceneTenMinutesAdverbial", gl::sceneTenMinutesAdverbial},
 };
 
 inline constexpr std::size_t sceneCount = std::size(sceneRegistry);
