@@ -23,6 +23,8 @@ void sceneDiscObject(World& world);
 void sceneDiscComplement(World& world);
 void sceneStickObject(World& world);
 void sceneTenMinutesAdverbial(World& world);
+void sceneIntroduction(World& world);
+void sceneMusic(World& world);
 
 // One frame of a drum (a flat disc when its top ring is tiny): a quad strip from the top
 // ring at +half to the bottom ring of radius 1 at -half, turned and scaled.

@@ -142,8 +142,8 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneSomersaultObject00", sceneNotBuiltYet},
     {"sceneDanceObject00", sceneNotBuiltYet},
     // OpenGL scenes and helpers
-    {"sceneIntroduction", sceneNotBuiltYet},
-    {"sceneMusic", sceneNotBuiltYet},
+    {"sceneIntroduction", gl::sceneIntroduction},
+    {"sceneMusic", gl::sceneMusic},
     {"sceneTubeManSubject", gl::sceneTubeManSubject},
     {"sceneMusicMenu", gl::sceneMusicMenu},
     {"sceneGamesMenu", gl::sceneGamesMenu},
