@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing quor need, when missing.
+# Installs the Debian packages that building, running and testing quor need, when missing,
+# and any further packages named as arguments.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   googletest libgtest-dev
   libfreetype-dev libfontconfig1-dev fonts-wqy-zenhei libstb-dev
   libsdl2-dev libx11-dev xvfb imagemagick
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,8 @@
 # directory, then 2 into the signal file. Usage: run-example.sh [example-name]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+# espeak-ng reads the spoken sentences aloud; the tests do without it.
+bash scripts/install-deps.sh espeak-ng
 # Only the program, not the tests; the compiler's progress goes to a log shown on failure.
 mkdir -p build
 if ! { cmake -S . -B build && cmake --build build --target quor -j "$(nproc 2>/dev/null || echo 2)"; } \

@@ -13,13 +13,16 @@ struct ClauseLevelTexts {
     std::array<SlotTexts, componentCount + 1> words{};       // indexed by component code
     std::array<SlotTexts, componentCount + 1> categories{};
     LevelLists lists;
+    // Per component: the entries of the lists that earlier groups' words take (a later
+    // group of the embedded-clause analyses shares the nested-level lists with them).
+    std::array<int, componentCount + 1> starts{};
 
     // The clause-level words of the sentence's slots, with the clause-level position lists.
     static ClauseLevelTexts clauseLevel(const WordSlots& slots, const intake::ComponentPositions& positions);
 
     SlotSource source(int component) const {
         const auto c = static_cast<std::size_t>(component);
-        return {lists.of(component), words[c], categories[c], 0};
+        return {lists.of(component), words[c], categories[c], starts[c]};
     }
 };
 

@@ -35,12 +35,12 @@ using CheckSlots = std::array<PairSlot, judgedSlots>;
 // A verdict text for every site: `pattern` with "#" standing for the site number,
 // except at the sites an override names.
 struct SiteText {
-    int site;
-    std::string_view text;
+    int site = -1;  // -1: an unused entry
+    std::string_view text{};
 };
 struct VerdictTexts {
     std::string_view pattern;
-    std::array<SiteText, 3> overrides{{{-1, {}}, {-1, {}}, {-1, {}}}};
+    std::array<SiteText, verdictSites> overrides{};
     std::string at(int site) const;
 };
 
@@ -52,6 +52,8 @@ struct TotalLine {
 struct Banner {
     std::string_view first;
     std::string_view later;
+    // One text for every sentence.
+    static constexpr Banner same(std::string_view text) { return {text, text}; }
 };
 
 struct CheckInstance {

@@ -12,7 +12,7 @@ CorePairPhrases assembleCorePairs(std::span<const CoreTriple, pairSlotCount> rec
         if (std::any_of(record.begin(), record.end(), [](int position) { return position < 1; })) continue;
         for (std::size_t w = 0; w < record.size(); ++w) {
             const SlotSource& side = w == 0 ? first : second;
-            const int slot = slotAt(side, record[w]);
+            const int slot = slotAt(side, record[w], SlotReach::firstEightEntries);
             if (slot < 0) continue;
             out.phrases[k] += side.words[static_cast<std::size_t>(slot)];
             out.classPhrases[k] += side.categories[static_cast<std::size_t>(slot)];

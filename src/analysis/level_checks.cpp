@@ -18,34 +18,16 @@ SlotSource sourceAt(const ClauseLevelTexts& level, int component, PositionSpan p
     return {positions, level.words[c], level.categories[c], 0};
 }
 
-// Pairs in word positions: the level's own position lists serve both builders.
-CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind) {
-    const SlotSource first = level.source(sidesOf(kind).first);
-    const SlotSource second = level.source(sidesOf(kind).second);
-    const auto& found = core.of(kind);
-    return coreCheckSlots(copyPairWords(found.pairs.view(), first, second),
-                          buildCorePairPhrases(found.triples, first, second));
-}
-
-// Pairs in sequence ranks: the pair words are matched against the collapsed rank lists
-// (the last first-component word of each run, the first second-component word), the
-// triples against the full rank lists.
-CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, CoreKind kind) {
-    const auto& found = core.of(kind);
-    const auto [firstSide, secondSide] = sidesOf(kind);
-    return coreCheckSlots(
-        copyPairWords(found.pairs.view(), sourceAt(level, firstSide, found.firstEnds.view()),
-                      sourceAt(level, secondSide, found.secondStarts.view())),
-        buildCorePairPhrasesInClause(found.triples, sourceAt(level, firstSide, found.firstRanks.view()),
-                                     sourceAt(level, secondSide, found.secondRanks.view())));
-}
-
 template <typename Core>
-void runCoreChecksOf(World& world, const ClauseLevelTexts& level, const Core& core,
+void runCoreChecksOf(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const Core& core,
                      std::span<const CheckInstance, 2> instances) {
-    const GateCounts gates = gateCountsOf(level);
     for (std::size_t i = 0; i < coreChecks.size(); ++i)
         collocationCheck(world, instances[i], coreSlots(level, core, coreChecks[i]), gates);
+}
+
+// A later group's builders: its level's sources start where the group's words do.
+constexpr ModifierCheck laterGroup(ModifierKind pairing, GroupPairSlotBuilder pairs, GroupRunBuilder runs) {
+    return {pairing, {pairs.kind, pairs.level}, {runs.kind, runs.level}};
 }
 
 }  // namespace
@@ -64,6 +46,20 @@ const ModifierChecks jjc0ModifierChecks = {{
     {ModifierKind::predCompl, buildPairSlotsPredComplJjc0, buildTaggedRunPhrasesPredComplJjc0},
 }};
 
+const ModifierChecks jjc1ModifierChecks = {{
+    laterGroup(ModifierKind::attrObj, buildPairSlotsAttrObjJjc1, buildTaggedRunPhrasesAttrObjJjc1),
+    laterGroup(ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc1, buildTaggedRunPhrasesAttrSubjJjc1),
+    laterGroup(ModifierKind::advPred, buildPairSlotsAdvPredJjc1, buildTaggedRunPhrasesAdvPredJjc1),
+    laterGroup(ModifierKind::predCompl, buildPairSlotsPredComplJjc1, buildTaggedRunPhrasesPredComplJjc1),
+}};
+
+const ModifierChecks jjc2ModifierChecks = {{
+    laterGroup(ModifierKind::attrObj, buildPairSlotsAttrObjJjc2, buildTaggedRunPhrasesAttrObjJjc2),
+    laterGroup(ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc2, buildTaggedRunPhrasesAttrSubjJjc2),
+    laterGroup(ModifierKind::advPred, buildPairSlotsAdvPredJjc2, buildTaggedRunPhrasesAdvPredJjc2),
+    laterGroup(ModifierKind::predCompl, buildPairSlotsPredComplJjc2, buildTaggedRunPhrasesPredComplJjc2),
+}};
+
 GateCounts gateCountsOf(const ClauseLevelTexts& level) {
     GateCounts counts{};
     for (int c = 1; c <= componentCount; ++c) counts[static_cast<std::size_t>(c)] = static_cast<int>(level.lists.of(c).size());
@@ -75,9 +71,33 @@ CoreCounts coreCountsOf(const ClauseLevelTexts& level) {
     return {counts[C::subject], counts[C::predicate], counts[C::object]};
 }
 
+// Pairs in word positions: the level's own position lists serve both builders.
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind) {
+    const SlotSource first = level.source(sidesOf(kind).first);
+    const SlotSource second = level.source(sidesOf(kind).second);
+    const auto& found = core.of(kind);
+    return coreCheckSlots(copyPairWords(found.pairs.view(), first, second),
+                          buildCorePairPhrases(found.triples, first, second));
+}
+
+// Pairs in sequence ranks: entry i of a component's full rank list is the level's slot i,
+// so matching the pair and the triples there takes the words their ranks name (the last
+// first-component word of a run, the first second-component word after it).
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, CoreKind kind) {
+    const auto& found = core.of(kind);
+    const SlotSource first = sourceAt(level, sidesOf(kind).first, found.firstRanks.view());
+    const SlotSource second = sourceAt(level, sidesOf(kind).second, found.secondRanks.view());
+    return coreCheckSlots(copyPairWords(found.pairs.view(), first, second),
+                          buildCorePairPhrasesInClause(found.triples, first, second));
+}
+
 void runModifierChecks(World& world, const ClauseLevelTexts& level, const ModifierPairs& pairs,
                        const ModifierChecks& checks, std::span<const CheckInstance, 4> instances, int walkLength) {
-    const GateCounts gates = gateCountsOf(level);
+    runModifierChecks(world, level, gateCountsOf(level), pairs, checks, instances, walkLength);
+}
+
+void runModifierChecks(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const ModifierPairs& pairs,
+                       const ModifierChecks& checks, std::span<const CheckInstance, 4> instances, int walkLength) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ModifierCheck& m = checks[i];
         const SlotSource first = level.source(sidesOf(m.pairing).first);
@@ -97,12 +117,17 @@ void runModifierChecks(World& world, const ClauseLevelTexts& level, const Modifi
 
 void runCoreChecks(World& world, const ClauseLevelTexts& level, const CorePairPositions& core,
                    std::span<const CheckInstance, 2> instances) {
-    runCoreChecksOf(world, level, core, instances);
+    runCoreChecksOf(world, level, gateCountsOf(level), core, instances);
 }
 
 void runCoreChecks(World& world, const ClauseLevelTexts& level, const CorePairRanks& core,
                    std::span<const CheckInstance, 2> instances) {
-    runCoreChecksOf(world, level, core, instances);
+    runCoreChecksOf(world, level, gateCountsOf(level), core, instances);
+}
+
+void runCoreChecks(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const CorePairRanks& core,
+                   std::span<const CheckInstance, 2> instances) {
+    runCoreChecksOf(world, level, gates, core, instances);
 }
 
 }  // namespace quor::analysis

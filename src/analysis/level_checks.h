@@ -31,9 +31,20 @@ using ModifierChecks = std::array<ModifierCheck, 4>;
 // adverbial-predicate, predicate-complements.
 extern const ModifierChecks mainLevelModifierChecks;
 extern const ModifierChecks jjc0ModifierChecks;
+// The later groups read their slots from the level's starts on.
+extern const ModifierChecks jjc1ModifierChecks;
+extern const ModifierChecks jjc2ModifierChecks;
+
+// The slots of a core check of the level: from pairs in word positions (simple sentence) ...
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind);
+// ... or in sequence ranks (main clause and groups of the embedded-clause analyses).
+CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairRanks& core, CoreKind kind);
 
 // Runs the four modifier checks of a level; `walkLength` bounds the run walks.
 void runModifierChecks(World& world, const ClauseLevelTexts& level, const ModifierPairs& pairs,
+                       const ModifierChecks& checks, std::span<const CheckInstance, 4> instances, int walkLength);
+// ... gated by counts of the caller's (the word counts of an embedded group).
+void runModifierChecks(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const ModifierPairs& pairs,
                        const ModifierChecks& checks, std::span<const CheckInstance, 4> instances, int walkLength);
 
 // Runs subject-predicate, then predicate-object: from word positions (simple sentence) ...
@@ -41,6 +52,8 @@ void runCoreChecks(World& world, const ClauseLevelTexts& level, const CorePairPo
                    std::span<const CheckInstance, 2> instances);
 // ... or from sequence ranks (main clause and groups of the embedded-clause analyses).
 void runCoreChecks(World& world, const ClauseLevelTexts& level, const CorePairRanks& core,
+                   std::span<const CheckInstance, 2> instances);
+void runCoreChecks(World& world, const ClauseLevelTexts& level, const GateCounts& gates, const CorePairRanks& core,
                    std::span<const CheckInstance, 2> instances);
 
 }  // namespace quor::analysis

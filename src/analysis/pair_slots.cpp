@@ -15,11 +15,13 @@ std::string PairSlots::joinedCategories(int m) const {
 PairSlots matchPairs(PositionSpan pairList, const SlotSource& first, const SlotSource& second, TagPlace place,
                      const HeadTags& tags) {
     PairSlots out;
-    const int entries = std::min(usableLength(pairList), pairEntryCount);
+    // Entries are read two by two; a last entry without partner forms no pair.
+    const int usable = std::min(usableLength(pairList), pairEntryCount);
+    const int entries = usable - usable % 2;
     for (int t = 0; t < entries; ++t) {
         const bool firstWord = t % 2 == 0;
         const SlotSource& side = firstWord ? first : second;
-        const int k = slotAt(side, pairList[static_cast<std::size_t>(t)]);
+        const int k = slotAt(side, pairList[static_cast<std::size_t>(t)], SlotReach::firstEightEntries);
         if (k < 0) continue;
         const auto slot = static_cast<std::size_t>(k);
         std::string word = side.words[slot];

@@ -30,7 +30,8 @@ struct PairSlots {
 // The matcher. Pair entry 2m is looked up among the first component's slots and entry
 // 2m + 1 among the second's; a match copies that slot's word (tagged with the slot's tag
 // where `place` says) and category into the entry's outputs; an entry that matches no slot
-// leaves its outputs empty. Only the pair list's usable entries 0 to 7 are read.
+// leaves its outputs empty. Only the pair list's usable entries 0 to 7 are read, and only
+// complete pairs: a last entry without partner is no pair and fills nothing.
 PairSlots matchPairs(PositionSpan pairList, const SlotSource& first, const SlotSource& second, TagPlace place,
                      const HeadTags& tags);
 

@@ -22,8 +22,9 @@ SlotSource startingAt(const SlotSource& side, int start) {
     return SlotSource{side.positions, side.words, side.categories, start};
 }
 
-int slotAt(const SlotSource& side, int position) {
-    const int end = std::min(usableLength(side.positions), slotCount);
+int slotAt(const SlotSource& side, int position, SlotReach reach) {
+    const long long usable = usableLength(side.positions);
+    const long long end = reach == SlotReach::firstEightEntries ? std::min<long long>(usable, slotCount) : usable;
     for (int k = 0; k < slotCount; ++k) {
         const long long entry = static_cast<long long>(side.start) + k;
         if (entry < 0) continue;

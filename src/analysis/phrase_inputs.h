@@ -35,9 +35,9 @@ int usableLength(PositionSpan list);
 // A component's positions as the intake records them: the entries below its count.
 PositionSpan positionsOf(const intake::PositionList& list);
 
-// The slots of one component at one clause level: slot k stands at entry start + k of the
-// position list and holds word k and category k. Only usable entries 0 to 7 make slots; a
-// list entry from 8 on is a word beyond the component's eight word slots.
+// The slots of one component at one clause level: slot k (0 to 7) stands at entry
+// start + k of the position list and holds word k and category k; only usable entries make
+// slots.
 struct SlotSource {
     PositionSpan positions;
     const SlotTexts& words;
@@ -46,7 +46,13 @@ struct SlotSource {
 };
 
 SlotSource startingAt(const SlotSource& side, int start);
+
+// Which list entries a reader examines. The pair matchers and the core phrases examine
+// entries 0 to 7 only, so a start of s leaves them slots 0 to 7 - s; the run walks reach
+// slot k at entry start + k for every k up to 7.
+enum class SlotReach { firstEightEntries, eightFromStart };
+
 // The lowest slot whose position is `position`, or -1.
-int slotAt(const SlotSource& side, int position);
+int slotAt(const SlotSource& side, int position, SlotReach reach);
 
 }  // namespace quor::analysis

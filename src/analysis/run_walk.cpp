@@ -34,8 +34,8 @@ RunPhrases walkRuns(int count, PositionSpan runList, const SlotSource& modifier,
         const bool runGoesOn = i + 1 < n && entries[static_cast<std::size_t>(i) + 1] == v + 1;
         const bool endsRun = !runGoesOn && i > 0 && v == entries[static_cast<std::size_t>(i) - 1] + 1;
         if (runGoesOn || endsRun) {
-            const int asModifier = slotAt(modifier, v);
-            const int asHead = slotAt(head, v);
+            const int asModifier = slotAt(modifier, v, SlotReach::eightFromStart);
+            const int asHead = slotAt(head, v, SlotReach::eightFromStart);
             if (asModifier >= 0 && (runGoesOn || asHead < 0)) {
                 const auto k = static_cast<std::size_t>(asModifier);
                 if (place == TagPlace::beforeModifier) pending = tags[k];

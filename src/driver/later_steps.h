@@ -12,7 +12,8 @@ void runWordAction(World& world);
 // For every sentence, after its token loop.
 void runCollocationChecks(World& world);
 void summariseSpeakAndAct(World& world);
-void completeFragment(World& world);
+// True when the sentence has ended there.
+bool completeFragment(World& world);
 void runDialogueOrVerdict(World& world);
 
 }  // namespace quor

@@ -3,6 +3,7 @@
 #include "platform/time_units.h"
 #include <cstdio>
 
+#include "dialogue/sentence_library.h"
 #include "driver/sentence_loop.h"
 #include "intake/input_check.h"
 #include "intake/input_files.h"
@@ -29,7 +30,13 @@ int runMainRoutine(World& world) {
     intake::parseSentenceWordCounts(text, os.console);
     intake::indexTaggedText(text);
 
-    runSentenceLoop(world);
+    try {
+        runSentenceLoop(world);
+    } catch (const dialogue::LibraryError& e) {
+        os.console.flush();
+        std::fprintf(stderr, "quor: a sentence library cannot be used: %s\n", e.what());
+        return 1;
+    }
     return runFinalMessageLoop(world);
 }
 

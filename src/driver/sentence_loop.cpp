@@ -28,8 +28,7 @@ void perSentenceAnalysis(World& world) {
     summariseSpeakAndAct(world);
     // The outer loop moves on from this sentence's last "$".
     in.book.textIndex = in.text.tokenEndPositions.at(in.book.sentenceLastToken);
-    completeFragment(world);
-    runDialogueOrVerdict(world);
+    if (!completeFragment(world)) runDialogueOrVerdict(world);
     advanceSentence(world);
 }
 

@@ -71,6 +71,7 @@ inline void dispatchSenseVd(World& world, std::string_view key) { dispatchSense(
 inline void dispatchSenseVshi(World& world, std::string_view key) { dispatchSense(world, senseTable("vshi"), key); }
 inline void dispatchSenseVf(World& world, std::string_view key) { dispatchSense(world, senseTable("vf"), key); }
 inline void dispatchSenseVi(World& world, std::string_view key) { dispatchSense(world, senseTable("vi"), key); }
+inline void dispatchSenseVn(World& world, std::string_view key) { dispatchSense(world, senseTable("vn"), key); }
 inline void dispatchSenseA(World& world, std::string_view key) { dispatchSense(world, senseTable("a"), key); }
 inline void dispatchSenseAd(World& world, std::string_view key) { dispatchSense(world, senseTable("ad"), key); }
 inline void dispatchSenseR(World& world, std::string_view key) { dispatchSense(world, senseTable("r"), key); }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,13 @@ public:
     bool isOpen() const { return f_ != nullptr; }
     // Reads up to `maxBytes` bytes from the current position.
     std::string read(std::size_t maxBytes);
+    // The next line with its line feed, at most `maxBytes` bytes of it (the rest comes
+    // next); nullopt at the end of the file.
+    std::optional<std::string> readLine(std::size_t maxBytes);
+    bool rewind();
     bool write(std::string_view bytes);
+    // Pushes what was written to the disk; false when that fails.
+    bool sync();
     void close();
 
 private:
@@ -45,6 +52,20 @@ public:
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
     bool write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const;
     bool remove(std::string_view gbkName) const;
+    bool exists(std::string_view gbkName) const;
+    bool rename(std::string_view fromGbkName, std::string_view toGbkName) const;
+    // The last `maxBytes` bytes of the file (all of a shorter one); nullopt when it cannot
+    // be read.
+    std::optional<std::string> readTail(std::string_view gbkName, std::size_t maxBytes) const;
+
+    // Appends and returns only once the bytes are on the disk.
+    bool appendSynced(std::string_view gbkName, std::string_view bytes) const;
+    // Writes the bytes to a new file beside the old one, puts it on the disk and renames it
+    // over the old one, so that a reader finds either the whole old or the whole new text.
+    bool replaceAtomically(std::string_view gbkName, std::string_view bytes) const;
+
+    // Tests only: runs right before the rename of a replacement, to stop the process there.
+    std::function<void(std::string_view gbkName)> beforeReplaceHook;
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const std::filesystem::path& workDir() const { return workDir_; }

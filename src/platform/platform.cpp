@@ -25,7 +25,7 @@ Settings Settings::fromEnvironment() {
         const double scale = std::strtod(text.c_str(), &end);
         if (end != text.c_str() && scale >= 0) s.delayScale = scale;
     }
-    if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = false;
+    if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = SpeechMode::off;
     if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
     if (const auto v = env(secondCopyVariable); v && *v == "1") s.secondCopy = true;
     return s;
@@ -38,7 +38,7 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
     s.consoleMode = ConsoleMode::record;
     s.headless = true;
     s.delayScale = 0;
-    s.speech = false;
+    s.speech = SpeechMode::record;
     s.traceDrawing = true;
     s.recordGl = true;
     return s;
@@ -51,6 +51,7 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       delay(this->settings.delayScale),
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots),
+      speech(this->settings.speech),
       gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)),
       shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
             this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {}

@@ -11,6 +11,7 @@
 #include "platform/gl.h"
 #include "platform/shell.h"
 #include "platform/snapshots.h"
+#include "platform/speech.h"
 #include "platform/windows.h"
 
 namespace quor::platform {
@@ -21,14 +22,14 @@ struct Settings {
     ConsoleMode consoleMode = ConsoleMode::utf8;     // QUOR_CONSOLE=gbk: raw GBK log
     bool headless = false;                           // QUOR_HEADLESS=1
     double delayScale = 1.0;                         // QUOR_DELAY_SCALE: nanoseconds per counted pass
-    bool speech = true;                              // QUOR_SPEECH=off: silent
+    SpeechMode speech = SpeechMode::engine;          // QUOR_SPEECH=off: silent
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
     bool secondCopy = false;                         // QUOR_SECOND_COPY=1: started by the games menu
     bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)
 
     static Settings fromEnvironment();
-    // Settings for tests: recording console, headless, no delays, no speech, traced drawing.
+    // Settings for tests: recording console, headless, no delays, recorded speech, traced drawing.
     static Settings forTests(const std::filesystem::path& dataDir, const std::filesystem::path& workDir);
 };
 
@@ -44,6 +45,7 @@ public:
     Delay delay;
     WindowSystem windows;
     Snapshots snapshots;
+    Speech speech;
     std::unique_ptr<Gl> gl;  // the newest scene window's OpenGL
     Shell shell;             // headless, or without a display, it only records
 

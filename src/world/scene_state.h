@@ -57,10 +57,11 @@ struct StepBookkeeping {
     int elapsedEnd = 0;
 };
 
+// Set by the answers to questions, never reset; the scenes obey them.
 struct HoldFlags {
-    int answerFigureHold = 0;  // a dialogue answer is being shown by its figure
-    int subjectStepHold = 0;
-    int answerShowMode = 0;
+    int answerFigureHold = 0;  // a dialogue answer is being shown by its figure: actor scenes skip their step
+    int subjectStepHold = 0;   // subject and character scenes skip their step
+    int answerShowMode = 0;    // object scenes show their fruit instead of stepping
 };
 
 struct SceneState {

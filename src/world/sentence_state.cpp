@@ -8,6 +8,8 @@ void SentenceState::reset() {
     slots.reset();
     counters.reset();
     embedded = {};
+    plus0 = 0;
+    sceneResults = {};
 }
 
 }  // namespace quor

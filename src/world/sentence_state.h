@@ -1,7 +1,9 @@
 // What one sentence owns: the values carried from token to token, the component
-// positions, the word slots, the improper-verdict counters and the embedded clauses.
+// positions, the word slots, the improper-verdict counters, the embedded clauses, the
+// acting's cursor total and what the scenes found.
 // The advance to the next sentence resets it; everything else in World lasts the run.
 #pragma once
+#include "world/answer_exchange.h"
 #include "world/check_state.h"
 #include "world/intake_state.h"
 #include "world/word_slots.h"
@@ -14,6 +16,8 @@ struct SentenceState {
     analysis::WordSlots slots;
     analysis::CheckCounters counters;
     analysis::EmbeddedClauses embedded;
+    int plus0 = 0;  // the subject and actor script cursors after the acting
+    scenes::SceneResults sceneResults;
 
     // Empties all of it except what the next sentence still reads on purpose: the
     // annotations, second token copies and tag rows of the word slots, and the entries

@@ -5,7 +5,9 @@
 #pragma once
 #include "gl/gl_state.h"
 #include "platform/platform.h"
+#include "world/answer_exchange.h"
 #include "world/check_state.h"
+#include "world/dialogue_state.h"
 #include "world/follow_up_state.h"
 #include "world/intake_state.h"
 #include "world/label_buffers.h"
@@ -15,6 +17,7 @@
 #include "world/scene_state.h"
 #include "world/sense_state.h"
 #include "world/sentence_state.h"
+#include "world/speech_acting_state.h"
 
 namespace quor {
 
@@ -43,6 +46,9 @@ struct World {
     lexicon::SenseTables& senseTables;
     scenes::SceneCalls sceneCalls;
     scenes::SceneState scene;
+    dialogue::SpeechActingState speechActing;
+    scenes::AnswerExchange answers;
+    dialogue::DialogueState dialogue;
     gl::GlState gl;
 };
 

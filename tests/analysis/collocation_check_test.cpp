@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/one_group_instances.h"
 #include "analysis/simple_sentence_instances.h"
 #include "support/test_world.h"
 
@@ -90,6 +91,49 @@ TEST(VerdictTexts, SiteNumbersAndOverrides) {
     EXPECT_EQ(complProper.at(0), "----谓语补语---搭配正确0。");
     EXPECT_EQ(complProper.at(5), "---谓语补语--搭配正确5。");
     EXPECT_EQ(simpleSentenceInstances[4].improper.at(7), "---主语谓语--搭配不当7。");
+}
+
+TEST(VerdictTexts, SitesWhoseTextsDifferFromTheirChecksPattern) {
+    enum Variant { proper, improper };
+    struct Case {
+        const CheckInstance& instance;
+        Variant variant;
+        int site;
+        const char* text;
+    };
+    const auto& simple = simpleSentenceInstances;
+    const auto& one = oneGroupInstances;  // in the order the checks run
+    const Case cases[] = {
+        // Simple sentence, predicate-complements: the site number before "。".
+        {simple[3], improper, 0, "---谓语补语--搭配不当0。"},
+        {simple[3], improper, 7, "---谓语补语--搭配不当7。"},
+        // One group, main clause subject-predicate.
+        {one[0], improper, 0, "--主语谓语--搭配不当。"},
+        {one[0], improper, 4, "----主语谓语--搭配不当。"},
+        {one[0], improper, 3, "---主语谓语--搭配不当。"},
+        {one[0], proper, 4, "---主语谓语--搭配正确。"},
+        // Group predicate-object: sites 5 to 7 break the numbering.
+        {one[3], proper, 4, "---谓语宾语--搭配正确4。"},
+        {one[3], proper, 5, "---谓语宾语--搭配正确。"},
+        {one[3], proper, 6, "---谓语宾语--搭配正确5。"},
+        {one[3], proper, 7, "---谓语宾语--搭配正确6。"},
+        {one[3], improper, 7, "---谓语宾语--搭配不当7。"},
+        // Main clause predicate-complements.
+        {one[7], proper, 0, "----谓语补语---搭配正确。"},
+        {one[7], proper, 1, "---谓语补语--搭配正确。"},
+        {one[7], improper, 0, "---谓语补语--搭配不当。"},
+        // Group predicate-complements: the site between the dashes up to 5.
+        {one[11], proper, 0, "----谓语补语---搭配正确。"},
+        {one[11], proper, 7, "---谓语补语--搭配正确。"},
+        {one[11], improper, 0, "--0-谓语补语--搭配不当。"},
+        {one[11], improper, 5, "--5-谓语补语--搭配不当。"},
+        {one[11], improper, 6, "---谓语补语--搭配不当。"},
+        {one[11], improper, 7, "---谓语补语--搭配不当。"},
+    };
+    for (const Case& c : cases) {
+        const VerdictTexts& texts = c.variant == proper ? c.instance.proper : c.instance.improper;
+        EXPECT_EQ(texts.at(c.site), c.text) << c.instance.banner.first << " site " << c.site;
+    }
 }
 
 }  // namespace

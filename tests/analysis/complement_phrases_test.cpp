@@ -110,6 +110,19 @@ TEST(ComplementPhrases, SecondGroupReadsItsSlotsFromItsStarts) {
     EXPECT_EQ(shifted.phrases, (SlotTexts{"走完"}));
 }
 
+TEST(ComplementPhrases, LaterGroupsReachEveryListEntryCountedFromTheirStart) {
+    // Predicate and complement lists of nine entries; with starts of 3 entry 8 is slot 5.
+    const TestSlots predicates{{1, 3, 5, 7, 9, 11, 13, 15, 16}, {"", "", "", "", "", "走"}, {"", "", "", "", "", "行为动词"}};
+    const TestSlots complements{{0, 2, 4, 6, 8, 10, 12, 14, 17}, {"", "", "", "", "", "完"}, {"", "", "", "", "", "结果补语"}};
+    const std::vector<int> runs{16, 17};
+    const RunPhrases plain =
+        buildComplementPhrasesInClause(20, {0, 3, 0, 0, 0, 3}, runs, predicates.source(), complements.source());
+    EXPECT_EQ(plain.phrases, (SlotTexts{"", "", "", "", "", "走完"}));
+    EXPECT_EQ(plain.classPhrases, (SlotTexts{"", "", "", "", "", "行为动词结果补语"}));
+    EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc1(20, 3, 3, runs, predicates.source(), complements.source()).phrases[5],
+              "d_2_05走完");
+}
+
 TEST(ComplementPhrases, FirstGroupsSlotsRunOnIntoTheLaterGroupsWords) {
     // Slot 1 of jjc0 stands on jjc1's words; jjc0's buffers hold nothing there.
     const RunPhrases tagged = buildTaggedRunPhrasesPredComplJjc0(20, nestedRuns, nestedPredicates.source(),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/level_checks.h"
 #include "analysis_test_support.h"
 
 namespace quor::analysis {
@@ -158,6 +159,51 @@ TEST(CorePairsByMarks, RankListsOfTheTwoSequences) {
     EXPECT_EQ(entries(out.of(CoreKind::subjPred).secondStarts), (std::vector<int>{2}));
     EXPECT_EQ(entries(out.of(CoreKind::predObj).firstRanks), (std::vector<int>{0, 1}));
     EXPECT_EQ(entries(out.of(CoreKind::predObj).secondRanks), (std::vector<int>{2, 3}));
+}
+
+// A level's slot texts, one word per letter of `words` in its component's next slot.
+ClauseLevelTexts levelTexts(std::string_view words, const std::vector<const char*>& texts) {
+    ClauseLevelTexts level;
+    std::array<int, componentCount + 1> next{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int c = words[i] == 'S' ? intake::Component::subject : words[i] == 'P' ? intake::Component::predicate
+                                                                                    : intake::Component::object;
+        const auto at = static_cast<std::size_t>(c);
+        level.words[at][static_cast<std::size_t>(next[at])] = texts[i];
+        level.categories[at][static_cast<std::size_t>(next[at]++)] = std::string("c") + words[i];
+    }
+    return level;
+}
+
+TEST(CorePairsByMarks, PairWordsAreTheWordsTheRanksName) {
+    struct Case {
+        const char* words;
+        std::vector<const char*> texts;
+        CoreKind kind;
+        const char* pairPhrase;
+    };
+    const Case cases[] = {
+        // The last predicate of the run and the first object: 拿苹果, not 想苹果.
+        {"SPPO", {"他", "想", "拿", "苹果"}, CoreKind::predObj, "拿苹果"},
+        {"SPPOO", {"他", "想", "拿", "苹果", "梨子"}, CoreKind::predObj, "拿苹果"},
+        // The last subject of the run and the first predicate.
+        {"SSPO", {"你", "他", "想", "苹果"}, CoreKind::subjPred, "他想"},
+        {"SSPPO", {"你", "他", "想", "拿", "苹果"}, CoreKind::subjPred, "他想"},
+    };
+    for (const Case& c : cases) {
+        const MarkedLevel marks = mainMarks(c.words);
+        CorePairRanks ranks;
+        pairCorePositionsMain(static_cast<int>(std::string_view(c.words).size()), marks.counts, marks.rows(), ranks);
+        const CheckSlots slots = coreSlots(levelTexts(c.words, c.texts), ranks, c.kind);
+        EXPECT_EQ(slots[0].pairPhrase, c.pairPhrase) << c.words;
+    }
+    // The class phrase and the triple's phrase come from the same words.
+    const MarkedLevel marks = mainMarks("SPPOO");
+    CorePairRanks ranks;
+    pairCorePositionsMain(5, marks.counts, marks.rows(), ranks);
+    const CheckSlots slots = coreSlots(levelTexts("SPPOO", {"他", "想", "拿", "苹果", "梨子"}), ranks, CoreKind::predObj);
+    EXPECT_EQ(slots[0].pairClassPhrase, "cPcO");
+    EXPECT_EQ(slots[0].runPhrase, "拿苹果梨子");
 }
 
 TEST(CorePairsByMarks, AGroupReadsOnlyItsOwnMarker) {

@@ -21,6 +21,10 @@ using C = intake::Component;
 const std::string gateBanner = "-----open--从附句语法搭配--open------";
 const std::string tooManyGroups = "-语句中包含超过3个从附句将不作从附句标注。";
 const std::string oneGroupBanner = "------主句中主语--谓语  搭配判断：";
+// Printed by the one-group analysis alone.
+const std::string oneGroupCoreEnd = "从附分句：主谓--谓宾搭配判断结负";
+const std::string twoGroupJjc1Banner = " 从附附句(jjc1[])：主语--谓语  搭配判断：";
+const std::string threeGroupsBanner = "---对包含3个从附附句的句子进行分析---open---";
 
 // 我知道他吃苹果: the embedded clause 他吃苹果 is the object of 知道.
 const std::string objectClause =
@@ -46,7 +50,7 @@ void recordNestedCodes(World& world, const std::vector<int>& codes) {
 // The log written since `from` bytes were in it.
 std::string logSince(const TestWorld& t, std::size_t from) { return t.log().substr(from); }
 
-bool ranOneGroup(const TestWorld& t) { return t.log().find(oneGroupBanner) != std::string::npos; }
+bool printed(const TestWorld& t, const std::string& text) { return t.log().find(text) != std::string::npos; }
 
 TEST(EmbeddedClauseGate, ASentenceWithoutNestedWordsPrintsOnlyTheBanner) {
     TestWorld t;
@@ -89,7 +93,9 @@ TEST(EmbeddedClauseGate, GroupsAreTheRunsOfNestedWordsEndedWithinTheFirstTwentyP
         EXPECT_EQ(std::vector<int>(e.runLengths.begin(), e.runLengths.end()), expected) << c.what;
         EXPECT_EQ(e.embeddedGroupCount, c.groups) << c.what;
         EXPECT_EQ(t.log().find(tooManyGroups) != std::string::npos, c.groups > 3) << c.what;
-        EXPECT_EQ(ranOneGroup(t), c.groups == 1) << c.what;
+        EXPECT_EQ(printed(t, oneGroupCoreEnd), c.groups == 1) << c.what;
+        EXPECT_EQ(printed(t, twoGroupJjc1Banner), c.groups == 2) << c.what;
+        EXPECT_EQ(printed(t, threeGroupsBanner), c.groups == 3) << c.what;
         EXPECT_EQ(t.log().rfind(gateBanner, 0), 0u) << c.what;  // nothing before it
     }
 }

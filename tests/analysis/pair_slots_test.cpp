@@ -132,13 +132,18 @@ TEST(PairSlots, EmptyPredicateOrComplementWords) {
     EXPECT_EQ(out.categories[1], "NULL");
 }
 
-TEST(PairSlots, ThreeMemberRunFillsTheNextPairsPredicate) {
-    // Predicate 3, complement 4, predicate 5: the list 3, 4, 5 is read two by two.
+TEST(PairSlots, ThreeMemberRunLeavesItsThirdEntryWithoutPartner) {
+    // Predicate 3, complement 4, predicate 5: the list 3, 4, 5 is read two by two, and 5,
+    // the last entry, has no partner and forms no pair.
     const TestSlots predicates{{3, 5}, {"走", "跑"}, {"行为动词", "行为动词"}};
     const TestSlots complement{{4}, {"完"}, {"结果补语"}};
     const PairSlots out = buildPairSlotsPredCompl(std::vector<int>{3, 4, 5}, predicates.source(), complement.source());
-    EXPECT_EQ(out.words, (Texts{"d200走", "完", "d201跑", "", "", "", "", ""}));
-    EXPECT_EQ(out.categories, (Texts{"行为动词", "结果补语", "行为动词", "", "", "", "", ""}));
+    EXPECT_EQ(out.words, (Texts{"d200走", "完", "", "", "", "", "", ""}));
+    EXPECT_EQ(out.categories, (Texts{"行为动词", "结果补语", "", "", "", "", "", ""}));
+    // With a fourth entry the second pair is complete, whatever its second word matches.
+    const PairSlots four =
+        buildPairSlotsPredCompl(std::vector<int>{3, 4, 5, 6}, predicates.source(), complement.source());
+    EXPECT_EQ(four.words, (Texts{"d200走", "完", "d201跑", "", "", "", "", ""}));
 }
 
 // The later groups: slot k stands at list entry start + k of the lists all groups share.

@@ -27,17 +27,35 @@ TEST(PairWords, CopyTheSlotWordsOfEachPairUntagged) {
 TEST(PairWords, PairListEndsAtItsFirstEntryThatDoesNotIncrease) {
     const TestSlots modifiers{{3, 8}, {"很", "慢慢"}, {"程度类", "状态类"}};
     const TestSlots heads{{2, 4}, {"走", "跑"}, {"行为动词", "行为动词"}};
-    // 3, 4, 8 and then a smaller entry: pair slot 1 gets its modifier but not its head.
+    // 3, 4, 8 and then a smaller entry: 8 is left without a partner and forms no pair.
     const PairSlots out = copyPairWords(std::vector<int>{3, 4, 8, 2}, modifiers.source(), heads.source());
-    EXPECT_EQ(out.words, (Texts{"很", "跑", "慢慢", "", "", "", "", ""}));
+    EXPECT_EQ(out.words, (Texts{"很", "跑", "", "", "", "", "", ""}));
     // Entry 1 not above entry 0: only entry 0 is read, and it is no modifier here.
     EXPECT_EQ(copyPairWords(std::vector<int>{4, 4}, modifiers.source(), heads.source()).words, Texts{});
     EXPECT_EQ(copyPairWords(std::vector<int>{}, modifiers.source(), heads.source()).words, Texts{});
 }
 
+TEST(PairWords, ALastEntryWithoutPartnerFormsNoPair) {
+    // 他走了: no object, so the predicate-object list holds the predicate's position alone.
+    const TestSlots predicate{{1}, {"走"}, {"行为动词"}};
+    const TestSlots noObject{{}, {}, {}};
+    EXPECT_EQ(copyPairWords(std::vector<int>{1}, predicate.source(), noObject.source()).words, Texts{});
+    // 一个苹果: a subject and no predicate.
+    const TestSlots subject{{1}, {"苹果"}, {"水果类"}};
+    EXPECT_EQ(copyPairWords(std::vector<int>{1}, subject.source(), noObject.source()).joinedWords(0), "");
+    // Subject, predicate, subject: the first pair stands, the last subject is alone.
+    const TestSlots subjects{{0, 2}, {"他", "我"}, {"人类", "人类"}};
+    const TestSlots predicates{{1}, {"走"}, {"行为动词"}};
+    EXPECT_EQ(copyPairWords(std::vector<int>{0, 1, 2}, subjects.source(), predicates.source()).words,
+              (Texts{"他", "走", "", "", "", "", "", ""}));
+    // In a group the lone entry is dropped as well.
+    EXPECT_EQ(copyPairWordsInClause(0, 1, std::vector<int>{0, 1, 2}, subjects.source(), predicates.source()).words,
+              (Texts{"", "走", "", "", "", "", "", ""}));
+}
+
 TEST(PairWords, ThreeMemberRunLeavesTheFirstAttributiveAlone) {
-    // Attributives 2 and 3 and an object at 4: 3 is sought among the objects, 4 among the
-    // attributives; the whole run is the run phrase's matter.
+    // Attributives 2 and 3 and an object at 4: 3 is sought among the objects, and 4 has no
+    // partner; the whole run is the run phrase's matter.
     const TestSlots attributives{{2, 3}, {"一个", "小"}, {"数量类", "状态类"}};
     const TestSlots object{{4}, {"树"}, {"草本植物"}};
     const PairSlots out = copyPairWords(std::vector<int>{2, 3, 4}, attributives.source(), object.source());

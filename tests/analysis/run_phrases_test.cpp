@@ -112,6 +112,27 @@ TEST(RunPhrases, InClauseFindsTheGroupsSlotsFromItsStarts) {
               untagged({5, 6}, modifiers, heads).phrases);
 }
 
+// Lists of nine entries whose entry 8 is slot 5 of a group that starts at entry 3; entry 9,
+// where slot 6 would stand, is past the list's end.
+const TestSlots nineModifiers{{1, 3, 5, 7, 9, 11, 13, 15, 16}, {"", "", "", "", "", "M"}, {"", "", "", "", "", "m"}};
+const TestSlots nineHeads{{0, 2, 4, 6, 8, 10, 12, 14, 17}, {"", "", "", "", "", "H"}, {"", "", "", "", "", "h"}};
+
+TEST(RunPhrases, LaterGroupsReachEveryListEntryCountedFromTheirStart) {
+    const std::vector<int> runs{16, 17};
+    const RunPhrases plain = buildRunPhrasesInClause(20, 3, 3, runs, nineModifiers.source(), nineHeads.source());
+    EXPECT_EQ(plain.phrases, (SlotTexts{"", "", "", "", "", "MH"}));
+    EXPECT_EQ(plain.classPhrases, (SlotTexts{"", "", "", "", "", "mh"}));
+    EXPECT_EQ(buildTaggedRunPhrasesAttrObjJjc1(20, 3, 3, runs, nineModifiers.source(), nineHeads.source()).phrases[5],
+              "MHd_3_05");
+    EXPECT_EQ(buildTaggedRunPhrasesAdvPredJjc2(20, 3, 3, runs, nineModifiers.source(), nineHeads.source()).phrases[5],
+              "MHd_2_0_5");
+    // A start of 4 puts entry 8 in slot 4.
+    EXPECT_EQ(buildRunPhrasesInClause(20, 4, 4, runs, nineModifiers.source(), nineHeads.source()).phrases[4], "");
+    const TestSlots slot4{nineHeads.positions, {"", "", "", "", "H4"}, {}};
+    const TestSlots modifierSlot4{nineModifiers.positions, {"", "", "", "", "M4"}, {}};
+    EXPECT_EQ(buildRunPhrasesInClause(20, 4, 4, runs, modifierSlot4.source(), slot4.source()).phrases[4], "M4H4");
+}
+
 TEST(TaggedRunPhrases, HeadCarriesItsSlotsTag) {
     const TestSlots juZi{{3}, {"橘子"}, {"水果类"}};
     const RunPhrases out = buildTaggedRunPhrasesAttrObj(20, std::vector<int>{2, 3}, yiGe.source(), juZi.source());

@@ -6,12 +6,16 @@
 #   expected.log  the exact console log, UTF-8
 #   status        optional: the expected exit status (default 0)
 #   stderr.txt    optional: a text that standard error must contain
-#   expect/       optional: files that must exist afterwards, UTF-8, under d/ or work/
+#   before/       optional: files put under d/ or work/ before the run, UTF-8 (stored as GBK)
 #   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
 #                 run writes with QUOR_SNAPSHOTS
+#   next/         optional: a second run in the same directories, with files of its own
+#                 as above (tagged.txt, counts.txt, expected.log, status, stderr.txt,
+#                 snapshots.txt)
+#   expect/       optional: files that must exist after the last run, UTF-8, under d/ or work/
 #   derivation.md how expected.log follows from the text, fragment by fragment (derived by
 #                 hand, never copied from a run); where the two differ it says so
-# The signal file must read "0" afterwards in every case.
+# The signal file must read "0" after every run.
 set -u
 quor=$1
 case_dir=$2
@@ -19,47 +23,67 @@ png_pixels=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/d" "$tmp/work"
+fail=0
 
 # The file without one final line end (a substitution drops it, so the last byte was one).
 strip_final_newline() { if [ -z "$(tail -c 1 "$1")" ]; then head -c -1 "$1"; else cat "$1"; fi; }
 
-strip_final_newline "$case_dir/tagged.txt" | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt" || { echo "tagged.txt is not GBK text"; exit 1; }
-strip_final_newline "$case_dir/counts.txt" > "$tmp/d/标注参数d.txt"
-printf 2 > "$tmp/d/应答信号d.txt"
+if [ -d "$case_dir/before" ]; then
+    while IFS= read -r -d '' given; do
+        rel=${given#"$case_dir/before/"}
+        mkdir -p "$(dirname "$tmp/$rel")"
+        iconv -f UTF-8 -t GBK "$given" > "$tmp/$rel" || { echo "before/$rel is not GBK text"; exit 1; }
+    done < <(find "$case_dir/before" -type f -print0)
+fi
 
-snapshots=
-[ -f "$case_dir/snapshots.txt" ] && snapshots=$tmp/snapshots
-(cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-    QUOR_SNAPSHOTS="$snapshots" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
-status=$?
-fail=0
+run_once() {
+    local dir=$1
+    strip_final_newline "$dir/tagged.txt" | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt" || { echo "tagged.txt is not GBK text"; exit 1; }
+    strip_final_newline "$dir/counts.txt" > "$tmp/d/标注参数d.txt"
+    printf 2 > "$tmp/d/应答信号d.txt"
 
-expected_status=0
-[ -f "$case_dir/status" ] && expected_status=$(tr -d '[:space:]' < "$case_dir/status")
-if [ "$status" != "$expected_status" ]; then
-    echo "exit status $status, expected $expected_status"; cat "$tmp/err.log"; fail=1
-fi
-if ! cmp -s "$tmp/out.log" "$case_dir/expected.log"; then
-    echo "console log differs from expected.log:"
-    echo "--- expected"; cat "$case_dir/expected.log"; echo
-    echo "--- actual"; cat "$tmp/out.log"; echo
-    fail=1
-fi
-if [ -f "$case_dir/stderr.txt" ] && ! grep -qF -- "$(strip_final_newline "$case_dir/stderr.txt")" "$tmp/err.log"; then
-    echo "standard error lacks: $(cat "$case_dir/stderr.txt")"; echo "it holds: $(cat "$tmp/err.log")"; fail=1
-fi
-if [ "$(cat "$tmp/d/应答信号d.txt")" != "0" ]; then
-    echo "the signal file does not read 0"; fail=1
-fi
+    local snapshots=
+    if [ -f "$dir/snapshots.txt" ]; then
+        snapshots=$tmp/snapshots
+        rm -rf "$snapshots"
+    fi
+    (cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+        QUOR_SNAPSHOTS="$snapshots" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+    local status=$?
+
+    local expected_status=0
+    [ -f "$dir/status" ] && expected_status=$(tr -d '[:space:]' < "$dir/status")
+    if [ "$status" != "$expected_status" ]; then
+        echo "$dir: exit status $status, expected $expected_status"; cat "$tmp/err.log"; fail=1
+    fi
+    if ! cmp -s "$tmp/out.log" "$dir/expected.log"; then
+        echo "$dir: console log differs from expected.log:"
+        echo "--- expected"; cat "$dir/expected.log"; echo
+        echo "--- actual"; cat "$tmp/out.log"; echo
+        fail=1
+    fi
+    if [ -f "$dir/stderr.txt" ] && ! grep -qF -- "$(strip_final_newline "$dir/stderr.txt")" "$tmp/err.log"; then
+        echo "$dir: standard error lacks: $(cat "$dir/stderr.txt")"; echo "it holds: $(cat "$tmp/err.log")"; fail=1
+    fi
+    if [ "$(cat "$tmp/d/应答信号d.txt")" != "0" ]; then
+        echo "$dir: the signal file does not read 0"; fail=1
+    fi
+    if [ -n "$snapshots" ]; then
+        if [ -z "$png_pixels" ]; then echo "$dir: snapshots.txt needs the pixel checker (third argument)"; fail=1
+        elif ! "$png_pixels" "$snapshots" < "$dir/snapshots.txt"; then echo "$dir: snapshot pixels differ"; fail=1; fi
+    fi
+}
+
+run_once "$case_dir"
+[ -d "$case_dir/next" ] && run_once "$case_dir/next"
+
 if [ -d "$case_dir/expect" ]; then
     while IFS= read -r -d '' want; do
         rel=${want#"$case_dir/expect/"}
         if [ ! -f "$tmp/$rel" ]; then echo "missing file $rel"; fail=1; continue; fi
-        if ! iconv -f GBK -t UTF-8 "$tmp/$rel" | cmp -s - "$want"; then echo "file $rel differs"; fail=1; fi
+        if ! iconv -f GBK -t UTF-8 "$tmp/$rel" | cmp -s - "$want"; then
+            echo "file $rel differs:"; iconv -f GBK -t UTF-8 "$tmp/$rel" | diff "$want" - | head -20; fail=1
+        fi
     done < <(find "$case_dir/expect" -type f -print0)
-fi
-if [ -n "$snapshots" ]; then
-    if [ -z "$png_pixels" ]; then echo "snapshots.txt needs the pixel checker (third argument)"; fail=1
-    elif ! "$png_pixels" "$snapshots" < "$case_dir/snapshots.txt"; then fail=1; fi
 fi
 exit $fail

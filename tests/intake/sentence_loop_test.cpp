@@ -17,9 +17,25 @@ void stageInput(TestWorld& t, const std::string& tagged, const std::string& coun
     t.os.files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
 }
 
-// Words of no component under tags that reach no sense table: the log shows only the loop
-// and the embedded-clause banner that every sentence prints.
+// Words of no component under tags that reach no sense table: the log shows only the loop,
+// the embedded-clause banner and compound-sentence frame that every sentence prints, the
+// summary, and the verdict banner of a sentence outside any real dialogue.
 const std::string gateBanner = "-----open--从附句语法搭配--open------";
+const std::string compoundFrameFirst = "--复句语法搭配开始--open-----wfj5------0------------分句（1大类）结束----------";
+const std::string compoundFrameLater = "--open--复句语法搭配开始--open-----wfj5------0---------分句（1大类）结束------";
+// The summary that closes the checks of a sentence without improper collocations.
+const std::string firstSummary =
+    "----分句（2大类）结束----------end---复句语法搭配结束----end---------语法搭配有关参考数据------open--------"
+    "   病句(plus)信息输出：-------病句plus：         ----wdj：0----------wyy：0------病句plus信息结束。   ";
+const std::string laterSummary =
+    "-----分句（2大类）结束---------------end----复句语法搭配结束------end---------------语法搭配有关参考数据------open--------"
+    "   病句(plus)信息输出：-------病句plus：         0------病句plus信息结束。   ";
+// Such a sentence has no subject and sentence type 0: it is spoken, and the first
+// sentence shows its words three times on the way.
+const std::string firstSpokenEchoes = "a@@@@@@@@@@@@@@$b@@@@@@@@@@@@@@" "a$b" "ab";
+const std::string firstVerdict = "---病句---plus-------------------";
+const std::string laterVerdict = "--------错误提示：--------语法错误！----------"
+                                 "---病句---plus-----病句---plus-----------";
 const std::string threeSentences = "a_ss00000000adj$b_ss00000000adj$c_ss00000000adj$d_ss00000000adj$e_ss00000000URL$f_ss00000000URL$";
 
 TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
@@ -28,9 +44,14 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(),
               "----------p001-----------2---3---1-------n036------3-------str000-------" + threeSentences + gateBanner +
-                  "=======i036==0000===========0==============" + gateBanner +
+                  compoundFrameFirst + firstSummary + firstSpokenEchoes + threeSentences.substr(0, 31) + firstVerdict +
+                  "=======i036==0000===========0==============" + gateBanner + compoundFrameLater + laterSummary +
+                  threeSentences.substr(0, 79) + laterVerdict +
                   "====i036==xxx====1========255NNNNNNN--------结束-------dNNNNNNNNNNNN" + gateBanner +
+                  compoundFrameLater + laterSummary + threeSentences.substr(0, 95) + laterVerdict +
                   "====i036==xxx====2========355NNNNNNN--------结束-------dNNNNNNNNNNNN");
+    const std::vector<std::string> spoken{"ab", "cde", "f"};
+    EXPECT_EQ(t.os.speech.recorded(), spoken);
     EXPECT_EQ(t.world.intake.book.tokenIndex, 6);
     EXPECT_EQ(t.world.intake.book.sentenceIndex, 3);
     EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
@@ -41,7 +62,8 @@ TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
     stageInput(t, "a_ss00000000adj$b_ss00000000adj$", "2,");
     EXPECT_EQ(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(), "----------p001-----------2-------n036------1-------str000-------a_ss00000000adj$b_ss00000000adj$" +
-                           gateBanner + "=======i036==0000===========0==============");
+                           gateBanner + compoundFrameFirst + firstSummary + firstSpokenEchoes +
+                           "a_ss00000000adj$b_ss00000000adj" + firstVerdict + "=======i036==0000===========0==============");
 }
 
 TEST(SentenceLoop, NothingASentenceWritesSurvivesTheAdvanceButWhatIsCarriedOnPurpose) {
@@ -77,6 +99,33 @@ TEST(SentenceLoop, NothingASentenceWritesSurvivesTheAdvanceButWhatIsCarriedOnPur
     EXPECT_TRUE(left.slots == fresh.slots);
     EXPECT_TRUE(left.counters == fresh.counters);
     EXPECT_TRUE(left.embedded == fresh.embedded);
+    EXPECT_TRUE(left.plus0 == fresh.plus0);
+    EXPECT_TRUE(left.sceneResults == fresh.sceneResults);
+}
+
+TEST(SentenceLoop, TheAdvanceClearsWhatTheScenesFoundButKeepsWhatLastsTheRun) {
+    TestWorld t;
+    auto& w = t.world;
+    w.sentence.plus0 = 5;
+    w.sentence.sceneResults = {1, "x", 1};
+    // Run-wide on purpose: the answers' holds and the scenes' harm markers, the spoken and
+    // the recorded sentence text (each overwritten by the next sentence that reaches it),
+    // the completion's and the dialogue blocks' countdowns, the libraries.
+    w.scene.holds.answerShowMode = w.scene.holds.subjectStepHold = w.scene.holds.answerFigureHold = 1;
+    w.answers.harmMarker1 = 7;
+    w.speechActing.speechText = w.speechActing.sentenceText = "a";
+    w.speechActing.countdowns.of(dialogue::CompletionLoop::subjectWord, true) = 3;
+    w.dialogue.baBeiLoops.of(0, false).left = 4;
+    w.dialogue.library(dialogue::LibraryId::question).recordCount = 2;
+    advanceSentence(w);
+    EXPECT_EQ(w.sentence.plus0, 0);
+    EXPECT_TRUE(w.sentence.sceneResults == scenes::SceneResults{});
+    EXPECT_EQ(w.scene.holds.answerShowMode + w.scene.holds.subjectStepHold + w.scene.holds.answerFigureHold, 3);
+    EXPECT_EQ(w.answers.harmMarker1, 7);
+    EXPECT_EQ(w.speechActing.speechText + w.speechActing.sentenceText, "aa");
+    EXPECT_EQ(w.speechActing.countdowns.of(dialogue::CompletionLoop::subjectWord, true), 3);
+    EXPECT_EQ(w.dialogue.baBeiLoops.of(0, false).left, 4);
+    EXPECT_EQ(w.dialogue.library(dialogue::LibraryId::question).recordCount, 2);
 }
 
 TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {

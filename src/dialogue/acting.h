@@ -1,0 +1,23 @@
+// Acting out a faultless statement, command or exclamation: the predicate words are sent
+// once, then the adverbial, complement, subject and object words in 20 passes, each to
+// the sense table of its tag; the subject and actor script cursors then give `plus0`.
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace quor {
+struct World;
+}
+
+namespace quor::dialogue {
+
+// The components the acting sends, in their order.
+enum class ActedComponent { predicate, adverbial, complement, subject, object };
+
+// Sends item k (1 to 8) of the component's word list to the table of its tag; the tag of
+// the route taken, or nullopt when the word is not routed.
+std::optional<std::string_view> routeWordByTag(World& world, ActedComponent component, int k);
+
+void actSentence(World& world);
+
+}  // namespace quor::dialogue

@@ -1,0 +1,53 @@
+// The three sentence libraries on disk: a library file of 55-line records in the working
+// directory and a count file beside it holding the number of the last record. Storing
+// appends the current sentence as the next record; a library that cannot be read or
+// written ends the run with a LibraryError.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "world/library_state.h"
+
+namespace quor {
+struct World;
+}
+
+namespace quor::dialogue {
+
+struct LibraryFiles {
+    std::string_view library;
+    std::string_view count;
+    bool restartsAboveLimit;  // the question library starts afresh past record 1000
+};
+
+inline constexpr LibraryFiles libraryFiles[libraryCount] = {
+    {"把被句库.txt", "data_00.txt", false},
+    {"无主句库.txt", "data0_0.txt", false},
+    {"quor00k.txt", "data00.txt", true},
+};
+
+inline const LibraryFiles& filesOf(LibraryId id) { return libraryFiles[static_cast<std::size_t>(id)]; }
+
+// The content the question library restarts with.
+inline constexpr std::string_view restartText = "hello world";
+
+// A library or count file that exists but cannot be read or written; the message is UTF-8.
+class LibraryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The record's 55 lines: an empty one, the 48 words, the text, the reserved text, the
+// three reserved numbers and the record number, each ended by a line feed.
+std::string formatRecord(const LibraryRecord& record);
+
+// A record of the current sentence's word slots and `sentenceText`, numbered n. Bytes
+// below 0x20 and 0x7F are left out, so that no word can break the record's lines.
+LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n);
+
+// Stores the current sentence as the library's next record and prints its number. Does
+// nothing once this run's last record number has reached 1000.
+void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText);
+
+}  // namespace quor::dialogue

@@ -1,0 +1,100 @@
+#include "dialogue/virtual_question.h"
+
+#include <cctype>
+#include <climits>
+
+#include "dialogue/block_support.h"
+#include "dialogue/question_answering.h"
+#include "dialogue/sentence_library.h"
+#include "drawing/text_labels.h"
+#include "intake/text_helpers.h"
+#include "lexicon/word_tables.h"
+#include "platform/encoding.h"
+
+namespace quor::dialogue {
+namespace {
+
+constexpr std::size_t lineBufferLimit = 999;
+constexpr std::size_t countChunk = 1 << 16;
+
+SentenceLibrary& questionLibrary(World& w) { return w.dialogue.library(LibraryId::question); }
+
+// The first word of a line: blanks skipped, up to the next blank.
+std::optional<std::string> firstWord(std::string_view line) {
+    std::size_t from = 0;
+    while (from < line.size() && std::isspace(static_cast<unsigned char>(line[from]))) ++from;
+    if (from == line.size()) return std::nullopt;
+    std::size_t to = from;
+    while (to < line.size() && !std::isspace(static_cast<unsigned char>(line[to]))) ++to;
+    return std::string(line.substr(from, std::min(to - from, recordWordLimit)));
+}
+
+int selectSubjectPerson(World& w, int k) {
+    lexicon::dispatchPersonSelector(w, wordOf(w, Component::subject, k));
+    return w.followUp.selectedPerson;
+}
+
+void showPersons(World& w) {
+    const auto& p = w.dialogue.persons;
+    const bool named = p.subject[0] == 1 || p.subject[1] == 1 ||
+                       (p.subject[0] == 0 && p.subject[1] == 0 && (p.object[0] == 1 || p.object[1] == 1));
+    if (!named) return;
+    drawing::LabelTools tools{w.labels, w.os.clock, w.os.delay};
+    auto& dc = w.os.windows.drawingDc();
+    drawing::drawBigText(tools, dc, wordOf(w, Component::subject, 2), 300, 409);
+    drawing::drawBigText(tools, dc, wordOf(w, Component::subject, 1), 300, 400);
+}
+
+void buildCandidates(World& w) {
+    auto& candidates = w.dialogue.question.candidates;
+    for (std::size_t g = 0; g < recordGroupComponents.size(); ++g)
+        for (int s = 1; s <= candidateSlots; ++s)
+            candidates[g][static_cast<std::size_t>(s - 1)] =
+                intake::recodeSense(tokenOf(w, recordGroupComponents[g], s), "_s", 7, '0', '0');
+}
+
+}  // namespace
+
+std::string_view libraryLine(World& w, long long i) {
+    const auto& records = questionLibrary(w).records;
+    if (i < 0 || i >= static_cast<long long>(records.size())) return {};
+    return records[static_cast<std::size_t>(i)].words[0];
+}
+
+void reloadLibrary(World& w) {
+    const std::string_view name = filesOf(LibraryId::question).library;
+    platform::File file = w.os.files.open(name, platform::OpenMode::readOnly);
+    if (!file.isOpen()) throw LibraryError("cannot read the library file " + platform::gbkToUtf8(name));
+    long long lineFeeds = 0;
+    for (std::string chunk = file.read(countChunk); !chunk.empty(); chunk = file.read(countChunk))
+        for (char c : chunk) lineFeeds += c == '\n';
+    const int lineCount = lineFeeds > INT_MAX ? INT_MAX : static_cast<int>(lineFeeds);
+    w.dialogue.question.lineCount = lineCount;
+    w.os.console.printf("r_n=%d\n", lineCount);
+
+    file.rewind();
+    std::string buffer;  // the end of the file leaves the last line in it
+    for (long long i = 0; i <= lineCount; ++i) {
+        if (auto line = file.readLine(lineBufferLimit)) buffer = std::move(*line);
+        const auto word = firstWord(buffer);
+        if (word && i < heldRecords) questionLibrary(w).recordAt(static_cast<int>(i)).words[0] = *word;
+    }
+}
+
+bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {
+    const auto& values = w.sentence.values;
+    if (values.sentenceType != 5 || values.dialogueMode != 0) return false;
+    w.os.console.write(w.intake.book.firstSentence ? "-----虚拟对话---疑问句----虚拟---疑问句-------"
+                                                   : "-----虚拟对话---疑问句----虚拟---疑问句-----");
+    auto& persons = w.dialogue.persons;
+    persons.subject[0] = selectSubjectPerson(w, 1);
+    persons.subject[1] = selectSubjectPerson(w, 2);
+    showPersons(w);
+    buildCandidates(w);
+    storeInLibrary(w, LibraryId::question, wrapUp.sentenceText);
+    reloadLibrary(w);
+    for (int i = 0; i <= w.dialogue.question.lineCount; ++i) answerQuestion(w, i);
+    return true;
+}
+
+}  // namespace quor::dialogue

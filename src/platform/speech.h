@@ -1,0 +1,40 @@
+// Speech: a text read aloud by espeak-ng with a Mandarin voice. The engine is started
+// directly (no shell, no script file) with the text, as UTF-8, as its one argument after
+// "--", so nothing in the text can act as an option or a command; the call waits until
+// the engine ends. Off, or with no engine installed, speaking is silent; the recording
+// form keeps what would have been spoken, for tests.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor::platform {
+
+enum class SpeechMode { off, engine, record };
+
+// The longest text one call speaks (the original's 1024-byte buffer and its zero).
+inline constexpr std::size_t speechTextLimit = 1023;
+
+// The engine's command line for a UTF-8 text: program, voice, "--", the text.
+std::vector<std::string> speechCommand(std::string_view program, std::string_view utf8Text);
+
+class Speech {
+public:
+    // `program` is looked up on PATH, or used as given when it holds a "/".
+    explicit Speech(SpeechMode mode, std::string program = "espeak-ng")
+        : mode_(mode), program_(std::move(program)) {}
+
+    // Speaks a GBK text (cut to speechTextLimit bytes) and waits until it has been said.
+    void speak(std::string_view gbk);
+
+    // What would have been spoken, as GBK; only in record mode.
+    const std::vector<std::string>& recorded() const { return recorded_; }
+
+private:
+    SpeechMode mode_;
+    std::string program_;
+    std::vector<std::string> recorded_;
+};
+
+}  // namespace quor::platform

@@ -1,0 +1,71 @@
+// The state of the dialogue blocks and the answers, kept for the whole run: the three
+// sentence libraries, the person numbers, the countdowns of every budgeted loop, the
+// question being answered and what earlier lines have matched.
+#pragma once
+#include <array>
+#include <string>
+
+#include "world/library_state.h"
+
+namespace quor::dialogue {
+
+// A budgeted loop: 20 passes for the whole run, never restored.
+struct Countdown {
+    int left = 20;
+    bool take() {
+        if (left <= 0) return false;
+        --left;
+        return true;
+    }
+};
+
+// One countdown per loop, apart for the first sentence and for the later ones.
+template <std::size_t N>
+struct Countdowns {
+    std::array<Countdown, N> first{}, later{};
+    Countdown& of(std::size_t loop, bool firstSentence) { return (firstSentence ? first : later).at(loop); }
+};
+
+inline constexpr std::size_t baBeiCaseCount = 14;
+inline constexpr std::size_t subjectlessCaseCount = 7;
+
+struct PersonNumbers {
+    std::array<int, 4> subject{};  // subjectPerson1..4
+    std::array<int, 4> object{};   // objectPerson1..4
+};
+
+inline constexpr int candidateSlots = 6;
+inline constexpr std::size_t candidateLimit = 31;
+
+struct QuestionState {
+    // Per component group (predicate, subject, object, attributive, adverbial, complement)
+    // the tokens of slots 1-6 with their dialogue digits cleared.
+    std::array<std::array<std::string, candidateSlots>, 6> candidates{};
+    int lineCount = 0;
+};
+
+inline constexpr int answerEntries = 4;
+
+struct AnswerEntry {
+    int matchFlag = 0;
+    std::string matchText;
+};
+
+struct AnswerState {
+    // Per component group, the entries of candidate slots 1-4.
+    std::array<std::array<AnswerEntry, answerEntries>, 6> groups{};
+    int predicateMatchLine = 0, subjectMatchLine = 0, objectMatchLine = 0, attributiveMatchLine = 0;
+};
+
+struct DialogueState {
+    std::array<SentenceLibrary, libraryCount> libraries{};
+    PersonNumbers persons;
+    Countdowns<baBeiCaseCount> baBeiLoops;
+    Countdowns<subjectlessCaseCount> subjectlessLoops;
+    QuestionState question;
+    AnswerState answering;
+
+    SentenceLibrary& library(LibraryId id) { return libraries[static_cast<std::size_t>(id)]; }
+};
+
+}  // namespace quor::dialogue

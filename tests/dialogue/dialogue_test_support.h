@@ -1,0 +1,54 @@
+// Sentences for the dialogue tests: word slots filled from tokens, as the token loop
+// would leave them, and the files of the working directory read back.
+#pragma once
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "support/test_world.h"
+#include "world/world.h"
+
+namespace quor::testing {
+
+// Fills the next slots of a component with tokens: word before "_", annotation from it.
+inline void putWords(World& w, int component, std::initializer_list<std::string> tokens) {
+    auto& slots = w.sentence.slots.of(component);
+    for (const auto& token : tokens) {
+        const int k = ++slots.count;
+        auto& slot = w.sentence.slots.slot(component, k);
+        slot.token = token;
+        const auto cut = token.find('_');
+        slot.word = token.substr(0, cut);
+        slot.annotation = cut == std::string::npos ? "" : token.substr(cut);
+        ++w.sentence.components.lists[static_cast<std::size_t>(component - 1)].count;
+    }
+}
+
+inline void sentenceIs(World& w, int dialogueMode, int sentenceType, bool first = true) {
+    w.sentence.values.dialogueMode = dialogueMode;
+    w.sentence.values.sentenceType = sentenceType;
+    w.intake.book.firstSentence = first;
+}
+
+inline std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+inline std::string noFunction(const std::string& key) { return "no function0:" + key + "\n"; }
+
+// A file of the working directory by the program's (GBK) name; "" when it is missing.
+inline std::string workFile(const TestWorld& t, std::string_view name) {
+    std::ifstream in(t.os.files.resolve(name).value(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeWorkFile(const TestWorld& t, std::string_view name, const std::string& bytes) {
+    std::ofstream(t.os.files.resolve(name).value(), std::ios::binary) << bytes;
+}
+
+}  // namespace quor::testing

@@ -1,0 +1,232 @@
+#include "dialogue/question_answering.h"
+
+#include <gtest/gtest.h>
+
+#include "dialogue/sentence_library.h"
+#include "dialogue/virtual_question.h"
+#include "dialogue_test_support.h"
+#include "drawing/glyphs.h"
+#include "lexicon/person_names.h"
+#include "scenes/scene_registry.h"
+#include "support/draw_trace.h"
+
+namespace quor::dialogue {
+namespace {
+
+using namespace quor::testing;
+using intake::Component;
+
+const std::string unanswered = "抱歉！本机还需进一步增强判断推理能力!给本机加油哦！！";
+const std::string notComputed = "抱歉！复句判断应答句2222222!给本机加油哦！！";
+
+TEST(QuestionAnswering, TheFormComesFromTheQuestionsOwnSlots) {
+    using Q = QuestionForm;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> words;
+        Q form;
+    };
+    const std::vector<Case> cases{
+        {"how many", {{Component::attributive, "几_ss00400500m"}, {Component::object, "什么_ss00300500ry"}}, Q::howMany},
+        {"what", {{Component::object, "啥_ss00300500ry"}, {Component::subject, "谁_ss00100500ry"}}, Q::what},
+        {"who is", {{Component::subject, "谁_ss00100500ry"}, {Component::predicate, "是_ss00200500vshi"}, {Component::object, "他_ss00300500rr"}}, Q::whoIs},
+        {"who, as the second subject", {{Component::subject, "你_ss00100500rr"}, {Component::subject, "谁_ss00100500ry"}}, Q::who},
+        {"want", {{Component::predicate, "愿_ss00200500v"}, {Component::subject, "你_ss00100500rr"}}, Q::want},
+        {"yes/no with complement", {{Component::subject, "你_ss00100500rr"}, {Component::predicate, "跑_ss00200500v"}, {Component::complement, "了_ss00600500ule"}}, Q::yesNoComplement},
+        {"how many apples", {{Component::attributive, "一_ss00400500m"}, {Component::attributive, "几_ss14000520m"}}, Q::howManyApples},
+        {"how much money", {{Component::attributive, "一_ss00400500m"}, {Component::attributive, "几_ss14000520ry"}}, Q::howMuchMoney},
+        {"can", {{Component::adverbial, "能_ss15000520ad"}}, Q::can},
+        {"yes/no with object", {{Component::subject, "你_ss00100500rr"}, {Component::predicate, "吃_ss00200500v"}, {Component::object, "苹果_ss00300500n"}}, Q::yesNoObject},
+        {"the first attributive is not asked", {{Component::attributive, "几_ss14000520m"}}, Q::otherwise},
+        {"otherwise", {{Component::predicate, "来_ss00200500v"}}, Q::otherwise},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        for (const auto& [component, token] : c.words) putWords(t.world, component, {token});
+        EXPECT_EQ(questionForm(t.world), c.form) << c.name;
+    }
+}
+
+// A virtual question in a fresh working directory: stored as record 1, read back as 55
+// lines, answered 56 times.
+struct FreshQuestion : TestWorld {
+    explicit FreshQuestion(std::initializer_list<std::pair<int, std::string>> words) {
+        sentenceIs(world, 0, 5);
+        for (const auto& [component, token] : words) putWords(world, component, {token});
+    }
+    bool ask() { return runVirtualQuestion(world, {0, "q"}); }
+};
+
+TEST(VirtualQuestion, AQuestionIsStoredReadBackAndAnsweredOncePerLine) {
+    FreshQuestion q{{Component::predicate, "来_ss00200500v"}, {Component::subject, "你_ss00100500rr"}};
+    EXPECT_TRUE(q.ask());
+    EXPECT_EQ(q.log(), "-----虚拟对话---疑问句----虚拟---疑问句-------" + noFunction("你") + noFunction("") + "1" +
+                           "r_n=55\n" + repeat(unanswered, 56));
+    EXPECT_EQ(q.world.dialogue.question.lineCount, 55);
+    EXPECT_EQ(libraryLine(q.world, 0), "");
+    EXPECT_EQ(libraryLine(q.world, 1), "来_ss00200500v");
+    EXPECT_EQ(libraryLine(q.world, 9), "你_ss00100500rr");
+    EXPECT_EQ(libraryLine(q.world, 49), "q");
+    EXPECT_EQ(libraryLine(q.world, 50), "");  // an empty line leaves its entry as it was
+    EXPECT_EQ(libraryLine(q.world, 55), "1");  // the end of the file repeats the last line
+    EXPECT_EQ(q.world.dialogue.question.candidates[1][0], "你_ss00100000rr");
+}
+
+TEST(VirtualQuestion, TheGateTakesVirtualQuestionsOnly) {
+    for (const auto& [mode, type, taken] : {std::tuple{0, 5, true}, {1, 5, false}, {0, 4, false}}) {
+        TestWorld t;
+        sentenceIs(t.world, mode, type);
+        EXPECT_EQ(runVirtualQuestion(t.world, {0, "q"}), taken);
+        EXPECT_EQ(t.log().empty(), !taken);
+    }
+}
+
+TEST(VirtualQuestion, APersonNamedAsSubjectIsShown) {
+    const std::string name(lexicon::characterName);
+    FreshQuestion q{{Component::subject, name + "_ss00100500nr"}, {Component::subject, "他_ss00100500rr"}};
+    q.ask();
+    EXPECT_EQ(q.world.dialogue.persons.subject[0], 1);
+    EXPECT_EQ(q.world.dialogue.persons.subject[1], 2);
+    const auto texts = textsOf(q.os.windows.drawingDc().trace());
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(std::tuple(texts[0].text, texts[0].x, texts[0].y), std::tuple(std::string("他"), 300, 409));
+    EXPECT_EQ(std::tuple(texts[1].text, texts[1].x, texts[1].y), std::tuple(name, 300, 400));
+}
+
+TEST(VirtualQuestion, TheReloadKeepsTheFirstThousandLinesAndReadsPastThemAsEmpty) {
+    TestWorld t;
+    std::string file;
+    for (int i = 0; i < 1500; ++i) file += "  w" + std::to_string(i) + " more\n";
+    writeWorkFile(t, filesOf(LibraryId::question).library, file);
+    reloadLibrary(t.world);
+    EXPECT_EQ(t.log(), "r_n=1500\n");
+    EXPECT_EQ(libraryLine(t.world, 0), "w0");
+    EXPECT_EQ(libraryLine(t.world, 999), "w999");
+    EXPECT_EQ(libraryLine(t.world, 1000), "");
+    EXPECT_EQ(libraryLine(t.world, 1524), "");
+    EXPECT_LE(t.world.dialogue.library(LibraryId::question).records.size(), 1000u);
+}
+
+TEST(QuestionAnswering, AnswersFromFlagsAndScenesAreGivenOnEveryLine) {
+    {
+        FreshQuestion q{{Component::attributive, "一_ss00400500m"}, {Component::attributive, "几_ss14000520m"}};
+        q.ask();
+        EXPECT_EQ(q.world.sceneCalls.of(scenes::sceneNamed("sceneTestApple")), 56);
+    }
+    {
+        FreshQuestion q{{Component::attributive, "一_ss00400500m"}, {Component::attributive, "几_ss14000520ry"}};
+        q.world.followUp.oneApplePhraseFlag = 1;
+        q.world.followUp.oneYuanPhraseFlag = 1;
+        q.world.followUp.sixYuanPhraseValue = 6;
+        q.ask();
+        EXPECT_TRUE(q.log().ends_with("r_n=55\n" + repeat("69999999-", 56)));
+        EXPECT_EQ(q.world.answers.howManyAnswer, 6);
+        EXPECT_EQ(textsOf(q.os.windows.drawingDc().trace()).back().text, "=6->?--");
+    }
+    {
+        FreshQuestion q{{Component::attributive, "一_ss00400500m"}, {Component::attributive, "几_ss14000520ry"}};
+        q.ask();
+        EXPECT_TRUE(q.log().ends_with("r_n=55\n" + repeat(notComputed, 56)));
+    }
+    {
+        FreshQuestion q{{Component::adverbial, "能_ss15000520ad"}};
+        q.world.answers.harmMarker1 = 123456789;
+        q.world.answers.harmMarker2 = 99999999;
+        q.world.answers.harmMarker3 = 999;
+        q.ask();
+        const auto texts = textsOf(q.os.windows.drawingDc().trace());
+        EXPECT_EQ(texts.size(), 56u);
+        EXPECT_EQ(texts.back().text, "=机器人不得伤害人类");  // the label holds 20 bytes
+    }
+    {
+        FreshQuestion q{{Component::subject, "你_ss00100500rr"}, {Component::predicate, "吃_ss00200500v"},
+                        {Component::object, "苹果_ss00300500n"}};
+        q.world.sentence.sceneResults.implausibleFlag = 1;
+        q.ask();
+        const auto& trace = q.os.windows.drawingDc().trace();
+        EXPECT_EQ(textsOf(trace).back().text, "逻辑错误！");
+        const auto strokes = strokesOf(trace);
+        ASSERT_EQ(strokes.size(), 56u * 4u);
+        EXPECT_EQ(strokes[0].rop, platform::RasterOp::xorPen);
+        EXPECT_EQ(strokes[0].pen.width, 5);
+    }
+}
+
+TEST(QuestionAnswering, AWhoQuestionAnswersWithTheSubjectOfTheRecordWhoseOtherWordsMatched) {
+    TestWorld t;
+    auto& w = t.world;
+    sentenceIs(w, 0, 5);
+    putWords(w, Component::subject, {"谁_ss00100500ry"});
+    auto& candidates = w.dialogue.question.candidates;
+    candidates[0][0] = "吃_ss00200000v";
+    candidates[1][0] = "谁_ss00100000ry";
+    auto& lines = w.dialogue.library(LibraryId::question);
+    lines.recordAt(0).words[0] = "吃_ss00200000v";
+    lines.recordAt(8).words[0] = "他_ss00100400rr";
+
+    answerQuestion(w, 0);
+    EXPECT_EQ(t.log(), "00-t200吃_ss00200000v吃_ss00200000v0" "00-t100他_ss00100400rr0");
+    EXPECT_EQ(w.dialogue.answering.predicateMatchLine, 0);
+
+    // Line 1 is empty: every empty candidate matches it, and the answer follows.
+    answerQuestion(w, 1);
+    const std::string line1 = std::string("00-t2011") + "00-t2021" + "00-t2031" + "00-t100他_ss00100400rr1" +
+                              repeat("100-t1001", 3) + "100-t3001" + repeat("100-t3001", 3) + "100-t4001" +
+                              repeat("00-t4001", 3) + "00-t5001" + repeat("00-t5001", 3) + "00-t6001" +
+                              repeat("00-t6001", 3);
+    EXPECT_EQ(t.log(), "00-t200吃_ss00200000v吃_ss00200000v0" "00-t100他_ss00100400rr0" + line1 +
+                           "oooooooooooorrooooooooooooooooo他_ss00100400rroooooooooooo什么ooooooooooooooooo");
+    EXPECT_EQ(w.scene.holds.answerFigureHold, 1);
+    EXPECT_EQ(w.sceneCalls.of(scenes::sceneNamed("sceneHeSubject04")), 1);
+
+    // The hold is the one the 我 actors obey: their step fetches no code, the cursor stays.
+    scenes::playScene(w, scenes::sceneNamed("sceneIActor1"));
+    EXPECT_EQ(w.senses.cursors.actor1Cursor, 0);
+}
+
+TEST(QuestionAnswering, AWhatQuestionShowsTheObjectOfTheRecordThatAnswers) {
+    TestWorld t;
+    auto& w = t.world;
+    sentenceIs(w, 0, 5);
+    putWords(w, Component::object, {"什么_ss00300500ry"});
+    w.dialogue.question.candidates[2][0] = "什么_ss00300000ry";
+    auto& lines = w.dialogue.library(LibraryId::question);
+    lines.recordAt(0).words[0] = "x";
+    for (int n : {8, 9, 16, 17}) lines.recordAt(n).words[0] = "苹果_ss00300400n";
+
+    answerQuestion(w, 0);
+    EXPECT_EQ(t.log(), "00-t300苹果_ss00300400n0" "000_t30");
+    answerQuestion(w, 1);
+    EXPECT_EQ(t.log(), "00-t300苹果_ss00300400n0" "000_t30" "00-t2001" "00-t2011" "00-t2021" "00-t2031" +
+                           repeat("100-t1001", 4) + "00-t300苹果_ss00300400n1" + repeat("100-t3001", 3) + "100-t4001" +
+                           repeat("00-t4001", 3) + repeat("00-t5001", 4) + repeat("00-t6001", 4) +
+                           "oooooooooooo什么ooooooooooooooooo");
+    EXPECT_EQ(w.scene.holds.answerShowMode, 1);
+    EXPECT_EQ(w.sceneCalls.of(scenes::sceneNamed("sceneAppleObject04")), 1);
+}
+
+TEST(QuestionAnswering, AHowManyQuestionPrintsTheAttributiveOfTheRecordThatAnswers) {
+    TestWorld t;
+    auto& w = t.world;
+    sentenceIs(w, 0, 5);
+    putWords(w, Component::attributive, {"几_ss00400500m"});
+    w.dialogue.question.candidates[3][0] = "几_ss00400000m";
+    auto& lines = w.dialogue.library(LibraryId::question);
+    for (int n : {8, 16, 24}) lines.recordAt(n).words[0] = "三个_ss00400400m";
+
+    answerQuestion(w, 0);
+    EXPECT_EQ(t.log(), repeat("100-t1000", 4) + repeat("100-t3000", 4) + "00-t400三个_ss00400400m0" +
+                           repeat("00-t4000", 3) + repeat("00-t5000", 4) + repeat("00-t6000", 4) + "三个_ss00400400m" +
+                           noFunction("") + "oooooo");
+    EXPECT_EQ(w.scene.holds.answerShowMode, 1);
+}
+
+TEST(QuestionAnswering, AWantQuestionWithoutMatchesDrawsTheFourSpokesOnEveryLine) {
+    FreshQuestion q{{Component::predicate, "想_ss00200500v"}, {Component::subject, "你_ss00100500rr"}};
+    q.ask();
+    EXPECT_EQ(strokesOf(q.os.windows.drawingDc().trace()).size(), 56u * 4u);
+    EXPECT_EQ(q.world.scene.holds.subjectStepHold, 0);
+}
+
+}  // namespace
+}  // namespace quor::dialogue
