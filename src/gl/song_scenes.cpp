@@ -34,10 +34,13 @@ constexpr Song songs[] = {
 
 const Song& songOf(scenes::SceneId scene) { return scene == songs[0].scene ? songs[0] : songs[1]; }
 
+// The lyric is spoken through the speech layer and the step waits until it has been said.
 void sing(World& world, SceneContext& ctx) {
     viewAndShow(world, ctx);
     const Song& song = songOf(ctx.spec.scene);
+    world.os.speech.speak(song.lyric);
     if (!song.blanksLine) return;
+    world.speechActing.speechText = std::string(song.lyric.substr(0, dialogue::speechTextBytes));
     const drawing::LabelTools tools{world.labels, world.os.clock, world.os.delay};
     drawing::clearTextArea(tools, ctx.dc, clearedLineX, clearedLineY);
 }

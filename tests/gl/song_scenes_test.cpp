@@ -55,13 +55,21 @@ TEST(SongScenes, TheDanceIsTheWholeBodyPose) {
     EXPECT_EQ(p.fullPoseSet, (std::array<int, 16>{33, 15, 16, 17, 18, 19, 20, 21, 22, 23, 82, 84, 85, 86, 87, 89}));
 }
 
-TEST(SongScenes, OnlyTheDuckSongBlanksTheLabelLineAfterSinging) {
+TEST(SongScenes, EachSongSpeaksItsLyricAndOnlyTheDuckSongKeepsItAndBlanksTheLabelLine) {
+    const std::string duck = "鸭，鸭，鸭，展翅向天歌；无论蓝天多宽广；总愿双掌戏清波。";
+    const std::string mountain = "山离天三尺三，披云衣映霞光灿烂；唤龙王翻云覆雨，育大地川河涛涛。";
     for (const auto handler : {sceneDuckSongObject, sceneMountainSongObject}) {
         GlFixture f;
-        f.script(&lexicon::ActionScripts::objectActions, {38});
+        f.world.speechActing.speechText = "earlier";
+        f.script(&lexicon::ActionScripts::objectActions, {37, 38});
         f.play(handler);
+        EXPECT_TRUE(f.t.os.speech.recorded().empty());  // code 37 only sets up the view
+        f.play(handler);
+        const bool isDuck = handler == sceneDuckSongObject;
+        EXPECT_EQ(f.t.os.speech.recorded(), std::vector<std::string>{isDuck ? duck : mountain});
+        EXPECT_EQ(f.world.speechActing.speechText, isDuck ? duck : "earlier");
         const auto texts = f.textsOfLastStep();
-        if (handler == sceneDuckSongObject) {
+        if (isDuck) {
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_EQ(texts[0].x, 300);
             EXPECT_EQ(texts[0].y, 100);
@@ -90,13 +98,18 @@ TEST(SongScenes, BannersFrameEveryCallHandledOrNot) {
     }
 }
 
-TEST(SongScenes, AfterTwentyStepsTheVideoIsNoLongerOpened) {
+TEST(SongScenes, AfterTwentyStepsNothingIsSungOrOpened) {
     GlFixture f;
-    f.world.scene.budgetSpent[static_cast<std::size_t>(scenes::sceneNamed("sceneVideoFileObject"))] = 20;
+    for (const auto id : {scenes::sceneNamed("sceneVideoFileObject"), scenes::sceneNamed("sceneDuckSongObject")})
+        f.world.scene.budgetSpent[static_cast<std::size_t>(id)] = 20;
     f.script(&lexicon::ActionScripts::objectActions, {40});
     f.play(sceneVideoFileObject);
     EXPECT_TRUE(f.opened().empty());
     EXPECT_EQ(f.objectCursor(), 1);
+    f.script(&lexicon::ActionScripts::objectActions, {0, 38});
+    f.play(sceneDuckSongObject);
+    EXPECT_TRUE(f.t.os.speech.recorded().empty());
+    EXPECT_EQ(f.objectCursor(), 2);
 }
 
 }  // namespace
