@@ -25,11 +25,17 @@ void sceneStickObject(World& world);
 void sceneTenMinutesAdverbial(World& world);
 void sceneIntroduction(World& world);
 void sceneMusic(World& world);
+void sceneSphereSubject(World& world);
+void sceneRectangleSubject(World& world);
+void sceneMorphBodySubject(World& world);
 
 // One frame of a drum (a flat disc when its top ring is tiny): a quad strip from the top
 // ring at +half to the bottom ring of radius 1 at -half, turned and scaled.
 void drawDrum3d(platform::Gl& gl, float angle, float tx, float ty, float tz, float ax, float ay, float az, float sx,
                 float sy, float sz, float half, float top);
+// The flat view of the rectangle: magenta clear colour, white, flat shading, and an
+// orthographic projection of 100 x 100 units, left current.
+void initOrthoView(platform::Gl& gl);
 // One frame of the blue rod: turned about x by `angle` degrees around the pivot.
 void drawStick3d(platform::Gl& gl, float angle, float x, float y, float z);
 

@@ -159,9 +159,9 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneMuralObject", sceneNotBuiltYet},
     {"sceneStickObject", gl::sceneStickObject},
     {"sceneWallAdverbial", sceneNotBuiltYet},
-    {"sceneSphereSubject", sceneNotBuiltYet},
-    {"sceneRectangleSubject", sceneNotBuiltYet},
-    {"sceneMorphBodySubject", sceneNotBuiltYet},
+    {"sceneSphereSubject", gl::sceneSphereSubject},
+    {"sceneRectangleSubject", gl::sceneRectangleSubject},
+    {"sceneMorphBodySubject", gl::sceneMorphBodySubject},
     {"sceneTenMinutesAdverbial", gl::sceneTenMinutesAdverbial},
 };
 
