@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "gl/gl_drawers.h"
-#include "gl/gl_scene_frame.h"
+#include "gl/gl_pick.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
@@ -137,25 +138,8 @@ constexpr CodeRow ballCodes[] = {
     {30}, {31}, {32}, {33},
 };
 
-void openAndPickBall(World& world) {
-    world.scene.objectOrigin = world.senses.objectTarget;
-    openAndPickObject<objectLabels>(world);
-}
-
-constexpr GlScene ball{{.scene = scenes::sceneNamed("sceneBallObject"),
-                        .positionFile = scenes::PositionFile::object,
-                        .position = scenes::Spot::objectTarget,
-                        .fallback = {268, 700},
-                        .pen = scenes::ScenePen::keep,
-                        .hold = scenes::Hold::answerShowMode,
-                        .script = &lexicon::ActionScripts::objectActions,
-                        .cursor = &lexicon::ScriptCursors::objectCursor,
-                        .codes = ballCodes,
-                        .opening = openAndPickBall},
-                       "", ""};
-
 }  // namespace
 
-void sceneBallObject(World& world) { runGlScene(world, ball); }
+void sceneBallObject(World& world) { playGlScene(world, scenes::sceneNamed("sceneBallObject"), ballCodes); }
 
 }  // namespace quor::gl

@@ -3,7 +3,7 @@
 // lies down (the disc as complement, on the second posture script).
 #include <cmath>
 
-#include "gl/gl_scene_frame.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
@@ -109,23 +109,6 @@ constexpr CodeRow discObjectCodes[] = {{30, hideFigure}, {31, hideFigure}, {32, 
 constexpr CodeRow discComplementCodes[] = {{88, spinAtHand}, {89, squatDown}, {90, discOffView}, {91, discAtFigure},
                                            {92, lieDown}, {93, lieDownSlowly}, {94, lying}, {95, lying}};
 
-constexpr GlScene discObject{{.scene = scenes::sceneNamed("sceneDiscObject"),
-                              .positionFile = scenes::PositionFile::object,
-                              .position = scenes::Spot::objectTarget,
-                              .fallback = {160, 700},
-                              .script = &lexicon::ActionScripts::objectActions,
-                              .cursor = &lexicon::ScriptCursors::objectCursor,
-                              .codes = discObjectCodes,
-                              .opening = openAndPickObject<objectSpacedLabels>},
-                             "", "圆盘------圆盘----"};
-constexpr GlScene discComplement{{.scene = scenes::sceneNamed("sceneDiscComplement"),
-                                  .positionFile = scenes::PositionFile::none,
-                                  .script = &lexicon::ActionScripts::postureActions2,
-                                  .cursor = &lexicon::ScriptCursors::postureCursor2,
-                                  .codes = discComplementCodes,
-                                  .opening = openAndPickObject<objectSpacedLabels>},
-                                 "----圆盘----圆盘---", ""};
-
 }  // namespace
 
 void drawDrum3d(platform::Gl& gl, float angle, float tx, float ty, float tz, float ax, float ay, float az, float sx,
@@ -148,7 +131,10 @@ void drawDrum3d(platform::Gl& gl, float angle, float tx, float ty, float tz, flo
     gl.swapBuffers();
 }
 
-void sceneDiscObject(World& world) { runGlScene(world, discObject); }
-void sceneDiscComplement(World& world) { runGlScene(world, discComplement); }
+void sceneDiscObject(World& world) { playGlScene(world, scenes::sceneNamed("sceneDiscObject"), discObjectCodes); }
+void sceneDiscComplement(World& world) {
+    playGlScene(world, scenes::sceneNamed("sceneDiscComplement"), discComplementCodes,
+                &lexicon::ActionScripts::postureActions2, &lexicon::ScriptCursors::postureCursor2);
+}
 
 }  // namespace quor::gl

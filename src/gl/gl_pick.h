@@ -5,7 +5,7 @@
 #pragma once
 #include <string_view>
 
-#include "gl/gl_state.h"
+#include "world/gl_state.h"
 #include "world/screen_point.h"
 
 namespace quor {

@@ -1,44 +1,33 @@
-// The frame that the menu, media, song, ball, disc, stick, mural, shape and ten-minute
-// scenes wrap their codes in: an opening banner (with a line end) before the window
-// opens, the scene step with its files, a new OpenGL context and the pick of the
-// object's point with its labels, the code, and a closing banner (no line end) after
-// it, handled or not. Also the small actions these scenes share.
+// The frame every OpenGL scene wraps its codes in: an opening banner, the scene step
+// with, after its files, a new OpenGL context and the pick of the object's screen
+// position (printed by the scene's labels), and a closing banner. `glSceneFrames` holds
+// the frame of each OpenGL scene by name, for the scenes to run with their codes.
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string_view>
 
-#include "gl/gl_pick.h"
 #include "scenes/scene_spec.h"
 
 namespace quor::gl {
 
-struct GlScene {
-    scenes::SceneSpec step;
-    std::string_view openingBanner;  // empty: none
-    std::string_view closingBanner;  // empty: none
+// What the step does after its files: the context, and the pick with its labels.
+enum class GlOpening : std::uint8_t { pickStandard, pickSpaced, pickWall, pickSilent, contextOnly };
+
+struct GlSceneFrame {
+    scenes::SceneSpec spec;  // files, position, pen, hold, script; its codes are the scene's own
+    GlOpening opening = GlOpening::pickStandard;
+    std::string_view openingBanner;  // printed with a line end before the window opens
+    std::string_view closingBanner;  // printed without one after the code step
 };
 
-void runGlScene(World& world, const GlScene& scene);
+// The opening step a frame's spec runs.
+void (*openingStep(GlOpening opening))(World&);
 
-// Openings (the step's hook after its files): a context and a pick of objectTarget with
-// the given labels; a context alone (the shape scenes pick nothing).
-template <const PickLabels& labels>
-void openAndPickObject(World& world) {
-    openGlContext(world);
-    pickObject(world, labels);
-}
-void openContextOnly(World& world);
+// One call of an OpenGL scene with the codes in `codes`.
+void runGlSceneStep(World& world, const GlSceneFrame& frame, scenes::CodeTable codes);
 
-// Shared actions.
-void showFigure(World& world, scenes::SceneContext& ctx);    // figureShown := 1
-void hideFigure(World& world, scenes::SceneContext& ctx);    // figureShown := 0
-void viewAndShow(World& world, scenes::SceneContext& ctx);   // the 1200 x 700 view, figureShown := 1
-// figureShown := 1, then the whole-body pose flags that the character scene dances by.
-void wholeBodyPose(World& world, scenes::SceneContext& ctx);
-
-// The wall's and the ten minutes' mark: it and figureShown become 1 when both are 0.
-void markPostureShown(World& world);
-
-// The scenes' counted busy wait: it shows the frame and waits where someone can see it.
-void busyWait(World& world, long long passes);
+// The frames of the OpenGL scenes that share this form, in their listed order.
+std::span<const GlSceneFrame> glSceneFrames();
 
 }  // namespace quor::gl

@@ -7,7 +7,8 @@
 #include "drawing/glyphs.h"
 #include "drawing/strokes.h"
 #include "gl/gl_drawers.h"
-#include "gl/gl_scene_frame.h"
+#include "gl/gl_pick.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
@@ -137,11 +138,12 @@ constexpr CodeRow introductionCodes[] = {
 // While answers are shown the step ends before its code, the first time with an apple.
 void openAndPick(World& world) {
     world.scene.objectOrigin = world.senses.objectTarget;
-    openAndPickObject<objectLabels>(world);
+    openGlContext(world);
+    pickObject(world, objectLabels);
     if (world.scene.holds.answerShowMode == 1) appleAt(world.os.windows.drawingDc(), {300, 700});
 }
 
-constexpr GlScene introduction{{.scene = scenes::sceneNamed("sceneIntroduction"),
+constexpr scenes::SceneSpec introduction{.scene = scenes::sceneNamed("sceneIntroduction"),
                                 .positionFile = scenes::PositionFile::object,
                                 .position = scenes::Spot::objectTarget,
                                 .fallback = {268, 700},
@@ -150,11 +152,10 @@ constexpr GlScene introduction{{.scene = scenes::sceneNamed("sceneIntroduction")
                                 .script = &lexicon::ActionScripts::objectActions,
                                 .cursor = &lexicon::ScriptCursors::objectCursor,
                                 .codes = introductionCodes,
-                                .opening = openAndPick},
-                               "", ""};
+                                .opening = openAndPick};
 
 }  // namespace
 
-void sceneIntroduction(World& world) { runGlScene(world, introduction); }
+void sceneIntroduction(World& world) { scenes::runSceneStep(world, introduction); }
 
 }  // namespace quor::gl

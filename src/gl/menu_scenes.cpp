@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "gl/gl_scene_frame.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "gl/menu_choice.h"
@@ -114,33 +114,12 @@ constexpr CodeRow videoCodes[] = {{35, mark}, {36, mark}, {37, view}, {38, view}
 constexpr CodeRow filesCodes[] = {{37, view}, {38, view}, {39, view}, {40}, {50, menu}, {51, mark}};
 constexpr CodeRow picturesCodes[] = {{37, view}, {38, view}, {39, view}, {40, pictureNotice}, {50, menu}, {51, mark}};
 
-constexpr scenes::SceneSpec menuStep(scenes::SceneId scene, scenes::CodeTable codes) {
-    return {.scene = scene,
-            .positionFile = scenes::PositionFile::object,
-            .position = scenes::Spot::objectTarget,
-            .fallback = {160, 700},
-            .script = &lexicon::ActionScripts::objectActions,
-            .cursor = &lexicon::ScriptCursors::objectCursor,
-            .codes = codes,
-            .opening = openAndPickObject<objectLabels>};
-}
-
-constexpr std::string_view videoClosing = "视频------视频-----视频----";
-
-constexpr GlScene musicMenu{menuStep(sceneNamed("sceneMusicMenu"), musicCodes), "", videoClosing};
-constexpr GlScene gamesMenu{menuStep(sceneNamed("sceneGamesMenu"), gamesCodes), "", "游戏------游戏-----游戏----"};
-constexpr GlScene videoMenu{menuStep(sceneNamed("sceneVideoMenu"), videoCodes), "----视频----视频------视频---", videoClosing};
-constexpr GlScene filesMenu{menuStep(sceneNamed("sceneFilesMenu"), filesCodes), "----文件----文件------文件---",
-                            "文件------文件-----文件----"};
-constexpr GlScene picturesMenu{menuStep(sceneNamed("scenePicturesMenu"), picturesCodes), "----图片----图片------图片---",
-                               "图片------图片-----图片----"};
-
 }  // namespace
 
-void sceneMusicMenu(World& world) { runGlScene(world, musicMenu); }
-void sceneGamesMenu(World& world) { runGlScene(world, gamesMenu); }
-void sceneVideoMenu(World& world) { runGlScene(world, videoMenu); }
-void sceneFilesMenu(World& world) { runGlScene(world, filesMenu); }
-void scenePicturesMenu(World& world) { runGlScene(world, picturesMenu); }
+void sceneMusicMenu(World& world) { playGlScene(world, sceneNamed("sceneMusicMenu"), musicCodes); }
+void sceneGamesMenu(World& world) { playGlScene(world, sceneNamed("sceneGamesMenu"), gamesCodes); }
+void sceneVideoMenu(World& world) { playGlScene(world, sceneNamed("sceneVideoMenu"), videoCodes); }
+void sceneFilesMenu(World& world) { playGlScene(world, sceneNamed("sceneFilesMenu"), filesCodes); }
+void scenePicturesMenu(World& world) { playGlScene(world, sceneNamed("scenePicturesMenu"), picturesCodes); }
 
 }  // namespace quor::gl

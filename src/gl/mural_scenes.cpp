@@ -2,7 +2,8 @@
 // pictures loaded as textures and shown one after the other on a wall drawn by
 // `drawMural`.
 #include "gl/gl_drawers.h"
-#include "gl/gl_scene_frame.h"
+#include "gl/gl_pick.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "platform/pictures.h"
@@ -78,24 +79,6 @@ constexpr CodeRow muralCodes[] = {{0, hideFigure}, {33, hideFigure}, {50, showFi
                                   {58, handLine},  {59, viewAndShow}, {60, viewAndShow}};
 constexpr CodeRow wallCodes[] = {{0, forgetNumeral}, {84, wallShow}, {85, wallShow}, {86, wallShow}, {87}};
 
-constexpr GlScene mural{{.scene = scenes::sceneNamed("sceneMuralObject"),
-                         .positionFile = scenes::PositionFile::object,
-                         .position = scenes::Spot::objectTarget,
-                         .fallback = {160, 700},
-                         .script = &lexicon::ActionScripts::objectActions,
-                         .cursor = &lexicon::ScriptCursors::objectCursor,
-                         .codes = muralCodes,
-                         .opening = openAndPickObject<objectSpacedLabels>},
-                        "----壁画-----壁画---", "壁-----画----"};
-constexpr GlScene wall{{.scene = scenes::sceneNamed("sceneWallAdverbial"),
-                        .positionFile = scenes::PositionFile::none,
-                        .presets = {scenes::Preset::walkStep20, scenes::Preset::subjectWalkEndAtSubject},
-                        .script = &lexicon::ActionScripts::postureActions1,
-                        .cursor = &lexicon::ScriptCursors::postureCursor1,
-                        .codes = wallCodes,
-                        .opening = openAndPickObject<objectWallLabels>},
-                       "", ""};
-
 }  // namespace
 
 unsigned loadTexture(World& world, std::string_view picture) {
@@ -107,7 +90,10 @@ unsigned loadTexture(World& world, std::string_view picture) {
     return world.os.gl->createTexture(p->width, p->height, p->bgrRows);
 }
 
-void sceneMuralObject(World& world) { runGlScene(world, mural); }
-void sceneWallAdverbial(World& world) { runGlScene(world, wall); }
+void sceneMuralObject(World& world) { playGlScene(world, scenes::sceneNamed("sceneMuralObject"), muralCodes); }
+void sceneWallAdverbial(World& world) {
+    playGlScene(world, scenes::sceneNamed("sceneWallAdverbial"), wallCodes, &lexicon::ActionScripts::postureActions1,
+                &lexicon::ScriptCursors::postureCursor1);
+}
 
 }  // namespace quor::gl

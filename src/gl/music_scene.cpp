@@ -1,6 +1,7 @@
 // Music (音乐, a subject): the scene tells the user that music is about to play and asks
 // the shell to open the music file with its player.
-#include "gl/gl_scene_frame.h"
+#include "gl/gl_pick.h"
+#include "gl/scene_actions.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
@@ -35,18 +36,17 @@ void openAndPickSubject(World& world) {
                                                  w.subjectPickY, w.subjectPickDepth);
 }
 
-constexpr GlScene music{{.scene = scenes::sceneNamed("sceneMusic"),
+constexpr scenes::SceneSpec music{.scene = scenes::sceneNamed("sceneMusic"),
                          .positionFile = scenes::PositionFile::subject,
                          .position = scenes::Spot::subjectPos,
                          .fallback = {1000, 700},
                          .script = &lexicon::ActionScripts::subjectActions,
                          .cursor = &lexicon::ScriptCursors::subjectCursor,
                          .codes = musicCodes,
-                         .opening = openAndPickSubject},
-                        "", ""};
+                         .opening = openAndPickSubject};
 
 }  // namespace
 
-void sceneMusic(World& world) { runGlScene(world, music); }
+void sceneMusic(World& world) { scenes::runSceneStep(world, music); }
 
 }  // namespace quor::gl

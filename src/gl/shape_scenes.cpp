@@ -2,7 +2,7 @@
 // that turns and then changes shape. The sphere and rectangle runs end by giving their
 // OpenGL context back.
 #include "gl/gl_drawers.h"
-#include "gl/gl_scene_frame.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
@@ -55,21 +55,6 @@ constexpr CodeRow sphereCodes[] = {{0, sphereBySubject}, {9, sphereByObject}, {1
 constexpr CodeRow rectangleCodes[] = {{0}, {9, sphereByObject}, {10}, {33, rectangleRun}};
 constexpr CodeRow tubeBodyCodes[] = {{0}, {9, sphereByObject}, {10}, {33, tubeBodyRuns}};
 
-constexpr scenes::SceneSpec shapeStep(scenes::SceneId scene, scenes::CodeTable codes) {
-    return {.scene = scene,
-            .positionFile = scenes::PositionFile::subject,
-            .position = scenes::Spot::subjectPos,
-            .fallback = {1000, 700},
-            .script = &lexicon::ActionScripts::subjectActions,
-            .cursor = &lexicon::ScriptCursors::subjectCursor,
-            .codes = codes,
-            .opening = openContextOnly};
-}
-
-constexpr GlScene sphere{shapeStep(scenes::sceneNamed("sceneSphereSubject"), sphereCodes), "", ""};
-constexpr GlScene rectangle{shapeStep(scenes::sceneNamed("sceneRectangleSubject"), rectangleCodes), "", ""};
-constexpr GlScene tubeBody{shapeStep(scenes::sceneNamed("sceneMorphBodySubject"), tubeBodyCodes), "", ""};
-
 }  // namespace
 
 void initOrthoView(platform::Gl& gl) {
@@ -81,8 +66,8 @@ void initOrthoView(platform::Gl& gl) {
     gl.ortho(-50, 50, -50, 50, -1, 1);
 }
 
-void sceneSphereSubject(World& world) { runGlScene(world, sphere); }
-void sceneRectangleSubject(World& world) { runGlScene(world, rectangle); }
-void sceneMorphBodySubject(World& world) { runGlScene(world, tubeBody); }
+void sceneSphereSubject(World& world) { playGlScene(world, scenes::sceneNamed("sceneSphereSubject"), sphereCodes); }
+void sceneRectangleSubject(World& world) { playGlScene(world, scenes::sceneNamed("sceneRectangleSubject"), rectangleCodes); }
+void sceneMorphBodySubject(World& world) { playGlScene(world, scenes::sceneNamed("sceneMorphBodySubject"), tubeBodyCodes); }
 
 }  // namespace quor::gl

@@ -1,7 +1,7 @@
 // The two songs and the video file: object scenes that mark the figure, hand the
 // character scene the whole-body dance, sing their lyric, or open the video.
 #include "drawing/text_labels.h"
-#include "gl/gl_scene_frame.h"
+#include "gl/scene_actions.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
@@ -53,28 +53,10 @@ constexpr CodeRow songCodes[] = {{30, hideFigure}, {31, hideFigure}, {32, hideFi
 constexpr CodeRow videoFileCodes[] = {{35, showFigure}, {36, showFigure}, {37, viewAndShow},
                                       {38, viewAndShow}, {39, viewAndShow}, {40, openVideo}};
 
-constexpr scenes::SceneSpec objectStep(scenes::SceneId scene, scenes::CodeTable codes) {
-    return {.scene = scene,
-            .positionFile = scenes::PositionFile::object,
-            .position = scenes::Spot::objectTarget,
-            .fallback = {160, 700},
-            .script = &lexicon::ActionScripts::objectActions,
-            .cursor = &lexicon::ScriptCursors::objectCursor,
-            .codes = codes,
-            .opening = openAndPickObject<objectLabels>};
-}
-
-constexpr GlScene duckSong{objectStep(sceneNamed("sceneDuckSongObject"), songCodes),
-                           "----鸭歌----鸭歌----鸭歌-------鸭歌---", "鸭歌------鸭歌-----鸭歌-----鸭歌----"};
-constexpr GlScene mountainSong{objectStep(sceneNamed("sceneMountainSongObject"), songCodes),
-                               "----大山歌----大山歌------大山歌---", "大山歌------大山歌-----大山歌-----大山歌----"};
-constexpr GlScene videoFile{objectStep(sceneNamed("sceneVideoFileObject"), videoFileCodes),
-                            "----视频文件----视频文件------视频文件---", "视频文件------视频文件-----视频文件----"};
-
 }  // namespace
 
-void sceneDuckSongObject(World& world) { runGlScene(world, duckSong); }
-void sceneMountainSongObject(World& world) { runGlScene(world, mountainSong); }
-void sceneVideoFileObject(World& world) { runGlScene(world, videoFile); }
+void sceneDuckSongObject(World& world) { playGlScene(world, sceneNamed("sceneDuckSongObject"), songCodes); }
+void sceneMountainSongObject(World& world) { playGlScene(world, sceneNamed("sceneMountainSongObject"), songCodes); }
+void sceneVideoFileObject(World& world) { playGlScene(world, sceneNamed("sceneVideoFileObject"), videoFileCodes); }
 
 }  // namespace quor::gl

@@ -3,7 +3,8 @@
 // character scene the whole-body pose.
 #include <cmath>
 
-#include "gl/gl_scene_frame.h"
+#include "gl/gl_pick.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
@@ -64,16 +65,6 @@ constexpr CodeRow stickCodes[] = {{0, hideFigure},  {31, hideFigure}, {32, hideF
                                   {33, hideFigure}, {34, wholeBodyPose}, {57, rodAtObject},
                                   {58, rodAtObjectAndHandLine}, {59, swingAfterView}, {60, swingAfterMark}};
 
-constexpr GlScene stick{{.scene = scenes::sceneNamed("sceneStickObject"),
-                         .positionFile = scenes::PositionFile::object,
-                         .position = scenes::Spot::objectTarget,
-                         .fallback = {160, 700},
-                         .script = &lexicon::ActionScripts::objectActions,
-                         .cursor = &lexicon::ScriptCursors::objectCursor,
-                         .codes = stickCodes,
-                         .opening = openAndPickObject<objectSpacedLabels>},
-                        "----棍子-----棍子---", "棍子-----棍子----"};
-
 }  // namespace
 
 void drawStick3d(platform::Gl& gl, float angle, float x, float y, float z) {
@@ -95,6 +86,6 @@ void drawStick3d(platform::Gl& gl, float angle, float x, float y, float z) {
     gl.swapBuffers();
 }
 
-void sceneStickObject(World& world) { runGlScene(world, stick); }
+void sceneStickObject(World& world) { playGlScene(world, scenes::sceneNamed("sceneStickObject"), stickCodes); }
 
 }  // namespace quor::gl

@@ -2,7 +2,7 @@
 // script) an apple blinks twenty times in XOR, so that the screen ends as it began.
 #include "drawing/glyphs.h"
 #include "drawing/strokes.h"
-#include "gl/gl_scene_frame.h"
+#include "gl/scene_actions.h"
 #include "gl/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
@@ -37,16 +37,11 @@ void blinkingApple(World& world, SceneContext& ctx) {
 constexpr CodeRow tenMinutesCodes[] = {{0, forgetNumeral}, {92, blinkingApple}, {93, blinkingApple},
                                        {94, postureView}, {95}};
 
-constexpr GlScene tenMinutes{{.scene = scenes::sceneNamed("sceneTenMinutesAdverbial"),
-                              .positionFile = scenes::PositionFile::none,
-                              .script = &lexicon::ActionScripts::postureActions1,
-                              .cursor = &lexicon::ScriptCursors::postureCursor1,
-                              .codes = tenMinutesCodes,
-                              .opening = openAndPickObject<silentLabels>},
-                             "", ""};
-
 }  // namespace
 
-void sceneTenMinutesAdverbial(World& world) { runGlScene(world, tenMinutes); }
+void sceneTenMinutesAdverbial(World& world) {
+    playGlScene(world, scenes::sceneNamed("sceneTenMinutesAdverbial"), tenMinutesCodes,
+                &lexicon::ActionScripts::postureActions1, &lexicon::ScriptCursors::postureCursor1);
+}
 
 }  // namespace quor::gl

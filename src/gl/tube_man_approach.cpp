@@ -13,11 +13,11 @@ namespace {
 
 constexpr float approachUnit = 0.03f;
 
-const FigureFrame strideA = with({}, {{Param::shin1Tilt, 1.0f}});
-const FigureFrame strideB = with({}, {{Param::thigh1Tilt, -0.5f}, {Param::shin1Tilt, 0.5f}, {Param::thigh2Tilt, 0.2f},
+constexpr FigureFrame strideA = with({}, {{Param::shin1Tilt, 1.0f}});
+constexpr FigureFrame strideB = with({}, {{Param::thigh1Tilt, -0.5f}, {Param::shin1Tilt, 0.5f}, {Param::thigh2Tilt, 0.2f},
                                       {Param::upperArm1Tilt, 0.5f}, {Param::forearm1Tilt, 0.5f},
                                       {Param::upperArm2Tilt, -0.6f}});
-const FigureFrame strideC = with({}, {{Param::thigh1Tilt, 1.0f}, {Param::shin1Tilt, 1.0f}, {Param::thigh2Tilt, 0.5f},
+constexpr FigureFrame strideC = with({}, {{Param::thigh1Tilt, 1.0f}, {Param::shin1Tilt, 1.0f}, {Param::thigh2Tilt, 0.5f},
                                       {Param::upperArm1Tilt, -0.2f}, {Param::forearm1Tilt, -0.2f}});
 
 void print(World& world, std::string_view label, const std::string& value) {
@@ -147,13 +147,6 @@ void reachObject(World& world) {
 }
 
 }  // namespace
-
-const FigureFrame standPose = with({}, {{Param::trunkTilt, 1.0f}, {Param::thigh1Tilt, 1.0f}, {Param::shin1Tilt, 1.0f},
-                                        {Param::thigh2Tilt, 0.5f}, {Param::upperArm1Tilt, -0.2f},
-                                        {Param::forearm1Tilt, -0.2f}});
-const FigureFrame reachPose =
-    with(standPose, {{Param::trunkTilt, 0.5233f}, {Param::upperArm2Tilt, 0.9006f}, {Param::upperArm2Turn, 3.14159f},
-                     {Param::forearm2Tilt, 0.5233f}});
 
 Vec3 trunkVector(float tilt, float turn, int unit) { return segmentVector(0.3, unit, tilt, 1.5708, turn, 0, 1); }
 Vec3 upperArm2Vector(float tilt, float turn, int unit) { return segmentVector(0.3, unit, tilt, -2.0211, turn, 0, -1); }

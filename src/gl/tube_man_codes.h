@@ -7,7 +7,7 @@
 #include <span>
 
 #include "gl/figure_frame.h"
-#include "gl/gl_state.h"
+#include "world/gl_state.h"
 #include "gl/tube_figure.h"
 #include "scenes/scene_spec.h"
 
@@ -26,8 +26,12 @@ inline constexpr long long settlePause = 800'000'000;
 inline constexpr int maxApproachFrames = 1000;
 
 // The poses the approach ends in and the reach shows, at the model origin.
-extern const FigureFrame standPose;
-extern const FigureFrame reachPose;
+inline constexpr FigureFrame standPose = with({}, {{Param::trunkTilt, 1.0f}, {Param::thigh1Tilt, 1.0f}, {Param::shin1Tilt, 1.0f},
+                                        {Param::thigh2Tilt, 0.5f}, {Param::upperArm1Tilt, -0.2f},
+                                        {Param::forearm1Tilt, -0.2f}});
+inline constexpr FigureFrame reachPose =
+    with(standPose, {{Param::trunkTilt, 0.5233f}, {Param::upperArm2Tilt, 0.9006f}, {Param::upperArm2Turn, 3.14159f},
+                     {Param::forearm2Tilt, 0.5233f}});
 // A pose with its waist at `at`.
 FigureFrame posed(const FigureFrame& pose, const Place& at);
 

@@ -90,7 +90,7 @@ struct GlVertex {
 };
 
 struct GlCall {
-    GlOp op;
+    GlOp op = GlOp::createContext;
     std::array<double, 4> args{};
     int vertexCount = 0;
     GlVertex first{};
@@ -150,7 +150,11 @@ public:
 
 private:
     static Matrix4 identity();
-    void add(GlOp op, std::array<double, 4> args) { calls_.push_back({op, args}); }
+    void add(GlOp op, std::array<double, 4> args) {
+        GlCall call;
+        call.op = op, call.args = args;
+        calls_.push_back(std::move(call));
+    }
 
     bool keepVertices_;
     std::vector<GlCall> calls_;

@@ -42,7 +42,10 @@ public:
         // A new window's depth buffer reads as the far plane, as the picks expect.
         glClear(GL_DEPTH_BUFFER_BIT);
         fullCopyDue_ = true;
+        clearedAll_ = false;
         clearColour_ = {};
+        clearDepth_ = 1;
+        dirty_ = {};
         drawn_ = previous_ = {};
         viewport_ = {0, 0, width_, height_};
     }
@@ -66,14 +69,35 @@ public:
         glClearColor(r, g, b, a);
         // The whole window takes a new colour at the next clear.
         const std::array<float, 4> colour{r, g, b, a};
-        if (colour != clearColour_) fullCopyDue_ = true;
+        if (colour != clearColour_) fullCopyDue_ = true, clearedAll_ = false;
         clearColour_ = colour;
     }
-    void clearDepth(double depth) override { if (live()) glClearDepth(depth); }
+    void clearDepth(double depth) override {
+        if (!live()) return;
+        glClearDepth(depth);
+        if (depth != clearDepth_) clearedAll_ = false;
+        clearDepth_ = depth;
+    }
     void enable(GLenum cap) override { if (live()) glEnable(cap); }
     void depthFunc(GLenum func) override { if (live()) glDepthFunc(func); }
     void hint(GLenum target, GLenum mode) override { if (live()) glHint(target, mode); }
-    void clear(GLbitfield mask) override { if (live()) glClear(mask); }
+    // Outside what was drawn since the window was last cleared whole, the buffers already
+    // hold the clear values: only that part is cleared again.
+    void clear(GLbitfield mask) override {
+        if (!live()) return;
+        const GLbitfield both = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+        if (!clearedAll_ || (mask & both) != both) {
+            glClear(mask);
+            if ((mask & both) == both) clearedAll_ = true, dirty_ = {};
+            return;
+        }
+        Region r = dirty_;
+        r.add(viewportRegion());
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(mask);
+        glDisable(GL_SCISSOR_TEST);
+    }
     void translatef(float x, float y, float z) override { if (live()) glTranslatef(x, y, z); }
     void rotatef(float angle, float x, float y, float z) override { if (live()) glRotatef(angle, x, y, z); }
     void scaled(double x, double y, double z) override { if (live()) glScaled(x, y, z); }
@@ -102,8 +126,10 @@ public:
         if (live()) glGetIntegerv(GL_VIEWPORT, v.data());
         return v;
     }
+    // Outside the window there is nothing to read: it reads as the far value, as the new
+    // buffer holds everywhere.
     float readDepth(int x, int y) override {
-        float depth = 0;
+        float depth = 1;
         if (live() && x >= 0 && y >= 0 && x < width_ && y < height_)
             glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
         return depth;
@@ -167,11 +193,14 @@ private:
         return m;
     }
 
+    Region viewportRegion() const {
+        return {std::clamp(viewport_[0], 0, width_), std::clamp(viewport_[1], 0, height_),
+                std::clamp(viewport_[0] + viewport_[2], 0, width_), std::clamp(viewport_[1] + viewport_[3], 0, height_)};
+    }
+
     void touchViewport() {
-        const Region v{std::clamp(viewport_[0], 0, width_), std::clamp(viewport_[1], 0, height_),
-                       std::clamp(viewport_[0] + viewport_[2], 0, width_),
-                       std::clamp(viewport_[1] + viewport_[3], 0, height_)};
-        drawn_.add(v);
+        drawn_.add(viewportRegion());
+        dirty_.add(viewportRegion());
     }
 
     // GL rows run bottom-up, the surface's top-down.
@@ -194,6 +223,9 @@ private:
     int width_ = 0, height_ = 0;
     Viewport viewport_{};
     Region drawn_, previous_;
+    Region dirty_;             // drawn since the last whole clear
+    bool clearedAll_ = false;  // cleared whole with the clear values in force
+    double clearDepth_ = 1;
     bool fullCopyDue_ = true;
     std::array<float, 4> clearColour_{};
 };

@@ -28,7 +28,8 @@ void RecordingGl::viewport(int x, int y, int width, int height) {
 }
 
 void RecordingGl::begin(GLenum mode) {
-    GlCall call{GlOp::primitive, {double(mode)}};
+    GlCall call;
+    call.op = GlOp::primitive, call.args = {double(mode)};
     call.hash = 14695981039346656037ull;
     calls_.push_back(std::move(call));
 }

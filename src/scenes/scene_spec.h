@@ -70,6 +70,7 @@ enum class Preset : std::uint8_t {
     subjectAt1000x700,     // subjectPos := (1000, 700), whatever the file says
     subjectWalkEndAtSubject,
     subjectWalkEndAt1000x700,
+    objectOriginAtTarget,  // the row origin := objectTarget
 };
 
 // Bookkeeping of a code, as flags on its row. "Before" and "after" run with the action
@@ -108,7 +109,7 @@ struct SceneSpec {
     lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr;
     int lexicon::ScriptCursors::*cursor = nullptr;
     int budget = 20;
-    CodeTable codes;
+    CodeTable codes = {};
     const Cast* cast = nullptr;
     // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
     void (*opening)(World&) = nullptr;

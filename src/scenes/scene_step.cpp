@@ -61,6 +61,7 @@ void applyPreset(World& world, Preset preset) {
     case Preset::subjectAt1000x700: s.subjectPos = {1000, 700}; break;
     case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
     case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
+    case Preset::objectOriginAtTarget: s.objectOrigin = world.senses.objectTarget; break;
     }
 }
 

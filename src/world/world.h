@@ -3,12 +3,12 @@
 // lexicon's tables are built from the lexicon's rows, so the lexicon owns them and the
 // world only refers to them, as it does to the platform.
 #pragma once
-#include "gl/gl_state.h"
 #include "platform/platform.h"
 #include "world/answer_exchange.h"
 #include "world/check_state.h"
 #include "world/dialogue_state.h"
 #include "world/follow_up_state.h"
+#include "world/gl_state.h"
 #include "world/intake_state.h"
 #include "world/label_buffers.h"
 #include "world/main_window_state.h"
