@@ -19,8 +19,6 @@ using scenes::SceneContext;
 
 constexpr long long longWait = 100'000'000, ballWait = 180'000'000, handWait = 1'800'000;
 constexpr int ballRowLimit = 1000;  // a numeral value never draws more balls than this
-constexpr const char* handXLabel = "jjjjjjjjjjjjjjjj----pX0--------------------------";
-constexpr const char* handYLabel = "jjjjjjjjjjjjjjjj----pY0--------------------------";
 
 int& shown(World& world) { return world.scene.flags.figureShown; }
 
@@ -59,18 +57,10 @@ void spinningBall(World& world, SceneContext&) {
     printPoint(world, objectLabels, world.gl.objectPoint);
 }
 
-void printHand(World& world) {
-    auto& console = world.os.console;
-    const GlState& g = world.gl;
-    console.write(handXLabel), console.write(formatDouble(g.tubeHandX));
-    console.write(handYLabel), console.write(formatDouble(g.tubeHandY));
-    console.write(handYLabel), console.write(formatDouble(g.tubeHandZ));
-}
-
 void announcedHandBall(World& world, SceneContext&) {
     if (shown(world) == 0) {
         setUpView(*world.os.gl);
-        printHand(world);
+        printHandLabels(world, world.gl.tubeHandZ);
         handBall(world);
         busyWait(world, handWait);
     }

@@ -23,8 +23,6 @@ using scenes::SceneContext;
 constexpr std::string_view documentName = "d:\\简介.txt";
 constexpr std::string_view documentPrompt = "仅显示一页，看完整数据，请关闭该窗口后，查看已经打开的文件  ";
 constexpr std::string_view openFailed = "===打开文件失败！===";
-constexpr const char* handXLabel = "jjjjjjjjjjjjjjjj----pX0--------------------------";
-constexpr const char* handYLabel = "jjjjjjjjjjjjjjjj----pY0--------------------------";
 constexpr std::size_t lineBufferBytes = 1000;  // a longer line is cut to what fits with its zero
 constexpr std::size_t readChunk = 4096;
 constexpr int textX = 30, promptY = 30, firstLineY = 50, lineStep = 15;
@@ -62,10 +60,7 @@ void sphereAtHand(World& world, SceneContext&) {
     if (shown(world) == 0) {
         setUpView(*world.os.gl);
         const GlState& g = world.gl;
-        auto& console = world.os.console;
-        console.write(handXLabel), console.write(formatDouble(g.tubeHandX));
-        console.write(handYLabel), console.write(formatDouble(g.tubeHandY));
-        console.write(handYLabel), console.write(formatDouble(g.tubeHandY));
+        printHandLabels(world, g.tubeHandY);
         drawSphereAt(*world.os.gl, 0, g.tubeHandX - 4, g.tubeHandY - 0.6f, g.tubeHandZ - 10, 0, 0, 0);
         busyWait(world, 100'000'000);
     }

@@ -20,7 +20,6 @@ constexpr std::string_view personPicture = "d:\\李明.JPG";  // the person of t
 constexpr std::string_view picture88 = "d:\\88.JPG";
 constexpr std::string_view picture0 = "d:\\0.JPG";
 constexpr float muralTurn = 10.5f;
-constexpr const char* handLabel = "=====pX0 xx=====";
 
 struct Showing {
     std::string_view picture;
@@ -57,13 +56,7 @@ void muralShow(World& world, SceneContext& ctx) {
 
 void handLine(World& world, SceneContext& ctx) {
     viewAndShow(world, ctx);
-    auto& console = world.os.console;
-    const GlState& g = world.gl;
-    for (const float v : {g.tubeHandX, g.tubeHandY, g.tubeHandZ}) {
-        console.write(handLabel);
-        console.write(formatDouble(v));
-    }
-    console.write("=====-----=====");
+    printHandLine(world);
 }
 
 void wallShow(World& world, SceneContext&) {

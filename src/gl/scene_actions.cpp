@@ -1,5 +1,6 @@
 #include "gl/scene_actions.h"
 
+#include "gl/gl_pick.h"
 #include "gl/gl_view.h"
 #include "world/world.h"
 
@@ -38,6 +39,24 @@ void wholeBodyPose(World& world, scenes::SceneContext&) {
 void markPostureShown(World& world) {
     int& shown = world.scene.flags.figureShown;
     if (world.gl.posture1Shown == 0 && shown == 0) world.gl.posture1Shown = shown = 1;
+}
+
+void printHandLabels(World& world, float third) {
+    auto& console = world.os.console;
+    const GlState& g = world.gl;
+    console.write("jjjjjjjjjjjjjjjj----pX0--------------------------"), console.write(formatDouble(g.tubeHandX));
+    console.write("jjjjjjjjjjjjjjjj----pY0--------------------------"), console.write(formatDouble(g.tubeHandY));
+    console.write("jjjjjjjjjjjjjjjj----pY0--------------------------"), console.write(formatDouble(third));
+}
+
+void printHandLine(World& world) {
+    auto& console = world.os.console;
+    const GlState& g = world.gl;
+    for (const float v : {g.tubeHandX, g.tubeHandY, g.tubeHandZ}) {
+        console.write("=====pX0 xx=====");
+        console.write(formatDouble(v));
+    }
+    console.write("=====-----=====");
 }
 
 void busyWait(World& world, long long passes) { world.os.gl->pace(passes); }

@@ -21,6 +21,12 @@ void wholeBodyPose(World& world, scenes::SceneContext& ctx);
 // The wall's and the ten minutes' mark: it and figureShown become 1 when both are 0.
 void markPostureShown(World& world);
 
+// The hand point of the tube figure on the console: "jjj...pX0..." with its x, then the
+// "pY0" label with its y and once more with `third` (the ball gives z, the introduction y).
+void printHandLabels(World& world, float third);
+// The stick's and the mural's line: "=====pX0 xx=====" before each of x, y, z, then "=====-----=====".
+void printHandLine(World& world);
+
 // The scenes' counted busy wait: it shows the frame and waits where someone can see it.
 void busyWait(World& world, long long passes);
 

@@ -18,7 +18,6 @@ using scenes::SceneContext;
 
 constexpr int swingFrames = 10;
 constexpr float swingStep = 30;
-constexpr const char* handLabel = "=====pX0 xx=====";
 
 void rodAtObject(World& world, SceneContext& ctx) {
     showFigure(world, ctx);
@@ -30,13 +29,7 @@ void rodAtObject(World& world, SceneContext& ctx) {
 
 void rodAtObjectAndHandLine(World& world, SceneContext& ctx) {
     rodAtObject(world, ctx);
-    auto& console = world.os.console;
-    const GlState& g = world.gl;
-    for (const float v : {g.tubeHandX, g.tubeHandY, g.tubeHandZ}) {
-        console.write(handLabel);
-        console.write(formatDouble(v));
-    }
-    console.write("=====-----=====");
+    printHandLine(world);
 }
 
 void swing(World& world, bool shortPause) {
