@@ -97,7 +97,7 @@ TEST(DiscScenes, DiscsStandWhereTheirPlacementSays) {
 }
 
 TEST(DiscScenes, TheTwoFlagsOfTheLyingCodesChangeOnlyTogether) {
-    for (const auto [figure, disc] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    for (const auto& [figure, disc] : {std::pair{1, 0}, std::pair{0, 1}}) {
         GlFixture f;
         f.world.scene.flags.figureShown = figure;
         f.world.gl.posture2Shown = disc;

@@ -113,7 +113,9 @@ TEST(MusicScene, EveryCode) {
         EXPECT_EQ(f.subjectCursor(), c.cursor);
         const auto texts = f.textsOfLastStep();
         EXPECT_EQ(texts.size(), c.prompt ? 1u : 0u);
-        if (c.prompt) EXPECT_EQ(texts[0].text, "音乐即将播放，听音乐，关闭该窗口后，可看到已经打开音乐播放窗口  ");
+        if (c.prompt) {
+            EXPECT_EQ(texts[0].text, "音乐即将播放，听音乐，关闭该窗口后，可看到已经打开音乐播放窗口  ");
+        }
         EXPECT_EQ(f.log(), c.log);
         EXPECT_EQ(f.opened(), c.opened ? std::vector<std::string>{"d:\\Kalimba.Mp3"} : std::vector<std::string>{});
         // The subject's point at (1000, 700), picked whatever the code.

@@ -89,7 +89,9 @@ TEST(MenuScenes, EveryCodeOfEveryMenu) {
             EXPECT_EQ(texts[1].x, 30);
             EXPECT_EQ(texts[1].y, 130);
         }
-        if (c.does == Does::notice) EXPECT_EQ(texts[0].y, 60);
+        if (c.does == Does::notice) {
+            EXPECT_EQ(texts[0].y, 60);
+        }
     }
 }
 
