@@ -22,11 +22,14 @@ platform::DeviceContext& openSceneWindow(platform::WindowSystem& windows) {
                                   platform::sceneWidth, platform::sceneHeight, platform::wsOverlappedWindow};
     const auto id = windows.createWindow(record);
     if (!id) return windows.drawingDc();
+    // On the scene surface before it shows, so that a display shows it as the scene.
+    platform::DeviceContext& dc = windows.attachSceneSurface(*id);
+    record = windows.record(*id);
     record.style &= ~wsCaption;
     record.exStyle &= ~(platform::wsExDlgModalFrame | platform::wsExWindowEdge);
     record.visible = true;
     windows.setRecord(*id, record);
-    return windows.attachSceneSurface(*id);
+    return dc;
 }
 
 platform::Pen penOf(ScenePen pen, const platform::Pen& kept) {

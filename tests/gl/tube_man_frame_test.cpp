@@ -2,6 +2,8 @@
 // and the codes it does not handle.
 #include <gtest/gtest.h>
 
+#include "lexicon/sense_tables.h"
+#include "lexicon/word_tables.h"
 #include "tube_man_fixture.h"
 
 namespace quor::gl::testing {
@@ -108,6 +110,45 @@ TEST(TubeManFrame, TheBudgetLastsTwentyCodesOverTheRun) {
     f.play();
     EXPECT_EQ(f.spent(), 20);
     EXPECT_EQ(f.cursor(), 2);
+}
+
+}  // namespace
+}  // namespace quor::gl::testing
+
+namespace quor::gl::testing {
+namespace {
+
+// A display that remembers the windows it was asked to show.
+struct ShowingDisplay final : platform::DisplayBackend {
+    std::vector<platform::WindowRecord> changes;
+    int scenePictures = 0;
+    bool present() const override { return true; }
+    void windowChanged(platform::WindowId, const platform::WindowRecord& r) override { changes.push_back(r); }
+    void showPixels(platform::WindowId, const platform::Surface& s) override { scenePictures += s.width() == 3280; }
+    void poll(std::vector<platform::InputEvent>&) override {}
+};
+
+// Every step's window shows as the scene, never as a window of its own over it, and each
+// frame the step swaps is shown.
+TEST(TubeManFrame, WithADisplayEveryStepShowsTheSceneSurface) {
+    quor::testing::TempDir dir;
+    auto display = std::make_unique<ShowingDisplay>();
+    ShowingDisplay& seen = *display;
+    auto settings = platform::Settings::forTests(dir.data(), dir.work());
+    settings.headless = false;
+    settings.recordGl = false;
+    platform::Platform os(settings, std::move(display));
+    lexicon::WordTables words;
+    lexicon::SenseTables senses;
+    World world(os, words, senses);
+    world.senses.scripts.subjectActions[0] = 26;
+    sceneTubeManSubject(world);
+    sceneTubeManSubject(world);
+    ASSERT_FALSE(seen.changes.empty());
+    for (const platform::WindowRecord& r : seen.changes)
+        if (r.visible) EXPECT_TRUE(r.onSceneSurface);
+    EXPECT_GE(seen.scenePictures, 3);  // code 26's frame and the two steps
+    EXPECT_EQ(os.windows.sceneSurface()->pixel(2000, 300), platform::Colorref::rgb(128, 255, 0));
 }
 
 }  // namespace
