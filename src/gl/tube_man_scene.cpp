@@ -14,7 +14,7 @@ using scenes::countAfter;
 using scenes::countAlways;
 using scenes::countBefore;
 using scenes::clockBefore;
-using scenes::stopClockAlways;
+using scenes::clockEndAlways;
 
 void openAndPickSubject(World& world) {
     openGlContext(world);
@@ -30,7 +30,7 @@ constexpr CodeRow tubeManCodes[] = {
     {4, graspHand, countAfter},
     {5, liftForearm, countAfter},
     {6, straightenAndStep, countAfter},
-    {7, moveOff, countAlways | stopClockAlways},
+    {7, moveOff, countAlways | clockEndAlways},
     {8, clearShownOnly},
     {9, publishCarry},
     {10, walkOnToSecondTarget},

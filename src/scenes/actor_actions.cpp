@@ -59,35 +59,25 @@ ScreenPoint erasePoint(World& world, SceneContext& ctx) {
 
 }  // namespace
 
-void bowAtWalkEnd(World& world, SceneContext& ctx) {
-    if (takeFigureShown(world)) drawFigure(ctx, arrivalPose, erasePoint(world, ctx));
-    const ScreenPoint w = walkEndOf(world, ctx);
-    drawFigure(ctx, bowPose, w);
-    publishHands(world, handSet3, w);
-}
-
-void lowerArmAtWalkEnd(World& world, SceneContext& ctx) {
-    if (takeFigureShown(world)) drawFigure(ctx, bowPose, erasePoint(world, ctx));
-    const ScreenPoint w = walkEndOf(world, ctx);
-    drawFigure(ctx, bowArmsDownPose, w);
-    publishHands(world, handSet4, w);
-}
-
-void armBackAtWalkEnd(World& world, SceneContext& ctx) {
+void stepAtWalkEnd(World& world, SceneContext& ctx, const WalkEndStep& step) {
     if (takeFigureShown(world)) {
         const ScreenPoint w = erasePoint(world, ctx);
-        drawFigure(ctx, bowArmsDownPose, w);
-        publishHands(world, handSet5, w);
+        drawFigure(ctx, *step.erase, w);
+        if (!step.handsAlways) publishHands(world, step.hands, w);
     }
-    drawFigure(ctx, armBackPose, walkEndOf(world, ctx));
+    const ScreenPoint w = walkEndOf(world, ctx);
+    if (step.show) drawFigure(ctx, *step.show, w);
+    if (step.handsAlways) publishHands(world, step.hands, w);
 }
 
-void letGoAtWalkEnd(World& world, SceneContext& ctx) {
-    if (!takeFigureShown(world)) return;
-    const ScreenPoint w = erasePoint(world, ctx);
-    drawFigure(ctx, armBackPose, w);
-    publishHands(world, handSet6, w);
+void bowAtWalkEnd(World& world, SceneContext& ctx) { stepAtWalkEnd(world, ctx, {&arrivalPose, &bowPose, handSet3, true}); }
+void lowerArmAtWalkEnd(World& world, SceneContext& ctx) {
+    stepAtWalkEnd(world, ctx, {&bowPose, &bowArmsDownPose, handSet4, true});
 }
+void armBackAtWalkEnd(World& world, SceneContext& ctx) {
+    stepAtWalkEnd(world, ctx, {&bowArmsDownPose, &armBackPose, handSet5, false});
+}
+void letGoAtWalkEnd(World& world, SceneContext& ctx) { stepAtWalkEnd(world, ctx, {&armBackPose, nullptr, handSet6, false}); }
 
 void flashUprightAtWalkEnd(World& world, SceneContext& ctx) {
     if (!takeFigureShown(world)) return;
@@ -126,6 +116,51 @@ void walkOnWhenShown(World& world, SceneContext& ctx) {
     handOverCarry(world, ctx);
     world.scene.flags.figureShown = 0;
     walkAsUsed(world, ctx, ctx.cast().walkOn, strideOf(world, ctx));
+}
+
+void uprightAndHandOnWalkEnd(World& world, SceneContext& ctx) {
+    if (world.scene.flags.figureShown != 1) return;
+    uprightAtWalkEnd(world, ctx);
+    world.scene.actor2WalkEnd = walkEndOf(world, ctx);
+}
+
+void uprightAndHandOverCarry(World& world, SceneContext& ctx) {
+    if (!takeFigureShown(world)) return;
+    drawFigure(ctx, standingPose, walkEndOf(world, ctx));
+    handOverCarry(world, ctx);
+}
+
+void carryOn(World& world, SceneContext& ctx) {
+    if (!takeFigureShown(world)) return;
+    handOverCarry(world, ctx);
+    const Cast& c = ctx.cast();
+    const int stride = strideOf(world, ctx);
+    walkAsUsed(world, ctx, c.walkOn, stride);
+    const ScreenPoint u = spot(world, c.second);
+    setSpot(world, c.own, walkEnd(world.scene.walk, walkEndOf(world, ctx), u, stride));
+    publishHands(world, handSet13, {u.x - 4 * stride, u.y});
+    world.scene.objectHoldPoints = {world.scene.rightHandPos, world.scene.rightHandPos};
+}
+
+bool anyShown(const DrawingFlags& f) { return f.poseDrawnFlag2 == 1 || f.poseDrawnFlag == 1 || f.figureShown == 1; }
+
+void clearShownFlags(World& world, SceneContext&) {
+    DrawingFlags& f = world.scene.flags;
+    if (anyShown(f)) f.poseDrawnFlag2 = f.poseDrawnFlag = f.figureShown = 0;
+}
+
+void flyMark(World& world, SceneContext& ctx) {
+    walkAsUsed(world, ctx, ctx.cast().markFlight, strideOf(world, ctx));
+    DrawingFlags& f = world.scene.flags;
+    if (!anyShown(f)) return;
+    reachBackAt(world, ctx, ownOf(world, ctx));
+}
+
+void reachBackAt(World& world, SceneContext& ctx, ScreenPoint at) {
+    DrawingFlags& f = world.scene.flags;
+    f.poseDrawnFlag2 = f.poseDrawnFlag = f.figureShown = 0;
+    drawFigure(ctx, heldFigurePose, at);
+    for (int i = 0; i < 3; ++i) drawFigure(ctx, halfReachPose, at);
 }
 
 }  // namespace quor::scenes

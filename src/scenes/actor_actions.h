@@ -31,6 +31,15 @@ void clearFigureShown(World& world, SceneContext& ctx);
 // The poses at the walk end. Where figureShown says the previous code's pose is still
 // shown, they erase it by drawing it again (at W placed anew, where the cast does so).
 void arriveAtWalkEnd(World& world, SceneContext& ctx);      // W placed; arrival pose
+// Erase the shown pose (W placed anew, where the cast does so), show the new one (if
+// any), publish the hands at W: always, or only after an erase.
+struct WalkEndStep {
+    const StickFigurePose* erase;
+    const StickFigurePose* show;
+    HandSet hands;
+    bool handsAlways;
+};
+void stepAtWalkEnd(World& world, SceneContext& ctx, const WalkEndStep& step);
 void bowAtWalkEnd(World& world, SceneContext& ctx);         // bow; both hands
 void lowerArmAtWalkEnd(World& world, SceneContext& ctx);    // arm 2 down; right hand
 void armBackAtWalkEnd(World& world, SceneContext& ctx);     // upright, arms back; hands only after an erase
@@ -44,5 +53,20 @@ void bowAtOwn(World& world, SceneContext& ctx);
 void reachAtOwn(World& world, SceneContext& ctx);
 void poseSequenceAtOwn(World& world, SceneContext& ctx);
 void walkOnWhenShown(World& world, SceneContext& ctx);
+
+// Standing at W when figureShown is 1, which the actor-2 scenes take as their start.
+void uprightAndHandOnWalkEnd(World& world, SceneContext& ctx);
+// Drawn again at W (which erases it) and the carry handed over, when figureShown is 1.
+void uprightAndHandOverCarry(World& world, SceneContext& ctx);
+// The second walk, from W to U, when figureShown is 1: the own position follows it, and
+// the hands are published short of U for the hand-over scenes.
+void carryOn(World& world, SceneContext& ctx);
+// The give-object, verb-object or figure flag at 1; clearShownFlags clears all three then.
+bool anyShown(const DrawingFlags& f);
+void clearShownFlags(World& world, SceneContext& ctx);
+// The mark flies to the target; a figure left reaching is then lowered halfway.
+void flyMark(World& world, SceneContext& ctx);
+// The three flags cleared; the reaching figure at `at` erased and its arm left half raised.
+void reachBackAt(World& world, SceneContext& ctx, ScreenPoint at);
 
 }  // namespace quor::scenes

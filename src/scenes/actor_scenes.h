@@ -1,6 +1,7 @@
 // The scene handlers built so far, as the scene registry lists them: the actor scenes of
 // 他, 我, 她 and the two person names, and the subject scenes of 你, 它 (drinking) and
-// 所见. Each call is one scene step.
+// 所见, and the subject scenes of the pronouns, kinship nouns, 谁 and noun A. Each call
+// is one scene step.
 #pragma once
 
 namespace quor {
@@ -21,5 +22,18 @@ void scenePersonBActor2(World& world);
 void sceneYouSubject04(World& world);
 void sceneItDrink(World& world);
 void sceneSeenSubject(World& world);
+// The subject scenes of 他, 你, 我, 她, the kinship nouns, 谁 and person-name noun A.
+void sceneHeSubject04(World& world);
+void sceneHeSubject05(World& world);
+void sceneHeSubject07(World& world);
+void sceneYouSubject06(World& world);
+void sceneISubject04(World& world);
+void scenePersonASubject(World& world);
+void sceneISubject06(World& world);
+void sceneGrandpaSubject05(World& world);
+void sceneFatherSubject05(World& world);
+void sceneWho(World& world);
+void sceneSheSubject05(World& world);
+void sceneISubject07(World& world);
 
 }  // namespace quor::scenes

@@ -35,6 +35,12 @@ inline constexpr HandSet handSet3{side1(0.1 * 20, 1.57, 0.11), side2(3.43, 2.0, 
 inline constexpr HandSet handSet4{std::nullopt, side2(3.43, 2.0, 2.6, 2.6)};
 inline constexpr HandSet handSet5{side1(0.1 * 15, 1.57, 0.11), side2(2.43, 2.0, 2.0, 2.0)};
 inline constexpr HandSet handSet6{side1(0.1 * 15, 1.4, 0.11), side2(2.43, 2.0, 2.6, 3.9)};
+// The same with the left arm raised by 0.03 more, as some subject scenes hold it.
+inline constexpr HandSet handSet3Raised{side1(2.03, 1.57, 0.11), handSet3.right};
+inline constexpr HandSet handSet5Raised{side1(1.53, 1.57, 0.11), handSet5.right};
+// Letting go with one hand angle for both coordinates of the right hand.
+inline constexpr HandSet handSet6Level{handSet6.left, side2(2.43, 2.0, 2.6, 2.6)};
+inline constexpr HandSet handSet6RaisedLevel{side1(1.53, 1.4, 0.11), handSet6Level.right};
 // At the second target: the left hand from side 2, the right from side 1.
 inline constexpr HandSet handSet13{side2(0.3, 1.0, 1.6, 1.6), side1(1.53, 1.4, 0.11)};
 

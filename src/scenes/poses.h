@@ -64,4 +64,26 @@ constexpr StickFigurePose walkPose(int n, bool outbound) {
 // Where a walk that leaves its figure ends: arms and thighs straight out.
 inline constexpr StickFigurePose walkRestPose = walkPose(0, false);
 
+// A carrying walk's frame: the standing figure's hands and forearm 2, the limbs at 0.1 n;
+// forearm 1 with them on the way out, at 1.4 on the way back.
+constexpr StickFigurePose walkCarryPose(int n, bool outbound) {
+    const auto a = static_cast<float>(0.1 * n);
+    StickFigurePose p = standingPose;
+    p.upperArm1 = p.upperArm2 = p.thigh1 = p.thigh2 = a;
+    p.forearm1 = outbound ? a : 1.4f;
+    return p;
+}
+// Upright after the carrying walk: arm 2 out to the right, a wide second face stroke.
+inline constexpr StickFigurePose standArmRightPose = changed(standingPose, [](StickFigurePose& p) {
+    p.faceWidth2 = 2.41f, p.upperArm2 = 3.0f;
+});
+
+// A pose as the scenes that follow the wish draw it: a second face stroke of width factor
+// 1 or 0.41 grows by wishFlag (added in double precision); other widths stay.
+constexpr StickFigurePose withWish(StickFigurePose p, int wishFlag) {
+    if (p.faceWidth2 == 1.0f) p.faceWidth2 = static_cast<float>(wishFlag + 1);
+    else if (p.faceWidth2 == 0.41f) p.faceWidth2 = static_cast<float>(wishFlag + 0.41);
+    return p;
+}
+
 }  // namespace quor::scenes

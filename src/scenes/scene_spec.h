@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "world/sense_state.h"
 #include "platform/device_context.h"
@@ -13,6 +14,9 @@
 
 namespace quor {
 struct World;
+}
+namespace quor::drawing {
+struct StickFigurePose;
 }
 
 namespace quor::scenes {
@@ -71,6 +75,7 @@ enum class Preset : std::uint8_t {
     subjectWalkEndAtSubject,
     subjectWalkEndAt1000x700,
     objectOriginAtTarget,  // the row origin := objectTarget
+    followActorBySubjectSlot,  // the scene's key as subject word 2 or 3 plays the actor's cursor
 };
 
 // Bookkeeping of a code, as flags on its row. "Before" and "after" run with the action
@@ -82,11 +87,13 @@ enum Book : std::uint8_t {
     countAlways = 1 << 3,
     labelsAlways = 1 << 4,
     keepsCursor = 1 << 5,  // the cursor stays on this code
-    stopClockAlways = 1 << 6,
+    clockEndAlways = 1 << 6,
 };
 
 struct SceneContext;
 using Action = void (*)(World&, SceneContext&);
+// How a scene's own actions draw its figure.
+using FigureDrawer = void (*)(World&, SceneContext&, const drawing::StickFigurePose&, ScreenPoint);
 
 struct CodeRow {
     int code;
@@ -103,7 +110,7 @@ struct SceneSpec {
     ScreenPoint fallback{1000, 700};
     int syncOffset = 0;
     ScenePen pen = ScenePen::red10;
-    Preset presets[3] = {};
+    Preset presets[4] = {};
     Hold hold = Hold::none;
     bool holdFigure = false;  // draws the held figure while its hold flag is 1
     lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr;
@@ -111,6 +118,11 @@ struct SceneSpec {
     int budget = 20;
     CodeTable codes = {};
     const Cast* cast = nullptr;
+    std::string_view key = {};  // its sense key, where the scene compares it with the word slots
+    Action holdMark = nullptr;  // drawn while its hold flag is 1
+    Action fixed = nullptr;     // a scene without a script: performed in place of the fetch
+    bool followsActors = false; // the followed actor cursors advance with the scene's cursor
+    FigureDrawer figure = nullptr;
     // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
     void (*opening)(World&) = nullptr;
 };

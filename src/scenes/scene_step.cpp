@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/glyphs.h"
 #include "drawing/text_labels.h"
 #include "scenes/poses.h"
 #include "scenes/scene_files.h"
@@ -54,7 +55,24 @@ void readPosition(World& world, const SceneSpec& spec) {
     writeSyncFile(os.files, os.console, world.intake.book.sentenceIndex + spec.syncOffset);
 }
 
-void applyPreset(World& world, Preset preset) {
+// The scene's key as the second or third subject word plays from that actor's cursor and
+// moves it along; as the first it follows no actor; elsewhere the flags stay.
+void followActorBySubjectSlot(World& world, std::string_view key) {
+    auto& senses = world.senses;
+    auto& cursors = senses.cursors;
+    const auto isSubjectWord = [&](int k) { return world.sentence.slots.slot(1, k).token == key; };
+    if (isSubjectWord(2)) {
+        cursors.subjectCursor = cursors.actor1Cursor;
+        senses.followActor2Flag = 0, senses.followActor1Flag = 1;
+    } else if (isSubjectWord(3)) {
+        cursors.subjectCursor = cursors.actor2Cursor;
+        senses.followActor1Flag = 0, senses.followActor2Flag = 1;
+    } else if (isSubjectWord(1)) {
+        senses.followActor1Flag = senses.followActor2Flag = 0;
+    }
+}
+
+void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
     SceneState& s = world.scene;
     switch (preset) {
     case Preset::none: break;
@@ -65,6 +83,7 @@ void applyPreset(World& world, Preset preset) {
     case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
     case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
     case Preset::objectOriginAtTarget: s.objectOrigin = world.senses.objectTarget; break;
+    case Preset::followActorBySubjectSlot: followActorBySubjectSlot(world, spec.key); break;
     }
 }
 
@@ -103,8 +122,14 @@ void performCode(World& world, SceneContext& ctx) {
     }
     if (row->book & countAlways) countStep(world);
     if (row->book & labelsAlways) drawStepLabels(world, ctx);
-    if (row->book & stopClockAlways) stopClock(world);
-    if (!(row->book & keepsCursor)) ++cursor;
+    if (row->book & clockEndAlways) stopClock(world);
+    if (row->book & keepsCursor) return;
+    ++cursor;
+    if (spec.followsActors) {
+        auto& cursors = world.senses.cursors;
+        if (world.senses.followActor1Flag == 1) ++cursors.actor1Cursor;
+        if (world.senses.followActor2Flag == 1) ++cursors.actor2Cursor;
+    }
 }
 
 }  // namespace
@@ -147,12 +172,15 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     platform::DeviceContext& dc = openSceneWindow(world.os.windows);
     s.scenePen = penOf(spec.pen, s.scenePen);
     if (spec.positionFile != PositionFile::none) readPosition(world, spec);
-    for (const Preset p : spec.presets) applyPreset(world, p);
+    for (const Preset p : spec.presets) applyPreset(world, spec, p);
     if (spec.opening) spec.opening(world);
 
     SceneContext ctx{dc, s.scenePen, spec};
     if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {
         if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
+        if (hold == 1 && spec.holdMark) spec.holdMark(world, ctx);
+    } else if (spec.fixed) {
+        spec.fixed(world, ctx);
     } else {
         performCode(world, ctx);
     }
@@ -180,7 +208,7 @@ void drawStepLabels(World& world, SceneContext& ctx) {
         drawing::drawCountLabel(tools, ctx.dc, book.actionCount, 50, 500);
     }
     if (world.senses.elapsedTimeOn) {
-        book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
+        stopClock(world);
         drawing::drawElapsedLabel(tools, ctx.dc, book.elapsedStart, 50, 550);
     }
 }
@@ -191,6 +219,14 @@ void drawFigure(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenP
 
 void drawPlain(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
     drawing::drawPlainFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, ctx.pen, pose);
+}
+
+void drawSprite(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
+    drawing::drawSpriteFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, pose);
+}
+
+void drawHoldTick(World&, SceneContext& ctx) {
+    drawing::drawTick({ctx.dc, platform::RasterOp::xorPen, 0.5f, holdFigureAt.x, holdFigureAt.y});
 }
 
 void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }

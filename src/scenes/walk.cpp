@@ -42,7 +42,6 @@ void drawTwice(World& world, SceneContext& ctx, Mover mover, int x, int y, const
 }  // namespace
 
 void walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan) {
-    if (plan.dx == 0) return;
     WalkState& w = world.scene.walk;
     const auto fdx = static_cast<float>(plan.dx), fdy = static_cast<float>(plan.dy);
     w.walkSlope = std::fabs(fdy / fdx);
@@ -92,14 +91,27 @@ ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target
     return {start.x + 2 * stride * walk.walkFrames * walk.walkDirX, target.y};
 }
 
-void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start) {
+std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWalk& walk) {
+    const int last = std::min(walk.last, walk.first + maxSteppedFrames / 2);
     int c = 0;
+    bool returned = false;
     const auto frame = [&](int n, bool outbound) {
         ++c;
-        drawTwice(world, ctx, Mover::figure, start.x - 20 * c, start.y, walkPose(n, outbound));
+        const ScreenPoint at{walk.start.x - walk.step * c, walk.start.y};
+        const StickFigurePose pose = walk.pose(n, outbound);
+        walk.draw(world, ctx, pose, at);
+        paceFrame(world);
+        walk.draw(world, ctx, pose, at);
     };
-    for (int n = 8; n <= 25; ++n) frame(n, true);
-    for (int n = 26; n >= 8; --n) frame(n, false);
+    for (int n = walk.first; n < last; ++n) frame(n, true);
+    for (int n = last; n >= walk.first; --n) frame(n, false), returned = true;
+    return returned ? std::optional<int>(c) : std::nullopt;
+}
+
+void drawStick(World&, SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at) { drawFigure(ctx, pose, at); }
+
+void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start) {
+    steppedWalk(world, ctx, {start, 8, 26, 20, walkPose, drawStick});
 }
 
 }  // namespace quor::scenes

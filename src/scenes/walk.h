@@ -3,6 +3,9 @@
 // stays but an optional rest pose. It leaves the shared walk state, from which a later
 // step finds where the figure stands (the walk end).
 #pragma once
+#include <optional>
+
+#include "scenes/poses.h"
 #include "scenes/scene_spec.h"
 
 namespace quor::scenes {
@@ -22,7 +25,8 @@ struct WalkPlan {
 };
 
 // Draws the frames and sets walkSlope, walkSpan, walkDirX, walkDirY and walkFrames. A
-// walk with dx = 0 (no finite slope) draws nothing and changes nothing.
+// frame without a finite position is skipped: with dx = 0 and dy not 0 the walk has one
+// frame, which is not drawn; with both 0 it has none and walkFrames stays.
 void walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan);
 
 // One walk of a scene's table of uses, with the actor's stride.
@@ -31,6 +35,23 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
 // Where the last walk of any scene leaves a figure that started at `start`: x from its
 // frames, y the target's.
 ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target, int stride);
+
+// A level walk to the left: frames for n from `first` up to `last` - 1 in the outbound
+// pose, then from `last` down to `first` in the return pose, frame c `step` * c left of
+// the start, each drawn and at once drawn again. The frame count when the return half
+// ran (at most maxSteppedFrames frames), else nothing. No walk state is written.
+inline constexpr int maxSteppedFrames = 999;
+using FramePose = StickFigurePose (*)(int n, bool outbound);
+struct SteppedWalk {
+    ScreenPoint start;
+    int first, last, step;
+    FramePose pose;
+    FigureDrawer draw;
+};
+std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWalk& walk);
+
+// The stick figure as a FigureDrawer.
+void drawStick(World& world, SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at);
 
 // The walk of a fixed course: 37 frames 20 units apart to the left; no walk state.
 void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start);

@@ -1,8 +1,9 @@
 // The scenes' state that lives for the whole run: the position files' read buffers and
 // values, the positions in use and the walk targets, the shared walk state, the walk
-// ends, the published hands and carry values, the drawing flags, the step count and
-// clock, the hold flags and every scene's spent budget. Only the sentence advance
-// touches it besides the scenes (it forgets the walk's frame count once).
+// ends, the published hands, carry values and fruit hold, the drawing flags, the step
+// count and clock, the hold flags and every scene's spent budget. Only the sentence
+// advance touches it besides the scenes (it forgets the walk's frame count once). What a
+// scene leaves for the answers of the current sentence lives in `SceneResults`.
 // Two points live elsewhere: `objectTarget` with the sense handlers (the 把 handler sets
 // it) and `leftHandPos` with the follow-up state (its test keys set it).
 #pragma once
@@ -51,6 +52,13 @@ struct DrawingFlags {
     int figureToggleMode = 1;  // 0 once the counting answer of money has played
 };
 
+// Where a figure holds the fruit it eats (point 0 at the mouth, point 1 lowered; a third
+// point for other holders) and how the fruit is drawn at each of its three stages.
+struct FruitHold {
+    std::array<ScreenPoint, 3> points{};
+    std::array<int, 3> scale{}, bodyAngle{}, stemAngle{};
+};
+
 struct StepBookkeeping {
     int actionCount = 0;   // never reset; counts while actionCountOn is set
     int elapsedStart = 0;  // clock ticks
@@ -78,6 +86,7 @@ struct SceneState {
     ScreenPoint heldObjectPos;
     std::array<ScreenPoint, 2> objectHoldPoints{};
     CarryHandOver carry;
+    FruitHold fruitHold;
 
     DrawingFlags flags;
     StepBookkeeping book;
@@ -88,7 +97,7 @@ struct SceneState {
     ScreenPoint objectOrigin;  // where object scenes lay out a row of items
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
 
-    // The end of a sentence: the first one also forgets the last walk's frame count.
+    // The end of the first sentence forgets the last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {
         if (firstSentence) walk.walkFrames = 0;
     }

@@ -104,6 +104,7 @@ struct SenseState {
     std::array<ClauseLinkSlot, 3> clauseLinks{};
     ScreenPoint objectTarget;
     int followActor1Flag = 0;
+    int followActor2Flag = 0;  // written by the subject scenes that follow an actor's cursor
 
     ClauseLinkSlot& clauseLink(ClauseLinkSlotId slot) { return clauseLinks[static_cast<std::size_t>(slot)]; }
 };

@@ -93,7 +93,8 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              putWords(w, Component::adverbial, {"让_ss00500400v", "他_ss00500400rr"});
              putWords(w, Component::subject, {"苹果_ss00100400n"});
          },
-         baBanner + "1", {{"sceneAppleObject04", 20}, {"sceneHeSubject04", 20}}},
+         // each step of the subject scene finds no position file
+         baBanner + repeat("创建文件失败0！", 20) + "1", {{"sceneAppleObject04", 20}, {"sceneHeSubject04", 20}}},
     };
     for (const auto& c : cases) expectBlock(c, &runBaBeiDialogue);
 }

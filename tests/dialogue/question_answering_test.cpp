@@ -175,7 +175,7 @@ TEST(QuestionAnswering, AWhoQuestionAnswersWithTheSubjectOfTheRecordWhoseOtherWo
                               repeat("00-t4001", 3) + "00-t5001" + repeat("00-t5001", 3) + "00-t6001" +
                               repeat("00-t6001", 3);
     EXPECT_EQ(t.log(), "00-t200吃_ss00200000v吃_ss00200000v0" "00-t100他_ss00100400rr0" + line1 +
-                           "oooooooooooorrooooooooooooooooo他_ss00100400rroooooooooooo什么ooooooooooooooooo");
+                           "oooooooooooorrooooooooooooooooo他_ss00100400rr创建文件失败0！oooooooooooo什么ooooooooooooooooo");
     EXPECT_EQ(w.scene.holds.answerFigureHold, 1);
     EXPECT_EQ(w.sceneCalls.of(scenes::sceneNamed("sceneHeSubject04")), 1);
 

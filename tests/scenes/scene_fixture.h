@@ -20,16 +20,24 @@ using drawing::StickFigurePose;
 
 // One drawing a step is expected to make.
 struct Drawing {
-    enum class Kind { stick, plain, mark, barDot, apple } kind;
+    enum class Kind { stick, plain, mark, barDot, apple, sprite, tick, questionMark, leftArrow } kind;
     ScreenPoint at;
     StickFigurePose pose{};
     float scale = 0.5f;
     float stem = 0;
+    float angle = 0;  // the question mark's first angle
 };
 inline Drawing stick(const StickFigurePose& p, ScreenPoint at) { return {Drawing::Kind::stick, at, p}; }
 inline Drawing plain(const StickFigurePose& p, ScreenPoint at) { return {Drawing::Kind::plain, at, p}; }
 inline Drawing mark(ScreenPoint at) { return {Drawing::Kind::mark, at, {}, 0.2f}; }
-inline Drawing barDot(ScreenPoint at) { return {Drawing::Kind::barDot, at, {}, 2}; }
+inline Drawing barDot(ScreenPoint at, float scale = 2) { return {Drawing::Kind::barDot, at, {}, scale}; }
+inline Drawing mark(ScreenPoint at, float scale) { return {Drawing::Kind::mark, at, {}, scale}; }
+inline Drawing sprite(const StickFigurePose& p, ScreenPoint at) { return {Drawing::Kind::sprite, at, p}; }
+inline Drawing tick(ScreenPoint at) { return {Drawing::Kind::tick, at}; }
+inline Drawing questionMark(ScreenPoint at, float scale, float a1, float a2) {
+    return {Drawing::Kind::questionMark, at, {}, scale, a2, a1};
+}
+inline Drawing leftArrow(ScreenPoint at, float scale) { return {Drawing::Kind::leftArrow, at, {}, scale}; }
 inline Drawing apple(ScreenPoint at, float scale, float stem) { return {Drawing::Kind::apple, at, {}, scale, stem}; }
 
 inline const platform::Pen scenePenForTests = platform::createPen(platform::psSolid, 10, drawing::red);
@@ -46,6 +54,12 @@ inline std::vector<Stroke> strokesOf(const std::vector<Drawing>& drawings) {
         case Drawing::Kind::mark: drawing::drawShortBarDot({dc, x, d.scale, d.at.x, d.at.y}); break;
         case Drawing::Kind::barDot: drawing::drawBarDot({dc, x, d.scale, d.at.x, d.at.y}); break;
         case Drawing::Kind::apple: drawing::drawApple({dc, x, d.scale, d.at.x, d.at.y}, 0, d.stem); break;
+        case Drawing::Kind::sprite: drawing::drawSpriteFigure({dc, x, d.scale, d.at.x, d.at.y}, d.pose); break;
+        case Drawing::Kind::tick: drawing::drawTick({dc, x, d.scale, d.at.x, d.at.y}); break;
+        case Drawing::Kind::questionMark:
+            drawing::drawQuestionMark({dc, x, d.scale, d.at.x, d.at.y}, d.angle, d.stem);
+            break;
+        case Drawing::Kind::leftArrow: drawing::drawLeftArrow({dc, x, d.scale, d.at.x, d.at.y}); break;
         }
     return quor::testing::strokesOf(dc.trace());
 }

@@ -2,6 +2,8 @@
 // the rest pose, and the degenerate and hostile cases.
 #include "scenes/walk.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "scenes/poses.h"
@@ -120,21 +122,28 @@ TEST(Walk, FrameCountsOfSmallSpans) {
     }
 }
 
-TEST(Walk, NoFiniteSlopeDrawsNothingAndChangesNothing) {
-    SceneFixture f;
-    f.scene.walk.walkFrames = 7;
-    f.scene.walk.walkSlope = 0.5f;
-    f.scene.walk.walkDirX = 1;
-    f.scene.subjectPos = {1000, 700};
-    for (const ScreenPoint target : {ScreenPoint{920, 300}, ScreenPoint{920, 720}}) {  // dx = 0; also dy = 0
-        f.scene.actor2ObjectPos = target;
+TEST(Walk, WithoutAFiniteSlopeNoFrameIsDrawn) {
+    // dx = 0 and dy not 0: an infinite slope, span 0, one frame without a finite y.
+    // dx = 0 and dy = 0: no slope, no span, no frame, and the frame count stays.
+    struct Case {
+        ScreenPoint target;
+        bool infinite;
+        int span, frames;
+    };
+    for (const Case c : {Case{{920, 300}, true, 0, 1}, Case{{920, 720}, false, -2147483647 - 1, 7}}) {
+        SceneFixture f;
+        f.scene.walk.walkFrames = 7;
+        f.scene.subjectPos = {1000, 700};
+        f.scene.actor2ObjectPos = c.target;
         const Walked w = walk(f, {Spot::subjectPos, Spot::actor2ObjectPos, 1, Fallback::none, 1, Mover::figure,
                                   RestPose::always});
         EXPECT_TRUE(w.frames.empty());
         EXPECT_FALSE(w.rest);
-        EXPECT_EQ(w.state.walkFrames, 7);
-        EXPECT_EQ(w.state.walkSlope, 0.5f);
-        EXPECT_EQ(w.state.walkDirX, 1);
+        EXPECT_EQ(w.state.walkSpan, c.span);
+        EXPECT_EQ(w.state.walkFrames, c.frames);
+        EXPECT_EQ(std::isinf(w.state.walkSlope), c.infinite);
+        EXPECT_EQ(std::isnan(w.state.walkSlope), !c.infinite);
+        EXPECT_EQ(w.state.walkDirX, -1);
     }
 }
 
