@@ -164,13 +164,16 @@ int drawMural(platform::Gl& gl, int texture) {
     gl.loadIdentity();
     gl.lookAt({4, 7, 7, 0, 0, 0, 0, 0, 1});
     gl.rotatef(30, 0, 0, 1);
-    gl.bindTexture2d(static_cast<unsigned>(texture));
-    gl.begin(GL_QUADS);
-    gl.texCoord2f(0, 0), gl.vertex3f(-6, -3, 0);
-    gl.texCoord2f(0, 1), gl.vertex3f(-6, -3, 5);
-    gl.texCoord2f(2, 1), gl.vertex3f(6, -3, 5);
-    gl.texCoord2f(2, 0), gl.vertex3f(6, -3, 0);
-    gl.end();
+    // A picture that could not be loaded gives no texture and no wall.
+    if (texture != 0) {
+        gl.bindTexture2d(static_cast<unsigned>(texture));
+        gl.begin(GL_QUADS);
+        gl.texCoord2f(0, 0), gl.vertex3f(-6, -3, 0);
+        gl.texCoord2f(0, 1), gl.vertex3f(-6, -3, 5);
+        gl.texCoord2f(2, 1), gl.vertex3f(6, -3, 5);
+        gl.texCoord2f(2, 0), gl.vertex3f(6, -3, 0);
+        gl.end();
+    }
     gl.swapBuffers();
     return 1;
 }

@@ -8,7 +8,6 @@
 #include "world/world.h"
 
 namespace quor::gl {
-namespace {
 
 void printPoint(World& world, const PickLabels& labels, const WorldPoint& p) {
     auto& console = world.os.console;
@@ -21,8 +20,6 @@ void printPoint(World& world, const PickLabels& labels, const WorldPoint& p) {
     print(labels.y, p.y);
     print(labels.z, p.z);
 }
-
-}  // namespace
 
 std::string formatDouble(double value) {
     char text[32];

@@ -35,6 +35,9 @@ WorldPoint unprojectWindowPoint(platform::Gl& gl, PickWork& work, lexicon::Scree
 void pickObject(World& world, const PickLabels& labels);
 void pickSubject(World& world);
 
+// The labels, each followed by its value (an empty label prints neither).
+void printPoint(World& world, const PickLabels& labels, const WorldPoint& p);
+
 // A double as an output stream writes it by default (six significant digits).
 std::string formatDouble(double value);
 

@@ -33,10 +33,11 @@ void pickSilent(World& world) {
 }
 
 constexpr SceneSpec objectFileScene(scenes::SceneId scene, lexicon::ScreenPoint fallback,
-                                    scenes::ScenePen pen = scenes::ScenePen::red10, Hold hold = Hold::none) {
+                                    scenes::ScenePen pen = scenes::ScenePen::red10, Hold hold = Hold::none,
+                                    Preset preset = Preset::none) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
-            .fallback = fallback, .pen = pen, .hold = hold, .script = &ActionScripts::objectActions,
-            .cursor = &ScriptCursors::objectCursor};
+            .fallback = fallback, .pen = pen, .presets = {preset}, .hold = hold,
+            .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor};
 }
 constexpr SceneSpec subjectFileScene(scenes::SceneId scene) {
     return {.scene = scene, .script = &ActionScripts::subjectActions,
@@ -44,8 +45,9 @@ constexpr SceneSpec subjectFileScene(scenes::SceneId scene) {
 }
 // Without files the pick takes objectTarget as the last step left it; their posture
 // scripts are played by the scenes themselves.
-constexpr SceneSpec fileLessScene(scenes::SceneId scene, Preset preset = Preset::none) {
-    return {.scene = scene, .positionFile = PositionFile::none, .presets = {preset}};
+constexpr SceneSpec fileLessScene(scenes::SceneId scene, Preset preset = Preset::none,
+                                  Preset second = Preset::none) {
+    return {.scene = scene, .positionFile = PositionFile::none, .presets = {preset, second}};
 }
 
 constexpr lexicon::ScreenPoint menuDefault{160, 700};
@@ -58,7 +60,8 @@ const GlSceneFrame frames[] = {
     {objectFileScene(scenes::sceneNamed("sceneFilesMenu"), menuDefault), S, "----文件----文件------文件---", "文件------文件-----文件----"},
     {objectFileScene(scenes::sceneNamed("scenePicturesMenu"), menuDefault), S, "----图片----图片------图片---",
      "图片------图片-----图片----"},
-    {objectFileScene(scenes::sceneNamed("sceneBallObject"), {268, 700}, scenes::ScenePen::keep, Hold::answerShowMode), S, "", ""},
+    {objectFileScene(scenes::sceneNamed("sceneBallObject"), {268, 700}, scenes::ScenePen::keep, Hold::answerShowMode,
+                     Preset::objectOriginAtTarget), S, "", ""},
     {objectFileScene(scenes::sceneNamed("sceneDuckSongObject"), menuDefault), S, "----鸭歌----鸭歌----鸭歌-------鸭歌---",
      "鸭歌------鸭歌-----鸭歌-----鸭歌----"},
     {objectFileScene(scenes::sceneNamed("sceneMountainSongObject"), menuDefault), S, "----大山歌----大山歌------大山歌---",
@@ -69,7 +72,7 @@ const GlSceneFrame frames[] = {
     {objectFileScene(scenes::sceneNamed("sceneDiscObject"), menuDefault), W, "", "圆盘------圆盘----"},
     {objectFileScene(scenes::sceneNamed("sceneMuralObject"), menuDefault), W, "----壁画-----壁画---", "壁-----画----"},
     {objectFileScene(scenes::sceneNamed("sceneStickObject"), menuDefault), W, "----棍子-----棍子---", "棍子-----棍子----"},
-    {fileLessScene(scenes::sceneNamed("sceneWallAdverbial"), Preset::walkStep20), GlOpening::pickWall, "", ""},
+    {fileLessScene(scenes::sceneNamed("sceneWallAdverbial"), Preset::walkStep20, Preset::subjectWalkEndAtSubject), GlOpening::pickWall, "", ""},
     {subjectFileScene(scenes::sceneNamed("sceneSphereSubject")), GlOpening::contextOnly, "", ""},
     {subjectFileScene(scenes::sceneNamed("sceneRectangleSubject")), GlOpening::contextOnly, "", ""},
     {subjectFileScene(scenes::sceneNamed("sceneMorphBodySubject")), GlOpening::contextOnly, "", ""},

@@ -63,6 +63,14 @@ public:
     // Shows the frame: the picture goes onto the scene surface.
     virtual void swapBuffers() = 0;
     virtual void pace(long long passes) = 0;
+
+    // glOrtho on the current matrix.
+    virtual void ortho(double left, double right, double bottom, double top, double zNear, double zFar) = 0;
+    // No context current any more and the newest one deleted; drawing then reaches nothing.
+    virtual void releaseContext() = 0;
+    // A new 2-D texture from rows of blue, green, red bytes, bottom row first, each row
+    // padded to 4 bytes, left bound; linear filters, clamped. 0 when none could be made.
+    virtual unsigned createTexture(int width, int height, const std::vector<std::uint8_t>& bgrRows) = 0;
 };
 
 // Calls as the recording form keeps them. A primitive (begin to end) is one entry with
@@ -72,6 +80,7 @@ enum class GlOp : std::uint8_t {
     createContext, viewport, matrixMode, loadIdentity, perspective, shadeModel, clearColor,
     clearDepth, enable, depthFunc, hint, clear, translate, rotate, scale, pushMatrix,
     popMatrix, rect, primitive, swap, pace, readDepth, lookAt, bindTexture,
+    ortho, release, texture,
 };
 
 struct GlVertex {
@@ -134,6 +143,10 @@ public:
 
     void swapBuffers() override { add(GlOp::swap, {}); }
     void pace(long long passes) override { add(GlOp::pace, {double(passes)}); }
+    void ortho(double l, double r, double b, double t, double, double) override { add(GlOp::ortho, {l, r, b, t}); }
+    void releaseContext() override { add(GlOp::release, {}); }
+    // Records the size and the first pixel's bytes; names count up from 1.
+    unsigned createTexture(int width, int height, const std::vector<std::uint8_t>& bgrRows) override;
 
 private:
     static Matrix4 identity();
@@ -147,6 +160,7 @@ private:
     std::vector<GlCall> calls_;
     std::array<float, 3> colour_{1, 1, 1};
     Viewport contextViewport_{};
+    unsigned textureCount_ = 0;
     Viewport viewport_{};
 };
 

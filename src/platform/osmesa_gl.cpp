@@ -157,6 +157,26 @@ public:
         delay_(passes);
     }
 
+    void ortho(double l, double r, double b, double t, double n, double f) override {
+        if (live()) glOrtho(l, r, b, t, n, f);
+    }
+    void releaseContext() override { release(); }
+    unsigned createTexture(int width, int height, const std::vector<std::uint8_t>& bgrRows) override {
+        const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+        if (!live() || width <= 0 || height <= 0 || bgrRows.size() < row * static_cast<std::size_t>(height)) return 0;
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        if (name == 0) return 0;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_BGR, GL_UNSIGNED_BYTE, bgrRows.data());
+        return name;
+    }
+
 private:
     bool live() const { return context_ != nullptr; }
 

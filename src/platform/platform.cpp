@@ -27,6 +27,7 @@ Settings Settings::fromEnvironment() {
     }
     if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = SpeechMode::off;
     if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
+    if (const auto v = env(secondCopyVariable); v && *v == "1") s.secondCopy = true;
     return s;
 }
 
@@ -51,7 +52,9 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots),
       speech(this->settings.speech),
-      gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)) {}
+      gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)),
+      shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
+            this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {}
 
 void Platform::sceneStepShown() {
     windows.showScene();

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/gl.h"
+#include "platform/shell.h"
 #include "platform/snapshots.h"
 #include "platform/speech.h"
 #include "platform/windows.h"
@@ -24,6 +25,7 @@ struct Settings {
     SpeechMode speech = SpeechMode::engine;          // QUOR_SPEECH=off: silent
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
+    bool secondCopy = false;                         // QUOR_SECOND_COPY=1: started by the games menu
     bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)
 
     static Settings fromEnvironment();
@@ -45,6 +47,7 @@ public:
     Snapshots snapshots;
     Speech speech;
     std::unique_ptr<Gl> gl;  // the newest scene window's OpenGL
+    Shell shell;             // headless, or without a display, it only records
 
     // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
     // it is written as the next picture.

@@ -49,6 +49,12 @@ float RecordingGl::readDepth(int x, int y) {
     return depthValue;
 }
 
+unsigned RecordingGl::createTexture(int width, int height, const std::vector<std::uint8_t>& bgrRows) {
+    add(GlOp::texture, {double(width), double(height), bgrRows.empty() ? -1.0 : double(bgrRows[0]),
+                        bgrRows.size() > 2 ? double(bgrRows[2]) : -1.0});
+    return ++textureCount_;
+}
+
 Matrix4 RecordingGl::identity() {
     Matrix4 m{};
     m[0] = m[5] = m[10] = m[15] = 1;

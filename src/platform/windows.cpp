@@ -1,5 +1,7 @@
 #include "platform/windows.h"
 
+#include "platform/time_units.h"
+
 #include <stdexcept>
 
 #include "platform/encoding.h"
@@ -105,16 +107,28 @@ void WindowSystem::deliver(const InputEvent& event, bool translateKeys) {
 }
 
 bool WindowSystem::dispatchOne(bool translateKeys) {
-    if (queue_.empty()) {
+    if (queue_.empty() && heldInput_.empty()) {
         std::vector<InputEvent> events;
         display_->poll(events);
-        for (const auto& e : events) deliver(e, translateKeys);
+        heldInput_.insert(heldInput_.end(), events.begin(), events.end());
+    }
+    // In the order the user acted: a close waits until the keys before it are handled.
+    while (!heldInput_.empty() && (queue_.empty() || heldInput_.front().kind != InputEvent::Kind::close)) {
+        deliver(heldInput_.front(), translateKeys);
+        heldInput_.pop_front();
     }
     if (queue_.empty()) return false;
     const Queued q = queue_.front();
     queue_.pop_front();
     send(q.window, q.message, q.wParam, q.lParam);
     return true;
+}
+
+void WindowSystem::waitForQuit() {
+    if (!hasDisplay()) postQuit(0);
+    while (!quitPosted_) {
+        if (!dispatchOne(true)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void WindowSystem::postQuit(int exitCode) {

@@ -114,6 +114,11 @@ public:
     // character messages only when `translateKeys` is set.
     bool dispatchOne(bool translateKeys);
 
+    // The menus' wait: dispatches every message, key presses becoming characters, until
+    // the quit message. Without a display nobody can close the main window, so it counts
+    // as closed at once. Quit is sticky: once posted, this returns at once.
+    void waitForQuit();
+
     void postQuit(int exitCode);
     bool quitPosted() const { return quitPosted_; }
     int quitCode() const { return quitCode_; }
@@ -171,6 +176,7 @@ private:
     std::map<std::string, WindowClass> classes_;
     std::map<WindowId, Window> windows_;
     std::deque<Queued> queue_;
+    std::deque<InputEvent> heldInput_;  // polled, not yet delivered
     WindowId nextId_ = 1;
     bool quitPosted_ = false;
     int quitCode_ = 0;

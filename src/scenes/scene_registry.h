@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gl/media_scenes.h"
 #include "gl/tube_man_scene.h"
 #include "scenes/actor_scenes.h"
 #include "scenes/nature_answer_scenes.h"
@@ -143,27 +144,27 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneSomersaultObject00", sceneSomersaultObject00},
     {"sceneDanceObject00", sceneDanceObject00},
     // OpenGL scenes and helpers
-    {"sceneIntroduction", sceneNotBuiltYet},
-    {"sceneMusic", sceneNotBuiltYet},
+    {"sceneIntroduction", gl::sceneIntroduction},
+    {"sceneMusic", gl::sceneMusic},
     {"sceneTubeManSubject", gl::sceneTubeManSubject},
-    {"sceneMusicMenu", sceneNotBuiltYet},
-    {"sceneGamesMenu", sceneNotBuiltYet},
-    {"sceneVideoMenu", sceneNotBuiltYet},
-    {"sceneFilesMenu", sceneNotBuiltYet},
-    {"scenePicturesMenu", sceneNotBuiltYet},
-    {"sceneBallObject", sceneNotBuiltYet},
-    {"sceneDuckSongObject", sceneNotBuiltYet},
-    {"sceneMountainSongObject", sceneNotBuiltYet},
-    {"sceneVideoFileObject", sceneNotBuiltYet},
-    {"sceneDiscComplement", sceneNotBuiltYet},
-    {"sceneDiscObject", sceneNotBuiltYet},
-    {"sceneMuralObject", sceneNotBuiltYet},
-    {"sceneStickObject", sceneNotBuiltYet},
-    {"sceneWallAdverbial", sceneNotBuiltYet},
-    {"sceneSphereSubject", sceneNotBuiltYet},
-    {"sceneRectangleSubject", sceneNotBuiltYet},
-    {"sceneMorphBodySubject", sceneNotBuiltYet},
-    {"sceneTenMinutesAdverbial", sceneNotBuiltYet},
+    {"sceneMusicMenu", gl::sceneMusicMenu},
+    {"sceneGamesMenu", gl::sceneGamesMenu},
+    {"sceneVideoMenu", gl::sceneVideoMenu},
+    {"sceneFilesMenu", gl::sceneFilesMenu},
+    {"scenePicturesMenu", gl::scenePicturesMenu},
+    {"sceneBallObject", gl::sceneBallObject},
+    {"sceneDuckSongObject", gl::sceneDuckSongObject},
+    {"sceneMountainSongObject", gl::sceneMountainSongObject},
+    {"sceneVideoFileObject", gl::sceneVideoFileObject},
+    {"sceneDiscComplement", gl::sceneDiscComplement},
+    {"sceneDiscObject", gl::sceneDiscObject},
+    {"sceneMuralObject", gl::sceneMuralObject},
+    {"sceneStickObject", gl::sceneStickObject},
+    {"sceneWallAdverbial", gl::sceneWallAdverbial},
+    {"sceneSphereSubject", gl::sceneSphereSubject},
+    {"sceneRectangleSubject", gl::sceneRectangleSubject},
+    {"sceneMorphBodySubject", gl::sceneMorphBodySubject},
+    {"sceneTenMinutesAdverbial", gl::sceneTenMinutesAdverbial},
 };
 
 inline constexpr std::size_t sceneCount = std::size(sceneRegistry);

@@ -77,6 +77,7 @@ enum class Preset : std::uint8_t {
     subjectAt1000x700,     // subjectPos := (1000, 700), whatever the file says
     subjectWalkEndAtSubject,
     subjectWalkEndAt1000x700,
+    objectOriginAtTarget,  // the row origin := objectTarget
     followActorBySubjectSlot,  // the scene's key as subject word 2 or 3 plays the actor's cursor
     rowFromTarget,          // objectRowOrigin := objectTarget, objectRowSpacing := 40
     rowAt500x760,           // the same with objectTarget at (500, 760) first, as before the file

@@ -83,6 +83,7 @@ void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
     case Preset::subjectAt1000x700: s.subjectPos = {1000, 700}; break;
     case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
     case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
+    case Preset::objectOriginAtTarget: s.objectRowOrigin = world.senses.objectTarget; break;
     case Preset::followActorBySubjectSlot: followActorBySubjectSlot(world, spec.key); break;
     case Preset::rowFromTarget: s.objectRowOrigin = world.senses.objectTarget, s.objectRowSpacing = 40; break;
     case Preset::rowAt500x760: s.objectRowOrigin = {500, 760}, s.objectRowSpacing = 40; break;

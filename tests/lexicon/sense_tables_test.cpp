@@ -183,13 +183,16 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             const auto other = static_cast<scenes::SceneId>(s);
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
-        // The how-many answer's apple prints its line on every call; the OpenGL scenes print
-        // the world point they pick; the others print nothing.
+        // The how-many answer's apple prints its line on every call; the OpenGL scenes (the
+        // registry's OpenGL section starts with the introduction) and the body-part scenes that
+        // pick print the world point they pick; the others print nothing.
         const std::string_view name = scenes::sceneName(scene);
         const std::set<std::string_view> picking{"sceneSomersaultObject04", "sceneBothArmsObject"};
+        const bool openGl =
+            static_cast<std::size_t>(scene) >= static_cast<std::size_t>(scenes::sceneNamed("sceneIntroduction"));
         if (name == "sceneTestApple")
             EXPECT_EQ(t.log(), "-------------func1()------func1()----\n-------------func1()------func1()----\n");
-        else if (name == "sceneTubeManSubject" || picking.contains(name))
+        else if (openGl || picking.contains(name))
             EXPECT_EQ(t.log().find("创建文件失败0！"), std::string::npos);
         else
             EXPECT_EQ(t.log(), "");

@@ -49,6 +49,30 @@ TEST(Windows, HeadlessHasNoDisplay) {
     WindowSystem windows(nullptr);
     EXPECT_FALSE(windows.hasDisplay());
     EXPECT_FALSE(windows.dispatchOne(true));
+    // Nobody can close the main window: a wait for it ends at once, and stays ended.
+    windows.waitForQuit();
+    EXPECT_TRUE(windows.quitPosted());
+    windows.waitForQuit();
+}
+
+TEST(Windows, TheQuitWaitTypesKeysUntilTheWindowClosesAndThenReturnsAtOnce) {
+    std::vector<InputEvent> pending;
+    WindowSystem windows(std::make_unique<FakeDisplay>(&pending));
+    std::string typed;
+    WindowClass cls{"c", 0, 0, [&](WindowId, Message m, std::uintptr_t w, std::intptr_t) -> long {
+        if (m == Message::character) typed += static_cast<char>(w);
+        if (m == Message::destroy) windows.postQuit(0);
+        return 0;
+    }};
+    ASSERT_TRUE(windows.registerClass(cls));
+    const auto id = windows.createWindow({"c", "t"});
+    ASSERT_TRUE(id.has_value());
+    pending = {{InputEvent::Kind::key, *id, '1'}, {InputEvent::Kind::key, *id, '2'}, {InputEvent::Kind::close, *id, 0}};
+    windows.waitForQuit();
+    EXPECT_EQ(typed, "12");
+    pending = {{InputEvent::Kind::key, *id, '3'}};
+    windows.waitForQuit();  // sticky: nothing more is taken
+    EXPECT_EQ(typed, "12");
 }
 
 // A display that remembers what it was shown.

@@ -1,0 +1,64 @@
+#include "gl/scene_actions.h"
+
+#include "gl/gl_pick.h"
+#include "gl/gl_view.h"
+#include "world/world.h"
+
+namespace quor::gl {
+namespace {
+
+constexpr lexicon::PoseFlags wholeBody{
+    .poseActive = 1, .poseMode = 20, .poseArg1 = 29, .poseArg2 = 30, .poseArg3 = 31, .poseArg4 = 32,
+    .fullPoseSet = {33, 15, 16, 17, 18, 19, 20, 21, 22, 23, 82, 84, 85, 86, 87, 89}};
+
+}  // namespace
+
+void playGlScene(World& world, scenes::SceneId scene, scenes::CodeTable codes,
+                 lexicon::ActionCodes lexicon::ActionScripts::*script, int lexicon::ScriptCursors::*cursor) {
+    for (GlSceneFrame frame : glSceneFrames()) {
+        if (frame.spec.scene != scene) continue;
+        if (script) frame.spec.script = script, frame.spec.cursor = cursor;
+        return runGlSceneStep(world, frame, codes);
+    }
+}
+
+void showFigure(World& world, scenes::SceneContext&) { world.scene.flags.figureShown = 1; }
+
+void hideFigure(World& world, scenes::SceneContext&) { world.scene.flags.figureShown = 0; }
+
+void viewAndShow(World& world, scenes::SceneContext&) {
+    setUpView(*world.os.gl);
+    world.scene.flags.figureShown = 1;
+}
+
+void wholeBodyPose(World& world, scenes::SceneContext&) {
+    world.scene.flags.figureShown = 1;
+    world.senses.pose = wholeBody;
+}
+
+void markPostureShown(World& world) {
+    int& shown = world.scene.flags.figureShown;
+    if (world.gl.posture1Shown == 0 && shown == 0) world.gl.posture1Shown = shown = 1;
+}
+
+void printHandLabels(World& world, float third) {
+    auto& console = world.os.console;
+    const GlState& g = world.gl;
+    console.write("jjjjjjjjjjjjjjjj----pX0--------------------------"), console.write(formatDouble(g.tubeHandX));
+    console.write("jjjjjjjjjjjjjjjj----pY0--------------------------"), console.write(formatDouble(g.tubeHandY));
+    console.write("jjjjjjjjjjjjjjjj----pY0--------------------------"), console.write(formatDouble(third));
+}
+
+void printHandLine(World& world) {
+    auto& console = world.os.console;
+    const GlState& g = world.gl;
+    for (const float v : {g.tubeHandX, g.tubeHandY, g.tubeHandZ}) {
+        console.write("=====pX0 xx=====");
+        console.write(formatDouble(v));
+    }
+    console.write("=====-----=====");
+}
+
+void busyWait(World& world, long long passes) { world.os.gl->pace(passes); }
+
+}  // namespace quor::gl

@@ -1,0 +1,109 @@
+#include "platform/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/time_units.h"
+
+#include "support/test_world.h"
+
+namespace quor::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void makeFile(const fs::path& p, std::string_view text = "x", bool executable = false) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+    if (executable) fs::permissions(p, fs::perms::owner_exec, fs::perm_options::add);
+}
+
+// The text of a file that a started program writes, once it is there (or empty).
+std::string awaitFile(const fs::path& p) {
+    for (int i = 0; i < 500 && !fs::exists(p); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 100; ++i) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        if (s.str().find("end") != std::string::npos) return s.str();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
+}
+
+TEST(Shell, HeadlessRecordsWhatWouldBeOpenedAndRefusesWhatMayNotBe) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    makeFile(dir.data() / "Kalimba.Mp3");
+    makeFile(dir.data() / "tool.sh", "#!/bin/sh\n", true);
+    fs::create_directories(dir.data() / "folder.txt");
+    makeFile(dir.path() / "outside.txt");
+    fs::create_symlink(dir.path() / "outside.txt", dir.data() / "link.txt");
+    fs::create_symlink(dir.data() / "Kalimba.Mp3", dir.data() / "inner-link.mp3");
+    makeFile(dir.work() / "work.txt");
+
+    struct Case { const char* name; ShellOutcome expected; };
+    const Case cases[] = {
+        {"d:\\Kalimba.Mp3", ShellOutcome::wouldOpen},
+        {"d:\\Wildlife.WMV", ShellOutcome::notARegularFile},    // missing
+        {"d:\\folder.txt", ShellOutcome::notARegularFile},      // a directory
+        {"d:\\tool.sh", ShellOutcome::executable},
+        {"d:\\link.txt", ShellOutcome::notARegularFile},        // leads out of the data directory
+        {"d:\\inner-link.mp3", ShellOutcome::notARegularFile},  // a link, though to a file inside
+        {"d:\\..\\outside.txt", ShellOutcome::notARegularFile},
+        {"work.txt", ShellOutcome::notARegularFile},            // not in the data directory
+    };
+    Shell shell(ShellMode::record, files, false, nullptr);
+    for (const auto& c : cases) EXPECT_EQ(shell.open(c.name), c.expected) << c.name;
+    ASSERT_EQ(shell.requests().size(), std::size(cases));
+    EXPECT_EQ(shell.requests()[0].target, "d:\\Kalimba.Mp3");
+}
+
+TEST(Shell, TheSecondCopyIsRecordedHeadlessAndNeverStartsAThird) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    Shell first(ShellMode::record, files, false, nullptr);
+    EXPECT_EQ(first.startSecondCopy("d:\\copy.exe"), ShellOutcome::wouldStartSecondCopy);
+    Shell second(ShellMode::launch, files, true, nullptr);
+    EXPECT_EQ(second.startSecondCopy("d:\\copy.exe"), ShellOutcome::noThirdCopy);
+    EXPECT_FALSE(fs::exists(dir.work() / secondCopyDirectory));
+}
+
+TEST(Shell, OpeningStartsTheOpenerWithThePathAsItsOneArgument) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    const fs::path opener = dir.path() / "opener";
+    const fs::path out = dir.path() / "opened.txt";
+    makeFile(opener, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out.string() + ".tmp'; echo end >> '" + out.string() +
+                         ".tmp'; mv '" + out.string() + ".tmp' '" + out.string() + "'\n",
+             true);
+    // A name a shell would split and run: it must arrive whole.
+    makeFile(dir.data() / "a b;touch x.txt");
+    Shell shell(ShellMode::launch, files, false, nullptr, {}, opener.string());
+    EXPECT_EQ(shell.open("d:\\a b;touch x.txt"), ShellOutcome::opened);
+    const std::string got = awaitFile(out);
+    EXPECT_EQ(got, "1|" + fs::canonical(dir.data() / "a b;touch x.txt").string() + "|end\n");
+    EXPECT_FALSE(fs::exists(dir.work() / "x.txt"));
+}
+
+TEST(Shell, TheSecondCopyRunsInItsOwnDirectoryMarkedAndOnlyOnce) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    const fs::path program = dir.path() / "program";
+    const fs::path out = dir.path() / "copy.txt";
+    makeFile(program, "#!/bin/sh\nprintf '%s|%s|%s|' \"$(pwd)\" \"$QUOR_SECOND_COPY\" \"$QUOR_DATA_DIR\" > '" + out.string() +
+                          ".tmp'; echo end >> '" + out.string() + ".tmp'; mv '" + out.string() + ".tmp' '" +
+                          out.string() + "'\n",
+             true);
+    Shell shell(ShellMode::launch, files, false, nullptr, program);
+    EXPECT_EQ(shell.startSecondCopy("d:\\copy.exe"), ShellOutcome::secondCopyStarted);
+    EXPECT_EQ(shell.startSecondCopy("d:\\copy.exe"), ShellOutcome::noThirdCopy);
+    const std::string got = awaitFile(out);
+    EXPECT_EQ(got, fs::canonical(dir.work() / secondCopyDirectory).string() + "|1|" + fs::absolute(dir.data()).string() +
+                       "|end\n");
+}
+
+}  // namespace
+}  // namespace quor::platform
