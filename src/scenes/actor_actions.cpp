@@ -19,6 +19,15 @@ ScreenPoint placeWalkEnd(World& world, SceneContext& ctx) {
     return w;
 }
 
+const TakeHands& takeHandsOf(const SceneContext& ctx) {
+    return ctx.cast().hands ? *ctx.cast().hands : usualTakeHands;
+}
+
+void drawCastPose(SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at) {
+    if (ctx.cast().spritePoses) drawSprite(ctx, pose, at);
+    else drawFigure(ctx, pose, at);
+}
+
 bool takeFigureShown(World& world) {
     int& shown = world.scene.flags.figureShown;
     if (shown != 1) return false;
@@ -47,7 +56,7 @@ void clearFigureShown(World& world, SceneContext&) { takeFigureShown(world); }
 
 void arriveAtWalkEnd(World& world, SceneContext& ctx) {
     takeFigureShown(world);
-    drawFigure(ctx, arrivalPose, placeWalkEnd(world, ctx));
+    drawCastPose(ctx, arrivalPose, placeWalkEnd(world, ctx));
 }
 
 namespace {
@@ -60,65 +69,71 @@ ScreenPoint erasePoint(World& world, SceneContext& ctx) {
 }  // namespace
 
 void bowAtWalkEnd(World& world, SceneContext& ctx) {
-    if (takeFigureShown(world)) drawFigure(ctx, arrivalPose, erasePoint(world, ctx));
+    if (takeFigureShown(world)) drawCastPose(ctx, arrivalPose, erasePoint(world, ctx));
     const ScreenPoint w = walkEndOf(world, ctx);
-    drawFigure(ctx, bowPose, w);
-    publishHands(world, handSet3, w);
+    drawCastPose(ctx, bowPose, w);
+    publishHands(world, takeHandsOf(ctx).bow, w);
 }
 
 void lowerArmAtWalkEnd(World& world, SceneContext& ctx) {
-    if (takeFigureShown(world)) drawFigure(ctx, bowPose, erasePoint(world, ctx));
+    if (takeFigureShown(world)) drawCastPose(ctx, bowPose, erasePoint(world, ctx));
     const ScreenPoint w = walkEndOf(world, ctx);
-    drawFigure(ctx, bowArmsDownPose, w);
-    publishHands(world, handSet4, w);
+    drawCastPose(ctx, bowArmsDownPose, w);
+    publishHands(world, takeHandsOf(ctx).lower, w);
 }
 
 void armBackAtWalkEnd(World& world, SceneContext& ctx) {
     if (takeFigureShown(world)) {
         const ScreenPoint w = erasePoint(world, ctx);
-        drawFigure(ctx, bowArmsDownPose, w);
-        publishHands(world, handSet5, w);
+        drawCastPose(ctx, bowArmsDownPose, w);
+        publishHands(world, takeHandsOf(ctx).armBack, w);
     }
-    drawFigure(ctx, armBackPose, walkEndOf(world, ctx));
+    drawCastPose(ctx, armBackPose, walkEndOf(world, ctx));
 }
 
 void letGoAtWalkEnd(World& world, SceneContext& ctx) {
     if (!takeFigureShown(world)) return;
     const ScreenPoint w = erasePoint(world, ctx);
-    drawFigure(ctx, armBackPose, w);
-    publishHands(world, handSet6, w);
+    drawCastPose(ctx, armBackPose, w);
+    publishHands(world, takeHandsOf(ctx).letGo, w);
 }
 
 void flashUprightAtWalkEnd(World& world, SceneContext& ctx) {
     if (!takeFigureShown(world)) return;
     const ScreenPoint w = erasePoint(world, ctx);
-    drawFigure(ctx, standingPose, w);
-    drawFigure(ctx, standingPose, w);
+    drawCastPose(ctx, standingPose, w);
+    drawCastPose(ctx, standingPose, w);
 }
 
 void uprightAtWalkEnd(World& world, SceneContext& ctx) {
-    if (takeFigureShown(world)) drawFigure(ctx, standingPose, erasePoint(world, ctx));
+    if (takeFigureShown(world)) drawCastPose(ctx, standingPose, erasePoint(world, ctx));
 }
 
-void showUprightAtWalkEnd(World& world, SceneContext& ctx) { drawFigure(ctx, standingPose, walkEndOf(world, ctx)); }
+void uprightAndHandOnWalkEnd(World& world, SceneContext& ctx) {
+    if (world.scene.flags.figureShown != 1) return;
+    uprightAtWalkEnd(world, ctx);
+    world.scene.actor2WalkEnd = walkEndOf(world, ctx);
+}
+
+void showUprightAtWalkEnd(World& world, SceneContext& ctx) { drawCastPose(ctx, standingPose, walkEndOf(world, ctx)); }
 
 void bowAtOwn(World& world, SceneContext& ctx) {
     const ScreenPoint o = ownOf(world, ctx);
-    drawFigure(ctx, arrivalPose, o);
-    drawFigure(ctx, bowPose, o);
-    publishHands(world, handSet3, o);
+    drawCastPose(ctx, arrivalPose, o);
+    drawCastPose(ctx, bowPose, o);
+    publishHands(world, takeHandsOf(ctx).bow, o);
 }
 
 void reachAtOwn(World& world, SceneContext& ctx) {
     const ScreenPoint o = ownOf(world, ctx);
-    drawFigure(ctx, bowPose, o);
-    publishHands(world, handSet4, o);
+    drawCastPose(ctx, bowPose, o);
+    publishHands(world, takeHandsOf(ctx).lower, o);
 }
 
 void poseSequenceAtOwn(World& world, SceneContext& ctx) {
     const ScreenPoint o = ownOf(world, ctx);
     for (const auto* pose : {&armBackPose, &bowArmsDownPose, &bowArmsDownPose, &standingPose, &standingPose})
-        drawFigure(ctx, *pose, o);
+        drawCastPose(ctx, *pose, o);
 }
 
 void walkOnWhenShown(World& world, SceneContext& ctx) {

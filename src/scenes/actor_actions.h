@@ -18,6 +18,10 @@ ScreenPoint walkEndOf(World& world, const SceneContext& ctx);
 ScreenPoint placeWalkEnd(World& world, SceneContext& ctx);
 // True, and figureShown cleared, when it was 1.
 bool takeFigureShown(World& world);
+// The hands the cast publishes at codes 3 to 6.
+const TakeHands& takeHandsOf(const SceneContext& ctx);
+// A pose of the cast: a stick figure, or a sprite where the cast poses as one.
+void drawCastPose(SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at);
 // The frame range and stride of the last walk, for the object scenes' carrying.
 void handOverCarry(World& world, const SceneContext& ctx);
 // figureShown := 1 while figureToggleMode is 0, := 0 while it is 1.
@@ -37,6 +41,8 @@ void armBackAtWalkEnd(World& world, SceneContext& ctx);     // upright, arms bac
 void letGoAtWalkEnd(World& world, SceneContext& ctx);       // erases only; hands
 void flashUprightAtWalkEnd(World& world, SceneContext& ctx);
 void uprightAtWalkEnd(World& world, SceneContext& ctx);
+// As uprightAtWalkEnd, and W is published for the actor-2 scenes.
+void uprightAndHandOnWalkEnd(World& world, SceneContext& ctx);
 void showUprightAtWalkEnd(World& world, SceneContext& ctx);  // W as it stands, whatever the flags
 
 // The poses at the own position, and the second walk from W.

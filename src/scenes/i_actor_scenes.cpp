@@ -17,13 +17,6 @@ using lexicon::ScriptCursors;
 
 DrawingFlags& flagsOf(World& world) { return world.scene.flags; }
 
-// The walk end copied for the actor-2 scenes, when the figure shows upright there.
-void uprightAndHandOnWalkEnd(World& world, SceneContext& ctx) {
-    if (flagsOf(world).figureShown != 1) return;
-    uprightAtWalkEnd(world, ctx);
-    world.scene.actor2WalkEnd = walkEndOf(world, ctx);
-}
-
 void uprightAndHandOverCarry(World& world, SceneContext& ctx) {
     if (!takeFigureShown(world)) return;
     drawFigure(ctx, standingPose, walkEndOf(world, ctx));

@@ -90,15 +90,18 @@ void performCode(World& world, SceneContext& ctx) {
     const CodeRow* row = rowOf(spec.codes, script[cursor]);
     if (!row) return;
     int& spent = world.scene.budgetSpent[static_cast<std::size_t>(spec.scene)];
-    if (spent < spec.budget) {
+    const bool free = row->book & spendsNothing;
+    if (free || spent < spec.budget) {
         if (row->book & countBefore) countStep(world);
         if (row->book & clockBefore) startClock(world);
         if (row->action) row->action(world, ctx);
         if (row->book & countAfter) countStep(world);
-        ++spent;
+        if (!free) ++spent;
     }
     if (row->book & countAlways) countStep(world);
+    if (row->book & stopClockAlways) stopClock(world);
     if (row->book & labelsAlways) drawStepLabels(world, ctx);
+    if (row->book & countLabelAlways) drawCountStepLabel(world, ctx);
     if (!(row->book & keepsCursor)) ++cursor;
 }
 
@@ -147,6 +150,7 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     SceneContext ctx{dc, s.scenePen, spec};
     if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {
         if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
+        else if (hold == 1 && spec.holdPicture) spec.holdPicture(world, ctx);
     } else {
         performCode(world, ctx);
     }
@@ -162,16 +166,24 @@ void startClock(World& world) {
     if (world.senses.elapsedTimeOn) world.scene.book.elapsedStart = static_cast<int>(world.os.clock.millisSinceStart());
 }
 
-void drawStepLabels(World& world, SceneContext& ctx) {
+void stopClock(World& world) {
+    if (world.senses.elapsedTimeOn) world.scene.book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
+}
+
+void drawCountStepLabel(World& world, SceneContext& ctx) {
+    if (!world.senses.actionCountOn) return;
     StepBookkeeping& book = world.scene.book;
-    const drawing::LabelTools tools{world.labels, world.os.clock, world.os.delay};
-    if (world.senses.actionCountOn) {
-        ++book.actionCount;
-        drawing::drawCountLabel(tools, ctx.dc, ctx.pen, book.actionCount, 50, 500);
-    }
+    ++book.actionCount;
+    drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, book.actionCount, 50, 500);
+}
+
+void drawStepLabels(World& world, SceneContext& ctx) {
+    drawCountStepLabel(world, ctx);
     if (world.senses.elapsedTimeOn) {
-        book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
-        drawing::drawElapsedLabel(tools, ctx.dc, ctx.pen, book.elapsedStart, book.elapsedEnd, 50, 550);
+        StepBookkeeping& book = world.scene.book;
+        stopClock(world);
+        drawing::drawElapsedLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, book.elapsedStart,
+                                  book.elapsedEnd, 50, 550);
     }
 }
 
@@ -181,6 +193,10 @@ void drawFigure(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenP
 
 void drawPlain(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
     drawing::drawPlainFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+}
+
+void drawSprite(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
+    drawing::drawSpriteFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
 }
 
 void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }

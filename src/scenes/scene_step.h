@@ -18,12 +18,17 @@ void runSceneStep(World& world, const SceneSpec& spec);
 // The labels, step count and clock of the figure scenes.
 void countStep(World& world);
 void startClock(World& world);
+// elapsedEnd := the clock, while the elapsed time is on.
+void stopClock(World& world);
+// Counts and draws the count label, while the step count is on.
+void drawCountStepLabel(World& world, SceneContext& ctx);
 // Counts and draws the count label, then the elapsed label (each while its flag is on).
 void drawStepLabels(World& world, SceneContext& ctx);
 
 // A stick or plain figure at half scale under XOR.
 void drawFigure(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at);
 void drawPlain(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at);
+void drawSprite(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at);
 
 // Shows a frame before it is erased, where someone can see it.
 void paceFrame(World& world);

@@ -34,6 +34,7 @@ Frame framePosition(const WalkState& w, const WalkPlan& plan, int c) {
 void drawTwice(World& world, SceneContext& ctx, Mover mover, int x, int y, const StickFigurePose& pose) {
     for (int i = 0; i < 2; ++i) {
         if (mover == Mover::figure) drawFigure(ctx, pose, {x, y});
+        else if (mover == Mover::sprite) drawSprite(ctx, pose, {x, y});
         else drawing::drawShortBarDot(ctx.dc, ctx.pen, platform::r2XorPen, 0.2f, x, y);
         if (i == 0) paceFrame(world);
     }
@@ -71,8 +72,8 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
     WalkState& w = world.scene.walk;
     const ScreenPoint s = spot(world, use.start), t = spot(world, use.target);
     const ScreenPoint decider = use.decider == Spot::origin ? t : spot(world, use.decider);
-    WalkPlan plan{s, t, t.x - s.x + 4 * w.walkStep, t.y - s.y - w.walkStep, use.sense, stride, use.mover,
-                  use.rest == RestPose::always};
+    WalkPlan plan{s, t, t.x - s.x + use.reach * w.walkStep, t.y - s.y - use.rise * w.walkStep, use.sense, stride,
+                  use.mover, use.rest == RestPose::always};
     if (use.fallback != Fallback::none && decider == ScreenPoint{}) {
         w.walkFallbackTarget = walkFallbackPoint;
         const ScreenPoint f = walkFallbackPoint;
@@ -92,11 +93,17 @@ ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target
     return {start.x + 2 * stride * walk.walkFrames * walk.walkDirX, target.y};
 }
 
-void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start) {
+std::optional<ScreenPoint> lastWalkFrame(const WalkState& walk, ScreenPoint start, int stride) {
+    const Frame f = framePosition(walk, WalkPlan{.start = start, .reference = {}, .stride = stride}, walk.walkFrames);
+    if (!f.y) return std::nullopt;
+    return ScreenPoint{f.x, *f.y};
+}
+
+void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, Mover mover) {
     int c = 0;
     const auto frame = [&](int n, bool outbound) {
         ++c;
-        drawTwice(world, ctx, Mover::figure, start.x - 20 * c, start.y, walkPose(n, outbound));
+        drawTwice(world, ctx, mover, start.x - 20 * c, start.y, walkPose(n, outbound));
     };
     for (int n = 8; n <= 25; ++n) frame(n, true);
     for (int n = 26; n >= 8; --n) frame(n, false);

@@ -3,6 +3,8 @@
 // stays but an optional rest pose. It leaves the shared walk state, from which a later
 // step finds where the figure stands (the walk end).
 #pragma once
+#include <optional>
+
 #include "scenes/scene_spec.h"
 
 namespace quor::scenes {
@@ -32,7 +34,11 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
 // frames, y the target's.
 ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target, int stride);
 
+// Where the frame the last walk ended with stood, for a walk towards its target from
+// `start`; nullopt when its height is not finite.
+std::optional<ScreenPoint> lastWalkFrame(const WalkState& walk, ScreenPoint start, int stride);
+
 // The walk of a fixed course: 37 frames 20 units apart to the left; no walk state.
-void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start);
+void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, Mover mover = Mover::figure);
 
 }  // namespace quor::scenes
