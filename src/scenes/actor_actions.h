@@ -20,7 +20,8 @@ ScreenPoint placeWalkEnd(World& world, SceneContext& ctx);
 bool takeFigureShown(World& world);
 // The hands the cast publishes at codes 3 to 6.
 const TakeHands& takeHandsOf(const SceneContext& ctx);
-// A pose of the cast: a stick figure, or a sprite where the cast poses as one.
+// A pose of the cast: a stick figure (also for a scene without a cast), or a sprite
+// where the cast poses as one.
 void drawCastPose(SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at);
 // The frame range and stride of the last walk, for the object scenes' carrying.
 void handOverCarry(World& world, const SceneContext& ctx);

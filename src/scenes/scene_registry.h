@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "scenes/actor_scenes.h"
+#include "scenes/character_scenes.h"
 
 namespace quor {
 struct World;
@@ -80,7 +81,7 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneAppleOfActor1", sceneNotBuiltYet},
     {"sceneTestApple", sceneNotBuiltYet},
     // Character scenes
-    {"sceneCharacterSubject04", sceneNotBuiltYet},
+    {"sceneCharacterSubject04", sceneCharacterSubject04},
     {"sceneSpriteZeroSubject04", sceneNotBuiltYet},
     {"sceneSpriteZeroSubject05", sceneNotBuiltYet},
     {"sceneSpriteZeroSubject06", sceneNotBuiltYet},

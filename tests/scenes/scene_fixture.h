@@ -20,17 +20,26 @@ using drawing::StickFigurePose;
 
 // One drawing a step is expected to make.
 struct Drawing {
-    enum class Kind { stick, plain, mark, barDot, apple } kind;
+    enum class Kind { stick, plain, mark, barDot, apple, sprite, tick, bar, questionMark, triangle } kind;
     ScreenPoint at;
     StickFigurePose pose{};
     float scale = 0.5f;
     float stem = 0;
+    float angle1 = 0;  // the question mark's
 };
 inline Drawing stick(const StickFigurePose& p, ScreenPoint at) { return {Drawing::Kind::stick, at, p}; }
 inline Drawing plain(const StickFigurePose& p, ScreenPoint at) { return {Drawing::Kind::plain, at, p}; }
 inline Drawing mark(ScreenPoint at) { return {Drawing::Kind::mark, at, {}, 0.2f}; }
 inline Drawing barDot(ScreenPoint at) { return {Drawing::Kind::barDot, at, {}, 2}; }
 inline Drawing apple(ScreenPoint at, float scale, float stem) { return {Drawing::Kind::apple, at, {}, scale, stem}; }
+inline Drawing sprite(const StickFigurePose& p, ScreenPoint at) { return {Drawing::Kind::sprite, at, p}; }
+inline Drawing tick(ScreenPoint at, float scale) { return {Drawing::Kind::tick, at, {}, scale}; }
+inline Drawing bar(ScreenPoint at, float scale) { return {Drawing::Kind::bar, at, {}, scale}; }
+inline Drawing barDot(ScreenPoint at, float scale) { return {Drawing::Kind::barDot, at, {}, scale}; }
+inline Drawing questionMark(ScreenPoint at, float scale, float a1, float a2) {
+    return {Drawing::Kind::questionMark, at, {}, scale, a2, a1};
+}
+inline Drawing triangle(ScreenPoint at, float scale) { return {Drawing::Kind::triangle, at, {}, scale}; }
 
 inline const platform::Pen scenePenForTests = platform::createPen(platform::psSolid, 10, drawing::red);
 
@@ -46,6 +55,13 @@ inline std::vector<Stroke> strokesOf(const std::vector<Drawing>& drawings) {
         case Drawing::Kind::mark: drawing::drawShortBarDot(dc, pen, x, d.scale, d.at.x, d.at.y); break;
         case Drawing::Kind::barDot: drawing::drawBarDot(dc, pen, x, d.scale, d.at.x, d.at.y); break;
         case Drawing::Kind::apple: drawing::drawApple(dc, pen, x, d.scale, d.at.x, d.at.y, 0, d.stem); break;
+        case Drawing::Kind::sprite: drawing::drawSpriteFigure(dc, pen, x, d.scale, d.at.x, d.at.y, d.pose); break;
+        case Drawing::Kind::tick: drawing::drawTick(dc, pen, x, d.scale, d.at.x, d.at.y); break;
+        case Drawing::Kind::bar: drawing::drawBar(dc, pen, x, d.scale, d.at.x, d.at.y); break;
+        case Drawing::Kind::questionMark:
+            drawing::drawQuestionMark(dc, pen, x, d.scale, d.at.x, d.at.y, d.angle1, d.stem);
+            break;
+        case Drawing::Kind::triangle: drawing::drawTriangle(dc, pen, x, d.scale, d.at.x, d.at.y); break;
         }
     return quor::testing::strokesOf(dc.trace());
 }
