@@ -52,4 +52,14 @@ void reachAtOwn(World& world, SceneContext& ctx);
 void poseSequenceAtOwn(World& world, SceneContext& ctx);
 void walkOnWhenShown(World& world, SceneContext& ctx);
 
+// Codes 0-5 of the take script: the walk to the object and the first poses at its end.
+inline constexpr std::array<CodeRow, 6> walkAndTakeRows{{
+    {0},
+    {1, walkToObject, countBefore | clockBefore},
+    {2, arriveAtWalkEnd, countAfter},
+    {3, bowAtWalkEnd, countAlways},
+    {4, lowerArmAtWalkEnd, countAfter},
+    {5, armBackAtWalkEnd, countAfter},
+}};
+
 }  // namespace quor::scenes

@@ -3,6 +3,8 @@
 // One engine (scene_step.h) performs every scene from its description; an action is a
 // short function over the World and the step's context.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -103,6 +105,16 @@ struct CodeRow {
     std::uint16_t book = 0;
 };
 using CodeTable = std::span<const CodeRow>;
+
+// Two row sets as one table, the first before the second.
+template <std::size_t A, std::size_t B>
+constexpr std::array<CodeRow, A + B> joinRows(const std::array<CodeRow, A>& a, const std::array<CodeRow, B>& b) {
+    std::array<CodeRow, A + B> rows{};
+    std::size_t i = 0;
+    for (const CodeRow& r : a) rows[i++] = r;
+    for (const CodeRow& r : b) rows[i++] = r;
+    return rows;
+}
 
 struct SceneSpec {
     SceneId scene;
