@@ -115,6 +115,35 @@ void uprightAndHandOnWalkEnd(World& world, SceneContext& ctx) {
     world.scene.actor2WalkEnd = walkEndOf(world, ctx);
 }
 
+bool anyShownFlag(const DrawingFlags& f) {
+    return f.poseDrawnFlag2 == 1 || f.poseDrawnFlag == 1 || f.figureShown == 1;
+}
+
+void uprightAndHandOverCarry(World& world, SceneContext& ctx) {
+    if (!takeFigureShown(world)) return;
+    drawFigure(ctx, standingPose, walkEndOf(world, ctx));
+    handOverCarry(world, ctx);
+}
+
+// The second walk, from W to U: the figure's own position follows it, and the hands
+// are published short of U for the hand-over scenes.
+void carryOn(World& world, SceneContext& ctx) {
+    if (!takeFigureShown(world)) return;
+    handOverCarry(world, ctx);
+    const Cast& c = ctx.cast();
+    const int stride = strideOf(world, ctx);
+    walkAsUsed(world, ctx, c.walkOn, stride);
+    const ScreenPoint u = spot(world, c.second);
+    setSpot(world, c.own, walkEnd(world.scene.walk, walkEndOf(world, ctx), u, stride));
+    publishHands(world, handSet13, {u.x - 4 * stride, u.y});
+    world.scene.objectHoldPoints = {world.scene.rightHandPos, world.scene.rightHandPos};
+}
+
+void clearShownFlags(World& world, SceneContext&) {
+    DrawingFlags& f = world.scene.flags;
+    if (anyShownFlag(f)) f.poseDrawnFlag2 = f.poseDrawnFlag = f.figureShown = 0;
+}
+
 void showUprightAtWalkEnd(World& world, SceneContext& ctx) { drawCastPose(ctx, standingPose, walkEndOf(world, ctx)); }
 
 void bowAtOwn(World& world, SceneContext& ctx) {

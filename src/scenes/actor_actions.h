@@ -45,6 +45,15 @@ void uprightAtWalkEnd(World& world, SceneContext& ctx);
 // As uprightAtWalkEnd, and W is published for the actor-2 scenes.
 void uprightAndHandOnWalkEnd(World& world, SceneContext& ctx);
 void showUprightAtWalkEnd(World& world, SceneContext& ctx);  // W as it stands, whatever the flags
+// Upright at W where figureShown was 1, handing over the carry.
+void uprightAndHandOverCarry(World& world, SceneContext& ctx);
+// The second walk, from W to U: the figure's own position follows it, and the hands
+// are published short of U for the hand-over scenes.
+void carryOn(World& world, SceneContext& ctx);
+// poseDrawnFlag2, poseDrawnFlag or figureShown is 1.
+bool anyShownFlag(const DrawingFlags& f);
+// Clears those three when any of them is 1.
+void clearShownFlags(World& world, SceneContext& ctx);
 
 // The poses at the own position, and the second walk from W.
 void bowAtOwn(World& world, SceneContext& ctx);

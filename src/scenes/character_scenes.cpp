@@ -65,8 +65,71 @@ constexpr SceneSpec characterSubject04{
     .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::subjectActions,
     .cursor = &ScriptCursors::subjectCursor, .codes = detailedCharacterCodes};
 
+// ---- The question: the stick figure ----
+
+// The giving steps beside the second target U, where the figure reaches out.
+ScreenPoint besideSecond(World& world, SceneContext& ctx) {
+    const ScreenPoint u = spot(world, ctx.cast().second);
+    return {u.x + 4 * strideOf(world, ctx), u.y};
+}
+
+void clearGivingFlags(DrawingFlags& f) { f.poseDrawnFlag2 = f.poseDrawnFlag = f.figureShown = 0; }
+
+void reachBesideSecond(World& world, SceneContext& ctx) {
+    DrawingFlags& f = world.scene.flags;
+    if (f.poseDrawnFlag != 1 && f.figureShown != 1) return;
+    clearGivingFlags(f);
+    drawFigure(ctx, heldFigurePose, besideSecond(world, ctx));
+}
+
+void handsAtSecond(World& world, SceneContext& ctx) {
+    DrawingFlags& f = world.scene.flags;
+    if (!anyShownFlag(f)) return;
+    clearGivingFlags(f);
+    publishHands(world, handSet13, spot(world, ctx.cast().second));
+}
+
+void lowerArmBesideSecond(World& world, SceneContext& ctx) {
+    DrawingFlags& f = world.scene.flags;
+    if (!anyShownFlag(f)) return;
+    clearGivingFlags(f);
+    const ScreenPoint at = besideSecond(world, ctx);
+    drawFigure(ctx, heldFigurePose, at);
+    for (int i = 0; i < 3; ++i) drawFigure(ctx, halfReachPose, at);
+}
+
+void holdTick(World&, SceneContext& ctx) { drawing::drawTick(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, 300, 700); }
+
+// Codes 0-14, 19 and 20.
+constexpr auto characterQuestionCodes = joinRows(walkAndTakeRows, std::array<CodeRow, 11>{{
+    {6, letGoAtWalkEnd, countAfter},
+    {7, flashUprightAtWalkEnd, countAlways | stopClockAlways},
+    {8, uprightAndHandOnWalkEnd},
+    {9, uprightAndHandOverCarry},
+    {10, carryOn},
+    {11, clearShownFlags},
+    {12, reachBesideSecond},
+    {13, handsAtSecond},
+    {14, lowerArmBesideSecond},
+    {19, clearFigureShown},
+    {20, clearFigureShown},
+}});
+
+constexpr WalkUse noWalk{Spot::origin, Spot::origin};
+// Its stride is its walkStep, 20 on every step.
+constexpr Cast characterQuestionCast{
+    .own = Spot::subjectPos, .target = Spot::objectTarget, .walkEnd = Spot::subjectWalkEnd,
+    .second = Spot::actor2ObjectPos, .ownStride = 20, .walk = {Spot::subjectPos, Spot::objectTarget},
+    .walkOn = {Spot::subjectWalkEnd, Spot::actor2ObjectPos}, .walkAway = noWalk, .markFlight = noWalk};
+
+constexpr SceneSpec characterSubject05{
+    .scene = sceneNamed("sceneCharacterSubject05"), .presets = {Preset::walkStep20}, .hold = Hold::subjectStepHold,
+    .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor,
+    .codes = characterQuestionCodes, .cast = &characterQuestionCast, .holdPicture = holdTick};
+
 }  // namespace
 
 void sceneCharacterSubject04(World& world) { runSceneStep(world, characterSubject04); }
+void sceneCharacterSubject05(World& world) { runSceneStep(world, characterSubject05); }
 
 }  // namespace quor::scenes

@@ -17,33 +17,6 @@ using lexicon::ScriptCursors;
 
 DrawingFlags& flagsOf(World& world) { return world.scene.flags; }
 
-void uprightAndHandOverCarry(World& world, SceneContext& ctx) {
-    if (!takeFigureShown(world)) return;
-    drawFigure(ctx, standingPose, walkEndOf(world, ctx));
-    handOverCarry(world, ctx);
-}
-
-// The second walk, from W to U: the figure's own position follows it, and the hands
-// are published short of U for the hand-over scenes.
-void carryOn(World& world, SceneContext& ctx) {
-    if (!takeFigureShown(world)) return;
-    handOverCarry(world, ctx);
-    const Cast& c = ctx.cast();
-    const int stride = strideOf(world, ctx);
-    walkAsUsed(world, ctx, c.walkOn, stride);
-    const ScreenPoint u = spot(world, c.second);
-    setSpot(world, c.own, walkEnd(world.scene.walk, walkEndOf(world, ctx), u, stride));
-    publishHands(world, handSet13, {u.x - 4 * stride, u.y});
-    world.scene.objectHoldPoints = {world.scene.rightHandPos, world.scene.rightHandPos};
-}
-
-bool anyShown(const DrawingFlags& f) { return f.poseDrawnFlag2 == 1 || f.poseDrawnFlag == 1 || f.figureShown == 1; }
-
-void clearShownFlags(World& world, SceneContext&) {
-    DrawingFlags& f = flagsOf(world);
-    if (anyShown(f)) f.poseDrawnFlag2 = f.poseDrawnFlag = f.figureShown = 0;
-}
-
 void reachAtOwnWhenShown(World& world, SceneContext& ctx) {
     DrawingFlags& f = flagsOf(world);
     if (!((f.poseDrawnFlag3 == 1 && f.poseDrawnFlag2 == 1) || f.poseDrawnFlag == 1 || f.figureShown == 1)) return;
@@ -53,7 +26,7 @@ void reachAtOwnWhenShown(World& world, SceneContext& ctx) {
 
 void handsAtSecondWhenShown(World& world, SceneContext& ctx) {
     DrawingFlags& f = flagsOf(world);
-    if (!(anyShown(f) || f.poseDrawnFlag3 == 1)) return;
+    if (!(anyShownFlag(f) || f.poseDrawnFlag3 == 1)) return;
     f.poseDrawnFlag3 = f.poseDrawnFlag2 = f.poseDrawnFlag = f.figureShown = 0;
     publishHands(world, handSet13, spot(world, ctx.cast().second));
 }
@@ -62,7 +35,7 @@ void handsAtSecondWhenShown(World& world, SceneContext& ctx) {
 void flyMark(World& world, SceneContext& ctx) {
     walkAsUsed(world, ctx, ctx.cast().markFlight, strideOf(world, ctx));
     DrawingFlags& f = flagsOf(world);
-    if (!anyShown(f)) return;
+    if (!anyShownFlag(f)) return;
     f.poseDrawnFlag2 = f.poseDrawnFlag = f.figureShown = 0;
     const ScreenPoint o = ownOf(world, ctx);
     drawFigure(ctx, heldFigurePose, o);
