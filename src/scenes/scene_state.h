@@ -85,6 +85,12 @@ struct SceneState {
     platform::Pen scenePen{};
     std::array<int, sceneCount> budgetSpent{};  // performed codes per scene; never re-armed
 
+    // Where the object scenes draw a row of fruit, and where one last drew the fruit in
+    // the right hand (the left: heldObjectPos).
+    ScreenPoint objectRowOrigin;
+    int objectRowSpacing = 0;
+    ScreenPoint rightHeldObjectPos;
+
     // The end of a sentence: the first one also forgets the last walk's frame count.
     void rewindAfterSentence(bool firstSentence) {
         if (firstSentence) walk.walkFrames = 0;

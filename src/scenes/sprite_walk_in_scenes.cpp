@@ -17,37 +17,18 @@ using lexicon::ScriptCursors;
 
 constexpr int xorPen = platform::r2XorPen;
 
-void unshow(World& world) { world.scene.flags.figureShown = 0; }
-
-template <Action take>
-void takeUnshown(World& world, SceneContext& ctx) {
-    unshow(world);
-    take(world, ctx);
-}
-void forgetFigure(World& world, SceneContext&) { unshow(world); }
-void showFigure(World& world, SceneContext&) { world.scene.flags.figureShown = 1; }
-
 // The sprite 精灵 of an exclamation publishes its left hand between poses 5 and 6.
 void takeArmsDownShowingLeftHand(World& world, SceneContext& ctx) {
-    unshow(world);
+    world.scene.flags.figureShown = 0;
     drawCastPose(ctx, armBackPose, takePoint);
     publishHands(world, leftOnly(handSet5), takePoint);
     drawCastPose(ctx, standingPose, takePoint);
 }
 
 // Codes 1-10, in every member.
-constexpr std::array<CodeRow, 10> walkInRows{{
-    {1, walkInFromRight, countBefore | clockBefore},
-    {2, takeUnshown<takeBend>, countAfter},
-    {3, takeUnshown<takeFirstHand>, countAlways},
-    {4, takeUnshown<takeSecondHand>, countAfter},
-    {5, takeUnshown<takeStraighten>, countAfter},
-    {6, takeUnshown<takeArmsDown>, countAfter},
-    {7, forgetFigure, labelsAlways},
-    {8, showFigure},
-    {9},
-    {10},
-}};
+constexpr auto walkInRows = joinRows(
+    joinRows(std::array<CodeRow, 1>{{{1, walkInFromRight, countBefore | clockBefore}}}, takeAtFixedPointRows),
+    std::array<CodeRow, 2>{{{9}, {10}}});
 
 // ---- glyphs and standing figures ----
 

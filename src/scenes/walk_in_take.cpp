@@ -5,6 +5,10 @@
 
 namespace quor::scenes {
 
+void clearFigureShownFlag(World& world) { world.scene.flags.figureShown = 0; }
+void forgetFigure(World& world, SceneContext&) { clearFigureShownFlag(world); }
+void showFigure(World& world, SceneContext&) { world.scene.flags.figureShown = 1; }
+
 void walkInFromRight(World& world, SceneContext& ctx) {
     const bool sprite = ctx.spec.cast && ctx.cast().spritePoses;
     fixedWalk(world, ctx, world.scene.subjectWalkEnd, sprite ? Mover::sprite : Mover::figure);

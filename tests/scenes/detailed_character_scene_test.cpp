@@ -140,7 +140,9 @@ TEST(CharacterStatement, TheLabelsOfCodes7And27AlsoAfterTheBudget) {
         ASSERT_EQ(texts.size(), code == 7 ? 2u : 1u);
         EXPECT_EQ(texts[0].x, 50);
         EXPECT_EQ(texts[0].y, 500);
-        if (code == 7) EXPECT_EQ(texts[1].y, 550);
+        if (code == 7) {
+            EXPECT_EQ(texts[1].y, 550);
+        }
         EXPECT_EQ(f.scene.book.actionCount, 1);
         EXPECT_EQ(cursor(f), 1);
     }

@@ -176,7 +176,9 @@ TEST(SpriteZeroStatement, ThePhraseMarks) {
         EXPECT_EQ(f.play(sceneSpriteZeroSubject04), strokesOf(expected));
         const auto texts = f.textsOfLastStep();
         ASSERT_EQ(texts.size(), c.countLabel ? 1u : 0u);
-        if (c.countLabel) EXPECT_EQ(std::pair(texts[0].x, texts[0].y), std::pair(480, 730));
+        if (c.countLabel) {
+            EXPECT_EQ(std::pair(texts[0].x, texts[0].y), std::pair(480, 730));
+        }
     }
 }
 
