@@ -50,6 +50,13 @@ void walkToObject(World& world, SceneContext& ctx) {
     walkAsUsed(world, ctx, ctx.cast().walk, strideOf(world, ctx));
 }
 
+void walkToLastFrame(World& world, SceneContext& ctx) {
+    const int stride = strideOf(world, ctx);
+    walkAsUsed(world, ctx, ctx.cast().walk, stride);
+    if (const auto last = lastWalkFrame(world.scene.walk, ownOf(world, ctx), stride))
+        setSpot(world, ctx.cast().walkEnd, *last);
+}
+
 void walkAway(World& world, SceneContext& ctx) { walkAsUsed(world, ctx, ctx.cast().walkAway, strideOf(world, ctx)); }
 
 void clearFigureShown(World& world, SceneContext&) { takeFigureShown(world); }

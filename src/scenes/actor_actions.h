@@ -31,6 +31,8 @@ void toggleFigureShown(World& world);
 // The walks of the cast: the walk code, the second walk, the walk away, the mark's flight.
 void walkToObject(World& world, SceneContext& ctx);      // figureShown cleared first
 void walkAway(World& world, SceneContext& ctx);
+// The cast's walk, figureShown left as it is; W becomes the place of its last frame.
+void walkToLastFrame(World& world, SceneContext& ctx);
 void clearFigureShown(World& world, SceneContext& ctx);
 
 // The poses at the walk end. Where figureShown says the previous code's pose is still

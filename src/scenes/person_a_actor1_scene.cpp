@@ -45,14 +45,6 @@ void stepOn(World& world, SceneContext& ctx) {
     for (int i = 11; i >= 8; --i) drawFrame(world, ctx, walkPose(i, false), {w.x + stride * ++c, w.y});
 }
 
-// The walk to the object; W becomes the place of its last frame.
-void walkToTheObject(World& world, SceneContext& ctx) {
-    const int stride = strideOf(world, ctx);
-    walkAsUsed(world, ctx, ctx.cast().walk, stride);
-    if (const auto last = lastWalkFrame(world.scene.walk, ownOf(world, ctx), stride))
-        setSpot(world, ctx.cast().walkEnd, *last);
-}
-
 // At the end of the last walk: the arm rises three times and strikes, four steps on,
 // and the figure stays in its stride.
 void strike(World& world, SceneContext& ctx) {
@@ -75,7 +67,7 @@ constexpr auto personAActor1Codes = joinRows(
         {18, nullptr, countAfter},
         {19, nullptr, countAlways},
         {23}, {24}, {25}, {41},
-        {42, walkToTheObject, countBefore | clockBefore},
+        {42, walkToLastFrame, countBefore | clockBefore},
         {43, strike, countAlways},
         {44},
     }});

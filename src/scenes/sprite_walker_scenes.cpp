@@ -13,14 +13,6 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-// The walk of code 1, which leaves figureShown as it is; W becomes its last frame's place.
-void walkWithoutTakingTurn(World& world, SceneContext& ctx) {
-    const int stride = strideOf(world, ctx);
-    walkAsUsed(world, ctx, ctx.cast().walk, stride);
-    if (const auto last = lastWalkFrame(world.scene.walk, ownOf(world, ctx), stride))
-        setSpot(world, ctx.cast().walkEnd, *last);
-}
-
 // Pose 5 erased where the object scene took its turn, then pose 6.
 void straightenAtWalkEnd(World& world, SceneContext& ctx) {
     const ScreenPoint w = walkEndOf(world, ctx);
@@ -42,7 +34,7 @@ constexpr std::array<CodeRow, 14> spriteTakeRows = [] {
         {7, clearFigureShown, labelsAlways},
         {8}, {9}, {10}, {11}, {12}, {13},
     }});
-    rows[1].action = walkWithoutTakingTurn;
+    rows[1].action = walkToLastFrame;
     return rows;
 }();
 constexpr auto spriteStatementCodes = joinRows(spriteTakeRows, std::array<CodeRow, 1>{{{30, markLeftHand}}});
