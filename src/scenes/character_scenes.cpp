@@ -119,8 +119,10 @@ constexpr WalkUse noWalk{Spot::origin, Spot::origin};
 // Its stride is its walkStep, 20 on every step.
 constexpr Cast characterQuestionCast{
     .own = Spot::subjectPos, .target = Spot::objectTarget, .walkEnd = Spot::subjectWalkEnd,
-    .second = Spot::actor2ObjectPos, .ownStride = 20, .walk = {Spot::subjectPos, Spot::objectTarget},
-    .walkOn = {Spot::subjectWalkEnd, Spot::actor2ObjectPos}, .walkAway = noWalk, .markFlight = noWalk};
+    .second = Spot::actor2ObjectPos, .ownStride = 20,
+    .walk = {.start = Spot::subjectPos, .target = Spot::objectTarget, .unslopedOneFrame = true},
+    .walkOn = {.start = Spot::subjectWalkEnd, .target = Spot::actor2ObjectPos, .unslopedOneFrame = true},
+    .walkAway = noWalk, .markFlight = noWalk};
 
 constexpr SceneSpec characterSubject05{
     .scene = sceneNamed("sceneCharacterSubject05"), .presets = {Preset::walkStep20}, .hold = Hold::subjectStepHold,

@@ -77,7 +77,7 @@ constexpr WalkUse noWalk{Spot::origin, Spot::origin};
 constexpr Cast personAActor1Cast{
     .own = Spot::subjectPos, .target = Spot::objectTarget, .walkEnd = Spot::subjectWalkEnd, .second = Spot::origin,
     .walk = {.start = Spot::subjectPos, .target = Spot::objectTarget, .fallback = Fallback::formA,
-             .rest = RestPose::fallbackOnly, .reach = 8, .rise = 0},
+             .rest = RestPose::fallbackOnly, .reach = 8, .rise = 0, .unslopedOneFrame = true},
     .walkOn = noWalk, .walkAway = noWalk, .markFlight = noWalk};
 
 constexpr SceneSpec personAActor1{

@@ -49,6 +49,8 @@ struct WalkUse {
     Spot decider = Spot::origin;  // the pair tested for (0, 0); origin: the target itself
     // The aim point lies `reach` steps beyond the target and `rise` steps above it.
     int reach = 4, rise = 1;
+    // An aim straight above or below (dx = 0) counts one frame, which is not drawn.
+    bool unslopedOneFrame = false;
 };
 
 struct TakeHands;

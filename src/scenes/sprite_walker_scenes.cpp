@@ -59,8 +59,8 @@ constexpr WalkUse noWalk{Spot::origin, Spot::origin};
 constexpr Cast spriteWalker(bool spritePoses, bool replacesWalkEnd, const TakeHands* hands) {
     return {.own = Spot::subjectPos, .target = Spot::objectTarget, .walkEnd = Spot::subjectWalkEnd,
             .second = Spot::origin, .replacesWalkEnd = replacesWalkEnd,
-            .walk = {Spot::subjectPos, Spot::objectTarget}, .walkOn = noWalk, .walkAway = noWalk,
-            .markFlight = noWalk, .spritePoses = spritePoses, .hands = hands};
+            .walk = {.start = Spot::subjectPos, .target = Spot::objectTarget, .unslopedOneFrame = true},
+            .walkOn = noWalk, .walkAway = noWalk, .markFlight = noWalk, .spritePoses = spritePoses, .hands = hands};
 }
 constexpr Cast spriteCast = spriteWalker(true, false, nullptr);
 constexpr Cast commandCast = spriteWalker(false, true, &spriteCommandHands);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "drawing/glyphs.h"
@@ -43,8 +44,16 @@ void drawTwice(World& world, SceneContext& ctx, Mover mover, int x, int y, const
 }  // namespace
 
 void walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan) {
-    if (plan.dx == 0) return;
     WalkState& w = world.scene.walk;
+    if (plan.dx == 0) {
+        if (!plan.unslopedOneFrame) return;
+        w.walkSlope = std::numeric_limits<float>::infinity();
+        w.walkSpan = 0;
+        w.walkDirY = direction(plan.start.y, plan.reference.y);
+        w.walkDirX = direction(plan.start.x, plan.reference.x);
+        w.walkFrames = 1;
+        return;
+    }
     const auto fdx = static_cast<float>(plan.dx), fdy = static_cast<float>(plan.dy);
     w.walkSlope = std::fabs(fdy / fdx);
     const float dist = std::sqrt(std::fabs(fdx * fdx) + std::fabs(fdy * fdy));
@@ -73,7 +82,7 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
     const ScreenPoint s = spot(world, use.start), t = spot(world, use.target);
     const ScreenPoint decider = use.decider == Spot::origin ? t : spot(world, use.decider);
     WalkPlan plan{s, t, t.x - s.x + use.reach * w.walkStep, t.y - s.y - use.rise * w.walkStep, use.sense, stride,
-                  use.mover, use.rest == RestPose::always};
+                  use.mover, use.rest == RestPose::always, use.unslopedOneFrame};
     if (use.fallback != Fallback::none && decider == ScreenPoint{}) {
         w.walkFallbackTarget = walkFallbackPoint;
         const ScreenPoint f = walkFallbackPoint;

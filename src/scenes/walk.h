@@ -21,10 +21,12 @@ struct WalkPlan {
     int stride = 20;
     Mover mover = Mover::figure;
     bool rest = false;
+    bool unslopedOneFrame = false;
 };
 
 // Draws the frames and sets walkSlope, walkSpan, walkDirX, walkDirY and walkFrames. A
-// walk with dx = 0 (no finite slope) draws nothing and changes nothing.
+// walk with dx = 0 (no finite slope) draws nothing and changes nothing; where the walk
+// use says so, it counts instead the one frame of span 0, which has no finite height.
 void walkFigure(World& world, SceneContext& ctx, const WalkPlan& plan);
 
 // One walk of a scene's table of uses, with the actor's stride.

@@ -227,6 +227,30 @@ TEST(CharacterQuestion, WalksTakesAndPublishesItsHands) {
     expectHands(f, {239, 727}, {268, 711});
 }
 
+TEST(CharacterQuestion, AWalkStraightUpCountsOneFrameAndDrawsNone) {
+    SceneFixture f;
+    f.subjectFile("");
+    f.world.senses.objectTarget = {920, 500};  // dx = 920 - 1000 + 4 * 20 = 0
+    f.scene.walk.walkFrames = 7;
+    f.script(&ActionScripts::subjectActions, {1, 2});
+    EXPECT_TRUE(f.play(sceneCharacterSubject05).empty());
+    EXPECT_EQ(f.scene.walk.walkFrames, 1);
+    EXPECT_EQ(f.scene.walk.walkDirX, -1);
+    EXPECT_EQ(f.play(sceneCharacterSubject05), strokesOf({stick(arrivalPose, {960, 500})}));
+}
+
+TEST(SpriteQuestion, AWalkStraightUpLeavesTheWalkEnd) {
+    SceneFixture f;
+    f.subjectFile("");
+    f.world.senses.objectTarget = {180, 500};  // dx = 180 - 260 + 4 * 20 = 0
+    f.scene.walk.walkStep = 20;
+    f.scene.subjectWalkEnd = {5, 6};
+    f.script(&ActionScripts::subjectActions, {1});
+    EXPECT_TRUE(f.play(sceneSpriteSubject05).empty());
+    EXPECT_EQ(f.scene.walk.walkFrames, 1);
+    EXPECT_EQ(f.scene.subjectWalkEnd, (ScreenPoint{5, 6}));
+}
+
 TEST(CharacterQuestion, CarriesOnToTheSecondTarget) {
     SceneFixture f;
     f.subjectFile("");
