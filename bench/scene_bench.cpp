@@ -13,6 +13,8 @@
 #include "platform/time_units.h"
 #include "scenes/actor_scenes.h"
 #include "scenes/scene_files.h"
+#include "lexicon/sense_tables.h"
+#include "lexicon/word_tables.h"
 #include "world/world.h"
 
 namespace {
@@ -51,7 +53,9 @@ int main(int argc, char** argv) {
     settings.traceDrawing = false;
     settings.consoleMode = platform::ConsoleMode::gbk;
     platform::Platform os(settings, nullptr, stderr);
-    World world(os);
+    lexicon::WordTables wordTables;
+    lexicon::SenseTables senseTables;
+    World world(os, wordTables, senseTables);
     os.files.write(scenes::subjectPositionPath, "1000,700,", platform::OpenMode::createTruncate);
 
     // The take script of 拿 (walk, bow, reach, straighten) for three actors.

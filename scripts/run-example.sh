@@ -5,7 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Only the program, not the tests; the compiler's progress goes to a log shown on failure.
+mkdir -p build
+if ! { cmake -S . -B build && cmake --build build --target quor -j "$(nproc 2>/dev/null || echo 2)"; } \
+    > build/build.log 2>&1; then
+  cat build/build.log >&2
+  echo "building quor failed; the log is build/build.log" >&2
+  exit 1
+fi
 example=examples/${1:-judged-sentences}
 [ -d "$example" ] || { echo "no example $example" >&2; exit 1; }
 run=$PWD/run

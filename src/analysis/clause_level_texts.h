@@ -5,7 +5,7 @@
 
 #include "analysis/phrase_inputs.h"
 #include "analysis/position_lists.h"
-#include "analysis/word_slots.h"
+#include "world/word_slots.h"
 
 namespace quor::analysis {
 

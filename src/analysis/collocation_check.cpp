@@ -20,7 +20,7 @@ namespace {
 
 void collocationVerdict(World& world, const CheckInstance& instance, int site, const std::string& phrase,
                         const std::string& classPhrase, const std::string& taggedPhrase,
-                        const std::array<int, 7>& gateCounts) {
+                        const GateCounts& gateCounts) {
     auto& console = world.os.console;
     const KindBinding& kind = bindingOf(instance.kind);
     const bool proper = kind.lookup(world, phrase) == classPhrase;
@@ -36,7 +36,7 @@ void collocationVerdict(World& world, const CheckInstance& instance, int site, c
     }
     console.write(phrase);
     console.write(instance.improper.at(site));
-    auto& counters = world.checks.counters;
+    auto& counters = world.sentence.counters;
     counters.checkImproperCounts[static_cast<std::size_t>(instance.row)][static_cast<std::size_t>(instance.kind)] += 1;
     for (int gate : instance.gates)
         if (gate != 0 && gateCounts[static_cast<std::size_t>(gate)] <= 0) return;
@@ -46,7 +46,7 @@ void collocationVerdict(World& world, const CheckInstance& instance, int site, c
 }  // namespace
 
 void collocationCheck(World& world, const CheckInstance& instance, const CheckSlots& slots,
-                      const std::array<int, 7>& gateCounts) {
+                      const GateCounts& gateCounts) {
     auto& console = world.os.console;
     const bool first = world.intake.book.firstSentence;
     console.write(first ? instance.banner.first : instance.banner.later);
@@ -62,7 +62,7 @@ void collocationCheck(World& world, const CheckInstance& instance, const CheckSl
     const auto& total = first ? instance.totalFirst : instance.totalLater;
     if (total) {
         console.write(total->before);
-        console.printf("%d", world.checks.counters.improperCollocationCount[static_cast<std::size_t>(
+        console.printf("%d", world.sentence.counters.improperCollocationCount[static_cast<std::size_t>(
                                  improperCountEntry(instance.row))]);
         console.write(total->after);
     }

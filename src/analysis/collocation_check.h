@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "world/check_state.h"
+#include "world/word_slots.h"
+
 namespace quor {
 struct World;
 }
@@ -16,11 +19,8 @@ namespace quor::analysis {
 // In counter-column order.
 enum class CheckKind { subjPred = 0, predObj = 1, advPred = 2, predCompl = 3, attrObj = 4, attrSubj = 5 };
 
-inline constexpr int checkKindCount = 6;
 inline constexpr int judgedSlots = 4;
 inline constexpr int verdictSites = 8;  // site 2k: pair variant of slot k; 2k+1: its run (or core) variant
-
-inline bool isModifierKind(CheckKind k) { return k != CheckKind::subjPred && k != CheckKind::predObj; }
 
 struct PairSlot {
     std::string runPhrase;  // the core phrase for the core kinds
@@ -67,22 +67,14 @@ struct CheckInstance {
     VerdictTexts improper;
 };
 
-inline constexpr int counterRows = 10;
-inline constexpr int improperCountEntries = 15;
-
-// Improper verdicts of the current sentence.
-struct CheckCounters {
-    std::array<std::array<int, checkKindCount>, counterRows> checkImproperCounts{};
-    std::array<int, improperCountEntries> improperCollocationCount{};
-    int improperTotal = 0;
-    void reset() { *this = {}; }
-};
+// The count of each component code at a clause level (entry 0 unused).
+using GateCounts = std::array<int, componentCount + 1>;
 
 // Entry of improperCollocationCount for a counter row (compound clauses skip entry 4).
 int improperCountEntry(int row);
 
 // Judges slots 0-3; `gateCounts` holds the instance level's count of each component code.
 void collocationCheck(World& world, const CheckInstance& instance, const CheckSlots& slots,
-                      const std::array<int, 7>& gateCounts);
+                      const GateCounts& gateCounts);
 
 }  // namespace quor::analysis

@@ -5,6 +5,7 @@
 // while the class phrase keeps every gathered predicate's category, as the untagged walk's.
 // Arguments: the predicate first, the complement second; in the groups jjc1 and jjc2 the
 // complement's start first, then the predicate's.
+// The builders for the groups jjc1, jjc2 and compound clauses are not yet reachable.
 #pragma once
 #include <array>
 

@@ -31,7 +31,7 @@ CompoundMarking partitionCompoundSlots(const CompoundMember& member, int count, 
         addRow(marking.rows[k], count, sum);
     }
     std::array<int, 6> dropped{};  // 0 and the five other component codes
-    for (int code = 1, n = 1; code <= 6; ++code) {
+    for (int code = C::subject, n = 1; code <= C::complement; ++code) {
         if (code != member.component) dropped[static_cast<std::size_t>(n++)] = code;
     }
     marking.kept = keepMarkers(sum, count, dropped, compoundKeptCapacity);

@@ -1,13 +1,18 @@
 // Slot partitions of a compound sentence: the slots of each component split between its
 // clauses 1 to 6 (named jjc0 to jjc5 in the log). The subject partition also reports on
 // the console whether clauses 3 to 6 are present, with the marked row of each present one.
+// Built and tested but not yet reachable: no analysis of compound sentences calls it.
 #pragma once
 #include <array>
 
+#include "analysis/partition_marks.h"
 #include "analysis/slot_partition.h"
+#include "world/intake_state.h"
 #include "platform/console.h"
 
 namespace quor::analysis {
+
+using C = intake::Component;
 
 inline constexpr int compoundClauseLimit = 6;
 
@@ -24,14 +29,13 @@ struct CompoundMember {
 };
 inline constexpr int compoundKeptCapacity = 20;
 
-//                                                          clause 1   2  3   4   5   6
 inline constexpr std::array<CompoundMember, 6> compoundMembers{{
-    {1, {9, 8, 7, -9, -8, -7}, OtherWord::keepsCode},
-    {2, {9, 8, 7, 10, 11, 12}, OtherWord::unmarked},
-    {3, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
-    {4, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
-    {5, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
-    {6, {9, 8, 7, 10, 11, 12}, OtherWord::keepsCode},
+    {C::subject,      compoundSubjectMarkers, OtherWord::keepsCode},
+    {C::predicate,    compoundClauseMarkers, OtherWord::unmarked},
+    {C::object,       compoundClauseMarkers, OtherWord::keepsCode},
+    {C::attributive,  compoundClauseMarkers, OtherWord::keepsCode},
+    {C::adverbial,    compoundClauseMarkers, OtherWord::keepsCode},
+    {C::complement,   compoundClauseMarkers, OtherWord::keepsCode},
 }};
 
 // The marked rows (an absent clause's all 0) and the kept markers of one partition.

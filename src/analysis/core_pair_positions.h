@@ -5,10 +5,12 @@
 // answers in word positions (simple sentence, compound clauses), the other reads
 // per-position marks and answers in ranks within the level's sequence of the two
 // components' words (main clause and embedded groups).
+// The members for compound clauses and the groups jjc1, jjc2 are not yet reachable.
 #pragma once
 #include <array>
 
 #include "analysis/modifier_pair_positions.h"
+#include "analysis/partition_marks.h"
 #include "analysis/position_lists.h"
 
 namespace quor::analysis {
@@ -88,7 +90,6 @@ struct CoreMarkRows {
 // The main clause takes its marks as they are (1 subject, 2 predicate, 3 object); a group
 // takes the positions that carry its marker in a row as that row's component.
 inline constexpr int marksAsTheyAre = 0;
-inline constexpr int jjc0Marker = 9, jjc1Marker = 7, jjc2Marker = 8;
 
 // The engine; scans at most markedPositionLimit positions.
 void pairCoreByMarks(int levelMarker, int positionCount, CoreCounts counts, const CoreMarkRows& marks,

@@ -11,27 +11,21 @@ namespace {
 
 int clauseLevelWords(const World& world, int component) {
     int n = 0;
-    for (const auto& slot : world.slots.of(component).slots) n += slot.word.empty() ? 0 : 1;
+    for (const auto& slot : world.sentence.slots.of(component).slots) n += slot.word.empty() ? 0 : 1;
     return n;
 }
 
 }  // namespace
 
-int EmbeddedClauses::roleCountOf(int component) const {
-    for (std::size_t i = 0; i < embeddedRoleComponents.size(); ++i)
-        if (embeddedRoleComponents[i] == component) return embeddedRoleCounts[i];
-    return 0;
-}
-
 void analyseEmbeddedClauses(World& world) {
     auto& console = world.os.console;
     console.write("-----open--从附句语法搭配--open------");
-    const auto& positions = world.intake.components;
+    const auto& positions = world.sentence.components;
     int nested = 0;
     for (int k = 6; k < intake::componentListCount; ++k) nested += positions.lists[static_cast<std::size_t>(k)].count;
     if (nested == 0) return;
 
-    EmbeddedClauses& e = world.checks.embedded;
+    EmbeddedClauses& e = world.sentence.embedded;
     e.runLengths = {};
     positiveRunLengths(std::span<const int>(positions.mainNestedComponentAt).first(markedPositionLimit), e.runLengths);
     e.embeddedGroupCount = 0;

@@ -14,8 +14,8 @@ constexpr Banner oneGroupCoreEnd{"--从附分句：主谓--谓宾搭配判断结
 }  // namespace
 
 void analyseOneGroup(World& world) {
-    if (world.checks.embedded.embeddedGroupCount != 1) return;
-    const int count = world.intake.components.positionCount;
+    if (world.sentence.embedded.embeddedGroupCount != 1) return;
+    const int count = world.sentence.components.positionCount;
     const OneGroupSplit split = splitOneGroup(world);
     const std::span<const CheckInstance, 12> instances(oneGroupInstances);
 

@@ -2,12 +2,17 @@
 // slots of each component split between the main clause and the groups jjc0, jjc1, jjc2.
 // A group that fills a component as a whole (its role) gives every one of its words a slot
 // of that component; those words keep their places in the numbering but enter no list.
+// The two- and three-group partitions are built and tested but not yet reachable.
 #pragma once
 #include <array>
 
+#include "analysis/partition_marks.h"
 #include "analysis/slot_partition.h"
+#include "world/intake_state.h"
 
 namespace quor::analysis {
+
+using C = intake::Component;
 
 inline constexpr int embeddedGroupLimit = 3;
 
@@ -44,9 +49,9 @@ struct GroupShape {
     std::array<int, embeddedGroupLimit> markers;
     std::array<int, embeddedGroupLimit> otherMarks;
 };
-inline constexpr GroupShape oneGroup{1, {9, 0, 0}, {8, 0, 0}};
-inline constexpr GroupShape twoGroups{2, {9, 7, 0}, {8, -8, 0}};
-inline constexpr GroupShape threeGroups{3, {9, 7, 8}, {10, 11, 12}};
+inline constexpr GroupShape oneGroup{1, {jjc0Marker, 0, 0}, {oneGroupOtherMark, 0, 0}};
+inline constexpr GroupShape twoGroups{2, {jjc0Marker, jjc1Marker, 0}, {twoGroupOtherMarks[0], twoGroupOtherMarks[1], 0}};
+inline constexpr GroupShape threeGroups{3, {jjc0Marker, jjc1Marker, jjc2Marker}, threeGroupOtherMarks};
 
 // One partition of a shape. The subject members take their markers summed by the caller;
 // `other` then says nothing.
@@ -57,31 +62,31 @@ struct GroupMember {
     int keptCapacity;
 };
 
-//                                                   K  other word                   by role kept
+// Rows: component, how a group word with another component is marked, dropped by role, kept.
 inline constexpr std::array<GroupMember, 6> oneGroupMembers{{
-    {1, OtherWord::marked,           true,  20},
-    {2, OtherWord::unmarked,         false, 10},
-    {3, OtherWord::markedIfRoleHeld, false, 10},
-    {4, OtherWord::markedIfRoleHeld, false, 10},
-    {5, OtherWord::markedIfRoleHeld, false, 10},
-    {6, OtherWord::unmarked,         false, 10},
+    {C::subject,      OtherWord::marked,           true,  20},
+    {C::predicate,    OtherWord::unmarked,         false, 10},
+    {C::object,       OtherWord::markedIfRoleHeld, false, 10},
+    {C::attributive,  OtherWord::markedIfRoleHeld, false, 10},
+    {C::adverbial,    OtherWord::markedIfRoleHeld, false, 10},
+    {C::complement,   OtherWord::unmarked,         false, 10},
 }};
 inline constexpr std::array<GroupMember, 6> twoGroupMembers{{
-    {1, OtherWord::marked,           true,  10},
-    {2, OtherWord::unmarked,         false, 10},
-    {3, OtherWord::marked,           true,  10},
-    {4, OtherWord::marked,           true,  10},
-    {5, OtherWord::marked,           true,  10},
-    {6, OtherWord::marked,           true,  10},
+    {C::subject,      OtherWord::marked,           true,  10},
+    {C::predicate,    OtherWord::unmarked,         false, 10},
+    {C::object,       OtherWord::marked,           true,  10},
+    {C::attributive,  OtherWord::marked,           true,  10},
+    {C::adverbial,    OtherWord::marked,           true,  10},
+    {C::complement,   OtherWord::marked,           true,  10},
 }};
 // The predicate row is the three-group analysis's own split; it has no named operation.
 inline constexpr std::array<GroupMember, 6> threeGroupMembers{{
-    {1, OtherWord::marked,           true,  20},
-    {2, OtherWord::unmarked,         false, 20},
-    {3, OtherWord::marked,           true,  20},
-    {4, OtherWord::marked,           true,  20},
-    {5, OtherWord::marked,           true,  20},
-    {6, OtherWord::marked,           true,  20},
+    {C::subject,      OtherWord::marked,           true,  20},
+    {C::predicate,    OtherWord::unmarked,         false, 20},
+    {C::object,       OtherWord::marked,           true,  20},
+    {C::attributive,  OtherWord::marked,           true,  20},
+    {C::adverbial,    OtherWord::marked,           true,  20},
+    {C::complement,   OtherWord::marked,           true,  20},
 }};
 
 // Which groups fill the member's component: the one-group analysis knows it from the

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/phrase_inputs.h"
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::analysis {
 

@@ -15,7 +15,6 @@
 namespace quor::analysis {
 
 // The count of each component code at the level: what an instance's gating lists read.
-using GateCounts = std::array<int, componentCount + 1>;
 GateCounts gateCountsOf(const ClauseLevelTexts& level);
 // The level's numbers of subject, predicate and object words, as its core pairing reads them.
 CoreCounts coreCountsOf(const ClauseLevelTexts& level);

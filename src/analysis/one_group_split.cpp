@@ -32,8 +32,8 @@ void distributeComponent(const WordSlots& slots, int component, bool groupAtClau
 }  // namespace
 
 OneGroupSplit splitOneGroup(const World& world) {
-    const auto& positions = world.intake.components;
-    const EmbeddedClauses& embedded = world.checks.embedded;
+    const auto& positions = world.sentence.components;
+    const EmbeddedClauses& embedded = world.sentence.embedded;
     const int count = positions.positionCount;
 
     PositionRow mainCodes{};
@@ -71,11 +71,11 @@ OneGroupSplit splitOneGroup(const World& world) {
                                     lists[C::adverbial]);
     partitionComplementSlotsOneGroup(count, codes, marks[C::complement], lists[C::complement]);
 
-    distributeComponent(world.slots, C::subject, embedded.roleCountOf(C::subject) > 0, subject.groups[0].view(),
+    distributeComponent(world.sentence.slots, C::subject, embedded.roleCountOf(C::subject) > 0, subject.groups[0].view(),
                         subject.main.view(), split);
     for (int c = C::predicate; c <= C::complement; ++c) {
         const auto& list = lists[static_cast<std::size_t>(c)];
-        distributeComponent(world.slots, c, embedded.roleCountOf(c) > 0, list.groups[0].view(), list.main.view(), split);
+        distributeComponent(world.sentence.slots, c, embedded.roleCountOf(c) > 0, list.groups[0].view(), list.main.view(), split);
     }
 
     for (int c = C::predicate; c <= C::object; ++c) {

@@ -6,6 +6,7 @@
 // groups, in front of the predicate ("d200好了"). A compound clause's builder takes the
 // clause's tags from its caller and puts them behind the second word, also behind a
 // complement ("走了f200").
+// The builders for the groups jjc1, jjc2 and compound clauses are not yet reachable.
 #pragma once
 #include <array>
 #include <string>

@@ -3,6 +3,7 @@
 // clause level uses `copyPairWords`; the modifier kinds of the groups jjc1 and jjc2, whose
 // words stand part-way into the nested-level lists, use `copyPairWordsInClause` (head
 // start first, then modifier start).
+// `copyPairWordsInClause` is built and tested but not yet reachable.
 #pragma once
 #include "analysis/pair_slots.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::analysis {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <span>
 
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::analysis {
 

@@ -2,6 +2,7 @@
 // the untagged phrases the checks judge and the tagged ones that key the tagged follow-up
 // tables after a proper verdict ("一个橘子d300"). A tagged phrase is its untagged phrase with
 // the head slot's tag behind it, and both walks give the same class phrases.
+// The builders for the groups jjc1, jjc2 and compound clauses are not yet reachable.
 #pragma once
 #include "analysis/run_walk.h"
 

@@ -7,10 +7,10 @@
 namespace quor::analysis {
 
 void checkSimpleSentence(World& world) {
-    const auto& positions = world.intake.components;
+    const auto& positions = world.sentence.components;
     if (positions.positionCount <= 0 || positions.mainWordCount <= 0 || positions.mainNestedWordCount != 0) return;
 
-    const ClauseLevelTexts level = ClauseLevelTexts::clauseLevel(world.slots, positions);
+    const ClauseLevelTexts level = ClauseLevelTexts::clauseLevel(world.sentence.slots, positions);
     const std::span<const CheckInstance, 6> instances(simpleSentenceInstances);
 
     ModifierPairs pairs;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "analysis/collocation_check.h"
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::analysis {
 

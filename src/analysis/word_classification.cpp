@@ -59,10 +59,10 @@ void enterComponent(World& world, const ComponentRouting& r) {
         d[intake::Digit::clauseComponent] != c)
         return;
     if (c == Component::predicate) {
-        in.values.dialogueMode = d[intake::Digit::dialogueMode];
-        in.values.sentenceType = d[intake::Digit::sentenceType];
+        world.sentence.values.dialogueMode = d[intake::Digit::dialogueMode];
+        world.sentence.values.sentenceType = d[intake::Digit::sentenceType];
     }
-    ComponentSlots& slots = world.slots.of(c);
+    ComponentSlots& slots = world.sentence.slots.of(c);
     const int n = ++slots.count;
     if (n <= tagRowsPerComponent) {
         slots.tags[static_cast<std::size_t>(n - 1)] = bounded(cur.tag, tagRowLimit);
@@ -70,7 +70,7 @@ void enterComponent(World& world, const ComponentRouting& r) {
     }
     if (n > slotsPerComponent) return;
 
-    WordSlot& slot = world.slots.slot(c, n);
+    WordSlot& slot = world.sentence.slots.slot(c, n);
     slot.token = bounded(cur.token, slotTextLimit);
     if (c == Component::subject || c == Component::object) slots.secondTokens[static_cast<std::size_t>(n - 1)] = slot.token;
     slot.annotation = bounded(cur.annotation, annotationLimit);

@@ -46,7 +46,7 @@ struct DetailedFigurePose {
 // The values the character scene starts from: upright, facing the viewer.
 DetailedFigurePose detailedRestPose();
 
-void drawDetailedFigure(platform::Console& console, DeviceContext& dc, const Pen& pen, int rop,
-                        const DetailedFigurePose& pose);
+// The hip point is part of the pose.
+void drawDetailedFigure(platform::Console& console, DeviceContext& dc, RasterOp rop, const DetailedFigurePose& pose);
 
 }  // namespace quor::drawing

@@ -15,10 +15,10 @@ enum class Variant { stick, sprite };
 void drawLimbs(StrokeDrawer& d, FPoint hip, FPoint t, const StickFigurePose& p, Colorref colour, Colorref hand1,
                bool turned) {
     const auto end1 = [&](FPoint w, float v) {
-        return turned ? plusD(w, 20, static_cast<double>(v) + 1.57) : DPoint{plus(w, 20, v).x, plus(w, 20, v).y};
+        return turned ? plusD(w, 20, static_cast<double>(v) + quarterTurnD) : DPoint{plus(w, 20, v).x, plus(w, 20, v).y};
     };
     const auto end2 = [&](FPoint w, float v) {
-        return turned ? minusD(w, 20, 1.57 - static_cast<double>(v)) : DPoint{minus(w, 20, -v).x, minus(w, 20, -v).y};
+        return turned ? minusD(w, 20, quarterTurnD - static_cast<double>(v)) : DPoint{minus(w, 20, -v).x, minus(w, 20, -v).y};
     };
     const auto limbPair = [&](FPoint root, float a1, float a2, float b1, float b2, Colorref c1, float c1a, float c1b,
                               float c2a, float c2b) {
@@ -42,7 +42,8 @@ void drawLimbs(StrokeDrawer& d, FPoint hip, FPoint t, const StickFigurePose& p, 
 
 // The stick figure; the sprite figure is the same in yellow with a topknot in place of
 // the widest face stroke.
-void drawJointedFigure(Variant v, DeviceContext& dc, int rop, float scale, int x, int y, const StickFigurePose& p) {
+void drawJointedFigure(Variant v, Placement place, const StickFigurePose& p) {
+    const auto [dc, rop, scale, x, y] = place;
     const bool sprite = v == Variant::sprite;
     const Colorref face = sprite ? yellow : red;
     StrokeDrawer d(dc, rop);
@@ -100,15 +101,12 @@ void drawJointedFigure(Variant v, DeviceContext& dc, int rop, float scale, int x
 
 }  // namespace
 
-void drawStickFigure(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, const StickFigurePose& p) {
-    drawJointedFigure(Variant::stick, dc, rop, scale, x, y, p);
-}
+void drawStickFigure(Placement place, const StickFigurePose& p) { drawJointedFigure(Variant::stick, place, p); }
 
-void drawSpriteFigure(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, const StickFigurePose& p) {
-    drawJointedFigure(Variant::sprite, dc, rop, scale, x, y, p);
-}
+void drawSpriteFigure(Placement place, const StickFigurePose& p) { drawJointedFigure(Variant::sprite, place, p); }
 
-void drawPlainFigure(DeviceContext& dc, const Pen& pen, int rop, float, int x, int y, const StickFigurePose& p) {
+void drawPlainFigure(Placement place, const Pen& pen, const StickFigurePose& p) {
+    const auto [dc, rop, scale, x, y] = place;
     StrokeDrawer d(dc, rop);
     const auto top = [&](int dx, int dy) { return plus(at(x, y, dx, dy), 100, -p.trunk); };
     const FPoint hip = at(x, y);

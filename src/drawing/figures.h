@@ -17,15 +17,18 @@ struct StickFigurePose {
 };
 
 // The pose the scenes draw most often.
-inline constexpr StickFigurePose standingPose{1.57f, 1.13f, 0.75f, 1, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f,
-                                              2.6f, 3.9f, 2.5f, 2.5f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f};
+inline constexpr StickFigurePose standingPose{
+    quarterTurn, 1.13f, 0.75f, 1, 1, 1.53f, 2.43f, 1.4f, 2, 0.11f, 0.005f,
+    2.6f, 3.9f, 2.5f, 2.5f, quarterTurn, quarterTurn, quarterTurn, 0.78f, quarterTurn, 0.78f};
 // The pose most plain-figure scenes pass.
-inline constexpr StickFigurePose plainPose{1.57f, 0.78f, 1, 1, 1, 0.78f, 0.78f, 1.57f, 1.57f, 1.57f, 0.78f,
-                                           1.57f, 0.78f, 0.78f, 0.78f, 1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f};
+inline constexpr StickFigurePose plainPose{
+    quarterTurn, 0.78f, 1, 1, 1, 0.78f, 0.78f, quarterTurn, quarterTurn, quarterTurn, 0.78f,
+    quarterTurn, 0.78f, 0.78f, 0.78f, quarterTurn, quarterTurn, quarterTurn, 0.78f, quarterTurn, 0.78f};
 
-// `pen` is read only by the plain figure, for its trunk; the others make all their pens.
-void drawStickFigure(DeviceContext& dc, const Pen& pen, int rop, float scale, int x, int y, const StickFigurePose& p);
-void drawSpriteFigure(DeviceContext& dc, const Pen& pen, int rop, float scale, int x, int y, const StickFigurePose& p);
-void drawPlainFigure(DeviceContext& dc, const Pen& pen, int rop, float scale, int x, int y, const StickFigurePose& p);
+// The reference point is the hip. The plain figure draws its trunk with the caller's pen
+// and ignores the scale; the others make all their pens.
+void drawStickFigure(Placement place, const StickFigurePose& p);
+void drawSpriteFigure(Placement place, const StickFigurePose& p);
+void drawPlainFigure(Placement place, const Pen& trunkPen, const StickFigurePose& p);
 
 }  // namespace quor::drawing

@@ -60,7 +60,8 @@ void angleStroke(StrokeDrawer& d, FPoint from, float l, float a) { d.stroke(from
 
 }  // namespace
 
-void drawStraightGlyph(StraightGlyph g, DeviceContext& dc, int rop, float scale, int x, int y) {
+void drawStraightGlyph(StraightGlyph g, Placement place) {
+    const auto [dc, rop, scale, x, y] = place;
     for (const StraightRow& row : straightGlyphs) {
         if (row.glyph != g) continue;
         StrokeDrawer d(dc, rop);
@@ -70,7 +71,8 @@ void drawStraightGlyph(StraightGlyph g, DeviceContext& dc, int rop, float scale,
     }
 }
 
-void drawFruit(Fruit f, DeviceContext& dc, int rop, float scale, int x, int y, float bodyAngle, float stemAngle) {
+void drawFruit(Fruit f, Placement place, float bodyAngle, float stemAngle) {
+    const auto [dc, rop, scale, x, y] = place;
     for (const FruitRow& row : fruits) {
         if (row.fruit != f) continue;
         StrokeDrawer d(dc, rop);
@@ -84,7 +86,8 @@ void drawFruit(Fruit f, DeviceContext& dc, int rop, float scale, int x, int y, f
     }
 }
 
-void drawQuestionMark(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, float a1, float a2) {
+void drawQuestionMark(Placement place, float a1, float a2) {
+    const auto [dc, rop, scale, x, y] = place;
     StrokeDrawer d(dc, rop);
     d.newPen(10.0f * scale, yellow);
     const FPoint p0 = at(x, y);
@@ -100,8 +103,8 @@ void drawQuestionMark(DeviceContext& dc, const Pen&, int rop, float scale, int x
     angleStroke(d, at(x, y, 0, 20), 5, a1);
 }
 
-void drawTreeWithFruit(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, float stemAngle,
-                       float fruitAngle) {
+void drawTreeWithFruit(Placement place, float stemAngle, float fruitAngle) {
+    const auto [dc, rop, scale, x, y] = place;
     StrokeDrawer d(dc, rop);
     d.newPen(5.0f * scale, yellow);
     d.stroke(at(x, y), at(x, y, 0, -160));

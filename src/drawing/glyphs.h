@@ -12,38 +12,36 @@ enum class StraightGlyph {
     bar, loop, triangle, barDot, shortBarDot, tick, fourSpokes, forkMark, branch, yuan, doubleLineArrow,
     leftArrow, elephant, antNest, crossMark
 };
-void drawStraightGlyph(StraightGlyph g, DeviceContext& dc, int rop, float scale, int x, int y);
+void drawStraightGlyph(StraightGlyph g, Placement place);
 
 // A body stroke and, except for the stone, a stem.
 enum class Fruit { apple, orange, pear, stone };
-void drawFruit(Fruit f, DeviceContext& dc, int rop, float scale, int x, int y, float bodyAngle, float stemAngle);
+void drawFruit(Fruit f, Placement place, float bodyAngle, float stemAngle);
 
-// `pen` is never read: every glyph makes its own.
-inline void drawApple(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, float body, float stem) { drawFruit(Fruit::apple, dc, rop, scale, x, y, body, stem); }
-inline void drawOrange(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, float body, float stem) { drawFruit(Fruit::orange, dc, rop, scale, x, y, body, stem); }
-inline void drawPear(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, float body, float stem) { drawFruit(Fruit::pear, dc, rop, scale, x, y, body, stem); }
-inline void drawStone(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y, float body) { drawFruit(Fruit::stone, dc, rop, scale, x, y, body, 0); }
+inline void drawApple(Placement place, float body, float stem) { drawFruit(Fruit::apple, place, body, stem); }
+inline void drawOrange(Placement place, float body, float stem) { drawFruit(Fruit::orange, place, body, stem); }
+inline void drawPear(Placement place, float body, float stem) { drawFruit(Fruit::pear, place, body, stem); }
+inline void drawStone(Placement place, float body) { drawFruit(Fruit::stone, place, body, 0); }
 
-inline void drawBar(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::bar, dc, rop, scale, x, y); }
-inline void drawLoopGlyph(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::loop, dc, rop, scale, x, y); }
-inline void drawTriangle(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::triangle, dc, rop, scale, x, y); }
-inline void drawBarDot(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::barDot, dc, rop, scale, x, y); }
-inline void drawShortBarDot(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::shortBarDot, dc, rop, scale, x, y); }
-inline void drawTick(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::tick, dc, rop, scale, x, y); }
-inline void drawFourSpokes(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::fourSpokes, dc, rop, scale, x, y); }
-inline void drawForkMark(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::forkMark, dc, rop, scale, x, y); }
-inline void drawBranch(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::branch, dc, rop, scale, x, y); }
-inline void drawYuanGlyph(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::yuan, dc, rop, scale, x, y); }
-inline void drawDoubleLineArrow(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::doubleLineArrow, dc, rop, scale, x, y); }
-inline void drawLeftArrow(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::leftArrow, dc, rop, scale, x, y); }
-inline void drawElephant(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::elephant, dc, rop, scale, x, y); }
-inline void drawAntNest(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::antNest, dc, rop, scale, x, y); }
-inline void drawCrossMark(DeviceContext& dc, const Pen&, int rop, float scale, int x, int y) { drawStraightGlyph(StraightGlyph::crossMark, dc, rop, scale, x, y); }
+inline void drawBar(Placement place) { drawStraightGlyph(StraightGlyph::bar, place); }
+inline void drawLoopGlyph(Placement place) { drawStraightGlyph(StraightGlyph::loop, place); }
+inline void drawTriangle(Placement place) { drawStraightGlyph(StraightGlyph::triangle, place); }
+inline void drawBarDot(Placement place) { drawStraightGlyph(StraightGlyph::barDot, place); }
+inline void drawShortBarDot(Placement place) { drawStraightGlyph(StraightGlyph::shortBarDot, place); }
+inline void drawTick(Placement place) { drawStraightGlyph(StraightGlyph::tick, place); }
+inline void drawFourSpokes(Placement place) { drawStraightGlyph(StraightGlyph::fourSpokes, place); }
+inline void drawForkMark(Placement place) { drawStraightGlyph(StraightGlyph::forkMark, place); }
+inline void drawBranch(Placement place) { drawStraightGlyph(StraightGlyph::branch, place); }
+inline void drawYuanGlyph(Placement place) { drawStraightGlyph(StraightGlyph::yuan, place); }
+inline void drawDoubleLineArrow(Placement place) { drawStraightGlyph(StraightGlyph::doubleLineArrow, place); }
+inline void drawLeftArrow(Placement place) { drawStraightGlyph(StraightGlyph::leftArrow, place); }
+inline void drawElephant(Placement place) { drawStraightGlyph(StraightGlyph::elephant, place); }
+inline void drawAntNest(Placement place) { drawStraightGlyph(StraightGlyph::antNest, place); }
+inline void drawCrossMark(Placement place) { drawStraightGlyph(StraightGlyph::crossMark, place); }
 
 // A question mark with its dot; angles a1 (stem) and a2 (top).
-void drawQuestionMark(DeviceContext& dc, const Pen& pen, int rop, float scale, int x, int y, float a1, float a2);
+void drawQuestionMark(Placement place, float a1, float a2);
 // A tree with a stem and a fruit on its right branch.
-void drawTreeWithFruit(DeviceContext& dc, const Pen& pen, int rop, float scale, int x, int y, float stemAngle,
-                       float fruitAngle);
+void drawTreeWithFruit(Placement place, float stemAngle, float fruitAngle);
 
 }  // namespace quor::drawing

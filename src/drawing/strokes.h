@@ -13,6 +13,16 @@ namespace quor::drawing {
 using platform::Colorref;
 using platform::DeviceContext;
 using platform::Pen;
+using platform::RasterOp;
+
+// Where and how a figure or glyph is drawn: on `dc`, through `rop`, with pen widths
+// scaled by `scale` where the drawer says so, around the reference point (x, y).
+struct Placement {
+    DeviceContext& dc;
+    RasterOp rop;
+    float scale;
+    int x, y;
+};
 
 inline constexpr Colorref red{0x0000FF};
 inline constexpr Colorref magenta{0xFF00FF};
@@ -21,6 +31,11 @@ inline constexpr Colorref cyan{0xFFFF00};
 inline constexpr Colorref blue{0xFF0000};
 inline constexpr Colorref green{0x00FF00};
 inline constexpr Colorref violet{0xFF0064};
+
+// The right angle as the drawers write it, 1.57 (a little short of pi/2), in single and
+// in double precision; the two differ in their last digits, and the points with them.
+inline constexpr float quarterTurn = 1.57f;
+inline constexpr double quarterTurnD = 1.57;
 
 // The largest magnitude a coordinate or width may have to be converted to an integer.
 inline constexpr double coordinateLimit = 1073741824.0;  // 2^30
@@ -52,7 +67,7 @@ inline FPoint shifted(FPoint p, float dx, float dy) { return {p.x + dx, p.y + dy
 class StrokeDrawer {
 public:
     // The raster operation is set right after the first pen, or at once with `ropNow`.
-    StrokeDrawer(DeviceContext& dc, int rop, bool ropNow = false) : dc_(dc), rop_(rop) {
+    StrokeDrawer(DeviceContext& dc, RasterOp rop, bool ropNow = false) : dc_(dc), rop_(rop) {
         if (ropNow) afterFirstPen();
     }
 
@@ -87,7 +102,7 @@ private:
     }
 
     DeviceContext& dc_;
-    int rop_;
+    RasterOp rop_;
     bool ropSet_ = false;
 };
 

@@ -94,12 +94,12 @@ std::string_view cutWholeCharacters(std::string_view gbk, std::size_t limit) {
     return head.substr(0, head.size() - platform::unfinishedGbkTail(head));
 }
 
-void drawCountLabel(LabelTools t, DeviceContext& dc, const Pen&, int count, int x, int y) {
+void drawCountLabel(LabelTools t, DeviceContext& dc, int count, int x, int y) {
     drawLabel(t, dc, Style::smallBold, Buffer::shortLabel, shortLimit,
               std::string("动作") + "次数" + "=" + std::to_string(count) + " ", x, y);
 }
 
-void drawElapsedLabel(LabelTools t, DeviceContext& dc, const Pen&, int startTicks, int, int x, int y) {
+void drawElapsedLabel(LabelTools t, DeviceContext& dc, int startTicks, int x, int y) {
     // A 32-bit difference, wrapping as the clock's ticks would.
     const auto now = static_cast<std::uint32_t>(t.clock.millisSinceStart());
     const auto elapsed = static_cast<std::int32_t>(now - static_cast<std::uint32_t>(startTicks));
@@ -107,29 +107,29 @@ void drawElapsedLabel(LabelTools t, DeviceContext& dc, const Pen&, int startTick
               std::string("过程") + "时间" + "=" + std::to_string(elapsed) + " ", x, y);
 }
 
-void drawQueryLabel(LabelTools t, DeviceContext& dc, const Pen&, std::string_view text, int x, int y) {
+void drawQueryLabel(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y) {
     drawLabel(t, dc, Style::largeBold, Buffer::shortLabel, shortLimit, "=" + asCString(text) + "->" + "?" + "--", x,
               y);
 }
 
-void drawBigText(LabelTools t, DeviceContext& dc, const Pen&, std::string_view text, int x, int y) {
+void drawBigText(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y) {
     drawLabel(t, dc, Style::largeBold, Buffer::longLabel, longLimit, asCString(text), x, y);
 }
 
-void drawSmallText(LabelTools t, DeviceContext& dc, const Pen&, std::string_view text, int x, int y) {
+void drawSmallText(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y) {
     drawLabel(t, dc, Style::plain, Buffer::longLabel, longLimit, asCString(text), x, y);
 }
 
-void clearTextArea(LabelTools t, DeviceContext& dc, const Pen&, std::string_view, int x, int y) {
+void clearTextArea(LabelTools t, DeviceContext& dc, int x, int y) {
     drawLabel(t, dc, Style::plain, Buffer::longLabel, longLimit, std::string(blankCount, ' '), x, y);
 }
 
-void drawQueryNumberLabel(LabelTools t, DeviceContext& dc, const Pen&, int n, int x, int y) {
+void drawQueryNumberLabel(LabelTools t, DeviceContext& dc, int n, int x, int y) {
     drawLabel(t, dc, Style::largeBold, Buffer::shortLabel, shortLimit,
               "=" + std::to_string(n) + "->" + "?" + "--", x, y);
 }
 
-void drawLevelLabel(LabelTools t, DeviceContext& dc, const Pen&, std::string_view mark, int level, int value, int x,
+void drawLevelLabel(LabelTools t, DeviceContext& dc, std::string_view mark, int level, int value, int x,
                     int y) {
     drawLabel(t, dc, Style::level, Buffer::levelLabel, shortLimit,
               std::to_string(level) + "层级" + std::to_string(value) + asCString(mark) + " ", x, y);

@@ -9,21 +9,9 @@
 
 #include "platform/clock.h"
 #include "platform/device_context.h"
+#include "world/label_buffers.h"
 
 namespace quor::drawing {
-
-inline constexpr std::size_t shortLabelCapacity = 20;
-inline constexpr std::size_t elapsedLabelCapacity = 24;
-inline constexpr std::size_t levelLabelCapacity = 32;
-inline constexpr std::size_t longLabelCapacity = 100;
-
-// The last label of each buffer's drawers, kept until the next call.
-struct LabelBuffers {
-    std::string shortLabelText;    // count, query and query-number labels
-    std::string elapsedLabelText;  // elapsed label
-    std::string levelLabelText;    // level label
-    std::string longLabelText;     // big, small and blank texts
-};
 
 // What a label drawer needs besides the device context: its buffers, the clock the
 // elapsed label reads and the delay that ends every call.
@@ -34,16 +22,15 @@ struct LabelTools {
 };
 
 using platform::DeviceContext;
-using platform::Pen;
 
-void drawCountLabel(LabelTools t, DeviceContext& dc, const Pen& pen, int count, int x, int y);
-void drawElapsedLabel(LabelTools t, DeviceContext& dc, const Pen& pen, int startTicks, int nowTicks, int x, int y);
-void drawQueryLabel(LabelTools t, DeviceContext& dc, const Pen& pen, std::string_view text, int x, int y);
-void drawBigText(LabelTools t, DeviceContext& dc, const Pen& pen, std::string_view text, int x, int y);
-void drawSmallText(LabelTools t, DeviceContext& dc, const Pen& pen, std::string_view text, int x, int y);
-void clearTextArea(LabelTools t, DeviceContext& dc, const Pen& pen, std::string_view text, int x, int y);
-void drawQueryNumberLabel(LabelTools t, DeviceContext& dc, const Pen& pen, int n, int x, int y);
-void drawLevelLabel(LabelTools t, DeviceContext& dc, const Pen& pen, std::string_view mark, int level, int value, int x,
+void drawCountLabel(LabelTools t, DeviceContext& dc, int count, int x, int y);
+void drawElapsedLabel(LabelTools t, DeviceContext& dc, int startTicks, int x, int y);
+void drawQueryLabel(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y);
+void drawBigText(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y);
+void drawSmallText(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y);
+void clearTextArea(LabelTools t, DeviceContext& dc, int x, int y);
+void drawQueryNumberLabel(LabelTools t, DeviceContext& dc, int n, int x, int y);
+void drawLevelLabel(LabelTools t, DeviceContext& dc, std::string_view mark, int level, int value, int x,
                     int y);
 
 // The longest beginning of `gbk` of at most `limit` bytes that ends on a whole character.

@@ -17,12 +17,7 @@ void advanceSentence(World& world) {
 
     world.senses.cursors.rewindAfterSentence(first);
     world.scene.rewindAfterSentence(first);
-
-    in.components.reset();
-    in.values.reset();
-    world.slots.reset();
-    world.checks.counters.reset();
-    world.checks.embedded = {};
+    world.sentence.reset();
 
     if (!first)
         console.printf("%d%d%dNNNNNNN--------结束-------dNNNNNNNNNNNN", book.sentenceIndex, book.sentenceLastToken,

@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "driver/main_routine.h"
+#include "lexicon/sense_tables.h"
+#include "lexicon/word_tables.h"
 #include "platform/platform.h"
 #include "platform/sdl_display.h"
 #include "world/world.h"
@@ -23,7 +25,9 @@ int main() {
     std::unique_ptr<quor::platform::DisplayBackend> display;
     if (!settings.headless && displayAvailable()) display = quor::platform::makeSdlDisplay();
     quor::platform::Platform os(std::move(settings), std::move(display));
-    quor::World world(os);
+    quor::lexicon::WordTables wordTables;
+    quor::lexicon::SenseTables senseTables;
+    quor::World world(os, wordTables, senseTables);
     const int status = quor::runMainRoutine(world);
     os.console.flush();
     return status;

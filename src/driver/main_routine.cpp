@@ -6,6 +6,7 @@
 #include "driver/sentence_loop.h"
 #include "intake/input_check.h"
 #include "intake/input_files.h"
+#include "intake/main_window.h"
 #include "world/world.h"
 
 namespace quor {

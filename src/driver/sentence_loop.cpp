@@ -12,9 +12,9 @@ void tokenLoop(World& world) {
     auto& in = world.intake;
     auto& book = in.book;
     while (book.textIndex <= in.text.annotationStartOf(book.tokenIndex) && book.tokenIndex <= book.sentenceLastToken) {
-        intake::cutToken(in);
+        intake::cutToken(in, world.sentence.values);
         classifyWord(world);
-        intake::recordComponents(in);
+        intake::recordComponents(in.current, world.sentence.components);
         runWordAction(world);
         ++book.tokenIndex;
     }
@@ -22,7 +22,7 @@ void tokenLoop(World& world) {
 
 void perSentenceAnalysis(World& world) {
     auto& in = world.intake;
-    in.components.zeroListCounts();
+    world.sentence.components.zeroListCounts();
     tokenLoop(world);
     runCollocationChecks(world);
     summariseSpeakAndAct(world);
@@ -56,7 +56,7 @@ int runFinalMessageLoop(World& world) {
     while (!windows.quitPosted() && windows.hasDisplay()) {
         if (!windows.dispatchOne(false)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return 0;
+    return windows.quitCode();
 }
 
 }  // namespace quor

@@ -1,19 +1,26 @@
 #include "intake/input_check.h"
 
 #include <cctype>
-#include <cstdio>
+#include <string>
+#include <type_traits>
 #include <vector>
 
-#include "intake/intake_state.h"
 #include "platform/encoding.h"
+#include "world/intake_state.h"
 
 namespace quor::intake {
 namespace {
 
-std::string format(const char* fmt, long a, long b = 0, long c = 0) {
-    char buffer[200];
-    std::snprintf(buffer, sizeof buffer, fmt, a, b, c);
-    return buffer;
+// A message of texts and numbers in their order; each part's type decides its form.
+template <typename... Parts>
+std::string message(const Parts&... parts) {
+    std::string text;
+    const auto append = [&text](const auto& part) {
+        if constexpr (std::is_integral_v<std::decay_t<decltype(part)>>) text += std::to_string(part);
+        else text += std::string_view(part);
+    };
+    (append(parts), ...);
+    return text;
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -21,7 +28,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // Counts: decimal integers, each followed by ","; what follows the last "," is ignored.
 std::optional<std::string> checkCounts(std::string_view counts, std::vector<long>& values) {
     if (const auto bad = platform::firstNonGbkByte(counts))
-        return format("token counts: byte %ld is not GBK text", static_cast<long>(*bad));
+        return message("token counts: byte ", *bad, " is not GBK text");
     std::size_t from = 0;
     for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
         std::string_view piece = counts.substr(from, comma - from);
@@ -29,17 +36,17 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
         while (!piece.empty() && isSpace(piece.back())) piece.remove_suffix(1);
         const long index = static_cast<long>(values.size()) + 1;
         if (piece.empty() || piece.size() > 4)
-            return format("token counts: count %ld is not a number of tokens", index);
+            return message("token counts: count ", index, " is not a number of tokens");
         long value = 0;
         for (char c : piece) {
             if (!std::isdigit(static_cast<unsigned char>(c)))
-                return format("token counts: count %ld is not a number of tokens", index);
+                return message("token counts: count ", index, " is not a number of tokens");
             value = value * 10 + (c - '0');
         }
-        if (value < 1) return format("token counts: sentence %ld has no tokens", index);
+        if (value < 1) return message("token counts: sentence ", index, " has no tokens");
         values.push_back(value);
         if (values.size() > maxSentences)
-            return format("token counts: more than %ld sentences", static_cast<long>(maxSentences));
+            return message("token counts: more than ", maxSentences, " sentences");
         from = comma + 1;
     }
     if (values.empty()) return std::string("token counts: no count ends with \",\"");
@@ -48,7 +55,7 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
 
 std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) {
     if (const auto bad = platform::firstNonGbkByte(text))
-        return format("tagged text: byte %ld is not GBK text", static_cast<long>(*bad));
+        return message("tagged text: byte ", *bad, " is not GBK text");
     std::size_t end = text.size();
     while (end > 0 && isSpace(text[end - 1])) --end;
     if (end == 0) return std::string("tagged text: it holds no token");
@@ -58,32 +65,29 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
         const long k = tokenCount + 1;
         const std::size_t dollar = text.find('$', at);
         if (dollar == std::string_view::npos || dollar >= end)
-            return format("tagged text: token %ld (byte %ld) does not end with \"$\"", k, static_cast<long>(at));
+            return message("tagged text: token ", k, " (byte ", at, ") does not end with \"$\"");
         const std::string_view token = text.substr(at, dollar - at);
         const std::size_t underscore = token.find('_');
         if (underscore == std::string_view::npos || underscore == 0)
-            return format("tagged text: token %ld (byte %ld) has no word before \"_ss\"", k, static_cast<long>(at));
+            return message("tagged text: token ", k, " (byte ", at, ") has no word before \"_ss\"");
         const std::string_view annotation = token.substr(underscore);
         if (annotation.substr(0, 3) != "_ss")
-            return format("tagged text: token %ld (byte %ld) lacks \"_ss\"", k, static_cast<long>(at));
+            return message("tagged text: token ", k, " (byte ", at, ") lacks \"_ss\"");
         if (annotation.size() < 11)
-            return format("tagged text: token %ld (byte %ld) has no eight-digit sense code", k, static_cast<long>(at));
+            return message("tagged text: token ", k, " (byte ", at, ") has no eight-digit sense code");
         for (std::size_t i = 3; i < 11; ++i)
             if (!std::isdigit(static_cast<unsigned char>(annotation[i])))
-                return format("tagged text: token %ld (byte %ld) has no eight-digit sense code", k,
-                              static_cast<long>(at));
+                return message("tagged text: token ", k, " (byte ", at, ") has no eight-digit sense code");
         const std::string_view tag = annotation.substr(11);
         if (tag.empty() || tag.find('_') != std::string_view::npos)
-            return format("tagged text: token %ld (byte %ld) has no part-of-speech tag", k, static_cast<long>(at));
+            return message("tagged text: token ", k, " (byte ", at, ") has no part-of-speech tag");
         if (token.size() > senseKeyLimit)
-            return format("tagged text: token %ld (byte %ld) is longer than %ld bytes", k, static_cast<long>(at),
-                          static_cast<long>(senseKeyLimit));
+            return message("tagged text: token ", k, " (byte ", at, ") is longer than ", senseKeyLimit, " bytes");
         if (dollar >= tokenEndLimit)
-            return format("tagged text: token %ld ends at byte %ld, past byte %ld", k, static_cast<long>(dollar),
-                          static_cast<long>(tokenEndLimit - 1));
+            return message("tagged text: token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1);
         ++tokenCount;
         if (tokenCount > static_cast<long>(maxTokens))
-            return format("tagged text: more than %ld tokens", static_cast<long>(maxTokens));
+            return message("tagged text: more than ", maxTokens, " tokens");
         at = dollar + 1;
     }
     return std::nullopt;
@@ -99,7 +103,7 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     long sum = 0;
     for (long c : counts) sum += c;
     if (sum != tokens)
-        return format("token counts: they add up to %ld tokens, the tagged text holds %ld", sum, tokens);
+        return message("token counts: they add up to ", sum, " tokens, the tagged text holds ", tokens);
     return std::nullopt;
 }
 

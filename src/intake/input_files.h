@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "intake/intake_state.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "world/intake_state.h"
 
 namespace quor::intake {
 

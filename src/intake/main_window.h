@@ -2,20 +2,13 @@
 // is the menu scenes' choice; closing the window posts the quit message.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/windows.h"
+#include "world/main_window_state.h"
 
 namespace quor::intake {
-
-inline constexpr std::size_t typedTextCapacity = 1023;
-
-struct MainWindowState {
-    std::optional<platform::WindowId> window;
-    std::string typedText;  // at most typedTextCapacity characters
-};
 
 // Places the console, registers "quor_Class" and opens the main window.
 void createMainWindow(MainWindowState& state, platform::WindowSystem& windows, platform::Console& console);

@@ -19,7 +19,7 @@ constexpr int annotationHead = 11;  // "_ss" and the eight digits
 
 }  // namespace
 
-void cutToken(IntakeState& state) {
+void cutToken(IntakeState& state, SentenceValues& values) {
     TextIndex& text = state.text;
     CurrentToken& cur = state.current;
     const int t = state.book.tokenIndex;
@@ -36,21 +36,21 @@ void cutToken(IntakeState& state) {
     for (std::size_t k = 0; k < cur.digits.size(); ++k) cur.digits[k] = k < code.size() ? digitValue(code[k]) : 0;
     text.tokenEndPositions.finish(t - 1);
 
-    SentenceValues& v = state.values;
+    SentenceValues& v = values;
     if (cur.digits[Digit::dialogueMode] != 0) v.dialogueMode = cur.digits[Digit::dialogueMode];
     if (cur.digits[Digit::sentenceType] != 0) v.sentenceType = cur.digits[Digit::sentenceType];
     if (cur.digits[Digit::clauseKind] != 0) v.sentenceClauseKind = cur.digits[Digit::clauseKind];
 }
 
-void recordComponents(IntakeState& state) {
-    const auto& d = state.current.digits;
+void recordComponents(const CurrentToken& current, ComponentPositions& positions) {
+    const auto& d = current.digits;
     const int kind = d[Digit::clauseKind];
     const int clauseCode = d[Digit::clauseComponent];
     const int mainCode = d[Digit::mainComponent];
     const int nestedCode = d[Digit::nestedComponent];
     const int clause = d[Digit::clauseNumber];
-    ComponentPositions& c = state.components;
-    const auto isCode = [](int code) { return code >= 1 && code <= 6; };
+    ComponentPositions& c = positions;
+    const auto isCode = [](int code) { return code >= Component::subject && code <= Component::complement; };
     const bool singleClause = kind == 0 && clauseCode == 0;
     const bool compound = kind == 1 && mainCode == 0;
     if (!singleClause && !compound) return;

@@ -6,11 +6,11 @@
 #pragma once
 #include <string_view>
 
-#include "lexicon/follow_up_state.h"
 #include "lexicon/handler_table.h"
 #include "lexicon/key_text.h"
 #include "lexicon/person_names.h"
 #include "lexicon/test_lines.h"
+#include "world/follow_up_state.h"
 
 namespace quor::lexicon {
 

@@ -9,7 +9,7 @@
 namespace quor::lexicon {
 namespace {
 
-void setRobotMarker(World& world) { world.robotObject.robotMarker() = 123456789; }
+void setRobotMarker(World& world) { world.robotObject.robotMarker() = robotMarkerValue; }
 
 constexpr SenseRow sceneRows[] = {
     // Test keys.

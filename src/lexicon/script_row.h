@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "lexicon/sense_state.h"
 #include "lexicon/small_list.h"
+#include "world/sense_state.h"
 
 namespace quor {
 struct World;

@@ -1,8 +1,8 @@
 # Sources of the sense tables and action scripts.
 list(APPEND QUOR_LEXICON_SOURCES
-  sense_state.cpp
   script_writer.cpp
   shared_handlers.cpp
+  robot_behaviours.cpp
   sense_tables.cpp
   verb_sense_table.cpp
   lesser_verb_tables.cpp

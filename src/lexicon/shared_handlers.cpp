@@ -1,7 +1,7 @@
 #include "lexicon/shared_handlers.h"
 
-#include "lexicon/sense_state.h"
 #include "lexicon/test_lines.h"
+#include "world/sense_state.h"
 #include "world/world.h"
 
 namespace quor::lexicon {

@@ -19,10 +19,10 @@ void DeviceContext::selectBrush(const Brush& brush) {
     record(DrawCall::Op::selectBrush, [&](DrawCall& c) { c.brush = brush; });
 }
 
-int DeviceContext::setRop2(int rop) {
+RasterOp DeviceContext::setRop2(RasterOp rop) {
     record(DrawCall::Op::setRop, [&](DrawCall& c) { c.rop = rop; });
-    if (rop != r2XorPen && rop != r2CopyPen) return 0;
-    const int previous = rop_;
+    if (rop != RasterOp::xorPen && rop != RasterOp::copyPen) return RasterOp::none;
+    const RasterOp previous = rop_;
     rop_ = rop;
     return previous;
 }
@@ -35,7 +35,7 @@ void DeviceContext::moveTo(int x, int y) {
 void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
     std::uint8_t* pixels = surface_->rgb().data();
     const std::uint8_t r = colour.red(), g = colour.green(), b = colour.blue();
-    const bool xorPen = rop_ == r2XorPen;
+    const bool xorPen = rop_ == RasterOp::xorPen;
     for (const Span& s : spans) {
         std::uint8_t* p = pixels + surface_->offset(s.x0, s.y);
         std::uint8_t* const end = pixels + surface_->offset(s.x1, s.y) + 3;

@@ -15,8 +15,10 @@
 namespace quor::platform {
 
 inline constexpr int psSolid = 0;
-inline constexpr int r2XorPen = 7;
-inline constexpr int r2CopyPen = 13;
+
+// How a pen's colour meets the pixels: XOR (drawing twice restores them) or copy. The
+// values are the GDI codes; `none` is the answer to a code that is refused.
+enum class RasterOp : int { none = 0, xorPen = 7, copyPen = 13 };
 
 struct Pen {
     int style = psSolid;
@@ -53,7 +55,7 @@ struct DrawCall {
     enum class Op { selectPen, setRop, moveTo, lineTo, ellipse, selectBrush, selectFont, setBkColor, setTextColor, textOut };
     Op op = Op::moveTo;
     Pen pen;                  // selectPen
-    int rop = 0;              // setRop
+    RasterOp rop = RasterOp::none;  // setRop
     int x = 0, y = 0;         // moveTo, lineTo, textOut; ellipse: left, top
     int right = 0, bottom = 0;  // ellipse
     Brush brush;              // selectBrush
@@ -75,8 +77,8 @@ public:
     void selectPen(const Pen& pen);
     void selectBrush(const Brush& brush);
     // Accepts the XOR and the copy operation and returns the previous one; any other code
-    // is refused (0) and changes nothing.
-    int setRop2(int rop);
+    // is refused (none) and changes nothing.
+    RasterOp setRop2(RasterOp rop);
     void moveTo(int x, int y);
     // From the current position to (x, y), which becomes the current position.
     void lineTo(int x, int y);
@@ -91,7 +93,7 @@ public:
     void textOut(int x, int y, std::string_view gbk);
 
     const Pen& pen() const { return pen_; }
-    int rop() const { return rop_; }
+    RasterOp rop() const { return rop_; }
     Point position() const { return position_; }
     const FontSpec& font() const { return font_; }
     Colorref textColour() const { return textColour_; }
@@ -122,7 +124,7 @@ private:
 
     Pen pen_{psSolid, 1, {}};
     Brush brush_;
-    int rop_ = r2CopyPen;
+    RasterOp rop_ = RasterOp::copyPen;
     Point position_;
     FontSpec font_;
     Colorref textColour_{};

@@ -12,7 +12,6 @@ class Snapshots {
 public:
     explicit Snapshots(std::optional<std::filesystem::path> dir) : dir_(std::move(dir)) {}
 
-    bool enabled() const { return dir_.has_value(); }
     // Writes DIR/scene-00001.png, -00002.png, ...; the path written, or nullopt when
     // snapshots are off or the picture could not be written.
     std::optional<std::filesystem::path> write(const Surface& surface);

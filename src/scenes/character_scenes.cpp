@@ -22,7 +22,7 @@ constexpr int takeAppleEvent = 103;
 
 void triangleAfterTakingApple(World& world, SceneContext& ctx) {
     if (world.followUp.predObjEvent == takeAppleEvent)
-        drawing::drawTriangle(ctx.dc, ctx.pen, platform::r2XorPen, 2.0f, 400, 700);
+        drawing::drawTriangle({ctx.dc, platform::RasterOp::xorPen, 2.0f, 400, 700});
 }
 
 template <const DetailedMotion& motion>
@@ -98,7 +98,7 @@ void lowerArmBesideSecond(World& world, SceneContext& ctx) {
     for (int i = 0; i < 3; ++i) drawFigure(ctx, halfReachPose, at);
 }
 
-void holdTick(World&, SceneContext& ctx) { drawing::drawTick(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, 300, 700); }
+void holdTick(World&, SceneContext& ctx) { drawing::drawTick({ctx.dc, platform::RasterOp::xorPen, 0.5f, 300, 700}); }
 
 // Codes 0-14, 19 and 20.
 constexpr auto characterQuestionCodes = joinRows(walkAndTakeRows, std::array<CodeRow, 11>{{

@@ -237,7 +237,7 @@ void applyMove(DetailedFigurePose& stored, DetailedFigurePose& drawn, const Move
 }
 
 void drawDetailed(World& world, SceneContext& ctx, const DetailedFigurePose& pose) {
-    drawing::drawDetailedFigure(world.os.console, ctx.dc, ctx.pen, platform::r2XorPen, pose);
+    drawing::drawDetailedFigure(world.os.console, ctx.dc, platform::RasterOp::xorPen, pose);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #pragma once
 #include <optional>
 
-#include "scenes/scene_state.h"
+#include "world/scene_state.h"
 
 namespace quor {
 struct World;

@@ -18,7 +18,7 @@ using lexicon::ScriptCursors;
 void drawClauseLink(World& world, SceneContext& ctx, ClauseLinkSlotId id) {
     const lexicon::ClauseLinkSlot& slot = world.senses.clauseLink(id);
     const std::string_view mark(slot.mark.data(), slot.mark.size());
-    drawing::drawLevelLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, mark, slot.level,
+    drawing::drawLevelLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, mark, slot.level,
                             slot.value, 80, 600);
 }
 void showClauseLinkB(World& world, SceneContext& ctx) {

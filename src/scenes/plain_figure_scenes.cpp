@@ -18,7 +18,7 @@ void showFigure(World& world) { world.scene.flags.figureShown = 1; }
 ScreenPoint shifted(ScreenPoint p, int dx) { return {p.x + dx, p.y}; }
 
 void drawAppleAt(SceneContext& ctx, ScreenPoint at, float scale, float stem) {
-    drawing::drawApple(ctx.dc, ctx.pen, platform::r2XorPen, scale, at.x, at.y, 0, stem);
+    drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, scale, at.x, at.y}, 0, stem);
 }
 
 void toggleWhenUnshown(World& world, SceneContext&) {
@@ -29,7 +29,7 @@ void toggleWhenUnshown(World& world, SceneContext&) {
 void markHeldObject(World& world, SceneContext& ctx) {
     if (!unshown(world)) return;
     const ScreenPoint at = shifted(world.scene.heldObjectPos, 100);
-    drawing::drawBarDot(ctx.dc, ctx.pen, platform::r2XorPen, 2, at.x, at.y);
+    drawing::drawBarDot({ctx.dc, platform::RasterOp::xorPen, 2, at.x, at.y});
     toggleFigureShown(world);
 }
 

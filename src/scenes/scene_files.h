@@ -6,7 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "scenes/scene_state.h"
+#include "world/scene_state.h"
 
 namespace quor::scenes {
 

@@ -2,14 +2,13 @@
 // scene family that plays it. Every dispatch of a scene's key plays its entry once (one
 // scene step) and is counted; an entry whose scene is not built yet does nothing else.
 #pragma once
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "scenes/actor_scenes.h"
 #include "scenes/character_scenes.h"
+#include "world/scene_calls.h"
 
 namespace quor {
 struct World;
@@ -166,9 +165,7 @@ inline constexpr SceneEntry sceneRegistry[] = {
 };
 
 inline constexpr std::size_t sceneCount = std::size(sceneRegistry);
-static_assert(sceneCount <= 256, "a scene id fits its byte");
-
-enum class SceneId : std::uint8_t {};
+static_assert(sceneCount <= sceneIdCapacity, "a scene id fits its byte");
 
 constexpr std::optional<SceneId> findScene(std::string_view name) {
     for (std::size_t i = 0; i < sceneCount; ++i)
@@ -184,12 +181,6 @@ consteval SceneId sceneNamed(std::string_view name) {
 }
 
 constexpr std::string_view sceneName(SceneId id) { return sceneRegistry[static_cast<std::size_t>(id)].name; }
-
-// How often each scene was played in this run.
-struct SceneCalls {
-    std::array<int, sceneCount> counts{};
-    int of(SceneId id) const { return counts[static_cast<std::size_t>(id)]; }
-};
 
 // One step of a scene: counts the call, then runs the scene's body.
 void playScene(World& world, SceneId id);

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "lexicon/sense_state.h"
+#include "world/sense_state.h"
 #include "platform/device_context.h"
 #include "scenes/scene_registry.h"
-#include "scenes/scene_state.h"
+#include "world/scene_state.h"
 
 namespace quor {
 struct World;

@@ -174,29 +174,28 @@ void drawCountStepLabel(World& world, SceneContext& ctx) {
     if (!world.senses.actionCountOn) return;
     StepBookkeeping& book = world.scene.book;
     ++book.actionCount;
-    drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, book.actionCount, 50, 500);
+    drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, book.actionCount, 50, 500);
 }
 
 void drawStepLabels(World& world, SceneContext& ctx) {
     drawCountStepLabel(world, ctx);
     if (world.senses.elapsedTimeOn) {
-        StepBookkeeping& book = world.scene.book;
         stopClock(world);
-        drawing::drawElapsedLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, book.elapsedStart,
-                                  book.elapsedEnd, 50, 550);
+        drawing::drawElapsedLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, world.scene.book.elapsedStart,
+                                  50, 550);
     }
 }
 
 void drawFigure(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawStickFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawStickFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, pose);
 }
 
 void drawPlain(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawPlainFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawPlainFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, ctx.pen, pose);
 }
 
 void drawSprite(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenPoint at) {
-    drawing::drawSpriteFigure(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, at.x, at.y, pose);
+    drawing::drawSpriteFigure({ctx.dc, platform::RasterOp::xorPen, 0.5f, at.x, at.y}, pose);
 }
 
 void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }

@@ -18,7 +18,7 @@ constexpr ScreenPoint spritePlace{260, 700};
 constexpr int rowApples = 2;
 
 void appleAt(SceneContext& ctx, ScreenPoint at) {
-    drawing::drawApple(ctx.dc, ctx.pen, platform::r2XorPen, 6.0f, at.x, at.y, 0, 1.57f);
+    drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, 6.0f, at.x, at.y}, 0, 1.57f);
 }
 bool unshown(World& world) { return world.scene.flags.figureShown == 0; }
 void show(World& world) { world.scene.flags.figureShown = 1; }
@@ -46,7 +46,7 @@ void bentSprite(World&, SceneContext& ctx) { drawSprite(ctx, arrivalPose, sprite
 void standingSprite(World&, SceneContext& ctx) { drawSprite(ctx, standingPose, spritePlace); }
 void standingSpriteAndBarDot(World& world, SceneContext& ctx) {
     standingSprite(world, ctx);
-    drawing::drawBarDot(ctx.dc, ctx.pen, platform::r2XorPen, 1.5f, 280, 700);
+    drawing::drawBarDot({ctx.dc, platform::RasterOp::xorPen, 1.5f, 280, 700});
 }
 
 void showRow(World& world, SceneContext& ctx) {
@@ -81,7 +81,7 @@ void redrawHeldApples(World& world, SceneContext& ctx) {
 void askHowMany(World& world, SceneContext& ctx) {
     if (world.senses.howManyNumeralFlag == 1) {
         appleAt(ctx, {60, 520});
-        drawing::drawQueryLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, "", 80, 500);
+        drawing::drawQueryLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, "", 80, 500);
     }
     show(world);
 }

@@ -15,7 +15,7 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-constexpr int xorPen = platform::r2XorPen;
+constexpr auto xorPen = platform::RasterOp::xorPen;
 
 // The sprite 精灵 of an exclamation publishes its left hand between poses 5 and 6.
 void takeArmsDownShowingLeftHand(World& world, SceneContext& ctx) {
@@ -34,14 +34,14 @@ constexpr auto walkInRows = joinRows(
 
 template <int x, int y>
 void barAt(World&, SceneContext& ctx) {
-    drawing::drawBar(ctx.dc, ctx.pen, xorPen, 6.0f, x, y);
+    drawing::drawBar({ctx.dc, xorPen, 6.0f, x, y});
 }
 void questionMarkAt270(World&, SceneContext& ctx) {
-    drawing::drawQuestionMark(ctx.dc, ctx.pen, xorPen, 1.57f, 270, 700, 0.8f, 1.9f);
+    drawing::drawQuestionMark({ctx.dc, xorPen, 1.57f, 270, 700}, 0.8f, 1.9f);
 }
-void barDotAt280(World&, SceneContext& ctx) { drawing::drawBarDot(ctx.dc, ctx.pen, xorPen, 1.5f, 280, 700); }
-void bigTickAt280(World&, SceneContext& ctx) { drawing::drawTick(ctx.dc, ctx.pen, xorPen, 1.5f, 280, 700); }
-void tickAt380(World&, SceneContext& ctx) { drawing::drawTick(ctx.dc, ctx.pen, xorPen, 0.5f, 380, 700); }
+void barDotAt280(World&, SceneContext& ctx) { drawing::drawBarDot({ctx.dc, xorPen, 1.5f, 280, 700}); }
+void bigTickAt280(World&, SceneContext& ctx) { drawing::drawTick({ctx.dc, xorPen, 1.5f, 280, 700}); }
+void tickAt380(World&, SceneContext& ctx) { drawing::drawTick({ctx.dc, xorPen, 0.5f, 380, 700}); }
 
 template <int x>
 void standAt(World&, SceneContext& ctx) {
@@ -87,18 +87,18 @@ std::string annotationTail(const analysis::WordSlot& slot) {
 
 constexpr int attributive = 4, adverbial = 5, complement = 6;
 
-void smallTick(SceneContext& ctx, int x) { drawing::drawTick(ctx.dc, ctx.pen, xorPen, 0.48f, x, 700); }
+void smallTick(SceneContext& ctx, int x) { drawing::drawTick({ctx.dc, xorPen, 0.48f, x, 700}); }
 
 void phraseMarks(World& world, SceneContext& ctx) {
-    const auto& slots = world.slots;
+    const auto& slots = world.sentence.slots;
     if (const std::string a = annotationTail(slots.slot(attributive, 1)); a == "m" || a == "q")
-        for (int i = 0; i < 3; ++i) drawing::drawApple(ctx.dc, ctx.pen, xorPen, 6.0f, 450 + 5 * i, 700, 0, 1.57f);
+        for (int i = 0; i < 3; ++i) drawing::drawApple({ctx.dc, xorPen, 6.0f, 450 + 5 * i, 700}, 0, 1.57f);
     const std::string adv1 = annotationTail(slots.slot(adverbial, 1)), adv2 = annotationTail(slots.slot(adverbial, 2));
     if (adv1 == "p" && adv2 == "f") {
         smallTick(ctx, 480);
     } else if (adv1 == "p" && adv2 == "r") {
         smallTick(ctx, 480);
-        drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, 99, 480, 730);
+        drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, 99, 480, 730);
     }
     if (slots.slot(complement, 1).token == "很_ss00600400d" && slots.slot(complement, 2).token == "多_ss00600400adj")
         for (const int x : {480, 500, 540, 560}) smallTick(ctx, x);

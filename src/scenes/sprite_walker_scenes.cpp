@@ -24,7 +24,7 @@ void straightenAtWalkEnd(World& world, SceneContext& ctx) {
 void markLeftHand(World& world, SceneContext& ctx) {
     if (!takeFigureShown(world)) return;
     const ScreenPoint h = world.followUp.leftHandPos;
-    drawing::drawQuestionMark(ctx.dc, ctx.pen, platform::r2XorPen, 0.5f, h.x, h.y, 1.57f, 0.78f);
+    drawing::drawQuestionMark({ctx.dc, platform::RasterOp::xorPen, 0.5f, h.x, h.y}, 1.57f, 0.78f);
 }
 
 // The statement and the question: codes 0-13 and 30.

@@ -17,7 +17,7 @@ constexpr ScreenPoint drinker{300, 700};
 constexpr ScreenPoint helper{260, 700};
 
 void countLabel(World& world, SceneContext& ctx, int y) {
-    drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen,
+    drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc,
                             world.scene.book.actionCount, 500, y);
 }
 void drinkerFigure(SceneContext& ctx) { drawPlain(ctx, plainPose, drinker); }
@@ -27,7 +27,7 @@ void showCount(World& world, SceneContext& ctx) { countLabel(world, ctx, 100); }
 // 18 frames with the apple at the hand, then 19 without; each pair of drawings cancels.
 void drink(World& world, SceneContext& ctx) {
     const ScreenPoint apple = world.scene.rightHandPos;
-    const auto drawApple = [&] { drawing::drawApple(ctx.dc, ctx.pen, platform::r2XorPen, 6, apple.x, apple.y, 0, 1.57f); };
+    const auto drawApple = [&] { drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, 6, apple.x, apple.y}, 0, drawing::quarterTurn); };
     for (int frame = 8; frame <= 25; ++frame) {
         drawApple();
         countLabel(world, ctx, 150);
@@ -93,7 +93,7 @@ constexpr CodeRow drinkCodes[] = {
 };
 
 void showSeenCaption(World& world, SceneContext& ctx) {
-    drawing::drawBigText({world.labels, world.os.clock, world.os.delay}, ctx.dc, ctx.pen, "所见---", 300, 700);
+    drawing::drawBigText({world.labels, world.os.clock, world.os.delay}, ctx.dc, "所见---", 300, 700);
 }
 
 constexpr CodeRow seenCodes[] = {{0, showSeenCaption}, {1}};

@@ -36,7 +36,7 @@ void drawTwice(World& world, SceneContext& ctx, Mover mover, int x, int y, const
     for (int i = 0; i < 2; ++i) {
         if (mover == Mover::figure) drawFigure(ctx, pose, {x, y});
         else if (mover == Mover::sprite) drawSprite(ctx, pose, {x, y});
-        else drawing::drawShortBarDot(ctx.dc, ctx.pen, platform::r2XorPen, 0.2f, x, y);
+        else drawing::drawShortBarDot({ctx.dc, platform::RasterOp::xorPen, 0.2f, x, y});
         if (i == 0) paceFrame(world);
     }
 }

@@ -1,24 +1,30 @@
 // The whole state of a run, gathered per subsystem. The main routine owns one World;
-// every routine and handler works on the part it needs; tests build a fresh one.
+// every routine and handler works on the part it needs; tests build a fresh one. The
+// lexicon's tables are built from the lexicon's rows, so the lexicon owns them and the
+// world only refers to them, as it does to the platform.
 #pragma once
-#include "analysis/check_state.h"
-#include "analysis/word_slots.h"
-#include "drawing/text_labels.h"
-#include "intake/intake_state.h"
-#include "intake/main_window.h"
-#include "lexicon/follow_up_state.h"
-#include "lexicon/word_tables.h"
-#include "lexicon/sense_state.h"
-#include "lexicon/sense_tables.h"
 #include "platform/platform.h"
-#include "scenes/scene_registry.h"
-#include "scenes/scene_state.h"
+#include "world/check_state.h"
+#include "world/follow_up_state.h"
+#include "world/intake_state.h"
+#include "world/label_buffers.h"
+#include "world/main_window_state.h"
 #include "world/robot.h"
+#include "world/scene_calls.h"
+#include "world/scene_state.h"
+#include "world/sense_state.h"
+#include "world/sentence_state.h"
 
 namespace quor {
 
+namespace lexicon {
+struct WordTables;
+struct SenseTables;
+}  // namespace lexicon
+
 struct World {
-    explicit World(platform::Platform& platform) : os(platform) {}
+    World(platform::Platform& platform, lexicon::WordTables& words, lexicon::SenseTables& senses)
+        : os(platform), wordTables(words), senseTables(senses) {}
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -28,12 +34,12 @@ struct World {
     drawing::LabelBuffers labels;
     Robot robotObject;
     RobotVariant robotVariantObject;
-    lexicon::WordTables wordTables;
+    lexicon::WordTables& wordTables;
     lexicon::FollowUpState followUp;
-    analysis::WordSlots slots;
+    SentenceState sentence;
     analysis::CheckState checks;
     lexicon::SenseState senses;
-    lexicon::SenseTables senseTables;
+    lexicon::SenseTables& senseTables;
     scenes::SceneCalls sceneCalls;
     scenes::SceneState scene;
 };

@@ -20,7 +20,7 @@ CheckSlots slotWith(int k, PairSlot slot) {
     return slots;
 }
 
-constexpr std::array<int, 7> allPresent{1, 1, 1, 1, 1, 1, 1};
+constexpr GateCounts allPresent{1, 1, 1, 1, 1, 1, 1};
 
 TEST(CollocationCheck, TheRunPhraseIsJudgedOnlyWhenThePairPhraseExistsToo) {
     struct Case { PairSlot slot; const char* judged; };
@@ -54,7 +54,7 @@ TEST(CollocationCheck, ImproperVerdictsCountAndGatesDecideTheSentenceCount) {
     auto noObject = allPresent;
     noObject[C::object] = 0;
     collocationCheck(t.world, attrObj, slotWith(3, unknown), noObject);
-    const auto& counters = t.world.checks.counters;
+    const auto& counters = t.world.sentence.counters;
     EXPECT_EQ(counters.checkImproperCounts[0][static_cast<int>(CheckKind::attrObj)], 2);
     EXPECT_EQ(counters.improperCollocationCount[0], 1);
     EXPECT_EQ(t.log(), "----定语-宾语 的搭配判断：两个西瓜---定语宾语--搭配不当。---wdj---1---wdj---"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/collocation_check.h"
 #include "analysis/embedded_clause_gate.h"
 #include "analysis/group_analyses.h"
 #include "analysis/one_group_split.h"
@@ -34,7 +35,7 @@ const std::string withModifiers =
 // Nested codes per position, as the token loop records them for words inside embedded
 // clauses; every other position has none.
 void recordNestedCodes(World& world, const std::vector<int>& codes) {
-    auto& c = world.intake.components;
+    auto& c = world.sentence.components;
     for (std::size_t p = 0; p < codes.size(); ++p) {
         c.mainNestedComponentAt[p] = codes[p];
         if (codes[p] > 0) c.lists[static_cast<std::size_t>(5 + codes[p])].append(static_cast<int>(p));
@@ -53,7 +54,7 @@ TEST(EmbeddedClauseGate, ASentenceWithoutNestedWordsPrintsOnlyTheBanner) {
     const std::size_t before = t.log().size();
     analyseEmbeddedClauses(t.world);
     EXPECT_EQ(logSince(t, before), gateBanner);
-    EXPECT_EQ(t.world.checks.embedded.embeddedGroupCount, 0);
+    EXPECT_EQ(t.world.sentence.embedded.embeddedGroupCount, 0);
 }
 
 TEST(EmbeddedClauseGate, GroupsAreTheRunsOfNestedWordsEndedWithinTheFirstTwentyPositions) {
@@ -82,7 +83,7 @@ TEST(EmbeddedClauseGate, GroupsAreTheRunsOfNestedWordsEndedWithinTheFirstTwentyP
         TestWorld t;
         recordNestedCodes(t.world, c.codes);
         analyseEmbeddedClauses(t.world);
-        const auto& e = t.world.checks.embedded;
+        const auto& e = t.world.sentence.embedded;
         std::vector<int> expected = c.runLengths;
         expected.resize(maxRunLengths, 0);
         EXPECT_EQ(std::vector<int>(e.runLengths.begin(), e.runLengths.end()), expected) << c.what;
@@ -109,23 +110,23 @@ TEST(EmbeddedClauseGate, RoleCountsAreTheWordsOfAClauseFillingTheRole) {
         TestWorld t;
         classifyTokens(t.world, c.tagged, c.tokens);
         analyseEmbeddedClauses(t.world);
-        EXPECT_EQ(t.world.checks.embedded.embeddedRoleCounts, c.roles) << c.what;
-        EXPECT_EQ(t.world.checks.embedded.roleCountOf(C::object), c.roles[3]) << c.what;
-        EXPECT_EQ(t.world.checks.embedded.roleCountOf(C::predicate), 0) << c.what;
+        EXPECT_EQ(t.world.sentence.embedded.embeddedRoleCounts, c.roles) << c.what;
+        EXPECT_EQ(t.world.sentence.embedded.roleCountOf(C::object), c.roles[3]) << c.what;
+        EXPECT_EQ(t.world.sentence.embedded.roleCountOf(C::predicate), 0) << c.what;
     }
 }
 
 TEST(EmbeddedClauseGate, NothingOfAnEarlierSentenceRemains) {
     TestWorld t;
     classifyTokens(t.world, objectClause, 6);
-    t.world.checks.embedded.runLengths = {5, 5, 5, 5, 5, 5};
+    t.world.sentence.embedded.runLengths = {5, 5, 5, 5, 5, 5};
     analyseEmbeddedClauses(t.world);
-    EXPECT_EQ(t.world.checks.embedded.runLengths, (std::array<int, maxRunLengths>{3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t.world.sentence.embedded.runLengths, (std::array<int, maxRunLengths>{3, 0, 0, 0, 0, 0}));
 
     advanceSentence(t.world);
-    EXPECT_EQ(t.world.checks.embedded.embeddedGroupCount, 0);
-    EXPECT_EQ(t.world.checks.embedded.runLengths, (std::array<int, maxRunLengths>{}));
-    EXPECT_EQ(t.world.checks.embedded.embeddedRoleCounts, (std::array<int, 4>{}));
+    EXPECT_EQ(t.world.sentence.embedded.embeddedGroupCount, 0);
+    EXPECT_EQ(t.world.sentence.embedded.runLengths, (std::array<int, maxRunLengths>{}));
+    EXPECT_EQ(t.world.sentence.embedded.embeddedRoleCounts, (std::array<int, 4>{}));
 }
 
 // The texts of one component at one level, as far as they are filled.
@@ -190,7 +191,7 @@ TEST(OneGroupAnalysis, MainClauseVerdictsCountInRowZeroAndTheGroupsInRowOne) {
     TestWorld t;
     classifyTokens(t.world, withModifiers, 8);
     analyseEmbeddedClauses(t.world);
-    const auto& counters = t.world.checks.counters;
+    const auto& counters = t.world.sentence.counters;
     const auto improper = [&](int row, CheckKind kind) {
         return counters.checkImproperCounts[static_cast<std::size_t>(row)][static_cast<std::size_t>(kind)];
     };
@@ -211,11 +212,11 @@ TEST(OneGroupAnalysis, RunsOnlyForExactlyOneGroup) {
     classifyTokens(t.world, objectClause, 6);
     const std::size_t before = t.log().size();
     for (int groups : {0, 2, 3}) {
-        t.world.checks.embedded.embeddedGroupCount = groups;
+        t.world.sentence.embedded.embeddedGroupCount = groups;
         analyseOneGroup(t.world);
         EXPECT_EQ(logSince(t, before), "") << groups;
     }
-    t.world.checks.embedded.embeddedGroupCount = 1;
+    t.world.sentence.embedded.embeddedGroupCount = 1;
     analyseOneGroup(t.world);
     EXPECT_EQ(logSince(t, before).rfind(oneGroupBanner, 0), 0u);
 }

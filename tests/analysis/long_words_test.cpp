@@ -11,7 +11,7 @@
 #include "analysis/phrase_test_slots.h"
 #include "analysis/run_phrases.h"
 #include "analysis/slot_distribution.h"
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::analysis {
 namespace {

@@ -20,7 +20,7 @@ void forEachToken(World& world, const std::string& tagged, int tokens, Step&& st
     intake::indexTaggedText(in.text);
     in.book.sentenceLastToken = tokens - 1;
     for (int t = 0; t < tokens; ++t) {
-        intake::cutToken(in);
+        intake::cutToken(in, world.sentence.values);
         step();
         ++in.book.tokenIndex;
     }
@@ -30,7 +30,7 @@ void forEachToken(World& world, const std::string& tagged, int tokens, Step&& st
 inline void classifyTokens(World& world, const std::string& tagged, int tokens) {
     forEachToken(world, tagged, tokens, [&] {
         analysis::classifyWord(world);
-        intake::recordComponents(world.intake);
+        intake::recordComponents(world.intake.current, world.sentence.components);
     });
 }
 

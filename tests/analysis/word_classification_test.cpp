@@ -15,7 +15,7 @@ using C = intake::Component;
 TEST(WordClassification, WordsFillTheSlotsTheirDigitsNameWithTheirTablesCategory) {
     TestWorld t;
     classifyTokens(t.world, "我_ss00100400rr$吃_ss00200400v$苹果_ss00300400n$", 3);
-    const auto& s = t.world.slots;
+    const auto& s = t.world.sentence.slots;
     EXPECT_EQ(s.of(C::subject).count, 1);
     EXPECT_EQ(s.slot(C::subject, 1).token, "我_ss00100400rr");
     EXPECT_EQ(s.slot(C::subject, 1).word, "我");
@@ -43,14 +43,14 @@ TEST(WordClassification, CategoriesComeFromTheTableTheTagLetterSelects) {
     for (const auto& c : cases) {
         TestWorld t;
         classifyTokens(t.world, std::string(c.token) + "$", 1);
-        EXPECT_EQ(t.world.slots.slot(c.component, 1).category, c.category) << c.token;
+        EXPECT_EQ(t.world.sentence.slots.slot(c.component, 1).category, c.category) << c.token;
     }
 }
 
 TEST(WordClassification, ANestedWordFillsItsOwnRoleAtTheEmbeddedLevel) {
     TestWorld t;
     classifyTokens(t.world, "她_ss00310600rr$苹果_ss00330400n$", 2);
-    const auto& s = t.world.slots;
+    const auto& s = t.world.sentence.slots;
     EXPECT_EQ(s.slot(C::object, 1).word, "她");
     EXPECT_EQ(s.slot(C::object, 1).category, "人类");
     EXPECT_EQ(s.slot(C::subject, 1).word, "");
@@ -67,10 +67,10 @@ TEST(WordClassification, ANinthWordIsCountedButGetsNoSlot) {
     std::string text;
     for (int i = 0; i < 9; ++i) text += std::string(i == 8 ? "他" : "我") + "_ss00100400" + (i == 8 ? "ry" : "rr") + "$";
     classifyTokens(t.world, text, 9);
-    const auto& subject = t.world.slots.of(C::subject);
+    const auto& subject = t.world.sentence.slots.of(C::subject);
     EXPECT_EQ(subject.count, 9);
     EXPECT_EQ(subject.tags[8], "ry");
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(t.world.slots.slot(C::subject, k).word, "我");
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(t.world.sentence.slots.slot(C::subject, k).word, "我");
 }
 
 TEST(WordClassification, APredicateSetsDialogueModeAndSentenceTypeFromItsOwnDigits) {
@@ -83,8 +83,8 @@ TEST(WordClassification, APredicateSetsDialogueModeAndSentenceTypeFromItsOwnDigi
     for (const auto& c : cases) {
         TestWorld t;
         classifyTokens(t.world, c.text, 2);
-        EXPECT_EQ(t.world.intake.values.dialogueMode, c.dialogueMode) << c.text;
-        EXPECT_EQ(t.world.intake.values.sentenceType, c.sentenceType) << c.text;
+        EXPECT_EQ(t.world.sentence.values.dialogueMode, c.dialogueMode) << c.text;
+        EXPECT_EQ(t.world.sentence.values.sentenceType, c.sentenceType) << c.text;
     }
 }
 
@@ -100,8 +100,8 @@ TEST(WordClassification, TheSubjectsFirstWordIsShownToTheSubjectNounTableAgain) 
 TEST(WordClassification, TheAdvanceEmptiesWordsButKeepsAnnotationsAndTags) {
     TestWorld t;
     classifyTokens(t.world, "我_ss00100400rr$", 1);
-    t.world.slots.reset();
-    const auto& s = t.world.slots;
+    t.world.sentence.slots.reset();
+    const auto& s = t.world.sentence.slots;
     EXPECT_EQ(s.of(C::subject).count, 0);
     EXPECT_EQ(s.slot(C::subject, 1).word, "");
     EXPECT_EQ(s.slot(C::subject, 1).token, "");

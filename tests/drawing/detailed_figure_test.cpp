@@ -19,7 +19,7 @@ struct Drawn {
     std::vector<std::array<int, 4>> ellipses;
 
     explicit Drawn(const DetailedFigurePose& pose) {
-        drawDetailedFigure(t.os.console, dc, Pen{}, platform::r2XorPen, pose);
+        drawDetailedFigure(t.os.console, dc, RasterOp::xorPen, pose);
         strokes = quor::testing::strokesOf(dc.trace());
         for (const auto& c : dc.trace())
             if (c.op == platform::DrawCall::Op::ellipse) ellipses.push_back({c.x, c.y, c.right, c.bottom});
@@ -65,7 +65,7 @@ TEST(DetailedFigure, RestPoseFrameAndTrunkOutline) {
         EXPECT_EQ(d.arm(36 + i).pen.colour.value, 0x000032u);
     }
     EXPECT_EQ(d.ellipses.size(), 5u);  // eyes and mouth only
-    EXPECT_EQ(d.strokes.front().rop, platform::r2XorPen);
+    EXPECT_EQ(d.strokes.front().rop, RasterOp::xorPen);
     EXPECT_EQ(d.dc.trace().front().op, platform::DrawCall::Op::setRop);
 }
 
@@ -160,9 +160,9 @@ TEST(DetailedFigure, DrawingTwiceUnderXorRestoresThePixels) {
     platform::Surface s(1200, 900, {0x204060});
     platform::DeviceContext dc(s, nullptr, false);
     const platform::Surface before = s;
-    drawDetailedFigure(t.os.console, dc, Pen{}, platform::r2XorPen, p);
+    drawDetailedFigure(t.os.console, dc, RasterOp::xorPen, p);
     EXPECT_FALSE(std::equal(before.rgb().begin(), before.rgb().end(), s.rgb().begin()));
-    drawDetailedFigure(t.os.console, dc, Pen{}, platform::r2XorPen, p);
+    drawDetailedFigure(t.os.console, dc, RasterOp::xorPen, p);
     EXPECT_TRUE(std::equal(before.rgb().begin(), before.rgb().end(), s.rgb().begin()));
 }
 

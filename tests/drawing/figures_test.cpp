@@ -25,7 +25,7 @@ void expectStrokes(const std::vector<Stroke>& got, const std::vector<Expected>& 
         EXPECT_EQ(got[i].pen.colour.value, want[i].colour);
         EXPECT_EQ(got[i].from, (platform::Point{want[i].x1, want[i].y1}));
         EXPECT_EQ(got[i].to, (platform::Point{want[i].x2, want[i].y2}));
-        EXPECT_EQ(got[i].rop, platform::r2XorPen);
+        EXPECT_EQ(got[i].rop, RasterOp::xorPen);
     }
 }
 
@@ -38,7 +38,7 @@ const Pen scenePen{platform::psSolid, 7, {0x123456}};
 
 TEST(StickFigure, StandingPoseStrokeByStroke) {
     Canvas c;
-    drawStickFigure(c.dc, scenePen, platform::r2XorPen, 0.5f, 200, 300, standingPose);
+    drawStickFigure({c.dc, RasterOp::xorPen, 0.5f, 200, 300}, standingPose);
     constexpr std::uint32_t R = 0x0000FF, M = 0xFF00FF;
     expectStrokes(strokesOf(c.dc.trace()), {
         {10, M, 200, 300, 200, 200}, {3, R, 200, 200, 214, 170}, {3, R, 214, 170, 200, 140},
@@ -59,7 +59,7 @@ TEST(StickFigure, StandingPoseStrokeByStroke) {
 
 TEST(StickFigure, TruncationGoesTowardZero) {
     Canvas c;
-    drawStickFigure(c.dc, scenePen, platform::r2XorPen, 0.5f, 0, 0, standingPose);
+    drawStickFigure({c.dc, RasterOp::xorPen, 0.5f, 0, 0}, standingPose);
     const auto s = strokesOf(c.dc.trace());
     EXPECT_EQ(s[0].to, (platform::Point{0, -99}));
     EXPECT_EQ(s[3].to, (platform::Point{-25, -123}));
@@ -75,7 +75,7 @@ TEST(StickFigure, PenWidthsTruncateAfterTheProduct) {
         Canvas c;
         StickFigurePose pose = standingPose;
         pose.faceWidth2 = w.faceWidth2;
-        drawStickFigure(c.dc, scenePen, platform::r2XorPen, w.scale, 200, 300, pose);
+        drawStickFigure({c.dc, RasterOp::xorPen, w.scale, 200, 300}, pose);
         const auto s = strokesOf(c.dc.trace());
         EXPECT_EQ(s[0].pen.width, w.trunk) << w.scale;
         EXPECT_EQ(s[6].pen.width, w.face2) << w.faceWidth2;
@@ -87,7 +87,7 @@ TEST(StickFigure, EqualHandValuesCancelUnderXor) {
     Canvas c;
     StickFigurePose pose = standingPose;
     pose.hand1b = pose.hand1a;
-    drawStickFigure(c.dc, scenePen, platform::r2XorPen, 0.5f, 200, 300, pose);
+    drawStickFigure({c.dc, RasterOp::xorPen, 0.5f, 200, 300}, pose);
     const auto s = strokesOf(c.dc.trace());
     EXPECT_EQ(s[15], s[16]);
     // The middle of the hand strokes shows the black beneath.
@@ -99,7 +99,7 @@ TEST(StickFigure, AStrokeWithAnEndOutOfRangeIsSkipped) {
     Canvas c;
     StickFigurePose pose = standingPose;
     pose.upperArm1 = 1.0f;
-    drawStickFigure(c.dc, scenePen, platform::r2XorPen, 0.5f, 1073741800, 300, pose);
+    drawStickFigure({c.dc, RasterOp::xorPen, 0.5f, 1073741800, 300}, pose);
     const auto s = strokesOf(c.dc.trace());
     // Points right of 2^30 are never converted: the strokes that need them are left out.
     for (const auto& st : s) {
@@ -109,13 +109,13 @@ TEST(StickFigure, AStrokeWithAnEndOutOfRangeIsSkipped) {
     EXPECT_LT(s.size(), 27u);
     Canvas n;
     pose.trunk = std::numeric_limits<float>::quiet_NaN();
-    drawStickFigure(n.dc, scenePen, platform::r2XorPen, 0.5f, 200, 300, pose);
+    drawStickFigure({n.dc, RasterOp::xorPen, 0.5f, 200, 300}, pose);
     EXPECT_EQ(strokesOf(n.dc.trace()).size(), 8u);  // only the legs and feet do not start from the trunk top
 }
 
 TEST(PlainFigure, PlainPoseStrokeByStrokeWithTheCallersPenOnTheTrunk) {
     Canvas c;
-    drawPlainFigure(c.dc, scenePen, platform::r2XorPen, 3.0f, 300, 700, plainPose);
+    drawPlainFigure({c.dc, RasterOp::xorPen, 3.0f, 300, 700}, scenePen, plainPose);
     constexpr std::uint32_t R = 0x0000FF, Y = 0x00FFFF;
     expectStrokes(strokesOf(c.dc.trace()), {
         {7, 0x123456, 300, 700, 300, 600}, {3, R, 300, 600, 328, 571}, {3, R, 328, 571, 300, 543},
@@ -138,7 +138,7 @@ TEST(PlainFigure, FaceWidthsComeFromTheHeadValues) {
     StickFigurePose pose = plainPose;
     pose.headFront = 0.75f;
     pose.faceWidth1 = 0.1f;
-    drawPlainFigure(c.dc, scenePen, platform::r2XorPen, 0.5f, 300, 700, pose);
+    drawPlainFigure({c.dc, RasterOp::xorPen, 0.5f, 300, 700}, scenePen, pose);
     const auto s = strokesOf(c.dc.trace());
     EXPECT_EQ(s[5].pen.width, 4);
     EXPECT_EQ(s[6].pen.width, 0);
@@ -148,7 +148,7 @@ TEST(SpriteFigure, AllYellowWithATopknotInPlaceOfTheWidestFaceStroke) {
     Canvas c;
     StickFigurePose pose = standingPose;
     pose.upperArm2 = 2.03f;
-    drawSpriteFigure(c.dc, scenePen, platform::r2XorPen, 0.5f, 260, 600, pose);
+    drawSpriteFigure({c.dc, RasterOp::xorPen, 0.5f, 260, 600}, pose);
     const auto s = strokesOf(c.dc.trace());
     ASSERT_EQ(s.size(), 31u);
     for (const auto& st : s) EXPECT_EQ(st.pen.colour.value, 0x00FFFFu);
@@ -177,7 +177,7 @@ TEST(SpriteFigure, AllYellowWithATopknotInPlaceOfTheWidestFaceStroke) {
 
 TEST(StickFigure, RedOverTheMagentaTrunkShowsBlueOnBlack) {
     Canvas c;
-    drawStickFigure(c.dc, scenePen, platform::r2XorPen, 0.5f, 200, 300, standingPose);
+    drawStickFigure({c.dc, RasterOp::xorPen, 0.5f, 200, 300}, standingPose);
     // The trunk alone, and where upper arm 1 runs over it.
     EXPECT_EQ(c.surface.pixel(200, 290).value, 0xFF00FFu);
     EXPECT_EQ(c.surface.pixel(200, 230).value, 0xFF0000u);

@@ -15,7 +15,6 @@ struct Labels {
     quor::testing::TestWorld t;
     platform::DeviceContext& dc = t.os.windows.drawingDc();
     LabelTools tools{t.world.labels, t.os.clock, t.os.delay};
-    const Pen pen{};
 
     DrawnText last() const {
         const auto texts = quor::testing::textsOf(dc.trace());
@@ -47,15 +46,15 @@ TEST(TextLabels, EachDrawerFormatsItsLabelInItsFontAndColours) {
     const auto smallBold = style(20, 20, 700, true, 0x20), largeBold = style(50, 50, 700, true, 0x20);
     const auto level = style(40, 10, 700, true, 0x20), plain = style(20, 0, 400, false, 0);
     const std::vector<Case> cases{
-        {"count 0", [](Labels& l) { drawCountLabel(l.tools, l.dc, l.pen, 0, 50, 500); }, "动作次数=0 ", smallBold, 0xb464c8, 0x96c864},
-        {"negative count", [](Labels& l) { drawCountLabel(l.tools, l.dc, l.pen, -3, 50, 500); }, "动作次数=-3 ", smallBold, 0xb464c8, 0x96c864},
-        {"empty query", [](Labels& l) { drawQueryLabel(l.tools, l.dc, l.pen, "", 400, 700); }, "=->?--", largeBold, 0xb464c8, 0x96c864},
-        {"query", [](Labels& l) { drawQueryLabel(l.tools, l.dc, l.pen, "谁", 400, 700); }, "=谁->?--", largeBold, 0xb464c8, 0x96c864},
-        {"query number", [](Labels& l) { drawQueryNumberLabel(l.tools, l.dc, l.pen, 5, 600, 700); }, "=5->?--", largeBold, 0xb464c8, 0x96c864},
-        {"big", [](Labels& l) { drawBigText(l.tools, l.dc, l.pen, "苹果", 200, 500); }, "苹果", largeBold, 0xb464c8, 0x96c864},
-        {"small", [](Labels& l) { drawSmallText(l.tools, l.dc, l.pen, "我吃苹果", 300, 100); }, "我吃苹果", plain, 0xffffff, 0xff00ff},
-        {"blank", [](Labels& l) { clearTextArea(l.tools, l.dc, l.pen, "我吃苹果", 300, 100); }, std::string(25, ' '), plain, 0xffffff, 0xff00ff},
-        {"level", [](Labels& l) { drawLevelLabel(l.tools, l.dc, l.pen, "他", 2, 2, 80, 600); }, "2层级2他 ", level, 0xb464c8, 0x96c864},
+        {"count 0", [](Labels& l) { drawCountLabel(l.tools, l.dc, 0, 50, 500); }, "动作次数=0 ", smallBold, 0xb464c8, 0x96c864},
+        {"negative count", [](Labels& l) { drawCountLabel(l.tools, l.dc, -3, 50, 500); }, "动作次数=-3 ", smallBold, 0xb464c8, 0x96c864},
+        {"empty query", [](Labels& l) { drawQueryLabel(l.tools, l.dc, "", 400, 700); }, "=->?--", largeBold, 0xb464c8, 0x96c864},
+        {"query", [](Labels& l) { drawQueryLabel(l.tools, l.dc, "谁", 400, 700); }, "=谁->?--", largeBold, 0xb464c8, 0x96c864},
+        {"query number", [](Labels& l) { drawQueryNumberLabel(l.tools, l.dc, 5, 600, 700); }, "=5->?--", largeBold, 0xb464c8, 0x96c864},
+        {"big", [](Labels& l) { drawBigText(l.tools, l.dc, "苹果", 200, 500); }, "苹果", largeBold, 0xb464c8, 0x96c864},
+        {"small", [](Labels& l) { drawSmallText(l.tools, l.dc, "我吃苹果", 300, 100); }, "我吃苹果", plain, 0xffffff, 0xff00ff},
+        {"blank", [](Labels& l) { clearTextArea(l.tools, l.dc, 300, 100); }, std::string(25, ' '), plain, 0xffffff, 0xff00ff},
+        {"level", [](Labels& l) { drawLevelLabel(l.tools, l.dc, "他", 2, 2, 80, 600); }, "2层级2他 ", level, 0xb464c8, 0x96c864},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -71,15 +70,15 @@ TEST(TextLabels, EachDrawerFormatsItsLabelInItsFontAndColours) {
 
 TEST(TextLabels, LongLabelsAreCutToTheirLimitAndTheBuffersNeverOverflow) {
     Labels l;
-    drawQueryLabel(l.tools, l.dc, l.pen, "abcdefghijklmnopqrst", 400, 700);
+    drawQueryLabel(l.tools, l.dc, "abcdefghijklmnopqrst", 400, 700);
     EXPECT_EQ(l.last().text, "=abcdefghijklmnopqrs");
     EXPECT_EQ(l.t.world.labels.shortLabelText, "=abcdefghijklmnopqrs");
-    drawQueryLabel(l.tools, l.dc, l.pen, "ab", 400, 700);
+    drawQueryLabel(l.tools, l.dc, "ab", 400, 700);
     EXPECT_EQ(l.last().text, "=ab->?--");  // nothing of the longer label's tail
-    drawBigText(l.tools, l.dc, l.pen, std::string(150, 'x'), 200, 500);
+    drawBigText(l.tools, l.dc, std::string(150, 'x'), 200, 500);
     EXPECT_EQ(l.last().text, std::string(100, 'x'));
     EXPECT_EQ(l.t.world.labels.longLabelText.size(), longLabelCapacity);
-    drawLevelLabel(l.tools, l.dc, l.pen, "一二三四五六七八九十", 1234567890, 456, 80, 600);
+    drawLevelLabel(l.tools, l.dc, "一二三四五六七八九十", 1234567890, 456, 80, 600);
     EXPECT_EQ(l.t.world.labels.levelLabelText.size(), levelLabelCapacity);
     EXPECT_EQ(l.last().text, "1234567890层级456一");  // 19 of the 20 bytes: no half of 二
 }
@@ -87,7 +86,7 @@ TEST(TextLabels, LongLabelsAreCutToTheirLimitAndTheBuffersNeverOverflow) {
 TEST(TextLabels, AGbkTextCutInsideACharacterDrawsNoHalfCharacter) {
     Labels l;
     // Ten two-byte characters: "=" and 19 bytes fit, the last of them a lone lead byte.
-    drawQueryLabel(l.tools, l.dc, l.pen, "一二三四五六七八九十", 400, 700);
+    drawQueryLabel(l.tools, l.dc, "一二三四五六七八九十", 400, 700);
     EXPECT_EQ(l.t.world.labels.shortLabelText.size(), 20u);
     EXPECT_EQ(l.last().text, "=一二三四五六七八九");
     EXPECT_TRUE(platform::gbkToUtf8Strict(l.last().text).has_value());
@@ -98,7 +97,7 @@ TEST(TextLabels, AGbkTextCutInsideACharacterDrawsNoHalfCharacter) {
 TEST(TextLabels, ElapsedLabelReadsTheClockItself) {
     Labels l;
     const int now = static_cast<int>(l.t.os.clock.millisSinceStart());
-    drawElapsedLabel(l.tools, l.dc, l.pen, now + 1000000, 0, 50, 550);
+    drawElapsedLabel(l.tools, l.dc, now + 1000000, 50, 550);
     const std::string text = l.last().text;
     const std::string head = "过程时间=";
     ASSERT_EQ(text.rfind(head, 0), 0u) << text;
@@ -106,7 +105,7 @@ TEST(TextLabels, ElapsedLabelReadsTheClockItself) {
     const int elapsed = std::stoi(text.substr(head.size()));
     EXPECT_LE(elapsed, -999000);
     EXPECT_GE(elapsed, -1000000);
-    drawElapsedLabel(l.tools, l.dc, l.pen, now, 123456, 50, 550);
+    drawElapsedLabel(l.tools, l.dc, now, 50, 550);
     EXPECT_EQ(l.last().text.rfind("过程时间=", 0), 0u);
     EXPECT_LT(std::stoi(l.last().text.substr(std::string("过程时间=").size())), 60000);
     EXPECT_EQ(l.t.world.labels.elapsedLabelText, l.last().text);
@@ -114,10 +113,10 @@ TEST(TextLabels, ElapsedLabelReadsTheClockItself) {
 
 TEST(TextLabels, TextIsOpaqueAndStaysWhenDrawnTwiceEvenUnderXor) {
     Labels l;
-    l.dc.setRop2(platform::r2XorPen);
-    drawCountLabel(l.tools, l.dc, l.pen, 7, 50, 500);
+    l.dc.setRop2(platform::RasterOp::xorPen);
+    drawCountLabel(l.tools, l.dc, 7, 50, 500);
     const platform::Surface once = l.dc.surface();
-    drawCountLabel(l.tools, l.dc, l.pen, 7, 50, 500);
+    drawCountLabel(l.tools, l.dc, 7, 50, 500);
     EXPECT_TRUE(std::equal(once.rgb().begin(), once.rgb().end(), l.dc.surface().rgb().begin()));
     // The cells carry the background colour, the strokes the text colour.
     int background = 0, text = 0;

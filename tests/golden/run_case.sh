@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs quor on one case folder, as the tagging process would feed it, and compares.
+# Usage: run_case.sh QUOR CASE_DIR [PNG_PIXELS]
 #   tagged.txt    the tagged text, UTF-8 (one final line end is dropped)
 #   counts.txt    the token counts (one final line end is dropped)
 #   expected.log  the exact console log, UTF-8
@@ -8,15 +9,19 @@
 #   expect/       optional: files that must exist afterwards, UTF-8, under d/ or work/
 #   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
 #                 run writes with QUOR_SNAPSHOTS
+#   derivation.md how expected.log follows from the text, fragment by fragment (derived by
+#                 hand, never copied from a run); where the two differ it says so
 # The signal file must read "0" afterwards in every case.
 set -u
 quor=$1
 case_dir=$2
+png_pixels=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/d" "$tmp/work"
 
-strip_final_newline() { python3 -c 'import sys; d=open(sys.argv[1],"rb").read(); sys.stdout.buffer.write(d[:-1] if d.endswith(b"\n") else d)' "$1"; }
+# The file without one final line end (a substitution drops it, so the last byte was one).
+strip_final_newline() { if [ -z "$(tail -c 1 "$1")" ]; then head -c -1 "$1"; else cat "$1"; fi; }
 
 strip_final_newline "$case_dir/tagged.txt" | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt" || { echo "tagged.txt is not GBK text"; exit 1; }
 strip_final_newline "$case_dir/counts.txt" > "$tmp/d/标注参数d.txt"
@@ -53,7 +58,8 @@ if [ -d "$case_dir/expect" ]; then
         if ! iconv -f GBK -t UTF-8 "$tmp/$rel" | cmp -s - "$want"; then echo "file $rel differs"; fail=1; fi
     done < <(find "$case_dir/expect" -type f -print0)
 fi
-if [ -n "$snapshots" ] && ! python3 "$(dirname "$0")/png_pixels.py" "$snapshots" < "$case_dir/snapshots.txt"; then
-    fail=1
+if [ -n "$snapshots" ]; then
+    if [ -z "$png_pixels" ]; then echo "snapshots.txt needs the pixel checker (third argument)"; fail=1
+    elif ! "$png_pixels" "$snapshots" < "$case_dir/snapshots.txt"; then fail=1; fi
 fi
 exit $fail

@@ -44,16 +44,51 @@ TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
                            gateBanner + "=======i036==0000===========0==============");
 }
 
+TEST(SentenceLoop, NothingASentenceWritesSurvivesTheAdvanceButWhatIsCarriedOnPurpose) {
+    // A proper sentence, an improper one and one with an embedded object clause.
+    TestWorld t;
+    stageInput(t,
+               "我_ss00100400rr$拿_ss00200400v$一个_ss00400000mq$苹果_ss00300400n$。_ss00000400w$"
+               "苹果_ss00100400n$拿_ss00200400v$他_ss00300400rr$。_ss00000400w$"
+               "我_ss00100400rr$知道_ss00200400v$他_ss00310400rr$吃_ss00320400v$苹果_ss00330400n$。_ss00000400w$",
+               "5,4,6,");
+    ASSERT_EQ(runMainRoutine(t.world), 0);
+    ASSERT_NE(t.log().find("-----open--从附句语法搭配--open------"), std::string::npos);
+
+    SentenceState left = t.world.sentence;
+    // Carried on purpose, until overwritten: the annotations, second token copies and tag
+    // rows of the word slots, and the list entries past their counts.
+    bool carried = false;
+    for (auto& component : left.slots.components) {
+        for (auto& slot : component.slots) {
+            carried = carried || !slot.annotation.empty();
+            slot.annotation.clear();
+        }
+        component.secondTokens = {};
+        component.tags = {};
+        component.tagLetters = {};
+    }
+    for (auto& list : left.components.lists) list.positions = {};
+    EXPECT_TRUE(carried) << "the sentences left annotations behind";
+
+    const SentenceState fresh;
+    EXPECT_TRUE(left.values == fresh.values);
+    EXPECT_TRUE(left.components == fresh.components);
+    EXPECT_TRUE(left.slots == fresh.slots);
+    EXPECT_TRUE(left.counters == fresh.counters);
+    EXPECT_TRUE(left.embedded == fresh.embedded);
+}
+
 TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
     TestWorld t;
-    auto& c = t.world.intake.components;
+    auto& c = t.world.sentence.components;
     for (int p = 0; p < 5; ++p) {
         c.mainComponentAt[p] = c.mainNestedComponentAt[p] = c.clauseComponentAt[p] = c.clauseNestedComponentAt[p] = 3;
     }
     c.positionCount = 5;
     c.lists[2].append(4);
     c.clauseSizes[0] = 2;
-    t.world.intake.values.sentenceType = 5;
+    t.world.sentence.values.sentenceType = 5;
     t.world.intake.text.sentenceWordCounts[0] = 2;
     t.world.intake.text.sentenceWordCounts[1] = 3;
     t.world.intake.book.sentenceLastToken = 1;
@@ -64,7 +99,7 @@ TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
     EXPECT_EQ(c.positionCount, 0);
     EXPECT_EQ(c.lists[2].count, 0);
     EXPECT_EQ(c.clauseSizes[0], 0);
-    EXPECT_EQ(t.world.intake.values.sentenceType, 0);
+    EXPECT_EQ(t.world.sentence.values.sentenceType, 0);
     EXPECT_EQ(t.world.intake.book.sentenceLastToken, 4);
     EXPECT_EQ(t.world.intake.book.previousLastToken, 1);
 }

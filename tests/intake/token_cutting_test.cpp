@@ -8,36 +8,42 @@
 namespace quor::intake {
 namespace {
 
-// An intake state indexed from a tagged text, as the handshake leaves it.
-IntakeState indexed(const std::string& tagged, const std::string& counts) {
-    IntakeState s;
-    s.text.taggedText = tagged;
-    s.text.sentenceParamsText = counts;
+// The intake state indexed from a tagged text, as the handshake leaves it, and the
+// sentence its tokens write.
+struct Cutting {
+    IntakeState in;
+    SentenceState sentence;
+};
+
+Cutting indexed(const std::string& tagged, const std::string& counts) {
+    Cutting s;
+    s.in.text.taggedText = tagged;
+    s.in.text.sentenceParamsText = counts;
     platform::Console quiet(platform::ConsoleMode::record);
-    parseSentenceWordCounts(s.text, quiet);
-    indexTaggedText(s.text);
-    s.book.sentenceLastToken = s.text.sentenceWordCounts[0] - 1;
+    parseSentenceWordCounts(s.in.text, quiet);
+    indexTaggedText(s.in.text);
+    s.in.book.sentenceLastToken = s.in.text.sentenceWordCounts[0] - 1;
     return s;
 }
 
 // Cuts and positions the next `n` tokens.
-void cut(IntakeState& s, int n) {
+void cut(Cutting& s, int n) {
     for (int i = 0; i < n; ++i) {
-        cutToken(s);
-        recordComponents(s);
-        ++s.book.tokenIndex;
+        cutToken(s.in, s.sentence.values);
+        recordComponents(s.in.current, s.sentence.components);
+        ++s.in.book.tokenIndex;
     }
 }
 
 TEST(TokenCutting, ATokenFallsIntoItsParts) {
-    IntakeState s = indexed("走_ss00200001v$", "1,");
-    cutToken(s);
-    EXPECT_EQ(s.current.token, "走_ss00200001v");
-    EXPECT_EQ(s.current.word, "走");
-    EXPECT_EQ(s.current.tag, "v");
-    EXPECT_EQ(s.current.tagLetter, "v");
-    EXPECT_EQ(s.current.annotation, "_ss00200001v");
-    EXPECT_EQ(s.current.digits, (std::array<int, 8>{0, 0, 2, 0, 0, 0, 0, 1}));
+    Cutting s = indexed("走_ss00200001v$", "1,");
+    cutToken(s.in, s.sentence.values);
+    EXPECT_EQ(s.in.current.token, "走_ss00200001v");
+    EXPECT_EQ(s.in.current.word, "走");
+    EXPECT_EQ(s.in.current.tag, "v");
+    EXPECT_EQ(s.in.current.tagLetter, "v");
+    EXPECT_EQ(s.in.current.annotation, "_ss00200001v");
+    EXPECT_EQ(s.in.current.digits, (std::array<int, 8>{0, 0, 2, 0, 0, 0, 0, 1}));
 }
 
 TEST(TokenCutting, PerSentenceValuesKeepTheLastNonZeroDigit) {
@@ -49,28 +55,28 @@ TEST(TokenCutting, PerSentenceValuesKeepTheLastNonZeroDigit) {
         {"他_ss11000500rr$走_ss02000600v$", 2, 0, 6, 1},
     };
     for (const auto& c : cases) {
-        IntakeState s = indexed(c.text, "2,");
+        Cutting s = indexed(c.text, "2,");
         cut(s, c.tokens);
-        EXPECT_EQ(s.values.dialogueMode, c.dialogueMode) << c.text;
-        EXPECT_EQ(s.values.sentenceType, c.sentenceType) << c.text;
-        EXPECT_EQ(s.values.sentenceClauseKind, c.clauseKind) << c.text;
+        EXPECT_EQ(s.sentence.values.dialogueMode, c.dialogueMode) << c.text;
+        EXPECT_EQ(s.sentence.values.sentenceType, c.sentenceType) << c.text;
+        EXPECT_EQ(s.sentence.values.sentenceClauseKind, c.clauseKind) << c.text;
     }
 }
 
 TEST(TokenCutting, ASecondSentenceStartsWhereTheFirstEnded) {
-    IntakeState s = indexed("a_ss00100000rr$b_ss00200000v$c_ss00100000rr$d_ss00200000v$e_ss00000000w$", "2,3,");
+    Cutting s = indexed("a_ss00100000rr$b_ss00200000v$c_ss00100000rr$d_ss00200000v$e_ss00000000w$", "2,3,");
     cut(s, 2);
-    EXPECT_EQ(s.text.tokenEndPositions.at(1), 28);
+    EXPECT_EQ(s.in.text.tokenEndPositions.at(1), 28);
     cut(s, 1);
-    EXPECT_EQ(s.current.word, "c");
-    EXPECT_EQ(s.text.tokenEndPositions.at(1), -1);  // the finished token's end is gone
-    EXPECT_EQ(s.text.tokenEndPositionsCopy[1], 28);
+    EXPECT_EQ(s.in.current.word, "c");
+    EXPECT_EQ(s.in.text.tokenEndPositions.at(1), -1);  // the finished token's end is gone
+    EXPECT_EQ(s.in.text.tokenEndPositionsCopy[1], 28);
 }
 
 TEST(ComponentBookkeeping, PositionsAndListsFollowTheSenseDigits) {
-    IntakeState s = indexed("我_ss00100000rr$。_ss00000000w$走_ss00200000v$她_ss00310600rr$苹果_ss20100000n$", "5,");
+    Cutting s = indexed("我_ss00100000rr$。_ss00000000w$走_ss00200000v$她_ss00310600rr$苹果_ss20100000n$", "5,");
     cut(s, 5);
-    const auto& c = s.components;
+    const auto& c = s.sentence.components;
     EXPECT_EQ(c.positionCount, 4);  // the one-word token gets no position, punctuation does
     EXPECT_EQ(c.mainComponentAt[0], 1);
     EXPECT_EQ(c.mainComponentAt[1], 0);
@@ -86,9 +92,9 @@ TEST(ComponentBookkeeping, PositionsAndListsFollowTheSenseDigits) {
 }
 
 TEST(ComponentBookkeeping, CompoundWordsCountPerClause) {
-    IntakeState s = indexed("他_ss11000020rr$走_ss12000020v$，_ss10000020w$", "3,");
+    Cutting s = indexed("他_ss11000020rr$走_ss12000020v$，_ss10000020w$", "3,");
     cut(s, 3);
-    const auto& c = s.components;
+    const auto& c = s.sentence.components;
     EXPECT_EQ(c.clauseSizes[1], 3);
     EXPECT_EQ(c.lists[0].positions[0], 0);
     EXPECT_EQ(c.clauseComponentAt[1], 2);
@@ -97,12 +103,12 @@ TEST(ComponentBookkeeping, CompoundWordsCountPerClause) {
 }
 
 TEST(ComponentBookkeeping, FullListsAndPositionsDropWhatDoesNotFit) {
-    IntakeState s;
-    s.current.digits = {0, 0, 1, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 150; ++i) recordComponents(s);
-    EXPECT_EQ(s.components.positionCount, maxPositions);
-    EXPECT_EQ(s.components.lists[0].count, positionListCapacity);
-    EXPECT_EQ(s.components.lists[0].positions[positionListCapacity - 1], positionListCapacity - 1);
+    Cutting s;
+    s.in.current.digits = {0, 0, 1, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 150; ++i) recordComponents(s.in.current, s.sentence.components);
+    EXPECT_EQ(s.sentence.components.positionCount, maxPositions);
+    EXPECT_EQ(s.sentence.components.lists[0].count, positionListCapacity);
+    EXPECT_EQ(s.sentence.components.lists[0].positions[positionListCapacity - 1], positionListCapacity - 1);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "intake/intake_state.h"
 #include "lexicon/word_tables.h"
 #include "lexicon_model.h"
 #include "support/test_world.h"
+#include "world/intake_state.h"
 
 namespace quor::lexicon {
 namespace {

@@ -87,7 +87,7 @@ TEST(DeviceContext, XorTwiceRestoresAndCopyOverwrites) {
     Canvas c;
     c.surface.fill({0x123456});
     const Surface before = c.surface;
-    c.dc.setRop2(r2XorPen);
+    c.dc.setRop2(RasterOp::xorPen);
     for (int pass = 0; pass < 2; ++pass) {
         c.line(1, {0x0000FF}, 3, 7, 180, 91);
         c.line(7, {0xFF00FF}, 150, 5, 20, 80);
@@ -99,13 +99,13 @@ TEST(DeviceContext, XorTwiceRestoresAndCopyOverwrites) {
         }
     }
     EXPECT_TRUE(samePixels(before, c.surface));
-    EXPECT_EQ(c.dc.setRop2(r2CopyPen), r2XorPen);
+    EXPECT_EQ(c.dc.setRop2(RasterOp::copyPen), RasterOp::xorPen);
     c.line(3, {0x0000FF}, 10, 10, 50, 10);
     c.line(3, {0x0000FF}, 10, 10, 50, 10);
     EXPECT_EQ(c.surface.pixel(30, 10).value, 0x0000FFu);
     // Codes other than XOR and copy are refused.
-    EXPECT_EQ(c.dc.setRop2(6), 0);
-    EXPECT_EQ(c.dc.rop(), r2CopyPen);
+    EXPECT_EQ(c.dc.setRop2(static_cast<RasterOp>(6)), RasterOp::none);
+    EXPECT_EQ(c.dc.rop(), RasterOp::copyPen);
 }
 
 TEST(DeviceContext, CoordinatesFarOutsideAreClippedWithoutOverflow) {
@@ -168,7 +168,7 @@ TEST(DeviceContext, TextIsOpaqueInItsColoursAndDropsAHalfCharacter) {
     dc.selectFont(f);
     dc.setBkColor({0xb464c8});
     dc.setTextColor({0x96c864});
-    dc.setRop2(r2XorPen);
+    dc.setRop2(RasterOp::xorPen);
     dc.textOut(10, 10, "苹果");
     EXPECT_GT(countColour(s, {0xb464c8}), 500);
     EXPECT_GT(countColour(s, {0x96c864}), 50);

@@ -77,7 +77,7 @@ TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSharedSceneSurface) {
     EXPECT_EQ(windows.sceneSurface()->width(), sceneWidth);
     EXPECT_EQ(windows.sceneSurface()->height(), sceneHeight);
     EXPECT_EQ(windows.sceneSurface()->pixel(100, 100).value, 0u);  // blank
-    dc1.setRop2(r2XorPen);
+    dc1.setRop2(RasterOp::xorPen);
     dc1.selectPen(createPen(psSolid, 5, {0x00FFFF}));
     dc1.moveTo(90, 100);
     dc1.lineTo(110, 100);
@@ -86,7 +86,7 @@ TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSharedSceneSurface) {
     const auto second = windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
     DeviceContext& dc2 = windows.attachSceneSurface(*second);
     EXPECT_EQ(&dc2.surface(), windows.sceneSurface());
-    EXPECT_EQ(dc2.rop(), r2CopyPen);
+    EXPECT_EQ(dc2.rop(), RasterOp::copyPen);
     EXPECT_EQ(windows.sceneSurface()->pixel(100, 100).value, 0x00FFFFu);
     EXPECT_EQ(windows.windowDc(*first), nullptr);  // only the newest keeps a device context
     EXPECT_EQ(windows.windowDc(*second), &dc2);

@@ -40,7 +40,7 @@ std::vector<Stroke> detailedStrokes(const std::vector<Detailed>& drawings) {
     platform::DeviceContext dc(surface, nullptr, true);
     for (const Detailed& d : drawings)
         for (int i = 0; i < (d.twice ? 2 : 1); ++i)
-            drawing::drawDetailedFigure(scratch.os.console, dc, scenePenForTests, platform::r2XorPen, d.pose);
+            drawing::drawDetailedFigure(scratch.os.console, dc, platform::RasterOp::xorPen, d.pose);
     return quor::testing::strokesOf(dc.trace());
 }
 
@@ -291,7 +291,7 @@ TEST(CharacterStatement, TheLegStrideReportsEveryJointFiveTimes) {
     platform::DeviceContext dc(surface, nullptr, true);
     for (const Detailed& d : legStride(false))
         for (int i = 0; i < (d.twice ? 2 : 1); ++i)
-            drawing::drawDetailedFigure(scratch.os.console, dc, scenePenForTests, platform::r2XorPen, d.pose);
+            drawing::drawDetailedFigure(scratch.os.console, dc, platform::RasterOp::xorPen, d.pose);
     EXPECT_FALSE(f.log().empty());
     EXPECT_EQ(f.log(), scratch.log());
 }
@@ -448,7 +448,7 @@ TEST(CharacterStatement, OnlyTheLastPoseOfASequenceStays) {
     f.play(sceneCharacterSubject04);
     EXPECT_FALSE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
     // The standing pose C9 drawn once more under XOR gives back the surface.
-    drawing::drawDetailedFigure(f.t.os.console, f.t.os.windows.drawingDc(), scenePenForTests, platform::r2XorPen,
+    drawing::drawDetailedFigure(f.t.os.console, f.t.os.windows.drawingDc(), platform::RasterOp::xorPen,
                                 withLegs(bodyPose({up, up, up, down, down}), standLegs));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
 }

@@ -47,21 +47,21 @@ inline const platform::Pen scenePenForTests = platform::createPen(platform::psSo
 inline std::vector<Stroke> strokesOf(const std::vector<Drawing>& drawings) {
     platform::Surface surface(1, 1);
     platform::DeviceContext dc(surface, nullptr, true);
-    const int x = platform::r2XorPen;
+    const auto x = platform::RasterOp::xorPen;
     const auto& pen = scenePenForTests;
     for (const Drawing& d : drawings) switch (d.kind) {
-        case Drawing::Kind::stick: drawing::drawStickFigure(dc, pen, x, d.scale, d.at.x, d.at.y, d.pose); break;
-        case Drawing::Kind::plain: drawing::drawPlainFigure(dc, pen, x, d.scale, d.at.x, d.at.y, d.pose); break;
-        case Drawing::Kind::mark: drawing::drawShortBarDot(dc, pen, x, d.scale, d.at.x, d.at.y); break;
-        case Drawing::Kind::barDot: drawing::drawBarDot(dc, pen, x, d.scale, d.at.x, d.at.y); break;
-        case Drawing::Kind::apple: drawing::drawApple(dc, pen, x, d.scale, d.at.x, d.at.y, 0, d.stem); break;
-        case Drawing::Kind::sprite: drawing::drawSpriteFigure(dc, pen, x, d.scale, d.at.x, d.at.y, d.pose); break;
-        case Drawing::Kind::tick: drawing::drawTick(dc, pen, x, d.scale, d.at.x, d.at.y); break;
-        case Drawing::Kind::bar: drawing::drawBar(dc, pen, x, d.scale, d.at.x, d.at.y); break;
+        case Drawing::Kind::stick: drawing::drawStickFigure({dc, x, d.scale, d.at.x, d.at.y}, d.pose); break;
+        case Drawing::Kind::plain: drawing::drawPlainFigure({dc, x, d.scale, d.at.x, d.at.y}, pen, d.pose); break;
+        case Drawing::Kind::mark: drawing::drawShortBarDot({dc, x, d.scale, d.at.x, d.at.y}); break;
+        case Drawing::Kind::barDot: drawing::drawBarDot({dc, x, d.scale, d.at.x, d.at.y}); break;
+        case Drawing::Kind::apple: drawing::drawApple({dc, x, d.scale, d.at.x, d.at.y}, 0, d.stem); break;
+        case Drawing::Kind::sprite: drawing::drawSpriteFigure({dc, x, d.scale, d.at.x, d.at.y}, d.pose); break;
+        case Drawing::Kind::tick: drawing::drawTick({dc, x, d.scale, d.at.x, d.at.y}); break;
+        case Drawing::Kind::bar: drawing::drawBar({dc, x, d.scale, d.at.x, d.at.y}); break;
         case Drawing::Kind::questionMark:
-            drawing::drawQuestionMark(dc, pen, x, d.scale, d.at.x, d.at.y, d.angle1, d.stem);
+            drawing::drawQuestionMark({dc, x, d.scale, d.at.x, d.at.y}, d.angle1, d.stem);
             break;
-        case Drawing::Kind::triangle: drawing::drawTriangle(dc, pen, x, d.scale, d.at.x, d.at.y); break;
+        case Drawing::Kind::triangle: drawing::drawTriangle({dc, x, d.scale, d.at.x, d.at.y}); break;
         }
     return quor::testing::strokesOf(dc.trace());
 }

@@ -167,8 +167,8 @@ TEST(SpriteZeroStatement, ThePhraseMarks) {
         SceneFixture f;
         f.subjectFile("");
         for (const Slot& s : c.slots) {
-            f.world.slots.slot(s.component, s.k).token = s.token;
-            f.world.slots.slot(s.component, s.k).annotation = s.annotation;
+            f.world.sentence.slots.slot(s.component, s.k).token = s.token;
+            f.world.sentence.slots.slot(s.component, s.k).annotation = s.annotation;
         }
         f.script(&ActionScripts::subjectActions, {33});
         auto expected = c.marks;
@@ -185,7 +185,7 @@ TEST(SpriteZeroStatement, ThePhraseMarks) {
 TEST(SpriteZeroStatement, AnAnnotationLeftFromAnEarlierSentenceMarksNothing) {
     SceneFixture f;
     f.subjectFile("");
-    f.world.slots.slot(4, 1).annotation = "_ss00400400m";
+    f.world.sentence.slots.slot(4, 1).annotation = "_ss00400400m";
     f.script(&ActionScripts::subjectActions, {33});
     EXPECT_EQ(f.play(sceneSpriteZeroSubject04), strokesOf({sprite(standingPose, at)}));
 }

@@ -11,7 +11,7 @@ namespace quor::testing {
 struct Stroke {
     platform::Pen pen;
     platform::Point from, to;
-    int rop = 0;
+    platform::RasterOp rop = platform::RasterOp::none;
     bool operator==(const Stroke&) const = default;
 };
 
@@ -19,7 +19,7 @@ inline std::vector<Stroke> strokesOf(const std::vector<platform::DrawCall>& trac
     using Op = platform::DrawCall::Op;
     std::vector<Stroke> out;
     platform::Pen pen{platform::psSolid, 1, {}};
-    int rop = platform::r2CopyPen;
+    platform::RasterOp rop = platform::RasterOp::copyPen;
     platform::Point at;
     for (const auto& c : trace) {
         if (c.op == Op::selectPen) pen = c.pen;

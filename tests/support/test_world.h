@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "lexicon/sense_tables.h"
+#include "lexicon/word_tables.h"
 #include "platform/platform.h"
 #include "world/world.h"
 
@@ -36,7 +38,9 @@ private:
 struct TestWorld {
     TempDir dir;
     platform::Platform os{platform::Settings::forTests(dir.data(), dir.work())};
-    World world{os};
+    lexicon::WordTables wordTables;
+    lexicon::SenseTables senseTables;
+    World world{os, wordTables, senseTables};
 
     // The console log so far, as GBK.
     const std::string& log() const { return os.console.recorded(); }

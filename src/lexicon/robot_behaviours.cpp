@@ -1,20 +1,10 @@
-#include "world/robot.h"
-
-#include <array>
-#include <string_view>
+#include "lexicon/robot_behaviours.h"
 
 #include "world/world.h"
 
-namespace quor {
-namespace {
-void noOp(World&) {}
-}  // namespace
+namespace quor::lexicon {
 
-Robot::Robot() {
-    methods_.emplace("机器人::非法行为", &robotForbiddenActCheck);
-    methods_.emplace("机器人::行为法人", &robotLegalPersonAct);
-    methods_.emplace("机器人::s0100000rr", &noOp);
-}
+void robotDoNothing(World&) {}
 
 void robotLegalPersonAct(World& world) { world.os.console.write("call 人类A::s0300000rr\n"); }
 
@@ -23,7 +13,7 @@ void robotForbiddenActCheck(World& world) {
     constexpr std::string_view person = "人";
     constexpr int noStep = -200;  // a cursor before every script: nothing left to play
     using C = intake::Component;
-    const auto& slots = world.slots;
+    const auto& slots = world.sentence.slots;
     bool harmful = false;
     for (int k : {1, 2})
         for (auto act : harmfulActs) harmful = harmful || slots.slot(C::predicate, k).word == act;
@@ -31,10 +21,10 @@ void robotForbiddenActCheck(World& world) {
     for (int k : {1, 2, 3}) atPerson = atPerson || slots.slot(C::object, k).word == person;
     if (!harmful || !atPerson) return;
     auto& cursors = world.senses.cursors;
-    world.senses.scripts.store(lexicon::ActionArray::subject, cursors.subjectCursor, 0);
+    world.senses.scripts.store(ActionArray::subject, cursors.subjectCursor, 0);
     cursors.subjectCursor = cursors.actor1Cursor = cursors.actor2Cursor = cursors.actor3Cursor = noStep;
     cursors.spareCursor1 = cursors.spareCursor2 = noStep;
     world.followUp.canHitFlag = -1;
 }
 
-}  // namespace quor
+}  // namespace quor::lexicon

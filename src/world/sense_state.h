@@ -3,7 +3,7 @@
 // and every flag a sense handler sets. It lasts for the whole run: the sentence advance
 // only rewinds some of the cursors.
 #pragma once
-#include "lexicon/screen_point.h"
+#include "world/screen_point.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>

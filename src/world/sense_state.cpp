@@ -1,4 +1,4 @@
-#include "lexicon/sense_state.h"
+#include "world/sense_state.h"
 
 namespace quor::lexicon {
 namespace {

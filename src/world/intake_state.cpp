@@ -1,4 +1,4 @@
-#include "intake/intake_state.h"
+#include "world/intake_state.h"
 
 namespace quor::intake {
 

@@ -1,7 +1,7 @@
 // What the follow-up tables leave behind: the events and answer flags set after a proper
 // collocation, and the person the selector picked last. Nothing resets them during a run.
 #pragma once
-#include "lexicon/screen_point.h"
+#include "world/screen_point.h"
 
 namespace quor::lexicon {
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstddef>
 
-#include "lexicon/screen_point.h"
 #include "platform/device_context.h"
-#include "scenes/scene_registry.h"
+#include "world/scene_calls.h"
+#include "world/screen_point.h"
 
 namespace quor::scenes {
 
@@ -83,7 +83,7 @@ struct SceneState {
     HoldFlags holds;
 
     platform::Pen scenePen{};
-    std::array<int, sceneCount> budgetSpent{};  // performed codes per scene; never re-armed
+    std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
 
     // Where the object scenes draw a row of fruit, and where one last drew the fruit in
     // the right hand (the left: heldObjectPos).

@@ -1,22 +1,26 @@
-#include "world/robot.h"
+#include "lexicon/robot_behaviours.h"
 
 #include <gtest/gtest.h>
 
 #include "support/test_world.h"
 
-namespace quor {
+namespace quor::lexicon {
 namespace {
 
 using quor::testing::TestWorld;
 using C = intake::Component;
 
-TEST(Robot, TheMethodMapHoldsItsThreeBehavioursAndNothingRunsThem) {
+TEST(Robot, TheMethodTableHoldsItsThreeBehavioursAndNothingRunsThem) {
     TestWorld t;
-    EXPECT_EQ(t.world.robotObject.methods().size(), 3u);
-    EXPECT_EQ(t.world.robotVariantObject.methods().size(), 3u);
-    EXPECT_TRUE(t.world.robotObject.methods().count("机器人::非法行为"));
+    const auto named = [](std::string_view name) {
+        for (const auto& row : robotMethods)
+            if (row.name == name) return row.method;
+        return RobotMethod{};
+    };
+    EXPECT_EQ(named("机器人::非法行为"), &robotForbiddenActCheck);
+    ASSERT_NE(named("机器人::s0100000rr"), nullptr);
     EXPECT_EQ(t.log(), "");
-    t.world.robotObject.methods().at("机器人::行为法人")(t.world);
+    named("机器人::行为法人")(t.world);
     EXPECT_EQ(t.log(), "call 人类A::s0300000rr\n");
 }
 
@@ -28,9 +32,9 @@ TEST(Robot, TheForbiddenActCheckStopsEveryScriptOnlyForAHarmfulActAtAPerson) {
     };
     for (const auto& c : cases) {
         TestWorld t;
-        t.world.slots.slot(C::predicate, c.predicateSlot).word = c.predicate;
-        t.world.slots.slot(C::object, c.objectSlot).word = c.object;
-        t.world.senses.scripts.store(lexicon::ActionArray::subject, 0, 41);
+        t.world.sentence.slots.slot(C::predicate, c.predicateSlot).word = c.predicate;
+        t.world.sentence.slots.slot(C::object, c.objectSlot).word = c.object;
+        t.world.senses.scripts.store(ActionArray::subject, 0, 41);
         robotForbiddenActCheck(t.world);
         const auto& cursors = t.world.senses.cursors;
         EXPECT_EQ(cursors.subjectCursor, c.stops ? -200 : 0) << c.predicate << c.object;
@@ -40,4 +44,4 @@ TEST(Robot, TheForbiddenActCheckStopsEveryScriptOnlyForAHarmfulActAtAPerson) {
 }
 
 }  // namespace
-}  // namespace quor
+}  // namespace quor::lexicon

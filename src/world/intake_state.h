@@ -94,6 +94,7 @@ struct SentenceValues {
     int sentenceType = 0;
     int sentenceClauseKind = 0;
     void reset() { *this = {}; }
+    bool operator==(const SentenceValues&) const = default;
 };
 
 struct PositionList {
@@ -101,6 +102,7 @@ struct PositionList {
     int count = 0;
     // False when the list is full; the position is then dropped.
     bool append(int position);
+    bool operator==(const PositionList&) const = default;
 };
 
 struct ComponentPositions {
@@ -120,14 +122,13 @@ struct ComponentPositions {
     void zeroListCounts() { for (auto& l : lists) l.count = 0; }
     // The end of a sentence: the arrays are cleared below positionCount before it is reset.
     void reset();
+    bool operator==(const ComponentPositions&) const = default;
 };
 
 struct IntakeState {
     TextIndex text;
     SentenceBookkeeping book;
     CurrentToken current;
-    SentenceValues values;
-    ComponentPositions components;
 };
 
 }  // namespace quor::intake

@@ -1,4 +1,4 @@
-#include "analysis/word_slots.h"
+#include "world/word_slots.h"
 
 namespace quor::analysis {
 

@@ -21,6 +21,7 @@ struct WordSlot {
     std::string nestedWord;      // word inside an embedded clause
     std::string category;        // category of the clause-level word
     std::string nestedCategory;  // category of the nested word
+    bool operator==(const WordSlot&) const = default;
 };
 
 struct ComponentSlots {
@@ -31,6 +32,7 @@ struct ComponentSlots {
     // Tags of the first 20 words that entered; rows past `count` hold older tags.
     std::array<std::string, tagRowsPerComponent> tags{};
     std::array<std::string, tagRowsPerComponent> tagLetters{};
+    bool operator==(const ComponentSlots&) const = default;
 };
 
 struct WordSlots {
@@ -46,6 +48,7 @@ struct WordSlots {
     // The end of a sentence: tokens, words and categories are emptied, counts zeroed;
     // second token copies, annotations and tag rows stay until overwritten.
     void reset();
+    bool operator==(const WordSlots&) const = default;
 };
 
 }  // namespace quor::analysis

@@ -1,0 +1,101 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/time_units.h"
+
+namespace quor::platform {
+namespace {
+
+// Sets (or, with nullopt, removes) one environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Settings, TheConsoleIsUtf8UnlessGbkIsAskedFor) {
+    const std::pair<std::optional<std::string>, ConsoleMode> cases[] = {
+        {std::nullopt, ConsoleMode::utf8}, {"gbk", ConsoleMode::gbk}, {"GBK", ConsoleMode::utf8},
+        {"utf8", ConsoleMode::utf8},       {"", ConsoleMode::utf8},
+    };
+    for (const auto& [value, mode] : cases) {
+        ScopedEnv env("QUOR_CONSOLE", value);
+        EXPECT_EQ(Settings::fromEnvironment().consoleMode, mode) << value.value_or("(unset)");
+    }
+}
+
+TEST(Settings, SnapshotsGoToTheNamedDirectoryOnlyWhenOneIsNamed) {
+    {
+        ScopedEnv env("QUOR_SNAPSHOTS", "shots/here");
+        EXPECT_EQ(Settings::fromEnvironment().snapshots, std::filesystem::path("shots/here"));
+    }
+    for (const auto& value : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        ScopedEnv env("QUOR_SNAPSHOTS", value);
+        EXPECT_FALSE(Settings::fromEnvironment().snapshots.has_value());
+    }
+}
+
+TEST(Settings, TheDelayScaleTakesANonNegativeNumberAndKeepsOneOtherwise) {
+    const std::pair<std::optional<std::string>, double> cases[] = {
+        {std::nullopt, 1.0}, {"0", 0.0}, {"2.5", 2.5}, {"1e3", 1000.0},
+        {"-1", 1.0},         {"abc", 1.0}, {"", 1.0},
+    };
+    for (const auto& [value, scale] : cases) {
+        ScopedEnv env("QUOR_DELAY_SCALE", value);
+        EXPECT_DOUBLE_EQ(Settings::fromEnvironment().delayScale, scale) << value.value_or("(unset)");
+    }
+}
+
+TEST(Settings, AGbkConsoleWritesTheBytesUnchangedAndTheDefaultConvertsThem) {
+    const std::string gbk = "\xd5\xfd";  // one character, 正
+    for (const auto& [value, expected] : {std::pair<const char*, std::string>{"gbk", gbk},
+                                          std::pair<const char*, std::string>{"utf8", "\xe6\xad\xa3"}}) {
+        ScopedEnv env("QUOR_CONSOLE", value);
+        std::FILE* out = std::tmpfile();
+        {
+            Platform os(Settings::fromEnvironment(), nullptr, out);
+            os.console.write(gbk);
+            os.console.flush();
+        }
+        std::rewind(out);
+        char buffer[16] = {};
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, out);
+        std::fclose(out);
+        EXPECT_EQ(std::string(buffer, n), expected) << value;
+    }
+}
+
+double millisecondsOf(const Delay& delay, long long passes) {
+    const auto start = std::chrono::steady_clock::now();
+    delay(passes);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(Delay, LastsThePassesTimesTheScaleAndNothingWithoutEither) {
+    EXPECT_GE(millisecondsOf(Delay(1e6), 30), 30.0);  // 30 passes of a millisecond
+    EXPECT_LT(millisecondsOf(Delay(0), 1'000'000'000'000LL), 1000.0);
+    EXPECT_LT(millisecondsOf(Delay(1e6), 0), 1000.0);
+    EXPECT_LT(millisecondsOf(Delay(1e6), -5), 1000.0);
+}
+
+}  // namespace
+}  // namespace quor::platform
