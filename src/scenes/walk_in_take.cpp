@@ -1,12 +1,9 @@
 #include "scenes/walk_in_take.h"
 
-#include "scenes/actor_actions.h"
 #include "world/world.h"
 
 namespace quor::scenes {
 
-void clearFigureShownFlag(World& world) { world.scene.flags.figureShown = 0; }
-void forgetFigure(World& world, SceneContext&) { clearFigureShownFlag(world); }
 void showFigure(World& world, SceneContext&) { world.scene.flags.figureShown = 1; }
 
 void walkInFromRight(World& world, SceneContext& ctx) {

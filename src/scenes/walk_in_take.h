@@ -5,13 +5,12 @@
 #pragma once
 #include <array>
 
-#include "scenes/scene_spec.h"
+#include "scenes/actor_actions.h"
 
 namespace quor::scenes {
 
 inline constexpr ScreenPoint takePoint{260, 700};
 
-void clearFigureShownFlag(World& world);
 void walkInFromRight(World& world, SceneContext& ctx);  // 37 frames from the walk end's x
 void takeBend(World& world, SceneContext& ctx);         // pose 2
 void takeFirstHand(World& world, SceneContext& ctx);    // pose 2 again, pose 3; the left hand
@@ -23,10 +22,9 @@ void takeArmsDown(World& world, SceneContext& ctx);     // pose 5 again, pose 6
 // its figure is not done (codes 2-7) and then that it is (code 8).
 template <Action take>
 void takeUnshown(World& world, SceneContext& ctx) {
-    clearFigureShownFlag(world);
+    takeFigureShown(world);
     take(world, ctx);
 }
-void forgetFigure(World& world, SceneContext& ctx);
 void showFigure(World& world, SceneContext& ctx);
 
 // Codes 2-8 of a take script at the fixed point.
@@ -36,7 +34,7 @@ inline constexpr std::array<CodeRow, 7> takeAtFixedPointRows{{
     {4, takeUnshown<takeSecondHand>, countAfter},
     {5, takeUnshown<takeStraighten>, countAfter},
     {6, takeUnshown<takeArmsDown>, countAfter},
-    {7, forgetFigure, labelsAlways},
+    {7, clearFigureShown, labelsAlways},
     {8, showFigure},
 }};
 
