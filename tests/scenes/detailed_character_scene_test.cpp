@@ -7,6 +7,7 @@
 #include "drawing/detailed_figure.h"
 #include "scenes/character_scenes.h"
 #include "scenes/poses.h"
+#include "lexicon/sense_tables.h"
 #include "scenes/scene_files.h"
 
 namespace quor::scenes {
@@ -435,6 +436,16 @@ TEST(CharacterStatement, TheSequencesUnderEveryFlagSet) {
         EXPECT_EQ(cursor(f), 1);
         EXPECT_EQ(f.scene.book.actionCount, 1);
     }
+}
+
+// The bow verb writes 33, 34 and the waist flags; the character then bends at the waist.
+TEST(CharacterStatement, BowsAfterTheBowVerb) {
+    SceneFixture f;
+    f.subjectFile("");
+    lexicon::dispatchSenseV(f.world, "鞠躬_ss00200400v");
+    EXPECT_TRUE(f.play(sceneCharacterSubject04).empty());
+    EXPECT_EQ(f.play(sceneCharacterSubject04), detailedStrokes(waistBend()));
+    EXPECT_EQ(cursor(f), 2);
 }
 
 TEST(CharacterStatement, OnlyTheLastPoseOfASequenceStays) {
