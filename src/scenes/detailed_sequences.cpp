@@ -6,6 +6,7 @@
 namespace quor::scenes {
 namespace {
 
+using namespace frames;
 using F = DetailedFrame;
 constexpr Shown left = Shown::left;
 

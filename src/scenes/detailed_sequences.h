@@ -16,6 +16,9 @@ namespace quor::scenes {
 
 using drawing::DetailedFigurePose;
 
+// The vocabulary of the frame tables.
+namespace frames {
+
 // The parameters the motions move, as bits; the spine stands for its five segments, the
 // neck for its three and the chest.
 enum Joint : std::uint32_t {
@@ -65,6 +68,8 @@ struct DetailedFrame {
     Shown shown = Shown::erased;
 };
 
+}  // namespace frames
+
 // The members of fullPoseSet, in order, that name the whole body's other parameters.
 inline constexpr std::array<int, lexicon::fullPoseSetSize> wholeBodyMembers{33, 15, 16, 17, 18, 19, 20, 21,
                                                                             22, 23, 82, 84, 85, 86, 87, 89};
@@ -80,7 +85,7 @@ struct FlagTest {
 
 struct Section {
     std::optional<FlagTest> when;  // none: always
-    std::span<const DetailedFrame> frames;
+    std::span<const frames::DetailedFrame> frames;
     std::uint32_t named = 0;  // the joints namedJoints stands for
 };
 
