@@ -90,4 +90,16 @@ constexpr StickFigurePose withWish(StickFigurePose p, int wishFlag) {
     return p;
 }
 
+// Upright, thighs apart at 1.25: arm 1 raised to p with its forearm, arm 2 held at 0.1.
+constexpr StickFigurePose strikeRaisePose(float p) {
+    StickFigurePose s = walkPose(0, true);
+    s.upperArm1 = s.forearm1 = p, s.upperArm2 = 0.1f;
+    s.thigh1 = s.thigh2 = 1.25f;
+    return s;
+}
+// Upright, both upper arms and both thighs at 1.25, forearms hanging.
+inline constexpr StickFigurePose strideStandPose = changed(walkPose(0, false), [](StickFigurePose& p) {
+    p.upperArm1 = p.upperArm2 = p.thigh1 = p.thigh2 = 1.25f;
+});
+
 }  // namespace quor::scenes
