@@ -2,11 +2,12 @@
 # Speed and memory of the scenes, rerunnable (not a timed test):
 #   - the median time of one scene step of the actor scenes, headless, delays off;
 #   - the peak memory after 100 and after 10,000 steps (it must not grow with them);
-#   - a text-only run (no scene reached) against `cat` of the same files.
+#   - a text-only run (no scene reached) against `cat` of the same files;
+#   - the frames per second of the 3-D tube figure drawn by OSMesa headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build >/dev/null
-cmake --build build -j4 --target quor scene_bench >/dev/null
+cmake --build build -j4 --target quor scene_bench tube_bench >/dev/null
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -43,3 +44,7 @@ cat_time() {
 q=$(quor_time)
 c=$(cat_time)
 echo "quor ${q} us per run, cat ${c} us per run, ratio $(python3 -c "print(round($q / $c, 1))")"
+
+echo "== the 3-D tube figure (OSMesa, headless)"
+mkdir -p "$tmp/tube"
+build/tube_bench 300 "$tmp/tube" 2>/dev/null

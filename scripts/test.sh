@@ -9,4 +9,5 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j "$jobs")
 bash scripts/build.sh asan
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+lsan_suppressions=$PWD/tests/lsan.supp  # what the system's own libraries keep for the run
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$lsan_suppressions UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")

@@ -39,6 +39,7 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
     s.delayScale = 0;
     s.speech = SpeechMode::record;
     s.traceDrawing = true;
+    s.recordGl = true;
     return s;
 }
 
@@ -49,7 +50,8 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       delay(this->settings.delayScale),
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots),
-      speech(this->settings.speech) {}
+      speech(this->settings.speech),
+      gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)) {}
 
 void Platform::sceneStepShown() {
     windows.showScene();

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/gl.h"
 #include "platform/snapshots.h"
 #include "platform/speech.h"
 #include "platform/windows.h"
@@ -23,6 +24,7 @@ struct Settings {
     SpeechMode speech = SpeechMode::engine;          // QUOR_SPEECH=off: silent
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
+    bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)
 
     static Settings fromEnvironment();
     // Settings for tests: recording console, headless, no delays, recorded speech, traced drawing.
@@ -42,6 +44,7 @@ public:
     WindowSystem windows;
     Snapshots snapshots;
     Speech speech;
+    std::unique_ptr<Gl> gl;  // the newest scene window's OpenGL
 
     // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
     // it is written as the next picture.

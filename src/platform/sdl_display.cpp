@@ -39,6 +39,8 @@ public:
         if (!it->second.window) return;
         SDL_SetWindowTitle(it->second.window, record.title.c_str());
         SDL_ShowWindow(it->second.window);
+        // A new scene window opens over the ones before it.
+        if (record.onSceneSurface) SDL_RaiseWindow(it->second.window);
     }
 
     void showPixels(WindowId id, const Surface& surface) override {
@@ -47,12 +49,19 @@ public:
         Shown& s = it->second;
         if (!s.texture || s.textureWidth != surface.width() || s.textureHeight != surface.height()) {
             if (s.texture) SDL_DestroyTexture(s.texture);
-            s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+            // In the window's own format: the software renderer scales only within one format.
+            s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                           surface.width(), surface.height());
             s.textureWidth = surface.width();
             s.textureHeight = surface.height();
         }
-        if (s.texture) SDL_UpdateTexture(s.texture, nullptr, surface.rgb().data(), surface.width() * 3);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (s.texture && SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
+            SDL_ConvertPixels(surface.width(), surface.height(), SDL_PIXELFORMAT_RGB24, surface.rgb().data(),
+                              surface.width() * 3, SDL_PIXELFORMAT_RGB888, pixels, pitch);
+            SDL_UnlockTexture(s.texture);
+        }
         render(s);
     }
 
@@ -113,8 +122,9 @@ private:
                                     bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
                                     std::max(1, static_cast<int>(h * scale)), flags);
         if (!s.window) return s;
-        s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        // OpenGL in this process is OSMesa's, which the scenes draw with: the display's own
+        // OpenGL would share Mesa's dispatch with it, so the display draws in software.
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         return s;
     }
 
@@ -159,6 +169,7 @@ private:
 std::unique_ptr<DisplayBackend> makeSdlDisplay() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::make_unique<SdlDisplay>();

@@ -127,6 +127,7 @@ public:
     // that however many steps open windows, the records stay bounded.
     DeviceContext& attachSceneSurface(WindowId id);
     const Surface* sceneSurface() const { return sceneSurface_.get(); }
+    Surface* sceneSurface() { return sceneSurface_.get(); }
     // Shows the scene surface as it is now.
     void showScene();
 

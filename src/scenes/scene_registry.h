@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gl/tube_man_scene.h"
 #include "scenes/actor_scenes.h"
 #include "scenes/object_scenes.h"
 #include "scenes/character_scenes.h"
@@ -144,7 +145,7 @@ inline constexpr SceneEntry sceneRegistry[] = {
     // OpenGL scenes and helpers
     {"sceneIntroduction", sceneNotBuiltYet},
     {"sceneMusic", sceneNotBuiltYet},
-    {"sceneTubeManSubject", sceneNotBuiltYet},
+    {"sceneTubeManSubject", gl::sceneTubeManSubject},
     {"sceneMusicMenu", sceneNotBuiltYet},
     {"sceneGamesMenu", sceneNotBuiltYet},
     {"sceneVideoMenu", sceneNotBuiltYet},

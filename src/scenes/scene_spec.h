@@ -153,6 +153,8 @@ struct SceneSpec {
     Action fixed = nullptr;     // a scene without a script: performed in place of the fetch
     bool followsActors = false; // the followed actor cursors advance with the scene's cursor
     FigureDrawer figure = nullptr;
+    // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
+    void (*opening)(World&) = nullptr;
 };
 
 // What an action works with: the step's device context and pen, and its scene.

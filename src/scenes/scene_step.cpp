@@ -23,11 +23,14 @@ platform::DeviceContext& openSceneWindow(platform::WindowSystem& windows) {
                                   platform::sceneWidth, platform::sceneHeight, platform::wsOverlappedWindow};
     const auto id = windows.createWindow(record);
     if (!id) return windows.drawingDc();
+    // On the scene surface before it shows, so that a display shows it as the scene.
+    platform::DeviceContext& dc = windows.attachSceneSurface(*id);
+    record = windows.record(*id);
     record.style &= ~wsCaption;
     record.exStyle &= ~(platform::wsExDlgModalFrame | platform::wsExWindowEdge);
     record.visible = true;
     windows.setRecord(*id, record);
-    return windows.attachSceneSurface(*id);
+    return dc;
 }
 
 platform::Pen penOf(ScenePen pen, const platform::Pen& kept) {
@@ -179,6 +182,7 @@ void runSceneStep(World& world, const SceneSpec& spec) {
     s.scenePen = penOf(spec.pen, s.scenePen);
     if (spec.positionFile != PositionFile::none) readPosition(world, spec);
     for (const Preset p : spec.presets) applyPreset(world, spec, p);
+    if (spec.opening) spec.opening(world);
 
     SceneContext ctx{dc, s.scenePen, spec};
     if (const int hold = holdFlag(s.holds, spec.hold); hold != 0) {

@@ -8,6 +8,7 @@
 #include "world/check_state.h"
 #include "world/dialogue_state.h"
 #include "world/follow_up_state.h"
+#include "world/gl_state.h"
 #include "world/intake_state.h"
 #include "world/label_buffers.h"
 #include "world/main_window_state.h"
@@ -48,6 +49,7 @@ struct World {
     dialogue::SpeechActingState speechActing;
     scenes::AnswerExchange answers;
     dialogue::DialogueState dialogue;
+    gl::GlState gl;
 };
 
 }  // namespace quor

@@ -1,5 +1,6 @@
 // Checks pixels of PNG pictures: reads lines "file x y rrggbb" from standard input and
-// compares each with the picture DIR/file. Exits 1 when a picture is missing or a pixel
+// compares each with the picture DIR/file; an "x" in the expected colour matches any digit
+// there (a shaded surface of a known hue). Exits 1 when a picture is missing or a pixel
 // differs. Usage: png_pixels DIR
 #include <stb_image.h>
 
@@ -53,7 +54,9 @@ int main(int argc, char** argv) {
         char got[7];
         std::snprintf(got, sizeof got, "%02x%02x%02x", px[0], px[1], px[2]);
         for (char& c : want) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (want != got) {
+        bool same = want.size() == 6;
+        for (std::size_t i = 0; same && i < 6; ++i) same = want[i] == 'x' || want[i] == got[i];
+        if (!same) {
             std::printf("%s (%d, %d) is %s, expected %s\n", name.c_str(), x, y, got, want.c_str());
             fail = true;
         }

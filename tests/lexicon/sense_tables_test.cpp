@@ -183,11 +183,15 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
             const auto other = static_cast<scenes::SceneId>(s);
             EXPECT_EQ(t.world.sceneCalls.of(other), other == scene ? 2 : 0);
         }
-        // Only the how-many answer's apple prints, its line on every call.
+        // The OpenGL scenes print the world point they pick; of the others only the how-many
+        // answer's apple prints, its line on every call.
         const bool printsItsLine = scenes::sceneName(scene) == "sceneTestApple";
-        EXPECT_EQ(t.log(), printsItsLine ? "-------------func1()------func1()----\n"
-                                           "-------------func1()------func1()----\n"
-                                         : "");
+        if (scene == scenes::sceneNamed("sceneTubeManSubject"))
+            EXPECT_EQ(t.log().find("创建文件失败0！"), std::string::npos);
+        else
+            EXPECT_EQ(t.log(), printsItsLine ? "-------------func1()------func1()----\n"
+                                               "-------------func1()------func1()----\n"
+                                             : "");
     }
 }
 

@@ -1,0 +1,66 @@
+#include "gl/gl_pick.h"
+
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <string>
+
+#include "world/world.h"
+
+namespace quor::gl {
+namespace {
+
+void printPoint(World& world, const PickLabels& labels, const WorldPoint& p) {
+    auto& console = world.os.console;
+    const auto print = [&](std::string_view label, double v) {
+        if (label.empty()) return;
+        console.write(label);
+        console.write(formatDouble(v));
+    };
+    print(labels.x, p.x);
+    print(labels.y, p.y);
+    print(labels.z, p.z);
+}
+
+}  // namespace
+
+std::string formatDouble(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+void openGlContext(World& world) { world.os.gl->createContext(platform::sceneWidth, platform::sceneHeight); }
+
+WorldPoint unprojectWindowPoint(platform::Gl& gl, PickWork& work, lexicon::ScreenPoint at, float& pickX,
+                                float& pickY, float& pickDepth) {
+    work.modelview = gl.modelviewMatrix();
+    work.projection = gl.projectionMatrix();
+    work.viewport = gl.currentViewport();
+    pickX = static_cast<float>(at.x);
+    pickY = static_cast<float>(work.viewport[3]) - static_cast<float>(at.y);
+    pickDepth = gl.readDepth(at.x, static_cast<int>(pickY));
+    WorldPoint p;
+    // A singular matrix leaves the point at the origin; the scenes use it as it comes.
+    gluUnProject(pickX, pickY, pickDepth, work.modelview.data(), work.projection.data(), work.viewport.data(), &p.x,
+                 &p.y, &p.z);
+    return p;
+}
+
+void pickObject(World& world, const PickLabels& labels) {
+    GlState& g = world.gl;
+    PickWork& w = g.pick;
+    g.objectPoint =
+        unprojectWindowPoint(*world.os.gl, w, world.senses.objectTarget, w.objectPickX, w.objectPickY, w.objectPickDepth);
+    printPoint(world, labels, g.objectPoint);
+}
+
+void pickSubject(World& world) {
+    GlState& g = world.gl;
+    PickWork& w = g.pick;
+    g.subjectPoint =
+        unprojectWindowPoint(*world.os.gl, w, world.scene.subjectPos, w.subjectPickX, w.subjectPickY, w.subjectPickDepth);
+    printPoint(world, subjectLabels, g.subjectPoint);
+}
+
+}  // namespace quor::gl
