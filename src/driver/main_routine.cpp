@@ -6,6 +6,7 @@
 #include "driver/sentence_loop.h"
 #include "intake/input_check.h"
 #include "intake/input_files.h"
+#include "platform/encoding.h"
 #include "world/world.h"
 
 namespace quor {
@@ -13,22 +14,33 @@ namespace {
 constexpr std::chrono::milliseconds signalPollInterval{50};
 }
 
+std::optional<std::string> takeInput(World& world) {
+    auto& os = world.os;
+    const intake::InputRead input = intake::readInputFiles(os.files, os.console);
+    auto& text = world.intake.text;
+    text.taggedText = input.tagged.text;
+    text.sentenceParamsText = input.counts.text;
+    return intake::checkTakenInput(input);
+}
+
+void analyseInput(World& world) {
+    auto& text = world.intake.text;
+    intake::parseSentenceWordCounts(text, world.os.console);
+    intake::indexTaggedText(text);
+    runSentenceLoop(world);
+}
+
 int runMainRoutine(World& world) {
     auto& os = world.os;
     intake::createMainWindow(world.mainWindow, os.windows, os.console);
 
-    intake::waitForInputSignal(os.files, os.console, signalPollInterval);
-    auto& text = world.intake.text;
-    intake::readInputFiles(os.files, os.console, text);
-    if (const auto error = intake::checkInput(text.taggedText, text.sentenceParamsText)) {
+    intake::waitForInputSignal(os.files, os.console, signalPollInterval, std::nullopt, stderr);
+    if (const auto error = takeInput(world)) {
         os.console.flush();
-        std::fprintf(stderr, "quor: the input cannot be analysed: %s\n", error->c_str());
+        std::fprintf(stderr, "quor: the input cannot be analysed: %s\n", platform::gbkToUtf8(*error).c_str());
         return 1;
     }
-    intake::parseSentenceWordCounts(text, os.console);
-    intake::indexTaggedText(text);
-
-    runSentenceLoop(world);
+    analyseInput(world);
     return runFinalMessageLoop(world);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "intake/intake_state.h"
+#include "intake/text_helpers.h"
 #include "platform/encoding.h"
 
 namespace quor::intake {
@@ -56,11 +57,11 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
     tokenCount = 0;
     while (at < end) {
         const long k = tokenCount + 1;
-        const std::size_t dollar = text.find('$', at);
+        const std::size_t dollar = findMark(text, "$", at);
         if (dollar == std::string_view::npos || dollar >= end)
             return format("tagged text: token %ld (byte %ld) does not end with \"$\"", k, static_cast<long>(at));
         const std::string_view token = text.substr(at, dollar - at);
-        const std::size_t underscore = token.find('_');
+        const std::size_t underscore = findMark(token, "_");
         if (underscore == std::string_view::npos || underscore == 0)
             return format("tagged text: token %ld (byte %ld) has no word before \"_ss\"", k, static_cast<long>(at));
         const std::string_view annotation = token.substr(underscore);
@@ -73,7 +74,7 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
                 return format("tagged text: token %ld (byte %ld) has no eight-digit sense code", k,
                               static_cast<long>(at));
         const std::string_view tag = annotation.substr(11);
-        if (tag.empty() || tag.find('_') != std::string_view::npos)
+        if (tag.empty() || findMark(tag, "_") != std::string_view::npos)
             return format("tagged text: token %ld (byte %ld) has no part-of-speech tag", k, static_cast<long>(at));
         if (token.size() > senseKeyLimit)
             return format("tagged text: token %ld (byte %ld) is longer than %ld bytes", k, static_cast<long>(at),
@@ -91,9 +92,25 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
 
 }  // namespace
 
+// Bytes of the file that the program would not read.
+std::optional<std::string> checkWhole(const InputText& input, const char* what, std::size_t readLimit) {
+    if (input.failure != platform::OpenFailure::none)
+        return std::string(what) + ": the file " + platform::describe(input.failure);
+    if (!input.unreadByte) return std::nullopt;
+    const auto at = static_cast<long>(*input.unreadByte);
+    if (*input.unreadByte < readLimit)
+        return std::string(what) + format(": byte %ld follows a zero byte, which ends the text", at);
+    return std::string(what) + format(": byte %ld lies past the first %ld bytes, which are all that is read", at,
+                                      static_cast<long>(readLimit));
+}
+
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText) {
     long tokens = 0;
-    if (auto error = checkTokens(taggedText, tokens)) return error;
+    if (auto error = checkTokens(taggedText, tokens)) {
+        if (platform::readsAsUtf8(taggedText))
+            *error += " (the text reads as UTF-8: the tagged text must be GBK)";
+        return error;
+    }
     std::vector<long> counts;
     if (auto error = checkCounts(countsText, counts)) return error;
     long sum = 0;
@@ -101,6 +118,13 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     if (sum != tokens)
         return format("token counts: they add up to %ld tokens, the tagged text holds %ld", sum, tokens);
     return std::nullopt;
+}
+
+std::optional<std::string> checkTakenInput(const InputRead& input) {
+    if (auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes)) return error;
+    if (auto error = checkWhole(input.counts, "token counts", paramsTextBytes)) return error;
+    if (!input.acknowledged) return std::string("signal file: \"0\" could not be written, so the input is not acknowledged");
+    return checkInput(input.tagged.text, input.counts.text);
 }
 
 }  // namespace quor::intake

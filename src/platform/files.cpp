@@ -1,13 +1,85 @@
 #include "platform/files.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/encoding.h"
 
 namespace quor::platform {
+namespace {
+
+OpenFailure failureOf(int error) {
+    switch (error) {
+    case ENOENT: return OpenFailure::missing;
+    case ELOOP: return OpenFailure::symbolicLink;
+    case EISDIR: return OpenFailure::directory;
+    case ENOTDIR: return OpenFailure::notRegularFile;
+    case ENXIO: return OpenFailure::notRegularFile;
+    case EACCES: case EPERM: case EROFS: return OpenFailure::denied;
+    default: return OpenFailure::other;
+    }
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { const int fd = fd_; fd_ = -1; return fd; }
+
+private:
+    int fd_;
+};
+
+int openFlags(OpenMode mode) {
+    switch (mode) {
+    case OpenMode::readOnly: return O_RDONLY;
+    case OpenMode::createTruncate: return O_WRONLY | O_CREAT;  // truncated once known to be regular
+    case OpenMode::append: return O_WRONLY | O_CREAT | O_APPEND;
+    case OpenMode::readWrite: return O_RDWR;
+    }
+    return O_RDONLY;
+}
+
+const char* streamMode(OpenMode mode) {
+    switch (mode) {
+    case OpenMode::readOnly: return "rb";
+    case OpenMode::createTruncate: return "wb";
+    case OpenMode::append: return "ab";
+    case OpenMode::readWrite: return "r+b";
+    }
+    return "rb";
+}
+
+}  // namespace
+
+const char* describe(OpenFailure failure) {
+    switch (failure) {
+    case OpenFailure::none: return "is open";
+    case OpenFailure::refusedName: return "has a name outside the data and working directories";
+    case OpenFailure::missing: return "is missing";
+    case OpenFailure::symbolicLink: return "is a symbolic link, which is not followed";
+    case OpenFailure::directory: return "is a directory";
+    case OpenFailure::notRegularFile: return "is not a regular file";
+    case OpenFailure::denied: return "may not be opened (permission denied or read-only)";
+    case OpenFailure::other: return "cannot be opened";
+    }
+    return "cannot be opened";
+}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         close();
         f_ = other.f_;
+        failure_ = other.failure_;
         other.f_ = nullptr;
     }
     return *this;
@@ -24,6 +96,14 @@ bool File::write(std::string_view bytes) {
     return f_ && std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size();
 }
 
+bool File::finish() {
+    if (!f_) return false;
+    const bool flushed = std::fflush(f_) == 0 && !std::ferror(f_);
+    const bool closed = std::fclose(f_) == 0;
+    f_ = nullptr;
+    return flushed && closed;
+}
+
 void File::close() {
     if (f_) std::fclose(f_);
     f_ = nullptr;
@@ -33,6 +113,12 @@ FileSystem::FileSystem(std::filesystem::path dataDir, std::filesystem::path work
     : dataDir_(std::move(dataDir)), workDir_(std::move(workDir)) {}
 
 std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkName) const {
+    const auto location = locate(gbkName);
+    if (!location) return std::nullopt;
+    return location->base / location->relative;
+}
+
+std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName) const {
     std::filesystem::path base = workDir_;
     std::string_view rest = gbkName;
     if (rest.size() >= 3 && (rest[0] == 'd' || rest[0] == 'D') && rest[1] == ':' &&
@@ -62,20 +148,35 @@ std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkNam
     }
     if (!takePart()) return std::nullopt;
     if (relative.empty()) return std::nullopt;
-    return base / relative;
+    return Location{base, relative};
 }
 
 File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
-    const auto path = resolve(gbkName);
-    if (!path) return File{};
-    const char* m = "rb";
-    switch (mode) {
-    case OpenMode::readOnly: m = "rb"; break;
-    case OpenMode::createTruncate: m = "wb"; break;
-    case OpenMode::append: m = "ab"; break;
-    case OpenMode::readWrite: m = "r+b"; break;
+    const auto location = locate(gbkName);
+    if (!location) return File(OpenFailure::refusedName);
+    // Walk down from the directory itself, following no link on the way.
+    Descriptor dir(::open(location->base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return File(failureOf(errno));
+    const std::filesystem::path& relative = location->relative;
+    const auto last = std::prev(relative.end());
+    for (auto part = relative.begin(); part != last; ++part) {
+        Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) return File(errno == ENOTDIR ? OpenFailure::symbolicLink : failureOf(errno));
+        dir.reset(next.release());
     }
-    return File(std::fopen(path->c_str(), m));
+    // Non-blocking, so that a planted pipe does not hang the open.
+    Descriptor file(::openat(dir.get(), last->c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (file.get() < 0) return File(failureOf(errno));
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return File(failureOf(errno));
+    if (S_ISDIR(info.st_mode)) return File(OpenFailure::directory);
+    if (!S_ISREG(info.st_mode)) return File(OpenFailure::notRegularFile);
+    if (mode == OpenMode::createTruncate && ::ftruncate(file.get(), 0) != 0) return File(failureOf(errno));
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(file.get(), streamMode(mode));
+    if (!stream) return File(failureOf(errno));
+    file.release();
+    return File(stream);
 }
 
 std::optional<std::string> FileSystem::readUpTo(std::string_view gbkName, std::size_t maxBytes) const {
@@ -86,7 +187,7 @@ std::optional<std::string> FileSystem::readUpTo(std::string_view gbkName, std::s
 
 bool FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {
     File f = open(gbkName, mode);
-    return f.isOpen() && f.write(bytes);
+    return f.isOpen() && f.write(bytes) && f.finish();
 }
 
 bool FileSystem::remove(std::string_view gbkName) const {

@@ -1,7 +1,8 @@
 // Files by the names the program uses: "d:\..." lies in the data directory
 // (QUOR_DATA_DIR), any other relative name in the working directory. Names are GBK and
 // are converted for the file system. A name that would leave those two directories
-// (an absolute path, "..") is refused, so input text can never reach other files.
+// (an absolute path, "..") is refused, so input text can never reach other files, and
+// no symbolic link inside them is followed: only regular files are opened.
 #pragma once
 #include <cstdio>
 #include <filesystem>
@@ -13,24 +14,36 @@ namespace quor::platform {
 
 enum class OpenMode { readOnly, createTruncate, append, readWrite };
 
+// Why a file did not open.
+enum class OpenFailure { none, refusedName, missing, symbolicLink, directory, notRegularFile, denied, other };
+
+// A few words naming the failure, e.g. "is a symbolic link".
+const char* describe(OpenFailure failure);
+
 class File {
 public:
     File() = default;
-    explicit File(std::FILE* f) : f_(f) {}
-    File(File&& other) noexcept : f_(other.f_) { other.f_ = nullptr; }
+    explicit File(std::FILE* f) : f_(f), failure_(f ? OpenFailure::none : OpenFailure::other) {}
+    explicit File(OpenFailure failure) : failure_(failure) {}
+    File(File&& other) noexcept : f_(other.f_), failure_(other.failure_) { other.f_ = nullptr; }
     File& operator=(File&& other) noexcept;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() { close(); }
 
     bool isOpen() const { return f_ != nullptr; }
+    // Why it is not open; none for an open file.
+    OpenFailure failure() const { return failure_; }
     // Reads up to `maxBytes` bytes from the current position.
     std::string read(std::size_t maxBytes);
     bool write(std::string_view bytes);
+    // Closes the file; false when what was written did not reach it (a full disk).
+    bool finish();
     void close();
 
 private:
     std::FILE* f_ = nullptr;
+    OpenFailure failure_ = OpenFailure::other;
 };
 
 class FileSystem {
@@ -40,9 +53,12 @@ public:
     // Where a program file name lies on this machine; nullopt for a refused name.
     std::optional<std::filesystem::path> resolve(std::string_view gbkName) const;
 
+    // Opens a regular file; a symbolic link, a directory or another kind of file is
+    // refused, and a write mode never truncates before the file is known to be regular.
     File open(std::string_view gbkName, OpenMode mode) const;
     // The file's first `maxBytes` bytes; nullopt when it cannot be opened.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
+    // True when the bytes reached the file.
     bool write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const;
     bool remove(std::string_view gbkName) const;
 
@@ -50,6 +66,12 @@ public:
     const std::filesystem::path& workDir() const { return workDir_; }
 
 private:
+    struct Location {
+        std::filesystem::path base;      // the data or the working directory
+        std::filesystem::path relative;  // the name's parts below it, none of them ".."
+    };
+    std::optional<Location> locate(std::string_view gbkName) const;
+
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;
 };

@@ -33,19 +33,20 @@ TEST(Handshake, ReadingTheInputAcknowledgesWithZero) {
     t.os.files.write(signalFileName, "2", platform::OpenMode::createTruncate);
     t.os.files.write(taggedTextFileName, "走_ss00200001v$", platform::OpenMode::createTruncate);
     t.os.files.write(paramsFileName, "1,", platform::OpenMode::createTruncate);
-    TextIndex text;
-    readInputFiles(t.os.files, t.os.console, text);
-    EXPECT_EQ(text.taggedText, "走_ss00200001v$");
-    EXPECT_EQ(text.sentenceParamsText, "1,");
+    const InputRead input = readInputFiles(t.os.files, t.os.console);
+    EXPECT_EQ(input.tagged.text, "走_ss00200001v$");
+    EXPECT_EQ(input.counts.text, "1,");
+    EXPECT_TRUE(input.acknowledged);
     EXPECT_EQ(t.os.files.readUpTo(signalFileName, 100).value(), "0");
 }
 
 TEST(Handshake, MissingInputFilesAreReportedAndLeaveEmptyTexts) {
     TestWorld t;
-    TextIndex text;
-    readInputFiles(t.os.files, t.os.console, text);
+    const InputRead input = readInputFiles(t.os.files, t.os.console);
     EXPECT_EQ(t.log(), "创建文件失败！创建文件失败！");
-    EXPECT_EQ(text.taggedText, "");
+    EXPECT_EQ(input.tagged.text, "");
+    EXPECT_EQ(input.tagged.failure, platform::OpenFailure::missing);
+    EXPECT_EQ(input.counts.failure, platform::OpenFailure::missing);
 }
 
 TEST(TokenCounts, CountsEndWithACommaAndTheRestIsIgnored) {
