@@ -12,7 +12,7 @@ namespace quor::intake {
 namespace {
 
 constexpr std::size_t maskedTextLimit = 799;  // the mask is built in an 800-byte buffer
-constexpr std::size_t unreadChunkBytes = 1 << 16;
+constexpr std::size_t unreadChunkBytes = 4096;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
 
