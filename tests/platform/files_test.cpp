@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "support/test_world.h"
 
@@ -41,6 +44,54 @@ TEST(Files, OpenModesReadCreateAndAppend) {
     EXPECT_EQ(files.readUpTo("d:\\a.txt", 100).value(), "0");
     EXPECT_TRUE(files.remove("d:\\a.txt"));
     EXPECT_FALSE(files.readUpTo("d:\\a.txt", 100).has_value());
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whatever lies at a name, no open reaches past it: links are not followed (also a linked
+// folder on the way), and only regular files open.
+TEST(Files, OnlyRegularFilesOpenAndNoLinkIsFollowed) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    const auto outside = dir.path() / "outside.txt";
+    std::ofstream(outside) << "precious";
+    std::filesystem::create_symlink(outside, dir.data() / "link.txt");
+    std::filesystem::create_directory_symlink(dir.path(), dir.data() / "linkdir");
+    std::filesystem::create_directory(dir.data() / "folder");
+    ASSERT_EQ(::mkfifo((dir.data() / "pipe").c_str(), 0600), 0);
+    struct Case { const char* name; OpenFailure failure; };
+    const Case cases[] = {
+        {"d:\\link.txt", OpenFailure::symbolicLink},
+        {"d:\\linkdir\\outside.txt", OpenFailure::symbolicLink},
+        {"d:\\folder", OpenFailure::directory},
+        {"d:\\pipe", OpenFailure::notRegularFile},
+        {"d:\\missing.txt", OpenFailure::missing},
+        {"d:\\..\\outside.txt", OpenFailure::refusedName},
+    };
+    for (const auto& c : cases) {
+        for (const auto mode : {OpenMode::readOnly, OpenMode::createTruncate, OpenMode::append, OpenMode::readWrite}) {
+            if (c.failure == OpenFailure::missing && mode != OpenMode::readOnly && mode != OpenMode::readWrite) continue;
+            const File f = files.open(c.name, mode);
+            EXPECT_FALSE(f.isOpen()) << c.name;
+            EXPECT_EQ(f.failure(), c.failure) << c.name << " mode " << static_cast<int>(mode);
+        }
+    }
+    EXPECT_FALSE(files.write("d:\\link.txt", "0", OpenMode::createTruncate));
+    EXPECT_EQ(contentOf(outside), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.data() / "link.txt"));
+}
+
+TEST(Files, AnEmptyFileStillOpensAndCreatingTruncatesOnlyWhatItOpened) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    std::ofstream(dir.data() / "a.txt") << "longer text";
+    EXPECT_TRUE(files.write("d:\\a.txt", "0", OpenMode::createTruncate));
+    EXPECT_EQ(contentOf(dir.data() / "a.txt"), "0");
+    EXPECT_TRUE(files.write("d:\\sub.txt", "", OpenMode::createTruncate));
+    EXPECT_EQ(files.readUpTo("d:\\sub.txt", 10).value(), "");
 }
 
 }  // namespace
