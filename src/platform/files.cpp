@@ -151,21 +151,35 @@ std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName)
     return Location{base, relative};
 }
 
+// The directory that holds the file, reached from the data or working directory without
+// following a link on the way; -1 with `failure` set when it cannot be reached.
+int FileSystem::openParent(const Location& location, OpenFailure& failure) const {
+    Descriptor dir(::open(location.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        failure = failureOf(errno);
+        return -1;
+    }
+    const auto last = std::prev(location.relative.end());
+    for (auto part = location.relative.begin(); part != last; ++part) {
+        Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
+            failure = errno == ENOTDIR ? OpenFailure::symbolicLink : failureOf(errno);
+            return -1;
+        }
+        dir.reset(next.release());
+    }
+    return dir.release();
+}
+
 File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
     const auto location = locate(gbkName);
     if (!location) return File(OpenFailure::refusedName);
-    // Walk down from the directory itself, following no link on the way.
-    Descriptor dir(::open(location->base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) return File(failureOf(errno));
-    const std::filesystem::path& relative = location->relative;
-    const auto last = std::prev(relative.end());
-    for (auto part = relative.begin(); part != last; ++part) {
-        Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (next.get() < 0) return File(errno == ENOTDIR ? OpenFailure::symbolicLink : failureOf(errno));
-        dir.reset(next.release());
-    }
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(*location, failure));
+    if (dir.get() < 0) return File(failure);
+    const std::filesystem::path last = location->relative.filename();
     // Non-blocking, so that a planted pipe does not hang the open.
-    Descriptor file(::openat(dir.get(), last->c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    Descriptor file(::openat(dir.get(), last.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (file.get() < 0) return File(failureOf(errno));
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return File(failureOf(errno));
@@ -191,9 +205,11 @@ bool FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMod
 }
 
 bool FileSystem::remove(std::string_view gbkName) const {
-    const auto path = resolve(gbkName);
-    std::error_code ec;
-    return path && std::filesystem::remove(*path, ec);
+    const auto location = locate(gbkName);
+    if (!location) return false;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(*location, failure));
+    return dir.get() >= 0 && ::unlinkat(dir.get(), location->relative.filename().c_str(), 0) == 0;
 }
 
 }  // namespace quor::platform

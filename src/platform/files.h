@@ -71,6 +71,7 @@ private:
         std::filesystem::path relative;  // the name's parts below it, none of them ".."
     };
     std::optional<Location> locate(std::string_view gbkName) const;
+    int openParent(const Location& location, OpenFailure& failure) const;
 
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;

@@ -51,18 +51,21 @@ TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
 
 TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const std::string token = "走_ss00200001v$";
+    using platform::OpenFailure;
     struct Case { InputRead input; const char* message; };
-    const auto read = [&](InputText tagged, InputText counts, bool acknowledged) {
+    const auto file = [](std::string text, OpenFailure failure = OpenFailure::none,
+                         std::optional<std::size_t> unread = std::nullopt) { return InputText{std::move(text), failure, unread}; };
+    const auto read = [](InputText tagged, InputText counts, bool acknowledged) {
         return InputRead{std::move(tagged), std::move(counts), acknowledged};
     };
     const Case cases[] = {
-        {read({token}, {"1,"}, true), nullptr},
-        {read({"", platform::OpenFailure::missing}, {"1,"}, true), "tagged text: the file is missing"},
-        {read({token}, {"", platform::OpenFailure::directory}, true), "token counts: the file is a directory"},
-        {read({token}, {"1,"}, false), "signal file: \"0\" could not be written"},
-        {read({token, platform::OpenFailure::none, 16}, {"1,"}, true), "tagged text: byte 16 follows a zero byte"},
-        {read({token}, {"1,", platform::OpenFailure::none, 300}, true), "token counts: byte 300 lies past the first 199"},
-        {read({token}, {"2,"}, true), "they add up to 2 tokens"},
+        {read(file(token), file("1,"), true), nullptr},
+        {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: the file is missing"},
+        {read(file(token), file("", OpenFailure::directory), true), "token counts: the file is a directory"},
+        {read(file(token), file("1,"), false), "signal file: \"0\" could not be written"},
+        {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
+        {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
+        {read(file(token), file("2,"), true), "they add up to 2 tokens"},
     };
     for (const auto& c : cases) {
         const auto message = checkTakenInput(c.input);

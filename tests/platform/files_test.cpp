@@ -80,6 +80,7 @@ TEST(Files, OnlyRegularFilesOpenAndNoLinkIsFollowed) {
         }
     }
     EXPECT_FALSE(files.write("d:\\link.txt", "0", OpenMode::createTruncate));
+    EXPECT_FALSE(files.remove("d:\\linkdir\\outside.txt"));
     EXPECT_EQ(contentOf(outside), "precious");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.data() / "link.txt"));
 }
