@@ -45,7 +45,7 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
     run_as=()
     case $plant in
         counts-dir) mkdir "$d/标注参数d.txt" ;;
-        signal-link) rm "$d/应答信号d.txt"; ln -s "$tmp/outside.txt" "$d/应答信号d.txt" ;;
+        signal-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln -s "$tmp/outside.txt" "$d/应答信号d.txt" ;;
         tagged-link) rm "$d/标注d.txt"; printf '我_ss00100400rr$' | iconv -f UTF-8 -t GBK > "$tmp/outside.txt"; ln -s "$tmp/outside.txt" "$d/标注d.txt" ;;
         no-data-dir) rm -rf "$d" ;;
         signal-read-only)
