@@ -163,7 +163,11 @@ int FileSystem::openParent(const Location& location, OpenFailure& failure) const
     for (auto part = location.relative.begin(); part != last; ++part) {
         Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.get() < 0) {
-            failure = errno == ENOTDIR ? OpenFailure::symbolicLink : failureOf(errno);
+            // A link on the way reads as "not a directory"; say which it is.
+            struct stat info {};
+            const bool link = errno == ENOTDIR && ::fstatat(dir.get(), part->c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISLNK(info.st_mode);
+            failure = link ? OpenFailure::symbolicLink : failureOf(errno);
             return -1;
         }
         dir.reset(next.release());

@@ -61,12 +61,14 @@ TEST(Files, OnlyRegularFilesOpenAndNoLinkIsFollowed) {
     std::filesystem::create_symlink(outside, dir.data() / "link.txt");
     std::filesystem::create_directory_symlink(dir.path(), dir.data() / "linkdir");
     std::filesystem::create_directory(dir.data() / "folder");
+    std::ofstream(dir.data() / "plain.txt") << "x";
     ASSERT_EQ(::mkfifo((dir.data() / "pipe").c_str(), 0600), 0);
     struct Case { const char* name; OpenFailure failure; };
     const Case cases[] = {
         {"d:\\link.txt", OpenFailure::symbolicLink},
         {"d:\\linkdir\\outside.txt", OpenFailure::symbolicLink},
         {"d:\\folder", OpenFailure::directory},
+        {"d:\\plain.txt\\x", OpenFailure::notRegularFile},  // a file where a folder should be
         {"d:\\pipe", OpenFailure::notRegularFile},
         {"d:\\missing.txt", OpenFailure::missing},
         {"d:\\..\\outside.txt", OpenFailure::refusedName},
