@@ -3,6 +3,7 @@
 # tagging process would: the tagged text and its token counts go into the data
 # directory, then 2 into the signal file. Usage: run-example.sh [example-name]
 set -euo pipefail
+started_in=$PWD
 cd "$(dirname "$0")/.."
 # espeak-ng reads the spoken sentences aloud; the tests do without it.
 bash scripts/install-deps.sh espeak-ng
@@ -18,6 +19,8 @@ example=examples/${1:-judged-sentences}
 [ -d "$example" ] || { echo "no example $example" >&2; exit 1; }
 run=$PWD/run
 data=${QUOR_DATA_DIR:-$run/d}
+# A relative data directory is taken from where the command was started.
+case $data in /*) ;; *) data=$started_in/$data ;; esac
 mkdir -p "$run" "$data"
 bash scripts/stage-example.sh "$example" "$data"
 cd "$run"

@@ -8,6 +8,7 @@
 #include "intake/input_check.h"
 #include "intake/input_files.h"
 #include "intake/main_window.h"
+#include "platform/encoding.h"
 #include "world/world.h"
 
 namespace quor {
@@ -15,23 +16,34 @@ namespace {
 constexpr std::chrono::milliseconds signalPollInterval{50};
 }
 
+std::optional<std::string> takeInput(World& world) {
+    auto& os = world.os;
+    const intake::InputRead input = intake::readInputFiles(os.files, os.console);
+    auto& text = world.intake.text;
+    text.taggedText = input.tagged.text;
+    text.sentenceParamsText = input.counts.text;
+    return intake::checkTakenInput(input);
+}
+
+void analyseInput(World& world) {
+    auto& text = world.intake.text;
+    intake::parseSentenceWordCounts(text, world.os.console);
+    intake::indexTaggedText(text);
+    runSentenceLoop(world);
+}
+
 int runMainRoutine(World& world) {
     auto& os = world.os;
     intake::createMainWindow(world.mainWindow, os.windows, os.console);
 
-    intake::waitForInputSignal(os.files, os.console, signalPollInterval);
-    auto& text = world.intake.text;
-    intake::readInputFiles(os.files, os.console, text);
-    if (const auto error = intake::checkInput(text.taggedText, text.sentenceParamsText)) {
+    intake::waitForInputSignal(os.files, os.console, signalPollInterval, std::nullopt, stderr);
+    if (const auto error = takeInput(world)) {
         os.console.flush();
-        std::fprintf(stderr, "quor: the input cannot be analysed: %s\n", error->c_str());
+        std::fprintf(stderr, "quor: the input cannot be analysed: %s\n", platform::gbkToUtf8(*error).c_str());
         return 1;
     }
-    intake::parseSentenceWordCounts(text, os.console);
-    intake::indexTaggedText(text);
-
     try {
-        runSentenceLoop(world);
+        analyseInput(world);
     } catch (const dialogue::LibraryError& e) {
         os.console.flush();
         std::fprintf(stderr, "quor: a sentence library cannot be used: %s\n", e.what());

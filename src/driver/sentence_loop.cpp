@@ -52,6 +52,7 @@ void runSentenceLoop(World& world) {
 
 int runFinalMessageLoop(World& world) {
     auto& windows = world.os.windows;
+    world.os.console.flush();
     while (!windows.quitPosted() && windows.hasDisplay()) {
         if (!windows.dispatchOne(false)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

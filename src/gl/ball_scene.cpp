@@ -90,7 +90,7 @@ void handBallOnce(World& world, SceneContext&) {
 void carryPath(World& world) {
     scenes::SceneState& s = world.scene;
     scenes::WalkState& w = s.walk;
-    const scenes::ScreenPoint from = s.subjectWalkEnd, to = s.secondTarget;
+    const scenes::ScreenPoint from = s.subjectWalkEnd, to = s.actor2ObjectPos;
     const float dx = static_cast<float>(to.x - from.x + 4 * w.walkStep);
     const float dy = static_cast<float>(to.y - from.y - w.walkStep);
     const float slope = std::fabs(dy / dx);

@@ -170,7 +170,7 @@ void walkOnToSecondTarget(World& world, SceneContext&) {
     if (s.flags.figureShown != 1) return;
     publishCarryValues(world);
     s.flags.figureShown = 0;
-    const ScreenPoint second = s.secondTarget;
+    const ScreenPoint second = s.actor2ObjectPos;
     countWalk(world, s.subjectWalkEnd, second);
     const scenes::WalkState& w = s.walk;
     s.subjectPos = {s.subjectWalkEnd.x + 2 * w.walkStride * w.walkFrames * w.walkDirX, second.y};
@@ -182,7 +182,7 @@ void clearShownFlags(World& world, SceneContext&) { clearObjectFlags(world, true
 void clearShownFlagsOfObject(World& world, SceneContext&) { clearObjectFlags(world, false); }
 
 void handsAtSecondTarget(World& world, SceneContext&) {
-    if (clearObjectFlags(world, true)) scenes::publishHands(world, scenes::handSet13, world.scene.secondTarget);
+    if (clearObjectFlags(world, true)) scenes::publishHands(world, scenes::handSet13, world.scene.actor2ObjectPos);
 }
 
 void countWalkToObject(World& world, SceneContext&) {

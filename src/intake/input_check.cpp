@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "intake/text_helpers.h"
 #include "platform/encoding.h"
 #include "world/intake_state.h"
 
@@ -63,11 +64,11 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
     tokenCount = 0;
     while (at < end) {
         const long k = tokenCount + 1;
-        const std::size_t dollar = text.find('$', at);
+        const std::size_t dollar = findMark(text, "$", at);
         if (dollar == std::string_view::npos || dollar >= end)
             return message("tagged text: token ", k, " (byte ", at, ") does not end with \"$\"");
         const std::string_view token = text.substr(at, dollar - at);
-        const std::size_t underscore = token.find('_');
+        const std::size_t underscore = findMark(token, "_");
         if (underscore == std::string_view::npos || underscore == 0)
             return message("tagged text: token ", k, " (byte ", at, ") has no word before \"_ss\"");
         const std::string_view annotation = token.substr(underscore);
@@ -79,7 +80,7 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
             if (!std::isdigit(static_cast<unsigned char>(annotation[i])))
                 return message("tagged text: token ", k, " (byte ", at, ") has no eight-digit sense code");
         const std::string_view tag = annotation.substr(11);
-        if (tag.empty() || tag.find('_') != std::string_view::npos)
+        if (tag.empty() || findMark(tag, "_") != std::string_view::npos)
             return message("tagged text: token ", k, " (byte ", at, ") has no part-of-speech tag");
         if (token.size() > senseKeyLimit)
             return message("tagged text: token ", k, " (byte ", at, ") is longer than ", senseKeyLimit, " bytes");
@@ -95,9 +96,24 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
 
 }  // namespace
 
+// Bytes of the file that the program would not read.
+std::optional<std::string> checkWhole(const InputText& input, const char* what, std::size_t readLimit) {
+    if (input.failure != platform::OpenFailure::none)
+        return std::string(what) + ": the file " + platform::describe(input.failure);
+    if (!input.unreadByte) return std::nullopt;
+    const auto at = static_cast<long>(*input.unreadByte);
+    if (*input.unreadByte < readLimit)
+        return message(what, ": byte ", at, " follows a zero byte, which ends the text");
+    return message(what, ": byte ", at, " lies past the first ", readLimit, " bytes, which are all that is read");
+}
+
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText) {
     long tokens = 0;
-    if (auto error = checkTokens(taggedText, tokens)) return error;
+    if (auto error = checkTokens(taggedText, tokens)) {
+        if (platform::readsAsUtf8(taggedText))
+            *error += " (the text reads as UTF-8: the tagged text must be GBK)";
+        return error;
+    }
     std::vector<long> counts;
     if (auto error = checkCounts(countsText, counts)) return error;
     long sum = 0;
@@ -105,6 +121,13 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     if (sum != tokens)
         return message("token counts: they add up to ", sum, " tokens, the tagged text holds ", tokens);
     return std::nullopt;
+}
+
+std::optional<std::string> checkTakenInput(const InputRead& input) {
+    if (auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes)) return error;
+    if (auto error = checkWhole(input.counts, "token counts", paramsTextBytes)) return error;
+    if (!input.acknowledged) return std::string("signal file: \"0\" could not be written, so the input is not acknowledged");
+    return checkInput(input.tagged.text, input.counts.text);
 }
 
 }  // namespace quor::intake

@@ -1,13 +1,20 @@
 // The one check of the peer's input, right after the handshake. Input that fails it is
-// not analysed at all: the caller reports the message and ends the run.
+// not analysed at all: the caller reports the message and ends the run. Marks are found
+// character by character: the second byte of a GBK character is never a mark.
 #pragma once
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "intake/input_files.h"
+
 namespace quor::intake {
 
 // A message saying what is wrong and where, or nullopt for input the program can take.
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText);
+
+// The same for the input as read: also a file that could not be read, input the program
+// would not read whole, and a signal that could not be acknowledged are refused.
+std::optional<std::string> checkTakenInput(const InputRead& input);
 
 }  // namespace quor::intake

@@ -12,11 +12,48 @@ namespace quor::intake {
 namespace {
 
 constexpr std::size_t maskedTextLimit = 799;  // the mask is built in an 800-byte buffer
+constexpr std::size_t unreadChunkBytes = 4096;
 
-std::string upToNul(std::string bytes) {
-    const auto nul = bytes.find('\0');
-    if (nul != std::string::npos) bytes.resize(nul);
-    return bytes;
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
+
+// Reads what the program takes of the file, then looks through the rest of it (in
+// chunks, so a huge file costs no memory) for bytes that would be lost.
+InputText readInputText(const platform::FileSystem& files, std::string_view name, std::size_t limit) {
+    InputText in;
+    platform::File file = files.open(name, platform::OpenMode::readOnly);
+    if (!file.isOpen()) {
+        in.failure = file.failure();
+        return in;
+    }
+    const std::string head = file.read(limit);
+    in.text = head.substr(0, head.find('\0'));
+    std::size_t offset = in.text.size();
+    const auto findUnread = [&](std::string_view bytes) {
+        for (char c : bytes) {
+            if (!isBlank(c)) {
+                in.unreadByte = offset;
+                return true;
+            }
+            ++offset;
+        }
+        return false;
+    };
+    if (findUnread(std::string_view(head).substr(in.text.size()))) return in;
+    for (std::string chunk = file.read(unreadChunkBytes); !chunk.empty(); chunk = file.read(unreadChunkBytes))
+        if (findUnread(chunk)) break;
+    return in;
+}
+
+void announceWait(const platform::FileSystem& files, platform::OpenFailure failure, std::FILE* notes) {
+    if (!notes) return;
+    const auto path = files.resolve(signalFileName).value_or(files.dataDir());
+    std::fprintf(notes, "quor: waiting for the signal file %s to read 2 (data directory %s", path.c_str(),
+                 files.dataDir().c_str());
+    std::error_code ec;
+    if (!std::filesystem::is_directory(files.dataDir(), ec)) std::fputs(", which does not exist", notes);
+    else if (failure != platform::OpenFailure::none) std::fprintf(notes, "; the signal file %s", describe(failure));
+    std::fputs(")\n", notes);
+    std::fflush(notes);
 }
 
 // The value as atoi reads it: white space, a sign, then digits up to the first other
@@ -40,29 +77,30 @@ int atoiOf(std::string_view text) {
 int signalValue(std::string_view text) { return atoiOf(text); }
 
 bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
-                        std::chrono::milliseconds interval, std::optional<int> maxPolls) {
+                        std::chrono::milliseconds interval, std::optional<int> maxPolls, std::FILE* notes) {
     for (int polls = 0; !maxPolls || polls < *maxPolls; ++polls) {
         if (polls > 0) std::this_thread::sleep_for(interval);
-        const auto text = files.readUpTo(signalFileName, signalBytes);
-        if (!text) {
+        platform::File signal = files.open(signalFileName, platform::OpenMode::readOnly);
+        if (signal.isOpen() && signalValue(signal.read(signalBytes)) == 2) return true;
+        if (polls == 0) announceWait(files, signal.failure(), notes);
+        if (!signal.isOpen()) {
             console.write(fileOpenFailure);
-            continue;
+            console.flush();
         }
-        if (signalValue(*text) == 2) return true;
     }
     return false;
 }
 
-void readInputFiles(const platform::FileSystem& files, platform::Console& console, TextIndex& text) {
-    if (const auto tagged = files.readUpTo(taggedTextFileName, taggedTextBytes))
-        text.taggedText = upToNul(*tagged);
-    else
-        console.write(fileOpenFailure);
-    if (const auto params = files.readUpTo(paramsFileName, paramsTextBytes))
-        text.sentenceParamsText = upToNul(*params);
-    else
-        console.write(fileOpenFailure);
-    if (!files.write(signalFileName, "0", platform::OpenMode::createTruncate)) console.write(fileOpenFailure);
+InputRead readInputFiles(const platform::FileSystem& files, platform::Console& console) {
+    InputRead input;
+    input.tagged = readInputText(files, taggedTextFileName, taggedTextBytes);
+    if (input.tagged.failure != platform::OpenFailure::none) console.write(fileOpenFailure);
+    input.counts = readInputText(files, paramsFileName, paramsTextBytes);
+    if (input.counts.failure != platform::OpenFailure::none) console.write(fileOpenFailure);
+    input.acknowledged = files.write(signalFileName, "0", platform::OpenMode::createTruncate);
+    if (!input.acknowledged) console.write(fileOpenFailure);
+    console.flush();
+    return input;
 }
 
 void parseSentenceWordCounts(TextIndex& text, platform::Console& console) {
@@ -109,9 +147,10 @@ void indexTaggedText(TextIndex& text) {
     replaceAll(text.workText, "@", "0");
     std::vector<int> ends;
     text.annotationStartPositions.clear();
-    for (std::size_t i = 0; i < text.workText.size(); ++i) {
-        if (text.workText[i] == '$') ends.push_back(static_cast<int>(i));
-        if (text.workText[i] == '_') text.annotationStartPositions.push_back(static_cast<int>(i));
+    const std::string_view work = text.workText;
+    for (std::size_t i = findMark(work, "$_"); i < work.size(); i = findMark(work, "$_", i + 1)) {
+        if (work[i] == '$') ends.push_back(static_cast<int>(i));
+        else text.annotationStartPositions.push_back(static_cast<int>(i));
     }
     text.tokenEndPositionsCopy = {};
     for (std::size_t k = 0; k < ends.size() && k < maxTokens; ++k) text.tokenEndPositionsCopy[k] = ends[k];

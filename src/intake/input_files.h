@@ -3,6 +3,7 @@
 // every token's "$" and "_".
 #pragma once
 #include "platform/time_units.h"
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,12 +25,29 @@ inline constexpr std::string_view fileOpenFailure = "创建文件失败！";
 int signalValue(std::string_view text);
 
 // Polls the signal file until it holds 2, sleeping `interval` between reads. With
-// `maxPolls` set, gives up after that many reads and returns false.
+// `maxPolls` set, gives up after that many reads and returns false. When the first read
+// does not find 2, one line on `notes` (if any) says what the wait is for.
 bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
-                        std::chrono::milliseconds interval, std::optional<int> maxPolls = std::nullopt);
+                        std::chrono::milliseconds interval, std::optional<int> maxPolls = std::nullopt,
+                        std::FILE* notes = nullptr);
+
+// One input file as the program takes it.
+struct InputText {
+    std::string text;  // the bytes read: up to the read limit, and up to a zero byte
+    platform::OpenFailure failure = platform::OpenFailure::none;
+    // Offset of the first byte past `text` that is neither white space nor zero: input
+    // the program would not read.
+    std::optional<std::size_t> unreadByte;
+};
+
+struct InputRead {
+    InputText tagged;
+    InputText counts;
+    bool acknowledged = false;  // "0" reached the signal file
+};
 
 // Reads the tagged text and the counts, then writes "0" into the signal file.
-void readInputFiles(const platform::FileSystem& files, platform::Console& console, TextIndex& text);
+InputRead readInputFiles(const platform::FileSystem& files, platform::Console& console);
 
 // Fills the work text and the counts and prints the start-up trace.
 void parseSentenceWordCounts(TextIndex& text, platform::Console& console);

@@ -5,8 +5,16 @@
 
 namespace quor::intake {
 
-// Replaces every occurrence of `pattern` in `text`, searching again after each
-// replacement, so that occurrences a deletion creates across its borders go too.
+// Bytes of the GBK character that starts at byte `at`: 2 for a lead byte with a byte after
+// it, else 1.
+std::size_t gbkCharLengthAt(std::string_view gbk, std::size_t at);
+
+// Offset of the first character at or after `from` (a character start) that is one of the
+// single-byte `marks`, or npos. The second byte of a double-byte character is never a mark.
+std::size_t findMark(std::string_view gbk, std::string_view marks, std::size_t from = 0);
+
+// Replaces every occurrence of `pattern` that starts a character of `text` (GBK), searching
+// again after each replacement, so that occurrences a deletion creates across its borders go too.
 // An empty pattern changes nothing; a replacement that contains the pattern is applied
 // once to each occurrence of the original text (no endless rewriting).
 std::string& replaceAll(std::string& text, std::string_view pattern, std::string_view replacement);
@@ -14,7 +22,7 @@ std::string& replaceAll(std::string& text, std::string_view pattern, std::string
 // Longest word that the rewrite of sense digits takes; longer words are cut to it.
 inline constexpr std::size_t recodeWordLimit = 59;
 
-// Rewrites two sense digits of a tagged word: with n the index of the first byte of
+// Rewrites two sense digits of a tagged word: with n the index of the first character of
 // `stopSet` in the word and k = n + offset, the result is the word's first k bytes, then
 // `first` and `second` in place of the next two bytes, then the rest of the word with
 // every "s" removed. An empty word gives an empty result.

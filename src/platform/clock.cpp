@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "platform/console.h"
+
 namespace quor::platform {
 
 long Clock::millisSinceStart() const {
@@ -14,6 +16,7 @@ void Delay::operator()(long long passes) const {
     const double nanos = static_cast<double>(passes) * nanosPerPass_;
     // A delay is never longer than a minute, whatever count it is given.
     const double capped = nanos < 60e9 ? nanos : 60e9;
+    if (console_) console_->flush();
     std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<long long>(capped)));
 }
 

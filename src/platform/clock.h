@@ -5,6 +5,8 @@
 
 namespace quor::platform {
 
+class Console;
+
 class Clock {
 public:
     Clock() : start_(std::chrono::steady_clock::now()) {}
@@ -18,12 +20,14 @@ private:
 class Delay {
 public:
     // `nanosPerPass`: how long one pass of a counted loop lasts; 0 makes every delay instant.
-    explicit Delay(double nanosPerPass) : nanosPerPass_(nanosPerPass) {}
+    // The console, if given, is flushed before every wait.
+    explicit Delay(double nanosPerPass, Console* console = nullptr) : nanosPerPass_(nanosPerPass), console_(console) {}
     void operator()(long long passes) const;
     double nanosPerPass() const { return nanosPerPass_; }
 
 private:
     double nanosPerPass_;
+    Console* console_;
 };
 
 }  // namespace quor::platform

@@ -24,22 +24,23 @@ void Console::write(std::string_view gbk) {
         return;
     case ConsoleMode::gbk:
         std::fwrite(gbk.data(), 1, gbk.size(), out_);
-        return;
+        break;
     case ConsoleMode::utf8: {
         pending_.append(gbk);
         const std::size_t keep = unfinishedGbkTail(pending_);
         const std::string text = gbkToUtf8(std::string_view(pending_).substr(0, pending_.size() - keep));
         std::fwrite(text.data(), 1, text.size(), out_);
         pending_.erase(0, pending_.size() - keep);
-        return;
+        break;
     }
     }
+    // A line is out as soon as it ends, so a piped or interrupted run loses nothing.
+    if (gbk.find('\n') != std::string_view::npos) flush();
 }
 
 void Console::writeLine(std::string_view gbk) {
     write(gbk);
     write("\n");
-    flush();
 }
 
 void Console::printf(const char* format, ...) {

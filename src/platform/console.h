@@ -26,8 +26,9 @@ public:
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
+    // Writes the text; a text holding a line end is flushed at once.
     void write(std::string_view gbk);
-    // The text and a line end: "\n", then a flush, so the line is out at once.
+    // The text and a line end, flushed.
     void writeLine(std::string_view gbk);
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void flush();

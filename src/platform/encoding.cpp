@@ -81,6 +81,20 @@ std::optional<std::size_t> firstNonGbkByte(std::string_view bytes) {
 
 std::size_t utf8CharLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
 
+bool readsAsUtf8(std::string_view bytes) {
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t n = utf8CharLength(lead);
+        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + n > bytes.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        beyondAscii = beyondAscii || n > 1;
+        i += n;
+    }
+    return beyondAscii;
+}
+
 std::u32string gbkCodePoints(std::string_view gbk) {
     const std::string utf8 = gbkToUtf8(gbk.substr(0, gbk.size() - unfinishedGbkTail(gbk)));
     std::u32string out;

@@ -24,6 +24,9 @@ std::optional<std::size_t> firstNonGbkByte(std::string_view bytes);
 // that are not GBK become "?".
 std::u32string gbkCodePoints(std::string_view gbk);
 
+// True for well-formed UTF-8 that holds at least one character beyond ASCII.
+bool readsAsUtf8(std::string_view bytes);
+
 // Bytes of the UTF-8 character that `lead` starts (1 to 4).
 std::size_t utf8CharLength(unsigned char lead);
 

@@ -1,15 +1,85 @@
 #include "platform/files.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/encoding.h"
 
 namespace quor::platform {
+namespace {
+
+OpenFailure failureOf(int error) {
+    switch (error) {
+    case ENOENT: return OpenFailure::missing;
+    case ELOOP: return OpenFailure::symbolicLink;
+    case EISDIR: return OpenFailure::directory;
+    case ENOTDIR: return OpenFailure::notRegularFile;
+    case ENXIO: return OpenFailure::notRegularFile;
+    case EACCES: case EPERM: case EROFS: return OpenFailure::denied;
+    default: return OpenFailure::other;
+    }
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { const int fd = fd_; fd_ = -1; return fd; }
+
+private:
+    int fd_;
+};
+
+int openFlags(OpenMode mode) {
+    switch (mode) {
+    case OpenMode::readOnly: return O_RDONLY;
+    case OpenMode::createTruncate: return O_WRONLY | O_CREAT;  // truncated once known to be regular
+    case OpenMode::append: return O_WRONLY | O_CREAT | O_APPEND;
+    case OpenMode::readWrite: return O_RDWR;
+    }
+    return O_RDONLY;
+}
+
+const char* streamMode(OpenMode mode) {
+    switch (mode) {
+    case OpenMode::readOnly: return "rb";
+    case OpenMode::createTruncate: return "wb";
+    case OpenMode::append: return "ab";
+    case OpenMode::readWrite: return "r+b";
+    }
+    return "rb";
+}
+
+}  // namespace
+
+const char* describe(OpenFailure failure) {
+    switch (failure) {
+    case OpenFailure::none: return "is open";
+    case OpenFailure::refusedName: return "has a name outside the data and working directories";
+    case OpenFailure::missing: return "is missing";
+    case OpenFailure::symbolicLink: return "is a symbolic link, which is not followed";
+    case OpenFailure::directory: return "is a directory";
+    case OpenFailure::notRegularFile: return "is not a regular file";
+    case OpenFailure::denied: return "may not be opened (permission denied or read-only)";
+    case OpenFailure::other: return "cannot be opened";
+    }
+    return "cannot be opened";
+}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         close();
         f_ = other.f_;
+        failure_ = other.failure_;
         other.f_ = nullptr;
     }
     return *this;
@@ -41,7 +111,27 @@ bool File::write(std::string_view bytes) {
     return f_ && std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size();
 }
 
+bool File::seekToTail(std::size_t maxBytes) {
+    struct stat info {};
+    if (!f_ || ::fstat(::fileno(f_), &info) != 0) return false;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    return std::fseek(f_, static_cast<long>(size > maxBytes ? size - maxBytes : 0), SEEK_SET) == 0;
+}
+
 bool File::sync() { return f_ && std::fflush(f_) == 0 && ::fsync(::fileno(f_)) == 0; }
+
+bool File::finish() {
+    if (!f_) return false;
+    const bool flushed = std::fflush(f_) == 0 && !std::ferror(f_);
+    const bool closed = std::fclose(f_) == 0;
+    f_ = nullptr;
+    return flushed && closed;
+}
+
+bool File::executable() const {
+    struct stat info {};
+    return f_ && ::fstat(::fileno(f_), &info) == 0 && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
 
 void File::close() {
     if (f_) std::fclose(f_);
@@ -52,6 +142,12 @@ FileSystem::FileSystem(std::filesystem::path dataDir, std::filesystem::path work
     : dataDir_(std::move(dataDir)), workDir_(std::move(workDir)) {}
 
 std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkName) const {
+    const auto location = locate(gbkName);
+    if (!location) return std::nullopt;
+    return location->base / location->relative;
+}
+
+std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName) const {
     std::filesystem::path base = workDir_;
     std::string_view rest = gbkName;
     if (rest.size() >= 3 && (rest[0] == 'd' || rest[0] == 'D') && rest[1] == ':' &&
@@ -81,103 +177,131 @@ std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkNam
     }
     if (!takePart()) return std::nullopt;
     if (relative.empty()) return std::nullopt;
-    return base / relative;
+    return Location{base, relative};
+}
+
+// The directory that holds the file, reached from the data or working directory without
+// following a link on the way; -1 with `failure` set when it cannot be reached.
+int FileSystem::openParent(const Location& location, OpenFailure& failure) const {
+    Descriptor dir(::open(location.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        failure = failureOf(errno);
+        return -1;
+    }
+    const auto last = std::prev(location.relative.end());
+    for (auto part = location.relative.begin(); part != last; ++part) {
+        Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
+            // A link on the way reads as "not a directory"; say which it is.
+            struct stat info {};
+            const bool link = errno == ENOTDIR && ::fstatat(dir.get(), part->c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISLNK(info.st_mode);
+            failure = link ? OpenFailure::symbolicLink : failureOf(errno);
+            return -1;
+        }
+        dir.reset(next.release());
+    }
+    return dir.release();
 }
 
 File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
-    const auto path = resolve(gbkName);
-    if (!path) return File{};
-    const char* m = "rb";
-    switch (mode) {
-    case OpenMode::readOnly: m = "rb"; break;
-    case OpenMode::createTruncate: m = "wb"; break;
-    case OpenMode::append: m = "ab"; break;
-    case OpenMode::readWrite: m = "r+b"; break;
-    }
-    return File(std::fopen(path->c_str(), m));
+    const auto location = locate(gbkName);
+    if (!location) return File(OpenFailure::refusedName);
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(*location, failure));
+    if (dir.get() < 0) return File(failure);
+    const std::filesystem::path last = location->relative.filename();
+    // Non-blocking, so that a planted pipe does not hang the open.
+    Descriptor file(::openat(dir.get(), last.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (file.get() < 0) return File(failureOf(errno));
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return File(failureOf(errno));
+    if (S_ISDIR(info.st_mode)) return File(OpenFailure::directory);
+    if (!S_ISREG(info.st_mode)) return File(OpenFailure::notRegularFile);
+    if (mode == OpenMode::createTruncate && ::ftruncate(file.get(), 0) != 0) return File(failureOf(errno));
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(file.get(), streamMode(mode));
+    if (!stream) return File(failureOf(errno));
+    file.release();
+    return File(stream);
 }
 
 std::optional<std::string> FileSystem::readUpTo(std::string_view gbkName, std::size_t maxBytes) const {
-    const auto path = resolve(gbkName);
-    if (!path) return std::nullopt;
-    std::FILE* f = std::fopen(path->c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string out(maxBytes, '\0');
-    out.resize(std::fread(out.data(), 1, maxBytes, f));
-    const bool failed = std::ferror(f) != 0;  // a directory opens but cannot be read
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return out;
+    File f = open(gbkName, OpenMode::readOnly);
+    if (!f.isOpen()) return std::nullopt;
+    return f.read(maxBytes);
 }
 
 std::optional<std::string> FileSystem::readTail(std::string_view gbkName, std::size_t maxBytes) const {
-    const auto path = resolve(gbkName);
-    std::error_code ec;
-    if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(*path, ec);
-    if (ec) return std::nullopt;
-    std::FILE* f = std::fopen(path->c_str(), "rb");
-    if (!f) return std::nullopt;
-    const auto from = size > maxBytes ? size - maxBytes : 0;
-    std::string out(static_cast<std::size_t>(size - from), '\0');
-    const bool ok = std::fseek(f, static_cast<long>(from), SEEK_SET) == 0 &&
-                    std::fread(out.data(), 1, out.size(), f) == out.size();
-    std::fclose(f);
-    if (!ok) return std::nullopt;
-    return out;
+    File f = open(gbkName, OpenMode::readOnly);
+    if (!f.isOpen() || !f.seekToTail(maxBytes)) return std::nullopt;
+    return f.read(maxBytes);
+}
+
+OpenFailure FileSystem::kindOf(std::string_view gbkName) const {
+    const auto location = locate(gbkName);
+    if (!location) return OpenFailure::refusedName;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(*location, failure));
+    if (dir.get() < 0) return failure;
+    struct stat info {};
+    if (::fstatat(dir.get(), location->relative.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return failureOf(errno);
+    if (S_ISLNK(info.st_mode)) return OpenFailure::symbolicLink;
+    if (S_ISDIR(info.st_mode)) return OpenFailure::directory;
+    return S_ISREG(info.st_mode) ? OpenFailure::none : OpenFailure::notRegularFile;
 }
 
 bool FileSystem::exists(std::string_view gbkName) const {
-    const auto path = resolve(gbkName);
-    std::error_code ec;
-    return path && std::filesystem::exists(*path, ec);
+    const OpenFailure kind = kindOf(gbkName);
+    return kind != OpenFailure::missing && kind != OpenFailure::refusedName;
 }
 
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
-    const auto from = resolve(fromGbkName);
-    const auto to = resolve(toGbkName);
-    std::error_code ec;
-    if (!from || !to) return false;
-    std::filesystem::rename(*from, *to, ec);
-    return !ec;
+    const auto from = locate(fromGbkName);
+    const auto to = locate(toGbkName);
+    const OpenFailure target = kindOf(toGbkName);
+    if (!from || !to || kindOf(fromGbkName) != OpenFailure::none) return false;
+    if (target != OpenFailure::none && target != OpenFailure::missing) return false;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor fromDir(openParent(*from, failure));
+    const Descriptor toDir(openParent(*to, failure));
+    return fromDir.get() >= 0 && toDir.get() >= 0 &&
+           ::renameat(fromDir.get(), from->relative.filename().c_str(), toDir.get(), to->relative.filename().c_str()) == 0;
 }
 
 bool FileSystem::appendSynced(std::string_view gbkName, std::string_view bytes) const {
     File f = open(gbkName, OpenMode::append);
-    return f.isOpen() && f.write(bytes) && f.sync();
+    return f.isOpen() && f.write(bytes) && f.sync() && f.finish();
 }
 
 bool FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
-    const auto path = resolve(gbkName);
-    if (!path) return false;
-    auto fresh = *path;
-    fresh += ".new";
-    {
-        File f(std::fopen(fresh.c_str(), "wb"));
-        if (!f.isOpen() || !f.write(bytes) || !f.sync()) {
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(fresh, ec);
-            return false;
-        }
+    const OpenFailure old = kindOf(gbkName);
+    if (old != OpenFailure::none && old != OpenFailure::missing) return false;
+    const std::string fresh = std::string(gbkName) + ".new";
+    File f = open(fresh, OpenMode::createTruncate);
+    if (!f.isOpen()) return false;
+    if (!f.write(bytes) || !f.sync() || !f.finish()) {
+        remove(fresh);
+        return false;
     }
     if (beforeReplaceHook) beforeReplaceHook(gbkName);
-    std::error_code ec;
-    std::filesystem::rename(fresh, *path, ec);
-    if (!ec) return true;
-    std::filesystem::remove(fresh, ec);
+    if (rename(fresh, gbkName)) return true;
+    remove(fresh);
     return false;
 }
 
 bool FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {
     File f = open(gbkName, mode);
-    return f.isOpen() && f.write(bytes);
+    return f.isOpen() && f.write(bytes) && f.finish();
 }
 
 bool FileSystem::remove(std::string_view gbkName) const {
-    const auto path = resolve(gbkName);
-    std::error_code ec;
-    return path && std::filesystem::remove(*path, ec);
+    const auto location = locate(gbkName);
+    if (!location) return false;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(*location, failure));
+    return dir.get() >= 0 && ::unlinkat(dir.get(), location->relative.filename().c_str(), 0) == 0;
 }
 
 }  // namespace quor::platform

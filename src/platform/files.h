@@ -1,7 +1,8 @@
 // Files by the names the program uses: "d:\..." lies in the data directory
 // (QUOR_DATA_DIR), any other relative name in the working directory. Names are GBK and
 // are converted for the file system. A name that would leave those two directories
-// (an absolute path, "..") is refused, so input text can never reach other files.
+// (an absolute path, "..") is refused, so input text can never reach other files, and
+// no symbolic link inside them is followed: only regular files are opened.
 #pragma once
 #include <cstdio>
 #include <filesystem>
@@ -14,17 +15,26 @@ namespace quor::platform {
 
 enum class OpenMode { readOnly, createTruncate, append, readWrite };
 
+// Why a file did not open.
+enum class OpenFailure { none, refusedName, missing, symbolicLink, directory, notRegularFile, denied, other };
+
+// A few words naming the failure, e.g. "is a symbolic link".
+const char* describe(OpenFailure failure);
+
 class File {
 public:
     File() = default;
-    explicit File(std::FILE* f) : f_(f) {}
-    File(File&& other) noexcept : f_(other.f_) { other.f_ = nullptr; }
+    explicit File(std::FILE* f) : f_(f), failure_(f ? OpenFailure::none : OpenFailure::other) {}
+    explicit File(OpenFailure failure) : failure_(failure) {}
+    File(File&& other) noexcept : f_(other.f_), failure_(other.failure_) { other.f_ = nullptr; }
     File& operator=(File&& other) noexcept;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() { close(); }
 
     bool isOpen() const { return f_ != nullptr; }
+    // Why it is not open; none for an open file.
+    OpenFailure failure() const { return failure_; }
     // Reads up to `maxBytes` bytes from the current position.
     std::string read(std::size_t maxBytes);
     // The next line with its line feed, at most `maxBytes` bytes of it (the rest comes
@@ -32,12 +42,19 @@ public:
     std::optional<std::string> readLine(std::size_t maxBytes);
     bool rewind();
     bool write(std::string_view bytes);
+    // Moves to the last `maxBytes` bytes of the file (its start for a shorter one).
+    bool seekToTail(std::size_t maxBytes);
     // Pushes what was written to the disk; false when that fails.
     bool sync();
+    // Closes the file; false when what was written did not reach it (a full disk).
+    bool finish();
+    // True when anyone may run the open file as a program.
+    bool executable() const;
     void close();
 
 private:
     std::FILE* f_ = nullptr;
+    OpenFailure failure_ = OpenFailure::other;
 };
 
 class FileSystem {
@@ -47,12 +64,17 @@ public:
     // Where a program file name lies on this machine; nullopt for a refused name.
     std::optional<std::filesystem::path> resolve(std::string_view gbkName) const;
 
+    // Opens a regular file; a symbolic link, a directory or another kind of file is
+    // refused, and a write mode never truncates before the file is known to be regular.
     File open(std::string_view gbkName, OpenMode mode) const;
     // The file's first `maxBytes` bytes; nullopt when it cannot be opened.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
+    // True when the bytes reached the file.
     bool write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const;
     bool remove(std::string_view gbkName) const;
+    // True when anything is there under the name, a link or a directory too.
     bool exists(std::string_view gbkName) const;
+    // Renames a regular file onto a missing or regular one; no link is followed or replaced.
     bool rename(std::string_view fromGbkName, std::string_view toGbkName) const;
     // The last `maxBytes` bytes of the file (all of a shorter one); nullopt when it cannot
     // be read.
@@ -62,6 +84,7 @@ public:
     bool appendSynced(std::string_view gbkName, std::string_view bytes) const;
     // Writes the bytes to a new file beside the old one, puts it on the disk and renames it
     // over the old one, so that a reader finds either the whole old or the whole new text.
+    // An old one that is not a regular file is left alone and the replacement refused.
     bool replaceAtomically(std::string_view gbkName, std::string_view bytes) const;
 
     // Tests only: runs right before the rename of a replacement, to stop the process there.
@@ -71,6 +94,15 @@ public:
     const std::filesystem::path& workDir() const { return workDir_; }
 
 private:
+    struct Location {
+        std::filesystem::path base;      // the data or the working directory
+        std::filesystem::path relative;  // the name's parts below it, none of them ".."
+    };
+    std::optional<Location> locate(std::string_view gbkName) const;
+    int openParent(const Location& location, OpenFailure& failure) const;
+    // What lies under the name: none for a regular file, else why it would not open.
+    OpenFailure kindOf(std::string_view gbkName) const;
+
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;
 };

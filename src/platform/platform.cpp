@@ -48,7 +48,7 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
     : settings(std::move(settings)),
       console(this->settings.consoleMode, consoleOut),
       files(this->settings.dataDir, this->settings.workDir),
-      delay(this->settings.delayScale),
+      delay(this->settings.delayScale, &console),
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots),
       speech(this->settings.speech),

@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr fs::perms anyExecute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-
 std::string_view outcomeText(ShellOutcome outcome) {
     switch (outcome) {
     case ShellOutcome::opened: return "opened";
@@ -87,19 +85,14 @@ ShellOutcome Shell::keep(std::string_view target, ShellOutcome outcome) {
 
 ShellOutcome Shell::checkFile(std::string_view gbkName, fs::path& path) const {
     const auto resolved = files_.resolve(gbkName);
-    if (!resolved) return ShellOutcome::notARegularFile;
+    if (!resolved || !inside(*resolved, files_.dataDir())) return ShellOutcome::notARegularFile;
+    // Opened as every other file the program uses: no link on the way, a regular file only.
+    const File file = files_.open(gbkName, OpenMode::readOnly);
+    if (!file.isOpen()) return ShellOutcome::notARegularFile;
+    if (file.executable()) return ShellOutcome::executable;
     std::error_code ec;
-    // As every other file the program uses: a link is never followed, even one that stays inside.
-    if (!fs::is_regular_file(fs::symlink_status(*resolved, ec)) || ec) return ShellOutcome::notARegularFile;
-    const fs::path real = fs::canonical(*resolved, ec);
-    if (ec) return ShellOutcome::notARegularFile;
-    const fs::path data = fs::canonical(files_.dataDir(), ec);
-    if (ec || !inside(real, data)) return ShellOutcome::notARegularFile;
-    const auto status = fs::status(real, ec);
-    if (ec || !fs::is_regular_file(status)) return ShellOutcome::notARegularFile;
-    if ((status.permissions() & anyExecute) != fs::perms::none) return ShellOutcome::executable;
-    path = real;
-    return ShellOutcome::opened;
+    path = fs::absolute(*resolved, ec);
+    return ec ? ShellOutcome::notARegularFile : ShellOutcome::opened;
 }
 
 ShellOutcome Shell::open(std::string_view gbkName) {

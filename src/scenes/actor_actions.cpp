@@ -19,6 +19,15 @@ ScreenPoint placeWalkEnd(World& world, SceneContext& ctx) {
     return w;
 }
 
+const TakeHands& takeHandsOf(const SceneContext& ctx) {
+    return ctx.cast().hands ? *ctx.cast().hands : usualTakeHands;
+}
+
+void drawCastPose(SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at) {
+    if (ctx.spec.cast && ctx.cast().spritePoses) drawSprite(ctx, pose, at);
+    else drawFigure(ctx, pose, at);
+}
+
 bool takeFigureShown(World& world) {
     int& shown = world.scene.flags.figureShown;
     if (shown != 1) return false;
@@ -41,13 +50,20 @@ void walkToObject(World& world, SceneContext& ctx) {
     walkAsUsed(world, ctx, ctx.cast().walk, strideOf(world, ctx));
 }
 
+void walkToLastFrame(World& world, SceneContext& ctx) {
+    const int stride = strideOf(world, ctx);
+    walkAsUsed(world, ctx, ctx.cast().walk, stride);
+    if (const auto last = lastWalkFrame(world.scene.walk, ownOf(world, ctx), stride))
+        setSpot(world, ctx.cast().walkEnd, *last);
+}
+
 void walkAway(World& world, SceneContext& ctx) { walkAsUsed(world, ctx, ctx.cast().walkAway, strideOf(world, ctx)); }
 
 void clearFigureShown(World& world, SceneContext&) { takeFigureShown(world); }
 
 void arriveAtWalkEnd(World& world, SceneContext& ctx) {
     takeFigureShown(world);
-    drawFigure(ctx, arrivalPose, placeWalkEnd(world, ctx));
+    drawCastPose(ctx, arrivalPose, placeWalkEnd(world, ctx));
 }
 
 namespace {
@@ -62,53 +78,53 @@ ScreenPoint erasePoint(World& world, SceneContext& ctx) {
 void stepAtWalkEnd(World& world, SceneContext& ctx, const WalkEndStep& step) {
     if (takeFigureShown(world)) {
         const ScreenPoint w = erasePoint(world, ctx);
-        drawFigure(ctx, *step.erase, w);
+        drawCastPose(ctx, *step.erase, w);
         if (!step.handsAlways) publishHands(world, step.hands, w);
     }
     const ScreenPoint w = walkEndOf(world, ctx);
-    if (step.show) drawFigure(ctx, *step.show, w);
+    if (step.show) drawCastPose(ctx, *step.show, w);
     if (step.handsAlways) publishHands(world, step.hands, w);
 }
 
-void bowAtWalkEnd(World& world, SceneContext& ctx) { stepAtWalkEnd(world, ctx, {&arrivalPose, &bowPose, handSet3, true}); }
+void bowAtWalkEnd(World& world, SceneContext& ctx) { stepAtWalkEnd(world, ctx, {&arrivalPose, &bowPose, takeHandsOf(ctx).bow, true}); }
 void lowerArmAtWalkEnd(World& world, SceneContext& ctx) {
-    stepAtWalkEnd(world, ctx, {&bowPose, &bowArmsDownPose, handSet4, true});
+    stepAtWalkEnd(world, ctx, {&bowPose, &bowArmsDownPose, takeHandsOf(ctx).lower, true});
 }
 void armBackAtWalkEnd(World& world, SceneContext& ctx) {
-    stepAtWalkEnd(world, ctx, {&bowArmsDownPose, &armBackPose, handSet5, false});
+    stepAtWalkEnd(world, ctx, {&bowArmsDownPose, &armBackPose, takeHandsOf(ctx).armBack, false});
 }
-void letGoAtWalkEnd(World& world, SceneContext& ctx) { stepAtWalkEnd(world, ctx, {&armBackPose, nullptr, handSet6, false}); }
+void letGoAtWalkEnd(World& world, SceneContext& ctx) { stepAtWalkEnd(world, ctx, {&armBackPose, nullptr, takeHandsOf(ctx).letGo, false}); }
 
 void flashUprightAtWalkEnd(World& world, SceneContext& ctx) {
     if (!takeFigureShown(world)) return;
     const ScreenPoint w = erasePoint(world, ctx);
-    drawFigure(ctx, standingPose, w);
-    drawFigure(ctx, standingPose, w);
+    drawCastPose(ctx, standingPose, w);
+    drawCastPose(ctx, standingPose, w);
 }
 
 void uprightAtWalkEnd(World& world, SceneContext& ctx) {
-    if (takeFigureShown(world)) drawFigure(ctx, standingPose, erasePoint(world, ctx));
+    if (takeFigureShown(world)) drawCastPose(ctx, standingPose, erasePoint(world, ctx));
 }
 
-void showUprightAtWalkEnd(World& world, SceneContext& ctx) { drawFigure(ctx, standingPose, walkEndOf(world, ctx)); }
+void showUprightAtWalkEnd(World& world, SceneContext& ctx) { drawCastPose(ctx, standingPose, walkEndOf(world, ctx)); }
 
 void bowAtOwn(World& world, SceneContext& ctx) {
     const ScreenPoint o = ownOf(world, ctx);
-    drawFigure(ctx, arrivalPose, o);
-    drawFigure(ctx, bowPose, o);
-    publishHands(world, handSet3, o);
+    drawCastPose(ctx, arrivalPose, o);
+    drawCastPose(ctx, bowPose, o);
+    publishHands(world, takeHandsOf(ctx).bow, o);
 }
 
 void reachAtOwn(World& world, SceneContext& ctx) {
     const ScreenPoint o = ownOf(world, ctx);
-    drawFigure(ctx, bowPose, o);
-    publishHands(world, handSet4, o);
+    drawCastPose(ctx, bowPose, o);
+    publishHands(world, takeHandsOf(ctx).lower, o);
 }
 
 void poseSequenceAtOwn(World& world, SceneContext& ctx) {
     const ScreenPoint o = ownOf(world, ctx);
     for (const auto* pose : {&armBackPose, &bowArmsDownPose, &bowArmsDownPose, &standingPose, &standingPose})
-        drawFigure(ctx, *pose, o);
+        drawCastPose(ctx, *pose, o);
 }
 
 void walkOnWhenShown(World& world, SceneContext& ctx) {

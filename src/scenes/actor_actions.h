@@ -18,6 +18,11 @@ ScreenPoint walkEndOf(World& world, const SceneContext& ctx);
 ScreenPoint placeWalkEnd(World& world, SceneContext& ctx);
 // True, and figureShown cleared, when it was 1.
 bool takeFigureShown(World& world);
+// The hands the cast publishes at codes 3 to 6.
+const TakeHands& takeHandsOf(const SceneContext& ctx);
+// A pose of the cast: a stick figure (also for a scene without a cast), or a sprite
+// where the cast poses as one.
+void drawCastPose(SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at);
 // The frame range and stride of the last walk, for the object scenes' carrying.
 void handOverCarry(World& world, const SceneContext& ctx);
 // figureShown := 1 while figureToggleMode is 0, := 0 while it is 1.
@@ -26,6 +31,8 @@ void toggleFigureShown(World& world);
 // The walks of the cast: the walk code, the second walk, the walk away, the mark's flight.
 void walkToObject(World& world, SceneContext& ctx);      // figureShown cleared first
 void walkAway(World& world, SceneContext& ctx);
+// The cast's walk, figureShown left as it is; W becomes the place of its last frame.
+void walkToLastFrame(World& world, SceneContext& ctx);
 void clearFigureShown(World& world, SceneContext& ctx);
 
 // The poses at the walk end. Where figureShown says the previous code's pose is still
@@ -68,5 +75,15 @@ void clearShownFlags(World& world, SceneContext& ctx);
 void flyMark(World& world, SceneContext& ctx);
 // The three flags cleared; the reaching figure at `at` erased and its arm left half raised.
 void reachBackAt(World& world, SceneContext& ctx, ScreenPoint at);
+
+// Codes 0-5 of the take script: the walk to the object and the first poses at its end.
+inline constexpr std::array<CodeRow, 6> walkAndTakeRows{{
+    {0},
+    {1, walkToObject, countBefore | clockBefore},
+    {2, arriveAtWalkEnd, countAfter},
+    {3, bowAtWalkEnd, countAlways},
+    {4, lowerArmAtWalkEnd, countAfter},
+    {5, armBackAtWalkEnd, countAfter},
+}};
 
 }  // namespace quor::scenes

@@ -17,7 +17,7 @@ constexpr long long shortWait = 2'000, longWait = 20'000;
 
 void standAnswerFigure(World& world, SceneContext& ctx) {
     const ScreenPoint at = world.scene.nature.objectDrawPos;
-    drawFigure(ctx, answerStandPose, {at.x + 130, at.y});
+    drawFigure(ctx, strideStandPose, {at.x + 130, at.y});
 }
 
 void countAction(World& world, SceneContext&) { countStep(world); }

@@ -44,6 +44,12 @@ inline constexpr HandSet handSet6RaisedLevel{side1(1.53, 1.4, 0.11), handSet6Lev
 // At the second target: the left hand from side 2, the right from side 1.
 inline constexpr HandSet handSet13{side2(0.3, 1.0, 1.6, 1.6), side1(1.53, 1.4, 0.11)};
 
+// The hands a take script publishes at codes 3 to 6, as most figures hold them.
+struct TakeHands {
+    HandSet bow, lower, armBack, letGo;
+};
+inline constexpr TakeHands usualTakeHands{handSet3, handSet4, handSet5, handSet6};
+
 inline constexpr HandSet leftOnly(const HandSet& s) { return {s.left, std::nullopt}; }
 inline constexpr HandSet rightOnly(const HandSet& s) { return {std::nullopt, s.right}; }
 

@@ -45,24 +45,14 @@ void endAndWalkAway(World& world, SceneContext& ctx) {
 }
 
 // Codes 0-7: the walk to the object and the poses at its end, which noun A shares.
-constexpr CodeRow walkAndBowRows[] = {
-    {0},
-    {1, walkToObject, countBefore | clockBefore},
-    {2, arriveAtWalkEnd, countAfter},
-    {3, bowAtWalkEnd, countAlways},
-    {4, lowerArmAtWalkEnd, countAfter},
-    {5, armBackAtWalkEnd, countAfter},
+constexpr auto walkAndBowRows = joinRows(walkAndTakeRows, std::array<CodeRow, 2>{{
     {6, letGoAtWalkEnd, countAfter},
     {7, flashUprightAtWalkEnd, countAlways},
-};
+}});
 
 template <std::size_t N>
-constexpr std::array<CodeRow, std::size(walkAndBowRows) + N> afterWalkAndBow(const std::array<CodeRow, N>& rest) {
-    std::array<CodeRow, std::size(walkAndBowRows) + N> rows{};
-    std::size_t i = 0;
-    for (const CodeRow& r : walkAndBowRows) rows[i++] = r;
-    for (const CodeRow& r : rest) rows[i++] = r;
-    return rows;
+constexpr auto afterWalkAndBow(const std::array<CodeRow, N>& rest) {
+    return joinRows(walkAndBowRows, rest);
 }
 
 // Codes 0-20 and 61-64; code 8 and 17 differ between the members.

@@ -90,16 +90,21 @@ constexpr StickFigurePose withWish(StickFigurePose p, int wishFlag) {
     return p;
 }
 
-// Arms and thighs held out at 1.25, hands and feet as the plain figure's: the figure an
-// answer scene stands for a person.
-inline constexpr StickFigurePose answerStandPose = changed(standingPose, [](StickFigurePose& p) {
-    p.upperArm1 = 1.25f, p.upperArm2 = 1.25f, p.forearm1 = drawing::quarterTurn, p.forearm2 = drawing::quarterTurn;
-    p.hand1a = drawing::quarterTurn, p.hand1b = 0.78f, p.hand2a = drawing::quarterTurn, p.hand2b = 0.78f;
-    p.thigh1 = 1.25f, p.thigh2 = 1.25f;
-});
 // The robot's swing: both upper arms and forearm 1 forward.
 inline constexpr StickFigurePose robotSwingPose = changed(plainPose, [](StickFigurePose& p) {
     p.upperArm1 = 0.1f, p.upperArm2 = 0.1f, p.forearm1 = 0.1f;
+});
+// Upright, thighs apart at 1.25: arm 1 raised to p with its forearm, arm 2 held at 0.1.
+constexpr StickFigurePose strikeRaisePose(float p) {
+    StickFigurePose s = walkPose(0, true);
+    s.upperArm1 = s.forearm1 = p, s.upperArm2 = 0.1f;
+    s.thigh1 = s.thigh2 = 1.25f;
+    return s;
+}
+// Upright, both upper arms and both thighs at 1.25, forearms hanging: also the figure an
+// answer scene stands for a person.
+inline constexpr StickFigurePose strideStandPose = changed(walkPose(0, false), [](StickFigurePose& p) {
+    p.upperArm1 = p.upperArm2 = p.thigh1 = p.thigh2 = 1.25f;
 });
 
 }  // namespace quor::scenes

@@ -37,9 +37,8 @@ void readPositionFile(const platform::FileSystem& files, platform::Console& cons
 }
 
 void writeSyncFile(const platform::FileSystem& files, platform::Console& console, int value) {
-    platform::File file = files.open(speechSyncPath, platform::OpenMode::createTruncate);
-    if (!file.isOpen()) console.write(sceneFileFailure);
-    else file.write(std::to_string(value));
+    if (!files.write(speechSyncPath, std::to_string(value), platform::OpenMode::createTruncate))
+        console.write(sceneFileFailure);
 }
 
 }  // namespace quor::scenes

@@ -11,6 +11,7 @@
 #include "scenes/actor_scenes.h"
 #include "scenes/nature_answer_scenes.h"
 #include "scenes/object_scenes.h"
+#include "scenes/character_scenes.h"
 #include "world/scene_calls.h"
 
 namespace quor {
@@ -83,18 +84,18 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneAppleOfActor1", sceneAppleOfActor1},
     {"sceneTestApple", sceneTestApple},
     // Character scenes
-    {"sceneCharacterSubject04", sceneNotBuiltYet},
-    {"sceneSpriteZeroSubject04", sceneNotBuiltYet},
-    {"sceneSpriteZeroSubject05", sceneNotBuiltYet},
-    {"sceneSpriteZeroSubject06", sceneNotBuiltYet},
-    {"sceneSpriteZeroSubject07", sceneNotBuiltYet},
-    {"scenePersonAActor1", sceneNotBuiltYet},
-    {"sceneCharacterSubject05", sceneNotBuiltYet},
-    {"sceneSpriteSubject07", sceneNotBuiltYet},
-    {"sceneSpriteObject07", sceneNotBuiltYet},
-    {"sceneSpriteSubject04", sceneNotBuiltYet},
-    {"sceneSpriteSubject05", sceneNotBuiltYet},
-    {"sceneSpriteSubject06", sceneNotBuiltYet},
+    {"sceneCharacterSubject04", sceneCharacterSubject04},
+    {"sceneSpriteZeroSubject04", sceneSpriteZeroSubject04},
+    {"sceneSpriteZeroSubject05", sceneSpriteZeroSubject05},
+    {"sceneSpriteZeroSubject06", sceneSpriteZeroSubject06},
+    {"sceneSpriteZeroSubject07", sceneSpriteZeroSubject07},
+    {"scenePersonAActor1", scenePersonAActor1},
+    {"sceneCharacterSubject05", sceneCharacterSubject05},
+    {"sceneSpriteSubject07", sceneSpriteSubject07},
+    {"sceneSpriteObject07", sceneSpriteObject07},
+    {"sceneSpriteSubject04", sceneSpriteSubject04},
+    {"sceneSpriteSubject05", sceneSpriteSubject05},
+    {"sceneSpriteSubject06", sceneSpriteSubject06},
     // Nature, answer and body-part scenes
     {"sceneLeftHandObject04", sceneLeftHandObject04},
     {"sceneRightHandObject04", sceneRightHandObject04},

@@ -3,6 +3,8 @@
 // One engine (scene_step.h) performs every scene from its description; an action is a
 // short function over the World and the step's context.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -37,9 +39,9 @@ void setSpot(World& world, Spot which, ScreenPoint value);
 // How a walk goes when its deciding pair is (0, 0): it keeps aiming at the pair, or it
 // turns to the fallback target (600, 700) with offsets of form A, B or C.
 enum class Fallback : std::uint8_t { none, formA, formB, formC };
-// What a walk moves: a stick figure, the mark, a plain figure, or the fruit carried in
-// the left hand (which follows it).
-enum class Mover : std::uint8_t { figure, mark, plainFigure, heldFruit };
+// What a walk moves: a stick figure, the mark, a plain figure, the fruit carried in the
+// left hand (which follows it), or a sprite.
+enum class Mover : std::uint8_t { figure, mark, plainFigure, heldFruit, sprite };
 enum class RestPose : std::uint8_t { none, fallbackOnly, always };
 
 // One use of the walk: from start towards (+1) or away from (-1) the target.
@@ -52,16 +54,24 @@ struct WalkUse {
     Mover mover = Mover::figure;
     RestPose rest = RestPose::none;
     Spot decider = Spot::origin;  // the pair tested for (0, 0); origin: the target itself
+    // The aim point lies `reach` steps beyond the target and `rise` steps above it.
+    int reach = 4, rise = 1;
 };
+
+struct TakeHands;
 
 // The points and walks of one actor: its own position O, walk target T, walk end W,
 // second target U, and its stride (0: the shared walkStride). Most actors place W anew
-// when they erase the pose the previous code left there; some take W as it stands.
+// when they erase the pose the previous code left there; some take W as it stands. The
+// poses at W are stick figures, or sprites; their hands those of `hands` (nullptr: the
+// usual ones).
 struct Cast {
     Spot own, target, walkEnd, second;
     int ownStride = 0;
     bool replacesWalkEnd = true;
     WalkUse walk, walkOn, walkAway, markFlight;
+    bool spritePoses = false;
+    const TakeHands* hands = nullptr;
 };
 
 enum class PositionFile : std::uint8_t { none, subject, object };
@@ -89,14 +99,16 @@ enum class Preset : std::uint8_t {
 
 // Bookkeeping of a code, as flags on its row. "Before" and "after" run with the action
 // while the budget lasts; "always" runs on every step that meets the code.
-enum Book : std::uint8_t {
+enum Book : std::uint16_t {
     countBefore = 1 << 0,
     clockBefore = 1 << 1,
     countAfter = 1 << 2,
     countAlways = 1 << 3,
     labelsAlways = 1 << 4,
-    keepsCursor = 1 << 5,  // the cursor stays on this code
-    clockEndAlways = 1 << 6,
+    keepsCursor = 1 << 5,       // the cursor stays on this code
+    clockEndAlways = 1 << 6,    // elapsedEnd := the clock, while the elapsed time is on
+    countLabelAlways = 1 << 7,  // counts and draws the count label, without the elapsed one
+    spendsNothing = 1 << 8,     // played whatever the budget, which it leaves as it is
 };
 
 struct SceneContext;
@@ -107,15 +119,25 @@ using FigureDrawer = void (*)(World&, SceneContext&, const drawing::StickFigureP
 struct CodeRow {
     int code;
     Action action = nullptr;  // nullptr: nothing but the bookkeeping
-    std::uint8_t book = 0;
+    std::uint16_t book = 0;
     int lastCode = 0;  // above `code`: the row serves every code from `code` to it
     constexpr bool serves(int c) const { return c == code || (c > code && c <= lastCode); }
 };
 // One row for the codes first to last.
-constexpr CodeRow codeRange(int first, int last, Action action = nullptr, std::uint8_t book = 0) {
+constexpr CodeRow codeRange(int first, int last, Action action = nullptr, std::uint16_t book = 0) {
     return {first, action, book, last};
 }
 using CodeTable = std::span<const CodeRow>;
+
+// Two row sets as one table, the first before the second.
+template <std::size_t A, std::size_t B>
+constexpr std::array<CodeRow, A + B> joinRows(const std::array<CodeRow, A>& a, const std::array<CodeRow, B>& b) {
+    std::array<CodeRow, A + B> rows{};
+    std::size_t i = 0;
+    for (const CodeRow& r : a) rows[i++] = r;
+    for (const CodeRow& r : b) rows[i++] = r;
+    return rows;
+}
 
 struct SceneSpec {
     SceneId scene;

@@ -121,16 +121,18 @@ void performCode(World& world, SceneContext& ctx) {
     const CodeRow* row = rowOf(spec.codes, script[cursor]);
     if (!row) return;
     int& spent = world.scene.budgetSpent[static_cast<std::size_t>(spec.scene)];
-    if (spent < spec.budget) {
+    const bool free = row->book & spendsNothing;
+    if (free || spent < spec.budget) {
         if (row->book & countBefore) countStep(world);
         if (row->book & clockBefore) startClock(world);
         if (row->action) row->action(world, ctx);
         if (row->book & countAfter) countStep(world);
-        ++spent;
+        if (!free) ++spent;
     }
     if (row->book & countAlways) countStep(world);
     if (row->book & labelsAlways) drawStepLabels(world, ctx);
     if (row->book & clockEndAlways) stopClock(world);
+    if (row->book & countLabelAlways) drawCountStepLabel(world, ctx);
     if (row->book & keepsCursor) return;
     ++cursor;
     if (spec.followsActors) {
@@ -212,16 +214,19 @@ void stopClock(World& world) {
     if (world.senses.elapsedTimeOn) world.scene.book.elapsedEnd = static_cast<int>(world.os.clock.millisSinceStart());
 }
 
-void drawStepLabels(World& world, SceneContext& ctx) {
+void drawCountStepLabel(World& world, SceneContext& ctx) {
+    if (!world.senses.actionCountOn) return;
     StepBookkeeping& book = world.scene.book;
-    const drawing::LabelTools tools{world.labels, world.os.clock, world.os.delay};
-    if (world.senses.actionCountOn) {
-        ++book.actionCount;
-        drawing::drawCountLabel(tools, ctx.dc, book.actionCount, 50, 500);
-    }
+    ++book.actionCount;
+    drawing::drawCountLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, book.actionCount, 50, 500);
+}
+
+void drawStepLabels(World& world, SceneContext& ctx) {
+    drawCountStepLabel(world, ctx);
     if (world.senses.elapsedTimeOn) {
         stopClock(world);
-        drawing::drawElapsedLabel(tools, ctx.dc, book.elapsedStart, 50, 550);
+        drawing::drawElapsedLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, world.scene.book.elapsedStart,
+                                  50, 550);
     }
 }
 

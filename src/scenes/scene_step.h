@@ -20,6 +20,8 @@ void countStep(World& world);
 void startClock(World& world);
 // elapsedEnd := the clock, while elapsedTimeOn is set.
 void stopClock(World& world);
+// Counts and draws the count label, while the step count is on.
+void drawCountStepLabel(World& world, SceneContext& ctx);
 // Counts and draws the count label, then the elapsed label (each while its flag is on).
 void drawStepLabels(World& world, SceneContext& ctx);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "drawing/glyphs.h"
@@ -54,6 +55,7 @@ void drawMover(World& world, SceneContext& ctx, const WalkPlan& plan, ScreenPoin
     switch (plan.mover) {
     case Mover::figure: drawFigure(ctx, pose, at); break;
     case Mover::plainFigure: drawPlain(ctx, pose, at); break;
+    case Mover::sprite: drawSprite(ctx, pose, at); break;
     case Mover::mark: drawing::drawShortBarDot({ctx.dc, platform::RasterOp::xorPen, 0.2f, at.x, at.y}); break;
     case Mover::heldFruit:
         world.followUp.leftHandPos = at;
@@ -107,8 +109,8 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
     WalkState& w = world.scene.walk;
     const ScreenPoint s = spot(world, use.start), t = spot(world, use.target);
     const ScreenPoint decider = use.decider == Spot::origin ? t : spot(world, use.decider);
-    WalkPlan plan{s, t, t.x - s.x + 4 * w.walkStep, t.y - s.y - w.walkStep, use.sense, stride, use.mover,
-                  use.rest == RestPose::always};
+    WalkPlan plan{s, t, t.x - s.x + use.reach * w.walkStep, t.y - s.y - use.rise * w.walkStep, use.sense, stride,
+                  use.mover, use.rest == RestPose::always};
     if (use.fallback != Fallback::none && decider == ScreenPoint{}) {
         w.walkFallbackTarget = walkFallbackPoint;
         const ScreenPoint f = walkFallbackPoint;
@@ -126,6 +128,14 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
 
 ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target, int stride) {
     return {start.x + 2 * stride * walk.walkFrames * walk.walkDirX, target.y};
+}
+
+std::optional<ScreenPoint> lastWalkFrame(const WalkState& walk, ScreenPoint start, int stride) {
+    WalkState w = walk;
+    const WalkRecord r{w.walkSlope, w.walkSpan, w.walkDirX, w.walkDirY};
+    const Frame f = framePosition(r, WalkPlan{.start = start, .reference = {}, .stride = stride}, w.walkFrames);
+    if (!f.y) return std::nullopt;
+    return ScreenPoint{f.x, *f.y};
 }
 
 std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWalk& walk) {
@@ -151,9 +161,10 @@ std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWal
 }
 
 void drawStick(World&, SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at) { drawFigure(ctx, pose, at); }
+void drawSpriteFrame(World&, SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at) { drawSprite(ctx, pose, at); }
 
-void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top, Action companion) {
-    steppedWalk(world, ctx, {start, 8, std::min(top, 26), 20, walkPose, drawStick, companion});
+void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top, Action companion, FigureDrawer draw) {
+    steppedWalk(world, ctx, {start, 8, std::min(top, 26), 20, walkPose, draw, companion});
 }
 
 }  // namespace quor::scenes

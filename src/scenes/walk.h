@@ -50,6 +50,10 @@ void walkAsUsed(World& world, SceneContext& ctx, const WalkUse& use, int stride)
 // frames, y the target's.
 ScreenPoint walkEnd(const WalkState& walk, ScreenPoint start, ScreenPoint target, int stride);
 
+// Where the frame the last walk ended with stood, for a walk towards its target from
+// `start`; nullopt when its height is not finite.
+std::optional<ScreenPoint> lastWalkFrame(const WalkState& walk, ScreenPoint start, int stride);
+
 // A level walk to the left: frames for n from `first` up to `last` - 1 in the outbound
 // pose, then from `last` down to `first` in the return pose, frame c `step` * c left of
 // the start, each drawn and at once drawn again; a companion drawing (an apple in a hand)
@@ -67,11 +71,14 @@ struct SteppedWalk {
 };
 std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWalk& walk);
 
-// The stick figure as a FigureDrawer.
+// The stick figure and the sprite as FigureDrawers.
 void drawStick(World& world, SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at);
+void drawSpriteFrame(World& world, SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at);
 
 // The walk of a fixed course: 37 frames 20 units apart to the left; no walk state.
-// `top` (at most 26) shortens it; the companion is drawn as in steppedWalk.
-void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top = 26, Action companion = nullptr);
+// `top` (at most 26) shortens it; the companion is drawn as in steppedWalk; `draw` draws
+// the walker.
+void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top = 26, Action companion = nullptr,
+               FigureDrawer draw = drawStick);
 
 }  // namespace quor::scenes

@@ -111,7 +111,6 @@ struct SceneState {
     ObjectSceneState objects;
 
     platform::Pen scenePen{};
-    ScreenPoint secondTarget;  // the second walk target the object scenes publish
     std::array<int, sceneIdCapacity> budgetSpent{};  // performed codes per scene id; never re-armed
     NatureAnswerState nature;
 

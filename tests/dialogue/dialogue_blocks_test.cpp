@@ -42,6 +42,8 @@ void expectBlock(const BlockCase& c, bool (*block)(World&, const SentenceWrapUp&
     for (const auto& [scene, times] : c.scenes) EXPECT_EQ(played(t.world, scene), times) << c.name << " " << scene;
 }
 
+// What a scene step prints when its position file cannot be opened.
+const std::string noPositionFile = "创建文件失败0！";
 const std::string baBanner = "----基于对话的-把--被语句标注重构-------------------";
 
 TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
@@ -54,9 +56,9 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              putWords(w, Component::subject, {"他_ss00100700rr"});
              improper(w, CheckKind::advPred, 1);
          },
-         // the verb table knows both verbs: they write their scripts silently; the verb-object
-         // scene of 他 finds no object position file on each of its steps
-         baBanner + noFunction("") + repeat("创建文件失败0！他_ss00310700rr-----_t_100_t_100_t_100_t_100----", 20) + "1",
+         // the verb table knows both verbs: they write their scripts silently; the sprite's
+         // subject scene and the verb-object scene of 他 find no position file on each step
+         baBanner + noFunction("") + repeat(noPositionFile + noPositionFile + "他_ss00310700rr-----_t_100_t_100_t_100_t_100----", 20) + "1",
          {{"sceneSpriteSubject07", 20}, {"sceneHeVerbObject07", 20}}},
         {"被 in a statement: cases 4 and 5 both run in the first sentence",
          [](World& w) {
@@ -67,8 +69,8 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              improper(w, CheckKind::advPred, 1);
              improper(w, CheckKind::subjPred, 1);
          },
-         baBanner + "----------wdj12[]--23-------" + repeat(noFunction("他_ss00300400rr"), 20) + noFunction("") +
-             noFunction("过来_ss00200401v") + repeat("创建文件失败0！他_ss00310400rr", 20) + noFunction("过来_ss00200401v") + "1",
+         baBanner + "----------wdj12[]--23-------" + repeat(noPositionFile + noFunction("他_ss00300400rr"), 20) +
+             noFunction("") + noFunction("过来_ss00200401v") + repeat(noPositionFile + noPositionFile + "他_ss00310400rr", 20) + noFunction("过来_ss00200401v") + "1",
          {{"sceneSpriteSubject04", 40}, {"sceneHeVerbObject04", 20}}},
         {"被 in a command: the subject becomes the object, 精灵 the agent",
          [](World& w) {
@@ -76,8 +78,8 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              putWords(w, Component::adverbial, {"被_ss00500600pbei"});
              putWords(w, Component::subject, {"苹果_ss00100600n"});
          },
-         // each step of the apple's object scene finds no object position file
-         baBanner + repeat("创建文件失败0！", 20) + "1", {{"sceneAppleObject06", 20}, {"sceneSpriteSubject06", 20}}},
+         // each step of the sprite's scene and of the apple's object scene finds no position file
+         baBanner + repeat(noPositionFile, 2 * 20) + "1", {{"sceneAppleObject06", 20}, {"sceneSpriteSubject06", 20}}},
         {"把 in an exclamation: no case, the sentence is stored", [](World& w) {
              sentenceIs(w, 0, 7);
              putWords(w, Component::adverbial, {"把_ss00500700pba"});
@@ -96,7 +98,7 @@ TEST(BaBeiDialogue, CasesActTheRestatedSentenceThenStoreIt) {
              putWords(w, Component::subject, {"苹果_ss00100400n"});
          },
          // each step of the subject scene and of the apple's object scene finds no position file
-         baBanner + repeat("创建文件失败0！", 2 * 20) + "1", {{"sceneAppleObject04", 20}, {"sceneHeSubject04", 20}}},
+         baBanner + repeat(noPositionFile, 2 * 20) + "1", {{"sceneAppleObject04", 20}, {"sceneHeSubject04", 20}}},
     };
     for (const auto& c : cases) expectBlock(c, &runBaBeiDialogue);
 }
@@ -150,7 +152,8 @@ TEST(BaBeiDialogue, EachLoopGetsTwentyPassesForTheWholeRun) {
         t.world.sentence.slots.reset();
         t.world.sentence.components.reset();
     }
-    EXPECT_EQ(t.log(), baBanner + repeat("创建文件失败0！", 20) + "1" + baBanner + "2");  // the apple's object scene, first run only
+    // the sprite's and the apple's scenes play (and find no position file) in the first run only
+    EXPECT_EQ(t.log(), baBanner + repeat(noPositionFile, 2 * 20) + "1" + baBanner + "2");
     EXPECT_EQ(played(t.world, "sceneSpriteSubject06"), 20);
 }
 
@@ -164,7 +167,7 @@ TEST(SubjectlessDialogue, CasesActThePlaceholderSubjectThenStore) {
              putWords(w, Component::predicate, {"拿_ss00200600v"});
              putWords(w, Component::object, {"苹果_ss00300600n"});
          },
-         subjectlessBanner + repeat("创建文件失败0！", 20) + "1", {{"sceneSpriteSubject06", 20}, {"sceneAppleObject06", 20}}},
+         subjectlessBanner + repeat(noPositionFile, 2 * 20) + "1", {{"sceneSpriteSubject06", 20}, {"sceneAppleObject06", 20}}},
         {"an improper predicate-object collocation acts nothing",
          [](World& w) {
              sentenceIs(w, 0, 6);
@@ -179,7 +182,8 @@ TEST(SubjectlessDialogue, CasesActThePlaceholderSubjectThenStore) {
              putWords(w, Component::predicate, {"走_ss30200400v"});
              putWords(w, Component::adverbial, {"快_ss00500400d"});
          },
-         "----基于---对话--无主句--句型---解决方案-----" + noFunction("走_ss00200400v") + noFunction("走_ss00200400v") + "1",
+         "----基于---对话--无主句--句型---解决方案-----" + noFunction("走_ss00200400v") + repeat(noPositionFile, 20) + noFunction("走_ss00200400v") +
+             "1",
          {{"sceneSpriteSubject04", 20}}},
         {"an object with an attributive: each acts by its tag before and in every pass",
          [](World& w) {
@@ -188,16 +192,16 @@ TEST(SubjectlessDialogue, CasesActThePlaceholderSubjectThenStore) {
              putWords(w, Component::object, {"苹果_ss00300400n"});
              putWords(w, Component::attributive, {"大_ss00400400adj"});
          },
-         // the apple's object scene finds no object position file on each step
-         subjectlessBanner + "创建文件失败0！" + repeat(noFunction("大_ss00400400adj"), 2) +
-             repeat(noFunction("大_ss00400400adj") + "创建文件失败0！", 20) + "1",
+         // the apple's scene acts once before the passes; in each pass the sprite, 大, then the apple
+         subjectlessBanner + noPositionFile + repeat(noFunction("大_ss00400400adj"), 2) +
+             repeat(noPositionFile + noFunction("大_ss00400400adj") + noPositionFile, 20) + "1",
          {{"sceneSpriteSubject04", 20}, {"sceneAppleObject04", 21}}},
         {"several predicates alone act the placeholder",
          [](World& w) {
              sentenceIs(w, 0, 7);
              putWords(w, Component::predicate, {"跑_ss00200700v", "跳_ss00200700v"});
          },
-         subjectlessBanner + "1", {{"sceneSpriteSubject07", 20}}},
+         subjectlessBanner + repeat(noPositionFile, 20) + "1", {{"sceneSpriteSubject07", 20}}},
     };
     for (const auto& c : cases) expectBlock(c, &runSubjectlessDialogue);
 }

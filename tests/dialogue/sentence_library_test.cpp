@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "dialogue_test_support.h"
 
@@ -154,6 +156,19 @@ TEST(SentenceLibrary, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
         std::filesystem::create_directory(t.os.files.resolve(baBei.count).value());
         EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
         EXPECT_FALSE(t.os.files.exists(baBei.library));
+    }
+    for (const bool countLinked : {true, false}) {
+        TestWorld t;  // a link to a file outside: neither read nor written through
+        const auto outside = t.dir.path() / "outside.txt";
+        { std::ofstream(outside) << "7\n"; }
+        writeWorkFile(t, baBei.count, "3");
+        const auto linked = t.os.files.resolve(countLinked ? baBei.count : baBei.library).value();
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(outside, linked);
+        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(linked));
     }
 }
 

@@ -115,7 +115,7 @@ TEST(BallScene, TheCarryPathLeavesTheLeftHandAtItsLastPoint) {
     for (const auto& c : cases) {
         GlFixture f;
         f.world.scene.subjectWalkEnd = c.figure;
-        f.world.scene.secondTarget = c.target;
+        f.world.scene.actor2ObjectPos = c.target;
         f.world.scene.walk.walkStep = c.walkStep;
         f.world.scene.walk.walkStride = 20;
         f.script(&lexicon::ActionScripts::objectActions, {11});
@@ -129,7 +129,7 @@ TEST(BallScene, TheCarryPathLeavesTheLeftHandAtItsLastPoint) {
     for (const auto& [figure, walkStep] : {std::pair<scenes::ScreenPoint, int>{{100, 700}, 0}, {{180, 700}, 20}}) {
         GlFixture f;
         f.world.scene.subjectWalkEnd = figure;
-        f.world.scene.secondTarget = {100, 500};
+        f.world.scene.actor2ObjectPos = {100, 500};
         f.world.scene.walk.walkStep = walkStep;
         f.world.followUp.leftHandPos = {1, 2};
         f.script(&lexicon::ActionScripts::objectActions, {11});

@@ -217,7 +217,7 @@ TEST(TubeManCodes, TheWalkOnAndTheHandsAtTheSecondTarget) {
     f.script({10});
     f.world.scene.flags.figureShown = 1;
     f.world.scene.subjectWalkEnd = {160, 700};
-    f.world.scene.secondTarget = {300, 400};
+    f.world.scene.actor2ObjectPos = {300, 400};
     f.world.scene.walk.walkSpan = 5;
     f.play();
     const scenes::WalkState& w = f.world.scene.walk;
@@ -238,7 +238,7 @@ TEST(TubeManCodes, TheWalkOnAndTheHandsAtTheSecondTarget) {
     TubeFixture h;
     h.script({13});
     h.world.scene.flags.figureShown = 1;
-    h.world.scene.secondTarget = {300, 400};
+    h.world.scene.actor2ObjectPos = {300, 400};
     h.play();
     EXPECT_EQ(h.world.followUp.leftHandPos, (lexicon::ScreenPoint{212, 374}));
     EXPECT_EQ(h.world.scene.rightHandPos, (lexicon::ScreenPoint{298, 433}));

@@ -38,6 +38,46 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
     }
 }
 
+// A mark is a single-byte character, never the second byte of a double-byte one: 園 is
+// 88 40 ("@"), 塤 89 5F ("_"). A text saved as UTF-8 finds no "_ss" and is named as such.
+TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
+    EXPECT_FALSE(checkInput("園_ss00100400n$塤_ss00300400n$", "2,").has_value());
+    EXPECT_FALSE(checkInput("塤塤_ss00100400n$", "1,").has_value());
+    const auto utf8 = checkInput("\xe8\xb5\xb0_ss00200001v$\xe8\xb7\x91_ss00200001v$", "2,");
+    ASSERT_TRUE(utf8.has_value());
+    EXPECT_NE(utf8->find("reads as UTF-8"), std::string::npos) << *utf8;
+    EXPECT_EQ(checkInput("塤_ss00100400n", "1,")->find("UTF-8"), std::string::npos);
+}
+
+TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
+    const std::string token = "走_ss00200001v$";
+    using platform::OpenFailure;
+    struct Case { InputRead input; const char* message; };
+    const auto file = [](std::string text, OpenFailure failure = OpenFailure::none,
+                         std::optional<std::size_t> unread = std::nullopt) { return InputText{std::move(text), failure, unread}; };
+    const auto read = [](InputText tagged, InputText counts, bool acknowledged) {
+        return InputRead{std::move(tagged), std::move(counts), acknowledged};
+    };
+    const Case cases[] = {
+        {read(file(token), file("1,"), true), nullptr},
+        {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: the file is missing"},
+        {read(file(token), file("", OpenFailure::directory), true), "token counts: the file is a directory"},
+        {read(file(token), file("1,"), false), "signal file: \"0\" could not be written"},
+        {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
+        {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
+        {read(file(token), file("2,"), true), "they add up to 2 tokens"},
+    };
+    for (const auto& c : cases) {
+        const auto message = checkTakenInput(c.input);
+        if (!c.message) {
+            EXPECT_FALSE(message.has_value()) << *message;
+            continue;
+        }
+        ASSERT_TRUE(message.has_value()) << c.message;
+        EXPECT_NE(message->find(c.message), std::string::npos) << *message;
+    }
+}
+
 TEST(InputCheck, TooManyTokensOrSentences) {
     std::string text, counts;
     for (int i = 0; i < 201; ++i) counts += "1,";

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "support/test_world.h"
 
 namespace quor::intake {
@@ -33,19 +37,62 @@ TEST(Handshake, ReadingTheInputAcknowledgesWithZero) {
     t.os.files.write(signalFileName, "2", platform::OpenMode::createTruncate);
     t.os.files.write(taggedTextFileName, "走_ss00200001v$", platform::OpenMode::createTruncate);
     t.os.files.write(paramsFileName, "1,", platform::OpenMode::createTruncate);
-    TextIndex text;
-    readInputFiles(t.os.files, t.os.console, text);
-    EXPECT_EQ(text.taggedText, "走_ss00200001v$");
-    EXPECT_EQ(text.sentenceParamsText, "1,");
+    const InputRead input = readInputFiles(t.os.files, t.os.console);
+    EXPECT_EQ(input.tagged.text, "走_ss00200001v$");
+    EXPECT_EQ(input.counts.text, "1,");
+    EXPECT_TRUE(input.acknowledged);
     EXPECT_EQ(t.os.files.readUpTo(signalFileName, 100).value(), "0");
 }
 
 TEST(Handshake, MissingInputFilesAreReportedAndLeaveEmptyTexts) {
     TestWorld t;
-    TextIndex text;
-    readInputFiles(t.os.files, t.os.console, text);
+    const InputRead input = readInputFiles(t.os.files, t.os.console);
     EXPECT_EQ(t.log(), "创建文件失败！创建文件失败！");
-    EXPECT_EQ(text.taggedText, "");
+    EXPECT_EQ(input.tagged.text, "");
+    EXPECT_EQ(input.tagged.failure, platform::OpenFailure::missing);
+    EXPECT_EQ(input.counts.failure, platform::OpenFailure::missing);
+}
+
+// The program reads the first bytes up to a zero byte; what it would not read must be
+// blank, or it is reported by its offset.
+TEST(Handshake, InputFilesAreReadWholeAndUnreadBytesAreFound) {
+    struct Case { std::string content; std::string text; std::optional<std::size_t> unread; };
+    const std::string token = "走_ss00200001v$";  // 15 bytes
+    const Case cases[] = {
+        {token, token, std::nullopt},
+        {token + "\r\n" + std::string(2000, ' ') + "\n", token + "\r\n" + std::string(982, ' '), std::nullopt},  // blank past the limit
+        {token + std::string(5, '\0'), token, std::nullopt},                       // zero padding
+        {token + std::string(1, '\0') + token, token, 16},                         // a second sentence behind a zero
+        {token + std::string(1000, ' ') + token, token + std::string(984, ' '), 1015},  // past byte 999
+        {std::string(5000, ' ') + "x", std::string(999, ' '), 5000},               // far past, found in a later chunk
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        t.os.files.write(taggedTextFileName, c.content, platform::OpenMode::createTruncate);
+        t.os.files.write(paramsFileName, "1,", platform::OpenMode::createTruncate);
+        const InputRead input = readInputFiles(t.os.files, t.os.console);
+        EXPECT_EQ(input.tagged.text, c.text);
+        EXPECT_EQ(input.tagged.unreadByte, c.unread) << c.content.size();
+        EXPECT_EQ(input.counts.unreadByte, std::nullopt);
+    }
+}
+
+TEST(Handshake, TheWaitSaysOnceWhatItWaitsFor) {
+    struct Case { bool dataDirExists; const char* expected; };
+    for (const Case c : {Case{true, "d.txt to read 2 (data directory "},
+                         Case{false, ", which does not exist)\n"}}) {
+        TestWorld t;
+        if (!c.dataDirExists) std::filesystem::remove_all(t.dir.data());
+        char* buffer = nullptr;
+        std::size_t size = 0;
+        std::FILE* notes = open_memstream(&buffer, &size);
+        EXPECT_FALSE(waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(0), 3, notes));
+        std::fclose(notes);
+        const std::string text(buffer, size);
+        std::free(buffer);
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    }
 }
 
 TEST(TokenCounts, CountsEndWithACommaAndTheRestIsIgnored) {
@@ -90,6 +137,16 @@ TEST(TextIndex, AnnotationsAreMaskedAndMarkersBecomeZero) {
     parseSentenceWordCounts(marked, t.os.console);
     indexTaggedText(marked);
     EXPECT_EQ(marked.workText, "A0B_ss00200001v$");
+
+    // Second bytes that look like "@" and "_" belong to their characters: 園 is 88 40, 塤 89 5F.
+    TextIndex tricky;
+    tricky.taggedText = "園_ss00100400n$塤_ss00300400n$";
+    parseSentenceWordCounts(tricky, t.os.console);
+    indexTaggedText(tricky);
+    EXPECT_EQ(tricky.workText, tricky.taggedText);
+    EXPECT_EQ(tricky.annotationStartPositions, (std::vector<int>{2, 17}));
+    EXPECT_EQ(tricky.tokenEndPositions.at(1), 29);
+    EXPECT_EQ(tricky.maskedText, "園" + std::string(12, '@') + "$塤" + std::string(13, '@'));
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceSearchingAgainFromTheStart) {
     }
 }
 
+// 園 is 88 40 and 塤 89 5F: their second bytes are no "@" or "_".
+TEST(ReplaceAll, MatchesStartCharactersOnly) {
+    std::string text = "園@塤";
+    EXPECT_EQ(replaceAll(text, "@", "0"), "園0塤");
+    text = "園@@園";
+    EXPECT_EQ(replaceAll(text, "@", ""), "園園");
+    text = "a@@b";
+    EXPECT_EQ(replaceAll(text, "@@", ""), "ab");
+    EXPECT_EQ(findMark("塤_x", "_"), 2u);
+    EXPECT_EQ(findMark("塤塤", "_"), std::string_view::npos);
+}
+
 TEST(ReplaceAll, EmptyPatternOrSelfContainingReplacementEnds) {
     std::string text = "abc";
     EXPECT_EQ(replaceAll(text, "", "x"), "abc");
@@ -40,6 +52,7 @@ TEST(RecodeSense, RewritesTwoSenseDigitsAndDropsTheTagsS) {
         {"abc", 3, '1', '2', "abc12"},   // no "_" or "s": the characters follow the word
         {"abc", 7, '1', '2', "abc12"},
         {"as_ss00200001v", 3, '9', '9', "as_s99200001v"},  // an "s" in the word stops the scan there
+        {"塤_ss00200001v", 4, '3', '7', "塤_ss03700001v"},  // 89 5F is one character, not a "_"
     };
     for (const auto& c : cases) EXPECT_EQ(recodeSense(c.word, "_s", c.offset, c.first, c.second), c.expected) << c.word;
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/clock.h"
 
 namespace quor::platform {
 namespace {
@@ -34,6 +37,37 @@ TEST(Console, AGbkCharacterSplitAcrossWritesIsPrintedWhole) {
     const std::size_t n = std::fread(buffer, 1, sizeof buffer, out);
     std::fclose(out);
     EXPECT_EQ(std::string(buffer, n), "\xe6\xad\xa3" "42");
+}
+
+// What the console printed reaches the stream at each line end and before a wait, so
+// a piped or interrupted run loses none of it.
+TEST(Console, LinesAreOutWhenTheyEndAndBeforeAWait) {
+    for (const ConsoleMode mode : {ConsoleMode::utf8, ConsoleMode::gbk}) {
+        char* buffer = nullptr;
+        std::size_t size = 0;
+        std::FILE* out = open_memstream(&buffer, &size);
+        {
+            Console console(mode, out);
+            console.write("ab");
+            EXPECT_EQ(size, 0u);  // a memory stream shows its bytes only once flushed
+            console.write("c\nd");
+            EXPECT_EQ(std::string(buffer, size), "abc\nd");
+            console.writeLine("e");
+            EXPECT_EQ(std::string(buffer, size), "abc\nde\n");
+            console.write("f");
+            Delay(1e-9, &console)(1);
+            EXPECT_EQ(std::string(buffer, size), "abc\nde\nf");
+        }
+        std::fclose(out);
+        std::free(buffer);
+    }
+}
+
+TEST(Encoding, Utf8TextIsRecognised) {
+    EXPECT_TRUE(readsAsUtf8("\xe8\xb5\xb0_ss00200001v$"));
+    EXPECT_FALSE(readsAsUtf8("abc"));                    // nothing beyond ASCII
+    EXPECT_FALSE(readsAsUtf8("走_ss00200001v$"));         // GBK
+    EXPECT_FALSE(readsAsUtf8("\xe8\xb5"));               // cut short
 }
 
 TEST(Console, RecordsGbkBytesUnchanged) {

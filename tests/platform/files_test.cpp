@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "support/test_world.h"
 
@@ -41,6 +44,83 @@ TEST(Files, OpenModesReadCreateAndAppend) {
     EXPECT_EQ(files.readUpTo("d:\\a.txt", 100).value(), "0");
     EXPECT_TRUE(files.remove("d:\\a.txt"));
     EXPECT_FALSE(files.readUpTo("d:\\a.txt", 100).has_value());
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whatever lies at a name, no open reaches past it: links are not followed (also a linked
+// folder on the way), and only regular files open.
+TEST(Files, OnlyRegularFilesOpenAndNoLinkIsFollowed) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    const auto outside = dir.path() / "outside.txt";
+    std::ofstream(outside) << "precious";
+    std::filesystem::create_symlink(outside, dir.data() / "link.txt");
+    std::filesystem::create_directory_symlink(dir.path(), dir.data() / "linkdir");
+    std::filesystem::create_directory(dir.data() / "folder");
+    std::ofstream(dir.data() / "plain.txt") << "x";
+    ASSERT_EQ(::mkfifo((dir.data() / "pipe").c_str(), 0600), 0);
+    struct Case { const char* name; OpenFailure failure; };
+    const Case cases[] = {
+        {"d:\\link.txt", OpenFailure::symbolicLink},
+        {"d:\\linkdir\\outside.txt", OpenFailure::symbolicLink},
+        {"d:\\folder", OpenFailure::directory},
+        {"d:\\plain.txt\\x", OpenFailure::notRegularFile},  // a file where a folder should be
+        {"d:\\pipe", OpenFailure::notRegularFile},
+        {"d:\\missing.txt", OpenFailure::missing},
+        {"d:\\..\\outside.txt", OpenFailure::refusedName},
+    };
+    for (const auto& c : cases) {
+        for (const auto mode : {OpenMode::readOnly, OpenMode::createTruncate, OpenMode::append, OpenMode::readWrite}) {
+            if (c.failure == OpenFailure::missing && mode != OpenMode::readOnly && mode != OpenMode::readWrite) continue;
+            const File f = files.open(c.name, mode);
+            EXPECT_FALSE(f.isOpen()) << c.name;
+            EXPECT_EQ(f.failure(), c.failure) << c.name << " mode " << static_cast<int>(mode);
+        }
+    }
+    EXPECT_FALSE(files.write("d:\\link.txt", "0", OpenMode::createTruncate));
+    EXPECT_FALSE(files.remove("d:\\linkdir\\outside.txt"));
+    EXPECT_EQ(contentOf(outside), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.data() / "link.txt"));
+}
+
+TEST(Files, LibraryOperationsFollowNoLinkEither) {
+    testing::TempDir dir;
+    FileSystem files(dir.data(), dir.work());
+    const auto outside = dir.path() / "outside.txt";
+    std::ofstream(outside) << "precious";
+    std::filesystem::create_symlink(outside, dir.work() / "link.txt");
+    std::filesystem::create_directory_symlink(dir.path(), dir.work() / "linkdir");
+    std::ofstream(dir.work() / "plain.txt") << "abc";
+    for (const char* name : {"link.txt", "linkdir\\outside.txt"}) {
+        EXPECT_FALSE(files.readTail(name, 100).has_value()) << name;
+        EXPECT_FALSE(files.readUpTo(name, 100).has_value()) << name;
+        EXPECT_FALSE(files.appendSynced(name, "x")) << name;
+        EXPECT_FALSE(files.replaceAtomically(name, "x")) << name;
+        EXPECT_FALSE(files.rename("plain.txt", name)) << name;
+    }
+    EXPECT_TRUE(files.exists("link.txt"));  // taken, though it does not open
+    EXPECT_FALSE(files.exists("missing.txt"));
+    // A link left where the new text is written first is not written through either.
+    std::filesystem::create_symlink(outside, dir.work() / "plain.txt.new");
+    EXPECT_FALSE(files.replaceAtomically("plain.txt", "x"));
+    EXPECT_EQ(contentOf(outside), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.work() / "link.txt"));
+    EXPECT_EQ(files.readTail("plain.txt", 2).value(), "bc");
+    EXPECT_EQ(files.readTail("plain.txt", 10).value(), "abc");
+}
+
+TEST(Files, AnEmptyFileStillOpensAndCreatingTruncatesOnlyWhatItOpened) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    std::ofstream(dir.data() / "a.txt") << "longer text";
+    EXPECT_TRUE(files.write("d:\\a.txt", "0", OpenMode::createTruncate));
+    EXPECT_EQ(contentOf(dir.data() / "a.txt"), "0");
+    EXPECT_TRUE(files.write("d:\\sub.txt", "", OpenMode::createTruncate));
+    EXPECT_EQ(files.readUpTo("d:\\sub.txt", 10).value(), "");
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ TEST(Shell, HeadlessRecordsWhatWouldBeOpenedAndRefusesWhatMayNotBe) {
     makeFile(dir.path() / "outside.txt");
     fs::create_symlink(dir.path() / "outside.txt", dir.data() / "link.txt");
     fs::create_symlink(dir.data() / "Kalimba.Mp3", dir.data() / "inner-link.mp3");
+    fs::create_directories(dir.data() / "music");
+    makeFile(dir.data() / "music" / "song.mp3");
+    fs::create_symlink(dir.data() / "music", dir.data() / "linked-music");
     makeFile(dir.work() / "work.txt");
 
     struct Case { const char* name; ShellOutcome expected; };
@@ -52,6 +55,8 @@ TEST(Shell, HeadlessRecordsWhatWouldBeOpenedAndRefusesWhatMayNotBe) {
         {"d:\\tool.sh", ShellOutcome::executable},
         {"d:\\link.txt", ShellOutcome::notARegularFile},        // leads out of the data directory
         {"d:\\inner-link.mp3", ShellOutcome::notARegularFile},  // a link, though to a file inside
+        {"d:\\music\\song.mp3", ShellOutcome::wouldOpen},
+        {"d:\\linked-music\\song.mp3", ShellOutcome::notARegularFile},  // a link on the way
         {"d:\\..\\outside.txt", ShellOutcome::notARegularFile},
         {"work.txt", ShellOutcome::notARegularFile},            // not in the data directory
     };

@@ -30,10 +30,10 @@ TEST(ClauseActorAnswerScenes, FiguresAndCountsAsRows) {
     const auto a2o = &ActionScripts::actor2ObjectActions;
     const Case cases[] = {
         {"person A stands right of the object", scenePersonAOfActor2Question, a2o, 43,
-         {stick(answerStandPose, {370, 700})}, 1, 0},
+         {stick(strideStandPose, {370, 700})}, 1, 0},
         {"person A counts 18", scenePersonAOfActor2Question, a2o, 18, {}, 1, 1},
         {"person A does not handle 1", scenePersonAOfActor2Question, a2o, 1, {}, 0, 0},
-        {"the mouth stands on 3", sceneMouthOfActor2Question, a2o, 3, {stick(answerStandPose, {370, 700})}, 1, 0},
+        {"the mouth stands on 3", sceneMouthOfActor2Question, a2o, 3, {stick(strideStandPose, {370, 700})}, 1, 0},
         {"the mouth holds at 7", sceneMouthOfActor2Question, a2o, 7, {}, 0, 0},
         {"the robot of clause 1 on 41", scenePersonCOfActor1, &ActionScripts::actor1ObjectActions, 41,
          {plain(plainPose, {160, 700})}, 1, 0},

@@ -20,7 +20,7 @@ using drawing::StickFigurePose;
 
 // One drawing a step is expected to make.
 struct Drawing {
-    enum class Kind { stick, plain, mark, barDot, apple, sprite, tick, questionMark, leftArrow } kind;
+    enum class Kind { stick, plain, mark, barDot, apple, sprite, tick, questionMark, leftArrow, bar, triangle } kind;
     ScreenPoint at;
     StickFigurePose pose{};
     float scale = 0.5f;
@@ -33,12 +33,14 @@ inline Drawing mark(ScreenPoint at) { return {Drawing::Kind::mark, at, {}, 0.2f}
 inline Drawing barDot(ScreenPoint at, float scale = 2) { return {Drawing::Kind::barDot, at, {}, scale}; }
 inline Drawing mark(ScreenPoint at, float scale) { return {Drawing::Kind::mark, at, {}, scale}; }
 inline Drawing sprite(const StickFigurePose& p, ScreenPoint at) { return {Drawing::Kind::sprite, at, p}; }
-inline Drawing tick(ScreenPoint at) { return {Drawing::Kind::tick, at}; }
+inline Drawing tick(ScreenPoint at, float scale = 0.5f) { return {Drawing::Kind::tick, at, {}, scale}; }
 inline Drawing questionMark(ScreenPoint at, float scale, float a1, float a2) {
     return {Drawing::Kind::questionMark, at, {}, scale, a2, a1};
 }
 inline Drawing leftArrow(ScreenPoint at, float scale) { return {Drawing::Kind::leftArrow, at, {}, scale}; }
 inline Drawing apple(ScreenPoint at, float scale, float stem) { return {Drawing::Kind::apple, at, {}, scale, stem}; }
+inline Drawing bar(ScreenPoint at, float scale) { return {Drawing::Kind::bar, at, {}, scale}; }
+inline Drawing triangle(ScreenPoint at, float scale) { return {Drawing::Kind::triangle, at, {}, scale}; }
 
 inline const platform::Pen scenePenForTests = platform::createPen(platform::psSolid, 10, drawing::red);
 
@@ -60,6 +62,8 @@ inline std::vector<Stroke> strokesOf(const std::vector<Drawing>& drawings) {
             drawing::drawQuestionMark({dc, x, d.scale, d.at.x, d.at.y}, d.angle, d.stem);
             break;
         case Drawing::Kind::leftArrow: drawing::drawLeftArrow({dc, x, d.scale, d.at.x, d.at.y}); break;
+        case Drawing::Kind::bar: drawing::drawBar({dc, x, d.scale, d.at.x, d.at.y}); break;
+        case Drawing::Kind::triangle: drawing::drawTriangle({dc, x, d.scale, d.at.x, d.at.y}); break;
         }
     return quor::testing::strokesOf(dc.trace());
 }

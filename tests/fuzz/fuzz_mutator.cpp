@@ -1,0 +1,114 @@
+#include "fuzz_mutator.h"
+
+#include <algorithm>
+
+#include "fuzz_input.h"
+
+namespace quor::fuzz {
+namespace {
+
+// Bytes that mean something to the intake: marks, digits, white space, zero, GBK lead
+// bytes and second bytes that look like marks.
+constexpr std::string_view interestingBytes{"$_@,0129s \n\r\t\0\x81\x88\x89\xfe\x40\x5f\x7f\x80\xff", 24};
+
+std::vector<std::string> baseDictionary() {
+    return {"$", "_ss", "_", "@", ",", "1,", "2,", "12,", "0,", std::string(1, '\0'), "\r\n",
+            "\x88\x40",                        // a character whose second byte is "@"
+            "\x89\x5f",                        // ... whose second byte is "_"
+            "\x88\x40_ss00100400n$", "\x89\x5f_ss00100400n$",
+            "\xe8\xb5\xb0_ss00200400v$",       // a token saved as UTF-8
+            "_ss00000000w$", "_ss00100400rr$", "_ss00200400v$", "_ss00300400n$", "_ss10200400v$",
+            std::string(300, ' '), std::string(1000, ' '), std::string(100, '\0'), "4294967298", "-1,"};
+}
+
+using Mutation = void (*)(Mutator&, std::string&, const std::string&);
+
+struct NamedMutation {
+    const char* name;
+    Mutation apply;
+};
+
+std::size_t pickPosition(Mutator& m, const std::string& s) { return m.below(s.size() + 1); }
+
+const NamedMutation mutations[] = {
+    {"flip a bit", [](Mutator& m, std::string& s, const std::string&) {
+         if (!s.empty()) s[m.below(s.size())] ^= static_cast<char>(1u << m.below(8));
+     }},
+    {"set a random byte", [](Mutator& m, std::string& s, const std::string&) {
+         if (!s.empty()) s[m.below(s.size())] = static_cast<char>(m.below(256));
+     }},
+    {"set an interesting byte", [](Mutator& m, std::string& s, const std::string&) {
+         if (!s.empty()) s[m.below(s.size())] = interestingBytes[m.below(interestingBytes.size())];
+     }},
+    {"insert random bytes", [](Mutator& m, std::string& s, const std::string&) {
+         std::string bytes(1 + m.below(8), '\0');
+         for (char& c : bytes) c = static_cast<char>(m.below(256));
+         s.insert(pickPosition(m, s), bytes);
+     }},
+    {"delete a range", [](Mutator& m, std::string& s, const std::string&) {
+         if (s.empty()) return;
+         const std::size_t at = m.below(s.size());
+         s.erase(at, 1 + m.below(std::min<std::size_t>(s.size() - at, 32)));
+     }},
+    {"copy a range elsewhere", [](Mutator& m, std::string& s, const std::string&) {
+         if (s.empty()) return;
+         const std::size_t at = m.below(s.size());
+         const std::string piece = s.substr(at, 1 + m.below(64));
+         s.insert(pickPosition(m, s), piece);
+     }},
+    {"insert a dictionary word", [](Mutator& m, std::string& s, const std::string&) {
+         s.insert(pickPosition(m, s), m.dictionary[m.below(m.dictionary.size())]);
+     }},
+    {"insert a sense key", [](Mutator& m, std::string& s, const std::string&) {
+         if (!m.senseKeys.empty()) s.insert(pickPosition(m, s), m.senseKeys[m.below(m.senseKeys.size())] + "$");
+     }},
+    {"change a digit", [](Mutator& m, std::string& s, const std::string&) {
+         for (int tries = 0; tries < 16 && !s.empty(); ++tries) {
+             char& c = s[m.below(s.size())];
+             if (c >= '0' && c <= '9') {
+                 c = static_cast<char>('0' + m.below(10));
+                 return;
+             }
+         }
+     }},
+    {"splice with another input", [](Mutator& m, std::string& s, const std::string& other) {
+         const std::size_t cut = pickPosition(m, s);
+         const std::size_t from = m.below(other.size() + 1);
+         s = s.substr(0, cut) + other.substr(from);
+     }},
+};
+
+}  // namespace
+
+Mutator::Mutator(std::uint64_t seed, std::vector<std::string> keys)
+    : rng(seed), dictionary(baseDictionary()), senseKeys(std::move(keys)) {}
+
+std::string Mutator::mutate(std::string input, const std::string& other) {
+    const std::size_t count = 1 + below(4);
+    for (std::size_t i = 0; i < count; ++i) mutations[below(std::size(mutations))].apply(*this, input, other);
+    constexpr std::size_t maxInput = 1 << 14;
+    if (input.size() > maxInput) input.resize(maxInput);
+    return input;
+}
+
+std::string Mutator::structuredInput() {
+    std::string tagged, counts;
+    const std::size_t sentences = 1 + below(4);
+    for (std::size_t s = 0; s < sentences; ++s) {
+        const std::size_t tokens = 1 + below(10);
+        for (std::size_t t = 0; t < tokens; ++t) {
+            std::string key = senseKeys.empty() ? std::string("a_ss00000000w") : senseKeys[below(senseKeys.size())];
+            // Move the word to another component, clause kind or clause now and then.
+            if (oneIn(3)) {
+                const std::size_t code = key.find("_ss");
+                if (code != std::string::npos && code + 11 <= key.size())
+                    key[code + 3 + below(8)] = static_cast<char>('0' + below(7));
+            }
+            tagged += key + "$";
+        }
+        counts += std::to_string(oneIn(20) ? tokens + 1 : tokens) + ",";
+    }
+    return joinInput("2", tagged, counts);
+}
+
+}  // namespace quor::fuzz

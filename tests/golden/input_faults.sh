@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Input the program must not take, run through the real program as the tagging process
+# would feed it: each row gives the files (or what is planted in the data directory), the
+# exit status and a line of standard error. After every run nothing outside the data
+# directory has changed, nothing was analysed, and the signal file reads as the row says.
+#   input_faults.sh QUOR_BINARY
+set -u
+quor=$1
+fail=0
+
+# name | tagged text (printf format, UTF-8, stored as GBK) | counts (printf format) | plant | status | signal after | stderr line
+rows=$(cat <<'TABLE'
+zero-byte-hides-a-sentence | 我_ss00100400rr$\0走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: byte 17 follows a zero byte, which ends the text
+sentence-past-the-read-limit | 我_ss00100400rr$%1000s走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: byte 1016 lies past the first 999 bytes
+counts-past-the-read-limit | 我_ss00100400rr$ | 1,%300s1, | - | 1 | 0 | token counts: byte 302 lies past the first 199 bytes
+blank-past-the-read-limit | 我_ss00100400rr$%1200s | 1,%300s | - | 0 | 0 | -
+underscore-second-byte | 塤_ss00100400n$ | 1, | - | 0 | 0 | -
+saved-as-utf8 | 走_ss00200001v$ | 1, | utf8 | 1 | 0 | (the text reads as UTF-8: the tagged text must be GBK)
+tagged-text-missing | - | 1, | - | 1 | 0 | tagged text: the file is missing
+counts-are-a-directory | 我_ss00100400rr$ | - | counts-dir | 1 | 0 | token counts: the file is a directory
+signal-read-only | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | signal file: "0" could not be written, so the input is not acknowledged
+signal-linked-outside | 我_ss00100400rr$ | 1, | signal-link | 124 | - | the signal file is a symbolic link, which is not followed
+tagged-text-linked-outside | 我_ss00100400rr$ | 1, | tagged-link | 1 | 0 | tagged text: the file is a symbolic link, which is not followed
+data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist)
+TABLE
+)
+
+trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
+snapshot() { (cd "$1" && find . -path ./d -prune -o -print0 | sort -z | xargs -0 -r sha256sum -- 2>/dev/null; find . -path ./d -prune -o -type d -print | sort); }
+
+while IFS='|' read -r name tagged counts plant status signal stderr_line; do
+    name=$(trim "$name"); tagged=$(trim "$tagged"); counts=$(trim "$counts"); plant=$(trim "$plant")
+    status=$(trim "$status"); signal=$(trim "$signal"); stderr_line=$(trim "$stderr_line")
+    tmp=$(mktemp -d)
+    chmod 755 "$tmp"
+    mkdir -p "$tmp/d" "$tmp/work"
+    printf 'keep me' > "$tmp/outside.txt"
+    d=$tmp/d
+    if [ "$tagged" != - ]; then
+        if [ "$plant" = utf8 ]; then printf "$tagged" > "$d/标注d.txt"
+        else printf "$tagged" | iconv -f UTF-8 -t GBK > "$d/标注d.txt"; fi
+    fi
+    [ "$counts" != - ] && printf "$counts" > "$d/标注参数d.txt"
+    printf 2 > "$d/应答信号d.txt"
+    run_as=()
+    case $plant in
+        counts-dir) mkdir "$d/标注参数d.txt" ;;
+        signal-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln -s "$tmp/outside.txt" "$d/应答信号d.txt" ;;
+        tagged-link) rm "$d/标注d.txt"; printf '我_ss00100400rr$' | iconv -f UTF-8 -t GBK > "$tmp/outside.txt"; ln -s "$tmp/outside.txt" "$d/标注d.txt" ;;
+        no-data-dir) rm -rf "$d" ;;
+        signal-read-only)
+            chmod 444 "$d/应答信号d.txt"
+            # Permissions do not bind root: run as nobody, who may read but not write it.
+            if [ "$(id -u)" = 0 ]; then chmod -R a+rX "$tmp"; chmod a+w "$tmp/work"; run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi ;;
+    esac
+    before=$(snapshot "$tmp")
+    limit=20
+    [ "$status" = 124 ] && limit=2
+    (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+        "${run_as[@]}" timeout "$limit" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+    got=$?
+    problems=()
+    [ "$got" = "$status" ] || problems+=("exit status $got, expected $status")
+    if [ "$stderr_line" != - ]; then
+        grep -qF -- "$stderr_line" "$tmp/err.log" || problems+=("standard error lacks: $stderr_line")
+        [ "$(grep -c '^quor: ' "$tmp/err.log")" = 1 ] || problems+=("standard error holds not one line")
+    fi
+    if [ "$status" != 0 ] && grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was analysed"); fi
+    if [ "$status" = 0 ] && ! grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was not analysed"); fi
+    if [ "$signal" != - ] && [ "$(cat "$d/应答信号d.txt")" != "$signal" ]; then problems+=("the signal file does not read $signal"); fi
+    [ "$(snapshot "$tmp" | grep -v -e ' ./out.log$' -e ' ./err.log$' -e '^./out.log$' -e '^./err.log$')" = "$(printf '%s\n' "$before" | grep -v -e ' ./out.log$' -e ' ./err.log$')" ] \
+        || problems+=("something outside the data directory changed")
+    if [ ${#problems[@]} -gt 0 ]; then
+        fail=1
+        echo "FAIL $name:"; printf '  %s\n' "${problems[@]}"; echo "  stderr: $(cat "$tmp/err.log")"
+    else
+        echo "ok   $name"
+    fi
+    rm -rf "$tmp"
+done <<< "$rows"
+exit $fail
