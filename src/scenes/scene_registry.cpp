@@ -4,8 +4,6 @@
 
 namespace quor::scenes {
 
-void sceneNotBuiltYet(World&) {}
-
 void playScene(World& world, SceneId id) {
     const auto index = static_cast<std::size_t>(id);
     ++world.sceneCalls.counts[index];

@@ -27,9 +27,6 @@ struct SceneEntry {
     SceneBody body;
 };
 
-// The body of every scene that is not built yet: the call is only counted.
-void sceneNotBuiltYet(World& world);
-
 inline constexpr SceneEntry sceneRegistry[] = {
     // Scene step and actor scenes
     {"sceneHeActor1", sceneHeActor1},

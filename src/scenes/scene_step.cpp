@@ -74,7 +74,6 @@ void followActorBySubjectSlot(World& world, std::string_view key) {
 
 void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
     SceneState& s = world.scene;
-    ObjectSceneState& o = s.objects;
     switch (preset) {
     case Preset::none: break;
     case Preset::walkStride20: s.walk.walkStride = 20; break;
