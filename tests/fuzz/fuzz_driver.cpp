@@ -46,7 +46,9 @@ struct Options {
     double seconds = -1;
     std::uint64_t seed = 1;
     fs::path findings = "fuzz-findings";
-    unsigned timeoutSeconds = 20;
+    // A hang, not a slow input: acting an OpenGL scene through its 20 passes takes tens of
+    // seconds under the sanitizers.
+    unsigned timeoutSeconds = 180;
     std::vector<fs::path> seeds;
     std::vector<fs::path> replay;
 };
