@@ -9,7 +9,7 @@ namespace quor::drawing {
 namespace {
 
 using platform::Colorref;
-using platform::FontSpec;
+using platform::FontRequest;
 
 enum class Style { smallBold, largeBold, level, plain };
 enum class Buffer { shortLabel, elapsedLabel, levelLabel, longLabel };
@@ -46,8 +46,8 @@ const StyleRow& styleRow(Style s) {
     return styles.back();
 }
 
-FontSpec fontOf(const StyleRow& r) {
-    FontSpec f;
+FontRequest fontOf(const StyleRow& r) {
+    FontRequest f;
     f.height = r.height;
     f.width = r.width;
     f.weight = r.weight;

@@ -10,7 +10,7 @@ namespace {
 using scenes::Hold;
 using scenes::PositionFile;
 using scenes::Preset;
-using scenes::SceneSpec;
+using scenes::SceneDescription;
 using scenes::Spot;
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
@@ -32,20 +32,20 @@ void pickSilent(World& world) {
     pickObject(world, silentLabels);
 }
 
-constexpr SceneSpec objectFileScene(scenes::SceneId scene, lexicon::ScreenPoint fallback,
+constexpr SceneDescription objectFileScene(scenes::SceneId scene, lexicon::ScreenPoint fallback,
                                     scenes::ScenePen pen = scenes::ScenePen::red10, Hold hold = Hold::none,
                                     Preset preset = Preset::none) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = fallback, .pen = pen, .presets = {preset}, .hold = hold,
             .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor};
 }
-constexpr SceneSpec subjectFileScene(scenes::SceneId scene) {
+constexpr SceneDescription subjectFileScene(scenes::SceneId scene) {
     return {.scene = scene, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor};
 }
 // Without files the pick takes objectTarget as the last step left it; their posture
 // scripts are played by the scenes themselves.
-constexpr SceneSpec fileLessScene(scenes::SceneId scene, Preset preset = Preset::none,
+constexpr SceneDescription fileLessScene(scenes::SceneId scene, Preset preset = Preset::none,
                                   Preset second = Preset::none) {
     return {.scene = scene, .positionFile = PositionFile::none, .presets = {preset, second}};
 }
@@ -94,10 +94,10 @@ void (*openingStep(GlOpening opening))(World&) {
 
 void runGlSceneStep(World& world, const GlSceneFrame& frame, scenes::CodeTable codes) {
     if (!frame.openingBanner.empty()) world.os.console.writeLine(frame.openingBanner);
-    scenes::SceneSpec spec = frame.spec;
-    spec.codes = codes;
-    spec.opening = openingStep(frame.opening);
-    scenes::runSceneStep(world, spec);
+    scenes::SceneDescription desc = frame.desc;
+    desc.codes = codes;
+    desc.opening = openingStep(frame.opening);
+    scenes::runSceneStep(world, desc);
     if (!frame.closingBanner.empty()) world.os.console.write(frame.closingBanner);
 }
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 
 namespace quor::gl {
 
@@ -15,13 +15,13 @@ namespace quor::gl {
 enum class GlOpening : std::uint8_t { pickStandard, pickSpaced, pickWall, pickSilent, contextOnly };
 
 struct GlSceneFrame {
-    scenes::SceneSpec spec;  // files, position, pen, hold, script; its codes are the scene's own
+    scenes::SceneDescription desc;  // files, position, pen, hold, script; its codes are the scene's own
     GlOpening opening = GlOpening::pickStandard;
     std::string_view openingBanner;  // printed with a line end before the window opens
     std::string_view closingBanner;  // printed without one after the code step
 };
 
-// The opening step a frame's spec runs.
+// The opening step a frame's desc runs.
 void (*openingStep(GlOpening opening))(World&);
 
 // One call of an OpenGL scene with the codes in `codes`.

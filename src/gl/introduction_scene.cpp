@@ -138,7 +138,7 @@ void openAndPick(World& world) {
     if (world.scene.holds.answerShowMode == 1) appleAt(world.os.windows.drawingDc(), {300, 700});
 }
 
-constexpr scenes::SceneSpec introduction{.scene = scenes::sceneNamed("sceneIntroduction"),
+constexpr scenes::SceneDescription introduction{.scene = scenes::sceneNamed("sceneIntroduction"),
                                 .positionFile = scenes::PositionFile::object,
                                 .position = scenes::Spot::objectTarget,
                                 .fallback = {268, 700},

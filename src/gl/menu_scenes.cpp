@@ -89,7 +89,7 @@ void pictureNotice(World& world, SceneContext& ctx) {
 // The prompt and the line were drawn 8000 times in a row at the same place, which leaves
 // the pixels of drawing them once.
 void menu(World& world, SceneContext& ctx) {
-    const Menu& m = menuOf(ctx.spec.scene);
+    const Menu& m = menuOf(ctx.desc.scene);
     mark(world, ctx);
     ctx.dc.textOut(menuPromptX, menuPromptY, menuPrompt);
     ctx.dc.textOut(menuPromptX, menuLineY, m.line);

@@ -36,7 +36,7 @@ void openAndPickSubject(World& world) {
                                                  w.subjectPickY, w.subjectPickDepth);
 }
 
-constexpr scenes::SceneSpec music{.scene = scenes::sceneNamed("sceneMusic"),
+constexpr scenes::SceneDescription music{.scene = scenes::sceneNamed("sceneMusic"),
                          .positionFile = scenes::PositionFile::subject,
                          .position = scenes::Spot::subjectPos,
                          .fallback = {1000, 700},

@@ -16,8 +16,8 @@ constexpr lexicon::PoseFlags wholeBody{
 void playGlScene(World& world, scenes::SceneId scene, scenes::CodeTable codes,
                  lexicon::ActionCodes lexicon::ActionScripts::*script, int lexicon::ScriptCursors::*cursor) {
     for (GlSceneFrame frame : glSceneFrames()) {
-        if (frame.spec.scene != scene) continue;
-        if (script) frame.spec.script = script, frame.spec.cursor = cursor;
+        if (frame.desc.scene != scene) continue;
+        if (script) frame.desc.script = script, frame.desc.cursor = cursor;
         return runGlSceneStep(world, frame, codes);
     }
 }

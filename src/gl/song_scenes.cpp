@@ -37,7 +37,7 @@ const Song& songOf(scenes::SceneId scene) { return scene == songs[0].scene ? son
 // The lyric is spoken through the speech layer and the step waits until it has been said.
 void sing(World& world, SceneContext& ctx) {
     viewAndShow(world, ctx);
-    const Song& song = songOf(ctx.spec.scene);
+    const Song& song = songOf(ctx.desc.scene);
     world.os.speech.speak(song.lyric);
     if (!song.blanksLine) return;
     world.speechActing.speechText = std::string(song.lyric.substr(0, dialogue::speechTextBytes));

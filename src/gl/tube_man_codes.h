@@ -9,7 +9,7 @@
 #include "gl/figure_frame.h"
 #include "world/gl_state.h"
 #include "gl/tube_figure.h"
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 
 namespace quor::gl {
 

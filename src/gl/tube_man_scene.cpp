@@ -93,7 +93,7 @@ constexpr CodeRow tubeManCodes[] = {
     {95, postureView12},
 };
 
-constexpr scenes::SceneSpec tubeManSpec{
+constexpr scenes::SceneDescription tubeManScene{
     .scene = scenes::sceneNamed("sceneTubeManSubject"),
     .positionFile = scenes::PositionFile::subject,
     .position = scenes::Spot::subjectPos,
@@ -111,7 +111,7 @@ constexpr scenes::SceneSpec tubeManSpec{
 
 }  // namespace
 
-void sceneTubeManSubject(World& world) { scenes::runSceneStep(world, tubeManSpec); }
+void sceneTubeManSubject(World& world) { scenes::runSceneStep(world, tubeManScene); }
 
 Place pickedPlace(const World& world) {
     const WorldPoint& p = world.gl.subjectPoint;

@@ -64,7 +64,7 @@ void DeviceContext::ellipse(int left, int top, int right, int bottom) {
     if (!brush_.hollow) paint(insideSpans_, brush_.colour);
 }
 
-void DeviceContext::selectFont(const FontSpec& font) {
+void DeviceContext::selectFont(const FontRequest& font) {
     font_ = font;
     record(DrawCall::Op::selectFont, [&](DrawCall& c) { c.font = font; });
 }

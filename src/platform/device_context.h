@@ -41,8 +41,8 @@ struct Point {
 };
 
 // The stock fixed-pitch system font that windows paint their own text in.
-inline FontSpec systemFixedFont() {
-    FontSpec f;
+inline FontRequest systemFixedFont() {
+    FontRequest f;
     f.height = 16;
     f.width = 8;
     f.pitchAndFamily = 1;  // fixed pitch
@@ -59,7 +59,7 @@ struct DrawCall {
     int x = 0, y = 0;         // moveTo, lineTo, textOut; ellipse: left, top
     int right = 0, bottom = 0;  // ellipse
     Brush brush;              // selectBrush
-    FontSpec font;            // selectFont
+    FontRequest font;            // selectFont
     Colorref colour;          // setBkColor, setTextColor
     std::string text;         // textOut: the bytes given
 };
@@ -85,7 +85,7 @@ public:
     // Outline with the pen, inside with the brush, both through the raster operation.
     void ellipse(int left, int top, int right, int bottom);
 
-    void selectFont(const FontSpec& font);
+    void selectFont(const FontRequest& font);
     void setBkColor(Colorref c);
     void setTextColor(Colorref c);
     // GBK bytes with (x, y) the top-left corner; always copied, never XORed; the cells get
@@ -95,7 +95,7 @@ public:
     const Pen& pen() const { return pen_; }
     RasterOp rop() const { return rop_; }
     Point position() const { return position_; }
-    const FontSpec& font() const { return font_; }
+    const FontRequest& font() const { return font_; }
     Colorref textColour() const { return textColour_; }
     Colorref bkColour() const { return bkColour_; }
 
@@ -126,7 +126,7 @@ private:
     Brush brush_;
     RasterOp rop_ = RasterOp::copyPen;
     Point position_;
-    FontSpec font_;
+    FontRequest font_;
     Colorref textColour_{};
     Colorref bkColour_{0xFFFFFF};
 };

@@ -81,7 +81,7 @@ struct FontEngine::Impl {
     }
 
     // The face at the font's size and slant; nullptr when there is none.
-    FT_Face sized(const FontSpec& font) {
+    FT_Face sized(const FontRequest& font) {
         FT_Face f = face(font.face);
         if (!f) return nullptr;
         // A positive height is the cell (ascent and descent), a negative one the em.
@@ -111,19 +111,19 @@ FontEngine::~FontEngine() = default;
 
 std::optional<FontMatch> FontEngine::match(const std::string& gbkFace) { return impl_->find(gbkFace); }
 
-bool FontEngine::hasGlyph(const FontSpec& font, char32_t c) {
+bool FontEngine::hasGlyph(const FontRequest& font, char32_t c) {
     FT_Face f = impl_->face(font.face);
     return f && FT_Get_Char_Index(f, c) != 0;
 }
 
-std::optional<FontMetrics> FontEngine::metrics(const FontSpec& font) {
+std::optional<FontMetrics> FontEngine::metrics(const FontRequest& font) {
     FT_Face f = impl_->sized(font);
     if (!f) return std::nullopt;
     return FontMetrics{static_cast<int>(f->size->metrics.ascender >> 6),
                        static_cast<int>(-(f->size->metrics.descender >> 6))};
 }
 
-std::optional<GlyphImage> FontEngine::glyph(const FontSpec& font, char32_t c) {
+std::optional<GlyphImage> FontEngine::glyph(const FontRequest& font, char32_t c) {
     FT_Face f = impl_->sized(font);
     if (!f) return std::nullopt;
     if (FT_Load_Char(f, c, FT_LOAD_NO_BITMAP | FT_LOAD_DEFAULT) != 0) return std::nullopt;

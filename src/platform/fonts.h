@@ -11,7 +11,7 @@
 namespace quor::platform {
 
 // The parameters of a font as CreateFontA takes them; the face name is GBK.
-struct FontSpec {
+struct FontRequest {
     int height = 0;
     int width = 0;  // average character width; 0: the face's own proportions
     int escapement = 0;
@@ -26,7 +26,7 @@ struct FontSpec {
     int quality = 0;
     int pitchAndFamily = 0;
     std::string face;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontRequest&) const = default;
 };
 
 // A face that fontconfig chose for a requested name.
@@ -61,10 +61,10 @@ public:
     // The face fontconfig gives for a GBK face name; nullopt when no font is installed.
     std::optional<FontMatch> match(const std::string& gbkFace);
     // True when the face chosen for the font has a glyph for the character.
-    bool hasGlyph(const FontSpec& font, char32_t c);
+    bool hasGlyph(const FontRequest& font, char32_t c);
 
-    std::optional<FontMetrics> metrics(const FontSpec& font);
-    std::optional<GlyphImage> glyph(const FontSpec& font, char32_t c);
+    std::optional<FontMetrics> metrics(const FontRequest& font);
+    std::optional<GlyphImage> glyph(const FontRequest& font, char32_t c);
 
 private:
     struct Impl;

@@ -24,7 +24,7 @@ const TakeHands& takeHandsOf(const SceneContext& ctx) {
 }
 
 void drawCastPose(SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at) {
-    if (ctx.spec.cast && ctx.cast().spritePoses) drawSprite(ctx, pose, at);
+    if (ctx.desc.cast && ctx.cast().spritePoses) drawSprite(ctx, pose, at);
     else drawFigure(ctx, pose, at);
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 #include "scenes/hands.h"
 #include "scenes/poses.h"
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 #include "scenes/scene_step.h"
 #include "scenes/walk.h"
 

@@ -157,17 +157,17 @@ constexpr auto actor1AppleCodes = appleCodes(actor1Apple);
 constexpr auto actor2AppleCodes = appleCodes(actor2Apple);
 constexpr auto actor3AppleCodes = appleCodes(actor3Apple);
 
-constexpr SceneSpec appleOfActor1{
+constexpr SceneDescription appleOfActor1{
     .scene = sceneNamed("sceneAppleOfActor1"), .positionFile = PositionFile::object, .position = Spot::objectTarget,
     .fallback = {160, 700}, .syncOffset = 1, .presets = {Preset::rowAt500x760},
     .script = &ActionScripts::actor1ObjectActions, .cursor = &ScriptCursors::actor1ObjectCursor,
     .codes = actor1AppleCodes};
-constexpr SceneSpec appleOfActor2{
+constexpr SceneDescription appleOfActor2{
     .scene = sceneNamed("sceneAppleOfActor2"), .positionFile = PositionFile::object,
     .position = Spot::actor2ObjectPos, .fallback = {268, 700}, .syncOffset = 2, .presets = {Preset::rowFromTarget},
     .script = &ActionScripts::actor2ObjectActions, .cursor = &ScriptCursors::actor2ObjectCursor,
     .codes = actor2AppleCodes};
-constexpr SceneSpec appleOfActor3{
+constexpr SceneDescription appleOfActor3{
     .scene = sceneNamed("sceneAppleOfActor3"), .positionFile = PositionFile::object,
     .position = Spot::actor3ObjectPos, .fallback = {268, 700}, .syncOffset = 3, .presets = {Preset::rowFromTarget},
     .script = &ActionScripts::actor3ObjectActions, .cursor = &ScriptCursors::actor3ObjectCursor,

@@ -121,15 +121,15 @@ constexpr CodeRow handOverCodes[] = {
 // The question's row stands where the object stood before this step's file is read.
 void rowAtLastTarget(World& world, SceneContext&) { setRow(world, objectTargetOf(world), 40); }
 
-constexpr SceneSpec appleObject05{.scene = sceneNamed("sceneAppleObject05"), .positionFile = PositionFile::object,
+constexpr SceneDescription appleObject05{.scene = sceneNamed("sceneAppleObject05"), .positionFile = PositionFile::object,
                                   .position = Spot::objectTarget, .fallback = {300, 360}, .pen = ScenePen::keep,
                                   .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                                   .codes = handOverCodes<question>, .prepare = rowAtLastTarget};
-constexpr SceneSpec appleObject06{.scene = sceneNamed("sceneAppleObject06"), .positionFile = PositionFile::object,
+constexpr SceneDescription appleObject06{.scene = sceneNamed("sceneAppleObject06"), .positionFile = PositionFile::object,
                                   .position = Spot::objectTarget, .fallback = {500, 760},
                                   .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                                   .codes = handOverCodes<command>, .settings = rowAtLastTarget};
-constexpr SceneSpec appleObject07{.scene = sceneNamed("sceneAppleObject07"), .positionFile = PositionFile::object,
+constexpr SceneDescription appleObject07{.scene = sceneNamed("sceneAppleObject07"), .positionFile = PositionFile::object,
                                   .position = Spot::objectTarget, .fallback = {500, 760}, .pen = ScenePen::keep,
                                   .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                                   .codes = handOverCodes<exclamation>};
@@ -203,12 +203,12 @@ void rowAtThisTarget(World& world, SceneContext&) {
     setRow(world, objectTargetOf(world), world.scene.objectRowSpacing);
 }
 
-constexpr SceneSpec appleObject04{.scene = sceneNamed("sceneAppleObject04"), .positionFile = PositionFile::object,
+constexpr SceneDescription appleObject04{.scene = sceneNamed("sceneAppleObject04"), .positionFile = PositionFile::object,
                                   .position = Spot::objectTarget, .fallback = {268, 700}, .pen = ScenePen::keep,
                                   .hold = Hold::answerShowMode,
                                   .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                                   .codes = answerAppleCodes<false>, .holdMark = answerApple, .settings = rowAtThisTarget};
-constexpr SceneSpec appleObject0402{.scene = sceneNamed("sceneAppleObject0402"), .positionFile = PositionFile::object,
+constexpr SceneDescription appleObject0402{.scene = sceneNamed("sceneAppleObject0402"), .positionFile = PositionFile::object,
                                     .position = Spot::actor2ObjectPos, .objectPair = 2, .fallback = {268, 700},
                                     .pen = ScenePen::keep, .hold = Hold::answerShowMode,
                                     .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
@@ -270,7 +270,7 @@ void elderPrepares(World& world, SceneContext&) {
     setRow(world, objectTargetOf(world), 40);
 }
 
-constexpr SceneSpec elder{.scene = sceneNamed("sceneElderObject"), .positionFile = PositionFile::object,
+constexpr SceneDescription elder{.scene = sceneNamed("sceneElderObject"), .positionFile = PositionFile::object,
                           .position = Spot::objectTarget, .fallback = {160, 700}, .hold = Hold::answerShowMode,
                           .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                           .codes = elderCodes, .holdMark = elderStands, .prepare = elderPrepares};

@@ -165,31 +165,31 @@ void pickSilently(World& world) {
 }
 
 // Every body-part scene: the object file's first pair, or (160, 700); its own budget.
-constexpr SceneSpec bodyPart(SceneId scene, CodeTable codes, void (*opening)(World&) = nullptr) {
+constexpr SceneDescription bodyPart(SceneId scene, CodeTable codes, void (*opening)(World&) = nullptr) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = {160, 700}, .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
             .codes = codes, .opening = opening};
 }
 
-constexpr SceneSpec leftHand04 = bodyPart(sceneNamed("sceneLeftHandObject04"), leftHand04Codes);
-constexpr SceneSpec rightHand04 = bodyPart(sceneNamed("sceneRightHandObject04"), rightHand04Codes);
-constexpr SceneSpec bothHands04 = bodyPart(sceneNamed("sceneBothHandsObject04"), bothHands04Codes);
-constexpr SceneSpec leftLeg04 = bodyPart(sceneNamed("sceneLeftLegObject04"), leg04Codes<leftStride>);
-constexpr SceneSpec rightLeg04 = bodyPart(sceneNamed("sceneRightLegObject04"), leg04Codes<rightStride>);
-constexpr SceneSpec waist04 = bodyPart(sceneNamed("sceneWaistObject04"), waist04Codes);
-constexpr SceneSpec somersault04 =
+constexpr SceneDescription leftHand04 = bodyPart(sceneNamed("sceneLeftHandObject04"), leftHand04Codes);
+constexpr SceneDescription rightHand04 = bodyPart(sceneNamed("sceneRightHandObject04"), rightHand04Codes);
+constexpr SceneDescription bothHands04 = bodyPart(sceneNamed("sceneBothHandsObject04"), bothHands04Codes);
+constexpr SceneDescription leftLeg04 = bodyPart(sceneNamed("sceneLeftLegObject04"), leg04Codes<leftStride>);
+constexpr SceneDescription rightLeg04 = bodyPart(sceneNamed("sceneRightLegObject04"), leg04Codes<rightStride>);
+constexpr SceneDescription waist04 = bodyPart(sceneNamed("sceneWaistObject04"), waist04Codes);
+constexpr SceneDescription somersault04 =
     bodyPart(sceneNamed("sceneSomersaultObject04"), somersault04Codes, pickSpaced);
-constexpr SceneSpec dance04 = bodyPart(sceneNamed("sceneDanceObject04"), dance04Codes);
-constexpr SceneSpec bothArms = bodyPart(sceneNamed("sceneBothArmsObject"), bothArmsCodes, pickPrinted);
-constexpr SceneSpec mouth = bodyPart(sceneNamed("sceneMouthObject"), mouthCodes, pickSilently);
-constexpr SceneSpec leftHand00 = bodyPart(sceneNamed("sceneLeftHandObject00"), leftHand00Codes);
-constexpr SceneSpec rightHand00 = bodyPart(sceneNamed("sceneRightHandObject00"), rightHand00Codes);
-constexpr SceneSpec bothHands00 = bodyPart(sceneNamed("sceneBothHandsObject00"), bothHands00Codes);
-constexpr SceneSpec leftLeg00 = bodyPart(sceneNamed("sceneLeftLegObject00"), leg00Codes<leftStride>);
-constexpr SceneSpec rightLeg00 = bodyPart(sceneNamed("sceneRightLegObject00"), leg00Codes<rightStride>);
-constexpr SceneSpec waist00 = bodyPart(sceneNamed("sceneWaistObject00"), waist00Codes);
-constexpr SceneSpec somersault00 = bodyPart(sceneNamed("sceneSomersaultObject00"), somersault00Codes);
-constexpr SceneSpec dance00 = bodyPart(sceneNamed("sceneDanceObject00"), dance00Codes);
+constexpr SceneDescription dance04 = bodyPart(sceneNamed("sceneDanceObject04"), dance04Codes);
+constexpr SceneDescription bothArms = bodyPart(sceneNamed("sceneBothArmsObject"), bothArmsCodes, pickPrinted);
+constexpr SceneDescription mouth = bodyPart(sceneNamed("sceneMouthObject"), mouthCodes, pickSilently);
+constexpr SceneDescription leftHand00 = bodyPart(sceneNamed("sceneLeftHandObject00"), leftHand00Codes);
+constexpr SceneDescription rightHand00 = bodyPart(sceneNamed("sceneRightHandObject00"), rightHand00Codes);
+constexpr SceneDescription bothHands00 = bodyPart(sceneNamed("sceneBothHandsObject00"), bothHands00Codes);
+constexpr SceneDescription leftLeg00 = bodyPart(sceneNamed("sceneLeftLegObject00"), leg00Codes<leftStride>);
+constexpr SceneDescription rightLeg00 = bodyPart(sceneNamed("sceneRightLegObject00"), leg00Codes<rightStride>);
+constexpr SceneDescription waist00 = bodyPart(sceneNamed("sceneWaistObject00"), waist00Codes);
+constexpr SceneDescription somersault00 = bodyPart(sceneNamed("sceneSomersaultObject00"), somersault00Codes);
+constexpr SceneDescription dance00 = bodyPart(sceneNamed("sceneDanceObject00"), dance00Codes);
 
 }  // namespace
 

@@ -60,7 +60,7 @@ constexpr CodeRow detailedCharacterCodes[] = {
     {36, nullptr, countAfter},
 };
 
-constexpr SceneSpec characterSubject04{
+constexpr SceneDescription characterSubject04{
     .scene = sceneNamed("sceneCharacterSubject04"), .pen = ScenePen::green3,
     .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::subjectActions,
     .cursor = &ScriptCursors::subjectCursor, .codes = detailedCharacterCodes};
@@ -123,7 +123,7 @@ constexpr Cast characterQuestionCast{
     .walkOn = {.start = Spot::subjectWalkEnd, .target = Spot::actor2ObjectPos},
     .walkAway = noWalk, .markFlight = noWalk};
 
-constexpr SceneSpec characterSubject05{
+constexpr SceneDescription characterSubject05{
     .scene = sceneNamed("sceneCharacterSubject05"), .presets = {Preset::walkStep20}, .hold = Hold::subjectStepHold,
     .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor,
     .codes = characterQuestionCodes, .cast = &characterQuestionCast, .holdMark = drawHoldTick};

@@ -76,19 +76,19 @@ constexpr CodeRow robotActor2Codes[] = {
     {0}, codeRange(5, 10), codeRange(16, 19), codeRange(23, 25), {41}, {42, robotStands}, {43, robotEthicsStep}, {44},
 };
 
-constexpr SceneSpec personA{.scene = sceneNamed("scenePersonAOfActor2Question"), .positionFile = PositionFile::object,
+constexpr SceneDescription personA{.scene = sceneNamed("scenePersonAOfActor2Question"), .positionFile = PositionFile::object,
                             .position = Spot::objectDrawPos, .fallback = {240, 700}, .syncOffset = 2,
                             .script = &ActionScripts::actor2ObjectActions,
                             .cursor = &ScriptCursors::actor2ObjectCursor, .codes = personACodes};
-constexpr SceneSpec mouth{.scene = sceneNamed("sceneMouthOfActor2Question"), .positionFile = PositionFile::object,
+constexpr SceneDescription mouth{.scene = sceneNamed("sceneMouthOfActor2Question"), .positionFile = PositionFile::object,
                           .position = Spot::objectDrawPos, .fallback = {240, 700}, .syncOffset = 2,
                           .script = &ActionScripts::actor2ObjectActions,
                           .cursor = &ScriptCursors::actor2ObjectCursor, .codes = mouthCodes};
-constexpr SceneSpec robotActor2{.scene = sceneNamed("scenePersonCActor2Question"),
+constexpr SceneDescription robotActor2{.scene = sceneNamed("scenePersonCActor2Question"),
                                 .positionFile = PositionFile::subject, .position = Spot::actor2Pos,
                                 .fallback = {160, 700}, .syncOffset = 2, .script = &ActionScripts::actor2Actions,
                                 .cursor = &ScriptCursors::actor2Cursor, .codes = robotActor2Codes};
-constexpr SceneSpec robotOfActor1{.scene = sceneNamed("scenePersonCOfActor1"), .positionFile = PositionFile::object,
+constexpr SceneDescription robotOfActor1{.scene = sceneNamed("scenePersonCOfActor1"), .positionFile = PositionFile::object,
                                   .position = Spot::objectTarget, .fallback = {160, 700}, .syncOffset = 1,
                                   .script = &ActionScripts::actor1ObjectActions,
                                   .cursor = &ScriptCursors::actor1ObjectCursor, .codes = robotOfActor1Codes};

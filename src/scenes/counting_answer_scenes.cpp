@@ -149,27 +149,27 @@ void rowAndTargetAt(World& world, SceneContext&) {
     objectTargetOf(world) = {700, 700};
 }
 
-constexpr SceneSpec counted(SceneId scene, lexicon::ActionCodes ActionScripts::*script, int ScriptCursors::*cursor,
+constexpr SceneDescription counted(SceneId scene, lexicon::ActionCodes ActionScripts::*script, int ScriptCursors::*cursor,
                             CodeTable codes, Action settings) {
     return {.scene = scene, .positionFile = PositionFile::none, .script = script, .cursor = cursor,
             .budget = countingBudget, .codes = codes, .settings = settings};
 }
 
-constexpr SceneSpec moneyActor2 = counted(sceneNamed("sceneMoneyActor2Question"), &ActionScripts::actor2Actions,
+constexpr SceneDescription moneyActor2 = counted(sceneNamed("sceneMoneyActor2Question"), &ActionScripts::actor2Actions,
                                           &ScriptCursors::actor2Cursor, moneyActor2Codes, rowAt<130, 700, 60>);
-constexpr SceneSpec moneyOfActor1 =
+constexpr SceneDescription moneyOfActor1 =
     counted(sceneNamed("sceneMoneyOfActor1"), &ActionScripts::actor1ObjectActions, &ScriptCursors::actor1ObjectCursor,
             moneyOfActor1Codes, rowAt<330, 600, 40>);
-constexpr SceneSpec appleActor1 = counted(sceneNamed("sceneAppleActor1"), &ActionScripts::actor1Actions,
+constexpr SceneDescription appleActor1 = counted(sceneNamed("sceneAppleActor1"), &ActionScripts::actor1Actions,
                                           &ScriptCursors::actor1Cursor, itemOfClause1Codes<appleRowOfClause1>,
                                           rowAt<260, 600, 40>);
-constexpr SceneSpec pearActor1 = counted(sceneNamed("scenePearActor1"), &ActionScripts::actor1Actions,
+constexpr SceneDescription pearActor1 = counted(sceneNamed("scenePearActor1"), &ActionScripts::actor1Actions,
                                          &ScriptCursors::actor1Cursor, itemOfClause1Codes<pearRowOfClause1>,
                                          rowAt<260, 600, 40>);
-constexpr SceneSpec appleAsked =
+constexpr SceneDescription appleAsked =
     counted(sceneNamed("sceneAppleOfActor2Question"), &ActionScripts::actor2ObjectActions,
             &ScriptCursors::actor2ObjectCursor, itemAskedCodes<appleRowAsked, appleAnswer>, rowAndTargetAt<160, 760, 40>);
-constexpr SceneSpec pearAsked =
+constexpr SceneDescription pearAsked =
     counted(sceneNamed("scenePearOfActor2Question"), &ActionScripts::actor2ObjectActions,
             &ScriptCursors::actor2ObjectCursor, itemAskedCodes<pearRowAsked, pearAnswer>, rowAndTargetAt<160, 760, 40>);
 

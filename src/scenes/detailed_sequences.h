@@ -10,7 +10,7 @@
 #include <span>
 
 #include "drawing/detailed_figure.h"
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 
 namespace quor::scenes {
 

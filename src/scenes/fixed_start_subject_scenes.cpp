@@ -27,7 +27,7 @@ void stickWithWish(World& w, SceneContext& c, const StickFigurePose& pose, Scree
 }
 void sprite(World&, SceneContext& c, const StickFigurePose& pose, ScreenPoint at) { drawSprite(c, pose, at); }
 
-void draw(World& w, SceneContext& c, const StickFigurePose& pose, ScreenPoint at) { c.spec.figure(w, c, pose, at); }
+void draw(World& w, SceneContext& c, const StickFigurePose& pose, ScreenPoint at) { c.desc.figure(w, c, pose, at); }
 
 int walkStep(World& w) { return w.scene.walk.walkStep; }
 DrawingFlags& flags(World& w) { return w.scene.flags; }
@@ -50,7 +50,7 @@ int lastLimbIndex(World& w, int fromX, int toX) { return (fromX - toX) / walkSte
 // A walk from `start`, 2 steps to the left per frame; walkFrames is the frame count when
 // its return half ran. The frames drawn.
 int walkLeft(World& w, SceneContext& c, ScreenPoint start, int last, FramePose pose) {
-    const auto frames = steppedWalk(w, c, {start, 8, last, 2 * walkStep(w), pose, c.spec.figure});
+    const auto frames = steppedWalk(w, c, {start, 8, last, 2 * walkStep(w), pose, c.desc.figure});
     if (frames) w.scene.walk.walkFrames = *frames;
     return frames.value_or(0);
 }
@@ -195,7 +195,7 @@ constexpr auto grandpaCodes = fixedStartCodes(think, 0, graspPublishingLeft, res
 constexpr auto fatherCodes = fixedStartCodes(think, 0, graspPublishingLeft, restBesideSubject);
 constexpr auto whoCodes = fixedStartCodes(answerWho, 0, graspPublishingLeft, pointBackAtSubject);
 
-constexpr SceneSpec fixedStart(SceneId scene, std::string_view key, CodeTable codes, FigureDrawer figure) {
+constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeTable codes, FigureDrawer figure) {
     return {.scene = scene,
             .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject,
                         Preset::followActorBySubjectSlot},
@@ -204,18 +204,18 @@ constexpr SceneSpec fixedStart(SceneId scene, std::string_view key, CodeTable co
             .followsActors = true, .figure = figure};
 }
 
-constexpr SceneSpec iSubject06 = [] {
-    SceneSpec s = fixedStart(sceneNamed("sceneISubject06"), {}, std::span(iSubject06Codes).first(17), stickWithWish);
+constexpr SceneDescription iSubject06 = [] {
+    SceneDescription s = fixedStart(sceneNamed("sceneISubject06"), {}, std::span(iSubject06Codes).first(17), stickWithWish);
     s.presets[3] = Preset::none;
     s.followsActors = false;
     return s;
 }();
-constexpr SceneSpec grandpaSubject05 =
+constexpr SceneDescription grandpaSubject05 =
     fixedStart(sceneNamed("sceneGrandpaSubject05"), "爷爷_ss00100500rr", grandpaCodes, stickWithWish);
-constexpr SceneSpec fatherSubject05 =
+constexpr SceneDescription fatherSubject05 =
     fixedStart(sceneNamed("sceneFatherSubject05"), "父亲_ss00100500rr", fatherCodes, stickWithWish);
-constexpr SceneSpec who = [] {
-    SceneSpec s = fixedStart(sceneNamed("sceneWho"), "谁_ss00100500ry", whoCodes, sprite);
+constexpr SceneDescription who = [] {
+    SceneDescription s = fixedStart(sceneNamed("sceneWho"), "谁_ss00100500ry", whoCodes, sprite);
     s.hold = Hold::none;
     return s;
 }();

@@ -102,14 +102,14 @@ constexpr CodeRow orangeCodes[] = {
 
 void rowAt500(World& world, SceneContext&) { setRow(world, {500, 760}, 40); }
 
-constexpr SceneSpec fruitObject(SceneId scene, CodeTable codes) {
+constexpr SceneDescription fruitObject(SceneId scene, CodeTable codes) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = {160, 700}, .script = &ActionScripts::fruitObjectActions,
             .cursor = &ScriptCursors::fruitObjectCursor, .codes = codes, .prepare = rowAt500};
 }
 
-constexpr SceneSpec appleFruitObject07 = fruitObject(sceneNamed("sceneAppleFruitObject07"), appleCodes);
-constexpr SceneSpec orangeFruitObject05 = fruitObject(sceneNamed("sceneOrangeFruitObject05"), orangeCodes);
+constexpr SceneDescription appleFruitObject07 = fruitObject(sceneNamed("sceneAppleFruitObject07"), appleCodes);
+constexpr SceneDescription orangeFruitObject05 = fruitObject(sceneNamed("sceneOrangeFruitObject05"), orangeCodes);
 
 }  // namespace
 

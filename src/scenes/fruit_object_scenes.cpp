@@ -196,23 +196,23 @@ constexpr CodeRow pearCodes[] = {
     {20, biteTaken},
 };
 
-constexpr SceneSpec fruitScene(SceneId scene, Spot own, int pair, ScreenPoint fallback, CodeTable codes) {
+constexpr SceneDescription fruitScene(SceneId scene, Spot own, int pair, ScreenPoint fallback, CodeTable codes) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = own, .objectPair = pair,
             .fallback = fallback, .presets = {Preset::rowFromTarget}, .script = &ActionScripts::fruitObjectActions,
             .cursor = &ScriptCursors::fruitObjectCursor, .codes = codes};
 }
-constexpr SceneSpec appleFruitObject0402 =
+constexpr SceneDescription appleFruitObject0402 =
     fruitScene(sceneNamed("sceneAppleFruitObject0402"), Spot::actor3ObjectPos, 2, {170, 658}, pair2Codes<appleOfPair2>);
-constexpr SceneSpec orangeFruitObject0402 =
+constexpr SceneDescription orangeFruitObject0402 =
     fruitScene(sceneNamed("sceneOrangeFruitObject0402"), Spot::actor3ObjectPos, 2, {170, 658}, pair2Codes<orangeOfPair2>);
-constexpr SceneSpec orangeFruitObject0401 =
+constexpr SceneDescription orangeFruitObject0401 =
     fruitScene(sceneNamed("sceneOrangeFruitObject0401"), Spot::actor2ObjectPos, 1, {400, 460}, orangePair1Codes);
-constexpr SceneSpec pearFruitObject =
+constexpr SceneDescription pearFruitObject =
     fruitScene(sceneNamed("scenePearFruitObject"), Spot::actor2ObjectPos, 1, {400, 660}, pearCodes);
 
 // The how-many answer's apple: a window and one apple, every call.
 void oneApple(World&, SceneContext& ctx) { drawUpright(ctx, Prop::apple, {600, 700}); }
-constexpr SceneSpec testApple{.scene = sceneNamed("sceneTestApple"), .positionFile = PositionFile::none,
+constexpr SceneDescription testApple{.scene = sceneNamed("sceneTestApple"), .positionFile = PositionFile::none,
                               .fixed = oneApple};
 
 }  // namespace

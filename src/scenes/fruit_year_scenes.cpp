@@ -135,18 +135,18 @@ constexpr CodeRow apple105Codes[] = {
     {30, markAt270}, codeRange(31, 34),
 };
 
-constexpr SceneSpec fruitSubject(SceneId scene, CodeTable codes, bool keepsFilePosition) {
-    SceneSpec spec{.scene = scene, .positionFile = PositionFile::subject, .position = Spot::subjectPos,
+constexpr SceneDescription fruitSubject(SceneId scene, CodeTable codes, bool keepsFilePosition) {
+    SceneDescription desc{.scene = scene, .positionFile = PositionFile::subject, .position = Spot::subjectPos,
                    .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
                    .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = codes};
-    if (keepsFilePosition) spec.presets[0] = Preset::none;
-    return spec;
+    if (keepsFilePosition) desc.presets[0] = Preset::none;
+    return desc;
 }
 
-constexpr SceneSpec appleSubject04 = fruitSubject(sceneNamed("sceneAppleSubject04"), yearCodes<apple04>, false);
-constexpr SceneSpec appleSubject05 = fruitSubject(sceneNamed("sceneAppleSubject05"), apple05Codes, false);
-constexpr SceneSpec appleSubject105 = fruitSubject(sceneNamed("sceneAppleSubject105"), apple105Codes, true);
-constexpr SceneSpec pearSubject = fruitSubject(sceneNamed("scenePearSubject"), yearCodes<pearMember>, false);
+constexpr SceneDescription appleSubject04 = fruitSubject(sceneNamed("sceneAppleSubject04"), yearCodes<apple04>, false);
+constexpr SceneDescription appleSubject05 = fruitSubject(sceneNamed("sceneAppleSubject05"), apple05Codes, false);
+constexpr SceneDescription appleSubject105 = fruitSubject(sceneNamed("sceneAppleSubject105"), apple105Codes, true);
+constexpr SceneDescription pearSubject = fruitSubject(sceneNamed("scenePearSubject"), yearCodes<pearMember>, false);
 
 }  // namespace
 

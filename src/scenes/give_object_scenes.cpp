@@ -35,7 +35,7 @@ void setFlag(World& world, SceneContext&) {
     world.scene.flags.*F = 1;
 }
 
-ScreenPoint receiver(World& world, const SceneContext& ctx) { return spot(world, ctx.spec.position); }
+ScreenPoint receiver(World& world, const SceneContext& ctx) { return spot(world, ctx.desc.position); }
 
 template <const GiveTurn& T>
 void receive(World& world, SceneContext& ctx) {
@@ -99,11 +99,11 @@ constexpr CodeRow give05Codes[] = {
     {30, markBesideRightHand},
 };
 
-constexpr SceneSpec sheGiveObject0401{
+constexpr SceneDescription sheGiveObject0401{
     .scene = sceneNamed("sceneSheGiveObject0401"), .positionFile = PositionFile::object,
     .position = Spot::actor2ObjectPos, .objectPair = 1, .fallback = {300, 400},
     .script = &ActionScripts::giveObjectActions, .cursor = &ScriptCursors::giveObjectCursor, .codes = give0401Codes};
-constexpr SceneSpec sheGiveObject05{
+constexpr SceneDescription sheGiveObject05{
     .scene = sceneNamed("sceneSheGiveObject05"), .positionFile = PositionFile::object,
     .position = Spot::objectTarget, .fallback = {300, 400},
     .script = &ActionScripts::giveObjectActions, .cursor = &ScriptCursors::giveObjectCursor, .codes = give05Codes};

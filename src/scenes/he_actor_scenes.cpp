@@ -130,13 +130,13 @@ constexpr Cast heActor3Cast{
     .walkAway = {Spot::actor3Pos, Spot::actor3ObjectPos, -1, Fallback::formC, -1, Mover::figure, RestPose::always},
     .markFlight = {}};
 
-constexpr SceneSpec heActor1{.scene = sceneNamed("sceneHeActor1"), .position = Spot::subjectPos, .syncOffset = 1,
+constexpr SceneDescription heActor1{.scene = sceneNamed("sceneHeActor1"), .position = Spot::subjectPos, .syncOffset = 1,
                              .presets = {Preset::walkStride20}, .script = &ActionScripts::actor1Actions,
                              .cursor = &ScriptCursors::actor1Cursor, .codes = heActor1Codes, .cast = &heActor1Cast};
-constexpr SceneSpec heActor2{.scene = sceneNamed("sceneHeActor2"), .position = Spot::actor2Pos, .syncOffset = 2,
+constexpr SceneDescription heActor2{.scene = sceneNamed("sceneHeActor2"), .position = Spot::actor2Pos, .syncOffset = 2,
                              .script = &ActionScripts::actor2Actions, .cursor = &ScriptCursors::actor2Cursor,
                              .codes = heActor2Codes, .cast = &heActor2Cast};
-constexpr SceneSpec heActor3{.scene = sceneNamed("sceneHeActor3"), .position = Spot::actor3Pos,
+constexpr SceneDescription heActor3{.scene = sceneNamed("sceneHeActor3"), .position = Spot::actor3Pos,
                              .fallback = {800, 700}, .syncOffset = 3, .presets = {Preset::walkStride20},
                              .script = &ActionScripts::actor3Actions, .cursor = &ScriptCursors::actor3Cursor,
                              .codes = heActor3Codes, .cast = &heActor3Cast};

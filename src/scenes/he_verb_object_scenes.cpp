@@ -67,13 +67,13 @@ constexpr CodeRow heVerbObjectCodes[] = {
     {24}, {25}, {26},
 };
 
-constexpr SceneSpec heVerbObject(SceneId scene) {
+constexpr SceneDescription heVerbObject(SceneId scene) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = {260, 700}, .script = &ActionScripts::verbObjectActions,
             .cursor = &ScriptCursors::objectCursor, .codes = heVerbObjectCodes};
 }
-constexpr SceneSpec heVerbObject07 = heVerbObject(sceneNamed("sceneHeVerbObject07"));
-constexpr SceneSpec heVerbObject04 = heVerbObject(sceneNamed("sceneHeVerbObject04"));
+constexpr SceneDescription heVerbObject07 = heVerbObject(sceneNamed("sceneHeVerbObject07"));
+constexpr SceneDescription heVerbObject04 = heVerbObject(sceneNamed("sceneHeVerbObject04"));
 
 }  // namespace
 

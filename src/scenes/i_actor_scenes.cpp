@@ -129,7 +129,7 @@ constexpr Cast personACast{
     .markFlight = noWalk};
 
 // The figures that hold while a dialogue answer is shown.
-constexpr SceneSpec answeringSpec(SceneId scene, Spot position, int syncOffset,
+constexpr SceneDescription answeringScene(SceneId scene, Spot position, int syncOffset,
                                   lexicon::ActionCodes ActionScripts::*script, int ScriptCursors::*cursor,
                                   CodeTable codes, const Cast* cast) {
     return {.scene = scene, .position = position, .syncOffset = syncOffset,
@@ -137,19 +137,19 @@ constexpr SceneSpec answeringSpec(SceneId scene, Spot position, int syncOffset,
             .script = script, .cursor = cursor, .codes = codes, .cast = cast};
 }
 
-constexpr SceneSpec iActor1 = answeringSpec(sceneNamed("sceneIActor1"), Spot::subjectPos, 1,
+constexpr SceneDescription iActor1 = answeringScene(sceneNamed("sceneIActor1"), Spot::subjectPos, 1,
                                             &ActionScripts::actor1Actions, &ScriptCursors::actor1Cursor,
                                             handingOnCodes, &iActor1Cast);
-constexpr SceneSpec iActor2 = answeringSpec(sceneNamed("sceneIActor2"), Spot::actor2Pos, 2,
+constexpr SceneDescription iActor2 = answeringScene(sceneNamed("sceneIActor2"), Spot::actor2Pos, 2,
                                             &ActionScripts::actor2Actions, &ScriptCursors::actor2Cursor,
                                             walkingAwayCodes, &iActor2Cast);
-constexpr SceneSpec iActor3 = answeringSpec(sceneNamed("sceneIActor3"), Spot::actor3Pos, 3,
+constexpr SceneDescription iActor3 = answeringScene(sceneNamed("sceneIActor3"), Spot::actor3Pos, 3,
                                             &ActionScripts::actor3Actions, &ScriptCursors::actor3Cursor,
                                             walkingAwayCodes, &iActor3Cast);
-constexpr SceneSpec youSubject04 = answeringSpec(sceneNamed("sceneYouSubject04"), Spot::subjectPos, 0,
+constexpr SceneDescription youSubject04 = answeringScene(sceneNamed("sceneYouSubject04"), Spot::subjectPos, 0,
                                                  &ActionScripts::subjectActions, &ScriptCursors::subjectCursor,
                                                  handingOnCodes, &youSubjectCast);
-constexpr SceneSpec personAActor2{.scene = sceneNamed("scenePersonAActor2"), .position = Spot::actor2Pos,
+constexpr SceneDescription personAActor2{.scene = sceneNamed("scenePersonAActor2"), .position = Spot::actor2Pos,
                                   .fallback = {500, 700}, .syncOffset = 2, .presets = {Preset::walkStride20},
                                   .script = &ActionScripts::actor2Actions, .cursor = &ScriptCursors::actor2Cursor,
                                   .codes = personACodes, .cast = &personACast};

@@ -88,16 +88,16 @@ void bigApple(World&, SceneContext& ctx) { apple(ctx, {260, 700}); }
 
 constexpr CodeRow apple901Codes[] = {{0, forgetNumeral}, {1}, {30, barDot}, codeRange(31, 33, bigApple)};
 
-constexpr SceneSpec reason{.scene = sceneNamed("sceneReasonObject"), .positionFile = PositionFile::none,
+constexpr SceneDescription reason{.scene = sceneNamed("sceneReasonObject"), .positionFile = PositionFile::none,
                            .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                            .codes = reasonCodes, .settings = fruitRowSettings};
-constexpr SceneSpec autumn{.scene = sceneNamed("sceneAutumnAdverbial"), .positionFile = PositionFile::none,
+constexpr SceneDescription autumn{.scene = sceneNamed("sceneAutumnAdverbial"), .positionFile = PositionFile::none,
                            .script = &ActionScripts::verbObjectActions, .cursor = &ScriptCursors::autumnCursor,
                            .codes = autumnCodes, .settings = autumnSettings};
-constexpr SceneSpec tree{.scene = sceneNamed("sceneTreeSubject"), .positionFile = PositionFile::subject,
+constexpr SceneDescription tree{.scene = sceneNamed("sceneTreeSubject"), .positionFile = PositionFile::subject,
                          .position = Spot::subjectPos, .script = &ActionScripts::subjectActions,
                          .cursor = &ScriptCursors::subjectCursor, .codes = treeCodes, .settings = treeSettings};
-constexpr SceneSpec apple901{.scene = sceneNamed("sceneApple901"), .positionFile = PositionFile::none,
+constexpr SceneDescription apple901{.scene = sceneNamed("sceneApple901"), .positionFile = PositionFile::none,
                              .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor,
                              .codes = apple901Codes, .settings = fruitRowSettings};
 

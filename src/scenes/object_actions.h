@@ -96,7 +96,7 @@ void heldThenHands(World& world, SceneContext& ctx) {
 // Upright at the scene's published position.
 template <Prop P>
 void atOwnPlace(World& world, SceneContext& ctx) {
-    drawUpright(ctx, P, spot(world, ctx.spec.position));
+    drawUpright(ctx, P, spot(world, ctx.desc.position));
 }
 
 // Carries the fruit along a walk from `start` towards `target` (or away, sense -1): each

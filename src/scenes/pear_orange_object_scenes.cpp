@@ -129,14 +129,14 @@ constexpr CodeRow rowOrangeCodes[] = {
     {33, atOwnPlace<rowOrange>},
 };
 
-constexpr SceneSpec fixedFruitScene(SceneId scene, CodeTable codes) {
+constexpr SceneDescription fixedFruitScene(SceneId scene, CodeTable codes) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = {160, 700}, .presets = {Preset::rowAt500x760}, .script = &ActionScripts::objectActions,
             .cursor = &ScriptCursors::objectCursor, .codes = codes};
 }
-constexpr SceneSpec pearObject = fixedFruitScene(sceneNamed("scenePearObject"), fixedFruitCodes<pear>);
-constexpr SceneSpec orangeObject = fixedFruitScene(sceneNamed("sceneOrangeObject"), orangeCodes);
-constexpr SceneSpec orangeObject0402{
+constexpr SceneDescription pearObject = fixedFruitScene(sceneNamed("scenePearObject"), fixedFruitCodes<pear>);
+constexpr SceneDescription orangeObject = fixedFruitScene(sceneNamed("sceneOrangeObject"), orangeCodes);
+constexpr SceneDescription orangeObject0402{
     .scene = sceneNamed("sceneOrangeObject0402"), .positionFile = PositionFile::object,
     .position = Spot::actor3ObjectPos, .objectPair = 2, .fallback = {268, 700}, .pen = ScenePen::keep,
     .presets = {Preset::rowFromTarget}, .hold = Hold::answerShowMode,

@@ -80,7 +80,7 @@ constexpr Cast personAActor1Cast{
              .rest = RestPose::fallbackOnly, .reach = 8, .rise = 0},
     .walkOn = noWalk, .walkAway = noWalk, .markFlight = noWalk};
 
-constexpr SceneSpec personAActor1{
+constexpr SceneDescription personAActor1{
     .scene = sceneNamed("scenePersonAActor1"), .syncOffset = 1,
     .presets = {Preset::walkStepAndStride20, Preset::subjectWalkEndAtSubject},
     .script = &ActionScripts::actor1Actions, .cursor = &ScriptCursors::actor1Cursor, .codes = personAActor1Codes,

@@ -191,10 +191,10 @@ constexpr CodeRow personBCodes[] = {
     {30, markHeldObject},
 };
 
-constexpr SceneSpec sheActor1{.scene = sceneNamed("sceneSheActor1"), .position = Spot::subjectPos, .syncOffset = 1,
+constexpr SceneDescription sheActor1{.scene = sceneNamed("sceneSheActor1"), .position = Spot::subjectPos, .syncOffset = 1,
                               .script = &ActionScripts::actor1Actions, .cursor = &ScriptCursors::actor1Cursor,
                               .codes = sheActor1Codes};
-constexpr SceneSpec personBActor2{.scene = sceneNamed("scenePersonBActor2"), .position = Spot::actor2Pos,
+constexpr SceneDescription personBActor2{.scene = sceneNamed("scenePersonBActor2"), .position = Spot::actor2Pos,
                                   .syncOffset = 2, .script = &ActionScripts::actor2Actions,
                                   .cursor = &ScriptCursors::actor2Cursor, .codes = personBCodes};
 

@@ -69,10 +69,10 @@ void stillPicture(World& w, SceneContext& c) {
     drawPlain(c, withWish(plainPose, w.senses.wishFlag), {260, 700});
 }
 
-constexpr SceneSpec sheSubject05{.scene = sceneNamed("sceneSheSubject05"), .fallback = {160, 700},
+constexpr SceneDescription sheSubject05{.scene = sceneNamed("sceneSheSubject05"), .fallback = {160, 700},
                                  .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor,
                                  .codes = sheSubjectCodes};
-constexpr SceneSpec iSubject07{
+constexpr SceneDescription iSubject07{
     .scene = sceneNamed("sceneISubject07"),
     .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
     .fixed = stillPicture};

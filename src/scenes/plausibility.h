@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 
 namespace quor::scenes {
 

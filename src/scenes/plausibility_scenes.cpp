@@ -116,14 +116,14 @@ constexpr CodeRow stoneCodes[] = {
     {29}, {30, markAt270}, codeRange(31, 33),
 };
 
-constexpr SceneSpec elephant05{.scene = sceneNamed("sceneElephantSubject05"), .positionFile = PositionFile::subject,
+constexpr SceneDescription elephant05{.scene = sceneNamed("sceneElephantSubject05"), .positionFile = PositionFile::subject,
                                .position = Spot::subjectPos, .script = &ActionScripts::subjectActions,
                                .cursor = &ScriptCursors::subjectCursor, .codes = elephantCodes,
                                .settings = elephantSettings};
-constexpr SceneSpec antNest05{.scene = sceneNamed("sceneAntNestObject05"), .positionFile = PositionFile::none,
+constexpr SceneDescription antNest05{.scene = sceneNamed("sceneAntNestObject05"), .positionFile = PositionFile::none,
                               .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                               .codes = nestCodes, .settings = nestSettings};
-constexpr SceneSpec stone{.scene = sceneNamed("sceneStoneObject"), .positionFile = PositionFile::none,
+constexpr SceneDescription stone{.scene = sceneNamed("sceneStoneObject"), .positionFile = PositionFile::none,
                           .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor,
                           .codes = stoneCodes, .settings = stoneSettings};
 

@@ -112,13 +112,13 @@ constexpr CodeRow questionCodes[] = {
 };
 
 template <const QuestionWord& Q>
-constexpr SceneSpec questionScene(SceneId scene) {
+constexpr SceneDescription questionScene(SceneId scene) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = {500, 760}, .presets = {Preset::rowFromTarget}, .script = &ActionScripts::objectActions,
             .cursor = &ScriptCursors::objectCursor, .codes = questionCodes<Q>};
 }
-constexpr SceneSpec whatObject = questionScene<what>(sceneNamed("sceneWhatObject"));
-constexpr SceneSpec whatColloquialObject = questionScene<whatColloquial>(sceneNamed("sceneWhatColloquialObject"));
+constexpr SceneDescription whatObject = questionScene<what>(sceneNamed("sceneWhatObject"));
+constexpr SceneDescription whatColloquialObject = questionScene<whatColloquial>(sceneNamed("sceneWhatColloquialObject"));
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #pragma once
 #include "drawing/glyphs.h"
 #include "scenes/object_actions.h"
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 #include "world/world.h"
 
 namespace quor::scenes {

@@ -42,17 +42,17 @@ platform::Pen penOf(ScenePen pen, const platform::Pen& kept) {
     return kept;
 }
 
-void readPosition(World& world, const SceneSpec& spec) {
+void readPosition(World& world, const SceneDescription& desc) {
     auto& os = world.os;
     SceneState& s = world.scene;
-    const bool subject = spec.positionFile == PositionFile::subject;
+    const bool subject = desc.positionFile == PositionFile::subject;
     PositionFileState& file = subject ? s.subjectFile : s.objectFile;
     readPositionFile(os.files, os.console, subject ? subjectPositionPath : objectPositionPath, file);
-    const std::size_t pair = subject ? 0 : 2 * static_cast<std::size_t>(std::clamp(spec.objectPair, 0, 2));
+    const std::size_t pair = subject ? 0 : 2 * static_cast<std::size_t>(std::clamp(desc.objectPair, 0, 2));
     ScreenPoint p{file.values[pair], file.values[pair + 1]};
-    if (p == ScreenPoint{}) p = spec.fallback;
-    setSpot(world, spec.position, p);
-    writeSyncFile(os.files, os.console, world.intake.book.sentenceIndex + spec.syncOffset);
+    if (p == ScreenPoint{}) p = desc.fallback;
+    setSpot(world, desc.position, p);
+    writeSyncFile(os.files, os.console, world.intake.book.sentenceIndex + desc.syncOffset);
 }
 
 // The scene's key as the second or third subject word plays from that actor's cursor and
@@ -72,7 +72,7 @@ void followActorBySubjectSlot(World& world, std::string_view key) {
     }
 }
 
-void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
+void applyPreset(World& world, const SceneDescription& desc, Preset preset) {
     SceneState& s = world.scene;
     switch (preset) {
     case Preset::none: break;
@@ -83,7 +83,7 @@ void applyPreset(World& world, const SceneSpec& spec, Preset preset) {
     case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
     case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
     case Preset::objectOriginAtTarget: s.objectRowOrigin = world.senses.objectTarget; break;
-    case Preset::followActorBySubjectSlot: followActorBySubjectSlot(world, spec.key); break;
+    case Preset::followActorBySubjectSlot: followActorBySubjectSlot(world, desc.key); break;
     case Preset::rowFromTarget: s.objectRowOrigin = world.senses.objectTarget, s.objectRowSpacing = 40; break;
     case Preset::rowAt500x760: s.objectRowOrigin = {500, 760}, s.objectRowSpacing = 40; break;
     case Preset::rowAt160x760: s.objectRowOrigin = {160, 760}, s.objectRowSpacing = 40; break;
@@ -112,16 +112,16 @@ const CodeRow* rowOf(CodeTable codes, int code) {
 // The code at the cursor, within the budget; a cursor outside its script, or a code the
 // scene does not handle, ends the step with nothing changed.
 void performCode(World& world, SceneContext& ctx) {
-    const SceneSpec& spec = ctx.spec;
-    if (!spec.script || !spec.cursor) return;
-    int& cursor = world.senses.cursors.*spec.cursor;
-    const auto& script = world.senses.scripts.*spec.script;
+    const SceneDescription& desc = ctx.desc;
+    if (!desc.script || !desc.cursor) return;
+    int& cursor = world.senses.cursors.*desc.cursor;
+    const auto& script = world.senses.scripts.*desc.script;
     if (cursor < 0 || cursor >= static_cast<int>(script.size())) return;
-    const CodeRow* row = rowOf(spec.codes, script[cursor]);
+    const CodeRow* row = rowOf(desc.codes, script[cursor]);
     if (!row) return;
-    int& spent = world.scene.budgetSpent[static_cast<std::size_t>(spec.scene)];
+    int& spent = world.scene.budgetSpent[static_cast<std::size_t>(desc.scene)];
     const bool free = row->book & spendsNothing;
-    if (free || spent < spec.budget) {
+    if (free || spent < desc.budget) {
         if (row->book & countBefore) countStep(world);
         if (row->book & clockBefore) startClock(world);
         if (row->action) row->action(world, ctx);
@@ -134,7 +134,7 @@ void performCode(World& world, SceneContext& ctx) {
     if (row->book & countLabelAlways) drawCountStepLabel(world, ctx);
     if (row->book & keepsCursor) return;
     ++cursor;
-    if (spec.followsActors) {
+    if (desc.followsActors) {
         auto& cursors = world.senses.cursors;
         if (world.senses.followActor1Flag == 1) ++cursors.actor1Cursor;
         if (world.senses.followActor2Flag == 1) ++cursors.actor2Cursor;
@@ -178,22 +178,22 @@ void setSpot(World& world, Spot which, ScreenPoint value) {
     if (ScreenPoint* p = spotIn(world, which)) *p = value;
 }
 
-void runSceneStep(World& world, const SceneSpec& spec) {
+void runSceneStep(World& world, const SceneDescription& desc) {
     SceneState& s = world.scene;
     platform::DeviceContext& dc = openSceneWindow(world.os.windows);
-    s.scenePen = penOf(spec.pen, s.scenePen);
-    SceneContext ctx{dc, s.scenePen, spec};
-    if (spec.prepare) spec.prepare(world, ctx);
-    if (spec.positionFile != PositionFile::none) readPosition(world, spec);
-    for (const Preset p : spec.presets) applyPreset(world, spec, p);
-    if (spec.settings) spec.settings(world, ctx);
-    if (spec.opening) spec.opening(world);
+    s.scenePen = penOf(desc.pen, s.scenePen);
+    SceneContext ctx{dc, s.scenePen, desc};
+    if (desc.prepare) desc.prepare(world, ctx);
+    if (desc.positionFile != PositionFile::none) readPosition(world, desc);
+    for (const Preset p : desc.presets) applyPreset(world, desc, p);
+    if (desc.settings) desc.settings(world, ctx);
+    if (desc.opening) desc.opening(world);
 
-    if (const int hold = holdFlag(world, spec.hold); hold != 0) {
-        if (hold == 1 && spec.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
-        if (hold == 1 && spec.holdMark) spec.holdMark(world, ctx);
-    } else if (spec.fixed) {
-        spec.fixed(world, ctx);
+    if (const int hold = holdFlag(world, desc.hold); hold != 0) {
+        if (hold == 1 && desc.holdFigure) drawFigure(ctx, heldFigurePose, holdFigureAt);
+        if (hold == 1 && desc.holdMark) desc.holdMark(world, ctx);
+    } else if (desc.fixed) {
+        desc.fixed(world, ctx);
     } else {
         performCode(world, ctx);
     }

@@ -4,7 +4,7 @@
 // code at its script's cursor within its budget. Also the helpers every action shares.
 #pragma once
 #include "drawing/figures.h"
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 
 namespace quor::scenes {
 
@@ -13,7 +13,7 @@ inline constexpr long long walkFramePasses = 40'000'000;
 inline constexpr long long scenePausePasses = 250'000'000;
 
 // One step of the scene.
-void runSceneStep(World& world, const SceneSpec& spec);
+void runSceneStep(World& world, const SceneDescription& desc);
 
 // The labels, step count and clock of the figure scenes.
 void countStep(World& world);

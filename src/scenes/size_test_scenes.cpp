@@ -149,16 +149,16 @@ constexpr CodeRow antNestCodes[] = {
     {29}, {30}, {31}, {32}, {33},
 };
 
-constexpr SceneSpec treeObject{
+constexpr SceneDescription treeObject{
     .scene = sceneNamed("sceneTreeObject"), .positionFile = PositionFile::none,
     .presets = {Preset::subjectAt1000x600, Preset::objectTargetAt300x600, Preset::walkStep20,
                 Preset::subjectWalkEndAtSubject},
     .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor, .codes = treeCodes};
-constexpr SceneSpec elephantSubject04{
+constexpr SceneDescription elephantSubject04{
     .scene = sceneNamed("sceneElephantSubject04"), .position = Spot::subjectPos,
     .presets = {Preset::subjectAt1000x600, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
     .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = elephantCodes};
-constexpr SceneSpec antNestObject04{
+constexpr SceneDescription antNestObject04{
     .scene = sceneNamed("sceneAntNestObject04"), .positionFile = PositionFile::none,
     .presets = {Preset::rowAt160x760, Preset::objectTargetAt500x600}, .script = &ActionScripts::objectActions,
     .cursor = &ScriptCursors::objectCursor, .codes = antNestCodes};

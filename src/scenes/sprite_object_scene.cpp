@@ -102,7 +102,7 @@ constexpr CodeRow spriteObjectCodes[] = {
     {33, standingSpriteAndBarDot},
 };
 
-constexpr SceneSpec spriteObject07{
+constexpr SceneDescription spriteObject07{
     .scene = sceneNamed("sceneSpriteObject07"), .positionFile = PositionFile::object,
     .position = Spot::objectTarget, .fallback = {500, 760}, .pen = ScenePen::keep,
     .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor, .codes = spriteObjectCodes};

@@ -158,12 +158,12 @@ constexpr Cast spriteCast{.own = Spot::origin, .target = Spot::origin, .walkEnd 
                           .markFlight = noWalk, .spritePoses = true};
 
 // One member: its scene and its codes; the rest is common.
-constexpr SceneSpec walkInSprite(SceneId scene, CodeTable codes) {
+constexpr SceneDescription walkInSprite(SceneId scene, CodeTable codes) {
     return {.scene = scene, .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = &spriteCast};
 }
 
-constexpr SceneSpec walkInSprites[] = {
+constexpr SceneDescription walkInSprites[] = {
     walkInSprite(sceneNamed("sceneSpriteZeroSubject04"), statementCodes),
     walkInSprite(sceneNamed("sceneSpriteZeroSubject05"), questionAndCommandCodes),
     walkInSprite(sceneNamed("sceneSpriteZeroSubject06"), questionAndCommandCodes),

@@ -65,17 +65,17 @@ constexpr Cast spriteWalker(bool spritePoses, bool replacesWalkEnd, const TakeHa
 constexpr Cast spriteCast = spriteWalker(true, false, nullptr);
 constexpr Cast commandCast = spriteWalker(false, true, &spriteCommandHands);
 
-constexpr SceneSpec spriteWalkerSpec(SceneId scene, Preset preset, CodeTable codes, const Cast* cast) {
+constexpr SceneDescription spriteWalkerScene(SceneId scene, Preset preset, CodeTable codes, const Cast* cast) {
     return {.scene = scene, .fallback = {260, 700}, .presets = {preset}, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = cast};
 }
 
-constexpr SceneSpec spriteSubject04 = spriteWalkerSpec(sceneNamed("sceneSpriteSubject04"),
+constexpr SceneDescription spriteSubject04 = spriteWalkerScene(sceneNamed("sceneSpriteSubject04"),
                                                        Preset::subjectWalkEndAt1000x700, spriteStatementCodes,
                                                        &spriteCast);
-constexpr SceneSpec spriteSubject05 =
-    spriteWalkerSpec(sceneNamed("sceneSpriteSubject05"), Preset::walkStride20, spriteQuestionCodes, &spriteCast);
-constexpr SceneSpec spriteSubject06 = spriteWalkerSpec(sceneNamed("sceneSpriteSubject06"),
+constexpr SceneDescription spriteSubject05 =
+    spriteWalkerScene(sceneNamed("sceneSpriteSubject05"), Preset::walkStride20, spriteQuestionCodes, &spriteCast);
+constexpr SceneDescription spriteSubject06 = spriteWalkerScene(sceneNamed("sceneSpriteSubject06"),
                                                        Preset::subjectWalkEndAt1000x700, spriteCommandCodes,
                                                        &commandCast);
 

@@ -170,33 +170,33 @@ constexpr Cast ownStrideCast = subjectCast(20);
 
 // Held by the answer's figure hold with the pointing figure, or by the step hold with
 // the tick.
-constexpr SceneSpec pointingHeld(SceneId scene, CodeTable codes) {
+constexpr SceneDescription pointingHeld(SceneId scene, CodeTable codes) {
     return {.scene = scene, .presets = {Preset::walkStepAndStride20}, .hold = Hold::answerFigureHold,
             .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = codes,
             .cast = &sharedStrideCast, .holdMark = pointAtSubject};
 }
-constexpr SceneSpec tickHeld(SceneId scene, CodeTable codes) {
+constexpr SceneDescription tickHeld(SceneId scene, CodeTable codes) {
     return {.scene = scene, .presets = {Preset::walkStepAndStride20}, .hold = Hold::subjectStepHold,
             .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = codes,
             .cast = &sharedStrideCast, .holdMark = drawHoldTick};
 }
 
-constexpr SceneSpec heSubject04 = pointingHeld(sceneNamed("sceneHeSubject04"), heSubject04Codes);
-constexpr SceneSpec heSubject07 = pointingHeld(sceneNamed("sceneHeSubject07"), heSubject07Codes);
-constexpr SceneSpec iSubject04 = pointingHeld(sceneNamed("sceneISubject04"), iSubject04Codes);
-constexpr SceneSpec heSubject05 = [] {
-    SceneSpec s = tickHeld(sceneNamed("sceneHeSubject05"), opening(heSubject05Codes));
+constexpr SceneDescription heSubject04 = pointingHeld(sceneNamed("sceneHeSubject04"), heSubject04Codes);
+constexpr SceneDescription heSubject07 = pointingHeld(sceneNamed("sceneHeSubject07"), heSubject07Codes);
+constexpr SceneDescription iSubject04 = pointingHeld(sceneNamed("sceneISubject04"), iSubject04Codes);
+constexpr SceneDescription heSubject05 = [] {
+    SceneDescription s = tickHeld(sceneNamed("sceneHeSubject05"), opening(heSubject05Codes));
     s.fallback = {500, 700};
     s.presets[0] = Preset::walkStep20;
     s.cast = &ownStrideCast;
     return s;
 }();
-constexpr SceneSpec youSubject06 = [] {
-    SceneSpec s = tickHeld(sceneNamed("sceneYouSubject06"), opening(youSubject06Codes));
+constexpr SceneDescription youSubject06 = [] {
+    SceneDescription s = tickHeld(sceneNamed("sceneYouSubject06"), opening(youSubject06Codes));
     s.presets[1] = Preset::subjectWalkEndAtSubject;
     return s;
 }();
-constexpr SceneSpec personASubject = tickHeld(sceneNamed("scenePersonASubject"), personASubjectCodes);
+constexpr SceneDescription personASubject = tickHeld(sceneNamed("scenePersonASubject"), personASubjectCodes);
 
 }  // namespace
 

@@ -98,10 +98,10 @@ void showSeenCaption(World& world, SceneContext& ctx) {
 
 constexpr CodeRow seenCodes[] = {{0, showSeenCaption}, {1}};
 
-constexpr SceneSpec itDrink{.scene = sceneNamed("sceneItDrink"), .positionFile = PositionFile::none,
+constexpr SceneDescription itDrink{.scene = sceneNamed("sceneItDrink"), .positionFile = PositionFile::none,
                             .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::drinkActions,
                             .cursor = &ScriptCursors::subjectCursor, .codes = drinkCodes};
-constexpr SceneSpec seenSubject{
+constexpr SceneDescription seenSubject{
     .scene = sceneNamed("sceneSeenSubject"), .position = Spot::subjectPos,
     .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
     .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = seenCodes};

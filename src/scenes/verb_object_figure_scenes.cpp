@@ -17,7 +17,7 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-ScreenPoint standing(World& world, const SceneContext& ctx) { return spot(world, ctx.spec.position); }
+ScreenPoint standing(World& world, const SceneContext& ctx) { return spot(world, ctx.desc.position); }
 
 // The one reaction: 我 reacts while either flag is clear and sets both; 她 only on poseDrawnFlag.
 enum class Gate : std::uint8_t { pose, poseOrFigure };
@@ -229,7 +229,7 @@ constexpr auto sheVerbObject06Codes = withCode30(
 constexpr auto sheVerbObject05Codes = sheCodes(restThenHandsUp, sheWalkAndTakeMovingTarget, openMouth<published>,
                                                lowerArmUnseen<published>, flashMouthAndArm);
 
-constexpr SceneSpec objectScene(SceneId scene, Spot position, int pair, ScreenPoint fallback, bool stride20,
+constexpr SceneDescription objectScene(SceneId scene, Spot position, int pair, ScreenPoint fallback, bool stride20,
                                 CodeTable codes) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = position,
             .objectPair = pair, .fallback = fallback,
@@ -237,15 +237,15 @@ constexpr SceneSpec objectScene(SceneId scene, Spot position, int pair, ScreenPo
             .script = &ActionScripts::verbObjectActions, .cursor = &ScriptCursors::objectCursor, .codes = codes};
 }
 
-constexpr SceneSpec iVerbObject04 =
+constexpr SceneDescription iVerbObject04 =
     objectScene(sceneNamed("sceneIVerbObject04"), Spot::objectTarget, 0, {160, 700}, true, iVerbObjectCodes);
-constexpr SceneSpec sheVerbObject04 =
+constexpr SceneDescription sheVerbObject04 =
     objectScene(sceneNamed("sceneSheVerbObject04"), Spot::objectTarget, 0, {360, 600}, true, sheVerbObject04Codes);
-constexpr SceneSpec sheVerbObject0401 =
+constexpr SceneDescription sheVerbObject0401 =
     objectScene(sceneNamed("sceneSheVerbObject0401"), Spot::actor2ObjectPos, 1, {360, 600}, true, sheVerbObject0401Codes);
-constexpr SceneSpec sheVerbObject06 =
+constexpr SceneDescription sheVerbObject06 =
     objectScene(sceneNamed("sceneSheVerbObject06"), Spot::objectTarget, 0, {160, 700}, false, sheVerbObject06Codes);
-constexpr SceneSpec sheVerbObject05 =
+constexpr SceneDescription sheVerbObject05 =
     objectScene(sceneNamed("sceneSheVerbObject05"), Spot::objectTarget, 0, {1000, 700}, true, sheVerbObject05Codes);
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "drawing/glyphs.h"
 #include "scenes/poses.h"
-#include "scenes/scene_spec.h"
+#include "scenes/scene_description.h"
 
 namespace quor::scenes {
 

@@ -7,7 +7,7 @@ namespace quor::scenes {
 void showFigure(World& world, SceneContext&) { world.scene.flags.figureShown = 1; }
 
 void walkInFromRight(World& world, SceneContext& ctx) {
-    const bool sprite = ctx.spec.cast && ctx.cast().spritePoses;
+    const bool sprite = ctx.desc.cast && ctx.cast().spritePoses;
     fixedWalk(world, ctx, world.scene.subjectWalkEnd, 26, nullptr, sprite ? drawSpriteFrame : drawStick);
 }
 

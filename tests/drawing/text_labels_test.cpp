@@ -22,8 +22,8 @@ struct Labels {
     }
 };
 
-platform::FontSpec style(int height, int width, int weight, bool italic, int pitch) {
-    platform::FontSpec f;
+platform::FontRequest style(int height, int width, int weight, bool italic, int pitch) {
+    platform::FontRequest f;
     f.height = height;
     f.width = width;
     f.weight = weight;
@@ -40,7 +40,7 @@ TEST(TextLabels, EachDrawerFormatsItsLabelInItsFontAndColours) {
         const char* name;
         std::function<void(Labels&)> draw;
         std::string text;
-        platform::FontSpec font;
+        platform::FontRequest font;
         std::uint32_t bk, fg;
     };
     const auto smallBold = style(20, 20, 700, true, 0x20), largeBold = style(50, 50, 700, true, 0x20);
@@ -134,7 +134,7 @@ TEST(TextLabels, TheNamedFaceIsSubstitutedByAChineseFont) {
     auto& fonts = t.os.windows.fonts();
     const auto match = fonts.match("微软雅黑");
     ASSERT_TRUE(match.has_value());
-    const platform::FontSpec f = style(50, 50, 700, true, 0x20);
+    const platform::FontRequest f = style(50, 50, 700, true, 0x20);
     EXPECT_TRUE(fonts.hasGlyph(f, U'动')) << match->family;
     EXPECT_TRUE(fonts.hasGlyph(f, U'='));
 }

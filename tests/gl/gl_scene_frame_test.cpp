@@ -14,7 +14,7 @@ constexpr scenes::CodeRow codeZero[] = {{0}};
 
 const GlSceneFrame& frameNamed(std::string_view name) {
     for (const GlSceneFrame& f : glSceneFrames())
-        if (scenes::sceneName(f.spec.scene) == name) return f;
+        if (scenes::sceneName(f.desc.scene) == name) return f;
     throw std::out_of_range(std::string(name));
 }
 
@@ -73,7 +73,7 @@ TEST(GlSceneFrame, EveryFormPrintsItsBannersAndLabels) {
         const Played p = play(c.scene);
         EXPECT_EQ(p.log, c.log);
         // The posture scripts of the scenes without files are their own.
-        EXPECT_EQ(p.cursor, frameNamed(c.scene).spec.script ? 1 : 0);
+        EXPECT_EQ(p.cursor, frameNamed(c.scene).desc.script ? 1 : 0);
     }
 }
 

@@ -162,7 +162,7 @@ TEST(DeviceContext, TextIsOpaqueInItsColoursAndDropsAHalfCharacter) {
     FontEngine fonts;
     Surface s(400, 100);
     DeviceContext dc(s, &fonts, false);
-    FontSpec f;
+    FontRequest f;
     f.height = 40;
     f.face = "微软雅黑";
     dc.selectFont(f);
@@ -186,7 +186,7 @@ TEST(DeviceContext, TextIsOpaqueInItsColoursAndDropsAHalfCharacter) {
 
 TEST(Fonts, EveryHeightGivesABoundedSize) {
     FontEngine fonts;
-    FontSpec f;
+    FontRequest f;
     f.face = "微软雅黑";
     for (const int height : {INT_MIN, -40, 0, 40, INT_MAX}) {
         f.height = height;

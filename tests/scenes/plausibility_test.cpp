@@ -38,8 +38,8 @@ TEST(Plausibility, EveryPairOfComparedThingsWithItsAnswer) {
         storeSubject(f.world, c.subject);
         storeObject(f.world, c.object);
         platform::DeviceContext& dc = f.t.os.windows.drawingDc();
-        const SceneSpec spec{};
-        SceneContext ctx{dc, f.scene.scenePen, spec};
+        const SceneDescription desc{};
+        SceneContext ctx{dc, f.scene.scenePen, desc};
         const bool failed = judgePlausibility(f.world, ctx, c.subject.measure, 1);
         const bool fails = *c.answer != 0;
         EXPECT_EQ(failed, fails);

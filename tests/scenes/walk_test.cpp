@@ -32,10 +32,10 @@ Walked walk(SceneFixture& f, const WalkUse& use, int walkStep = 20) {
     f.scene.walk.walkStep = walkStep;
     f.scene.walk.walkStride = 20;
     static constexpr Cast cast{};
-    const SceneSpec spec{.scene = sceneNamed("sceneHeActor1"), .cast = &cast};
+    const SceneDescription desc{.scene = sceneNamed("sceneHeActor1"), .cast = &cast};
     platform::DeviceContext& dc = f.t.os.windows.drawingDc();
     dc.clearTrace();
-    SceneContext ctx{dc, testing::scenePenForTests, spec};
+    SceneContext ctx{dc, testing::scenePenForTests, desc};
     walkAsUsed(f.world, ctx, use, 20);
     const auto hips = hipsOf(quor::testing::strokesOf(dc.trace()));
     Walked w{{}, {}, f.scene.walk};
@@ -184,9 +184,9 @@ TEST(Walk, TheMarkFliesTheSameFrames) {
 TEST(Walk, TheFixedCourseWalks37FramesToTheLeft) {
     SceneFixture f;
     static constexpr Cast cast{};
-    const SceneSpec spec{.scene = sceneNamed("scenePersonBActor2"), .cast = &cast};
+    const SceneDescription desc{.scene = sceneNamed("scenePersonBActor2"), .cast = &cast};
     platform::DeviceContext& dc = f.t.os.windows.drawingDc();
-    SceneContext ctx{dc, testing::scenePenForTests, spec};
+    SceneContext ctx{dc, testing::scenePenForTests, desc};
     f.scene.walk.walkFrames = 4;
     fixedWalk(f.world, ctx, {1000, 700});
     const auto hips = hipsOf(quor::testing::strokesOf(dc.trace()));

@@ -43,14 +43,14 @@ inline std::vector<platform::Pen> pensOf(const std::vector<platform::DrawCall>& 
 struct DrawnText {
     int x = 0, y = 0;
     std::string text;
-    platform::FontSpec font;
+    platform::FontRequest font;
     platform::Colorref textColour, bkColour;
 };
 
 inline std::vector<DrawnText> textsOf(const std::vector<platform::DrawCall>& trace) {
     using Op = platform::DrawCall::Op;
     std::vector<DrawnText> out;
-    platform::FontSpec font;
+    platform::FontRequest font;
     platform::Colorref text{}, bk{0xFFFFFF};
     for (const auto& c : trace) {
         if (c.op == Op::selectFont) font = c.font;

@@ -139,7 +139,7 @@ constexpr std::array<CodeRow, A + B> joinRows(const std::array<CodeRow, A>& a, c
     return rows;
 }
 
-struct SceneSpec {
+struct SceneDescription {
     SceneId scene;
     PositionFile positionFile = PositionFile::subject;
     Spot position = Spot::subjectPos;  // the position in use
@@ -170,8 +170,8 @@ struct SceneSpec {
 struct SceneContext {
     platform::DeviceContext& dc;
     const platform::Pen& pen;
-    const SceneSpec& spec;
-    const Cast& cast() const { return *spec.cast; }
+    const SceneDescription& desc;
+    const Cast& cast() const { return *desc.cast; }
 };
 
 }  // namespace quor::scenes
