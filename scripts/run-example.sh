@@ -1,30 +1,74 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs quor on an example of examples/ as the
+# Installs what is missing, builds quor, and runs it on an example of examples/ as the
 # tagging process would: the tagged text and its token counts go into the data
-# directory, then 2 into the signal file. Usage: run-example.sh [example-name]
+# directory, then 2 into the signal file. quor runs in run/, its working directory, where
+# it writes the sentence libraries. Usage: run-example.sh [example-name]
 set -euo pipefail
 started_in=$PWD
 cd "$(dirname "$0")/.."
-# espeak-ng reads the spoken sentences aloud; the tests do without it.
-bash scripts/install-deps.sh espeak-ng
-# Only the program, not the tests; the compiler's progress goes to a log shown on failure.
-mkdir -p build
-if ! { cmake -S . -B build && cmake --build build --target quor -j "$(nproc 2>/dev/null || echo 2)"; } \
-    > build/build.log 2>&1; then
-  cat build/build.log >&2
-  echo "building quor failed; the log is build/build.log" >&2
+
+name=${1:-judged-sentences}
+known=()
+for dir in examples/*/; do
+  dir=${dir%/}
+  [ -f "$dir/tagged.txt" ] && [ -f "$dir/counts.txt" ] && known+=("${dir#examples/}")
+done
+found=
+for k in "${known[@]}"; do [ "$k" = "$name" ] && found=1; done
+if [ -z "$found" ]; then
+  echo "no example \"$name\"; the examples are:" >&2
+  printf '  %s\n' "${known[@]}" >&2
+  echo "usage: bash scripts/run-example.sh [example-name]   (default: judged-sentences)" >&2
   exit 1
 fi
-example=examples/${1:-judged-sentences}
-[ -d "$example" ] || { echo "no example $example" >&2; exit 1; }
+
+# espeak-ng reads the spoken sentences aloud; the tests do without it.
+bash scripts/install-deps.sh espeak-ng
+
+# Only the program, not the tests. The compiler's output goes to build/build.log; the
+# terminal shows the build's percentage on one line.
+mkdir -p build
+log=build/build.log
+echo "building build/quor (a few minutes the first time; the compiler's output goes to $log)"
+show_progress() {
+  local line now percent=-1
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >> "$log"
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then now=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then now=$((BASH_REMATCH[1] * 100 / BASH_REMATCH[2]))
+    else continue
+    fi
+    # Parallel jobs report out of order: the line only goes forward.
+    [ "$now" -gt "$percent" ] || continue
+    percent=$now
+    [ -t 1 ] && printf '\r  built %3d%%' "$percent"
+  done
+  [ -t 1 ] && [ "$percent" -ge 0 ] && printf '\n'
+  return 0
+}
+: > "$log"
+if ! { cmake -S . -B build && cmake --build build --target quor -j "$(nproc 2>/dev/null || echo 2)"; } 2>&1 \
+    | show_progress; then
+  tail -n 40 "$log" >&2
+  echo "building quor failed; the whole log is $log" >&2
+  exit 1
+fi
+
 run=$PWD/run
 data=${QUOR_DATA_DIR:-$run/d}
 # A relative data directory is taken from where the command was started.
 case $data in /*) ;; *) data=$started_in/$data ;; esac
 mkdir -p "$run" "$data"
-bash scripts/stage-example.sh "$example" "$data"
+bash scripts/stage-example.sh "examples/$name" "$data"
+echo "example $name staged in the data directory $data"
+echo "running build/quor in $run (its working directory: the sentence libraries are written there)"
+if [ "${QUOR_HEADLESS:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "after the last sentence the windows stay: close the main window (quor_0) to end the run"
+fi
+echo
 cd "$run"
 status=0
 QUOR_DATA_DIR="$data" ../build/quor || status=$?
 echo
+echo "quor ended with status $status; its working directory was $run"
 exit $status
