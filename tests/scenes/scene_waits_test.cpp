@@ -27,6 +27,7 @@ struct Case {
 TEST(SceneWaits, EachSceneWaitsAsItsOwnRowsSay) {
     const auto subject = &ActionScripts::subjectActions;
     const auto object = &ActionScripts::objectActions;
+    const auto actor1 = &ActionScripts::actor1Actions;
     const Case cases[] = {
         {"谁 bends", sceneWho, subject, 2, times(1, 600'000)},
         {"谁 grasps", sceneWho, subject, 3, times(2, 600'000)},
@@ -54,6 +55,22 @@ TEST(SceneWaits, EachSceneWaitsAsItsOwnRowsSay) {
         {"the exclaimed placeholder stands", sceneSpriteZeroSubject07, subject, 8, {}},
         {"the exclaimed sprite pauses twice in each return frame", sceneSpriteSubject07, subject, 1,
          times(56, 20'000)},
+        {"person A walks on the spot", scenePersonAActor1, actor1, 1, times(35, 20'000)},
+        {"person A bends", scenePersonAActor1, actor1, 2, {}},
+        {"person A grasps", scenePersonAActor1, actor1, 3, times(1, 20'000)},
+        {"person A lowers its arm", scenePersonAActor1, actor1, 4, times(1, 20'000)},
+        {"person A straightens", scenePersonAActor1, actor1, 5, {}},
+        {"person A drops its arms", scenePersonAActor1, actor1, 6, times(1, 20'000)},
+        {"person A steps", scenePersonAActor1, actor1, 17, times(7, 600)},
+        {"person A walks to the object without a pause", scenePersonAActor1, actor1, 42, {}},
+        {"person A strikes", scenePersonAActor1, actor1, 43, times(3 * 2 + 1 + 4 * 2 + 1, 600)},
+        {"the walking sprite of a question bends", sceneSpriteSubject05, subject, 2, times(1, 1'000)},
+        {"the walking sprite of a statement grasps", sceneSpriteSubject04, subject, 3, times(1, 1'000)},
+        {"the walking sprite of a statement lowers its arm", sceneSpriteSubject04, subject, 4, times(1, 1'000)},
+        {"the walking sprite walks to the object without a pause", sceneSpriteSubject05, subject, 1, {}},
+        {"the walking sprite of a command bends without a pause", sceneSpriteSubject06, subject, 2, {}},
+        {"the sprite object shows itself and pauses", sceneSpriteObject07, object, 3, times(1, 20'000)},
+        {"the sprite object shows itself", sceneSpriteObject07, object, 2, {}},
         {"the fruit-object apple's code 17 only takes the turn", sceneAppleFruitObject07, object, 17, {}},
         {"an apple row's code 17 is a pause", sceneAppleObject05, object, 17, times(1, 20'000)},
     };
@@ -66,6 +83,17 @@ TEST(SceneWaits, EachSceneWaitsAsItsOwnRowsSay) {
         f.t.os.delay.clearRecorded();
         f.play(c.scene);
         EXPECT_EQ(f.t.os.delay.recorded(), c.waits);
+    }
+}
+
+TEST(SceneWaits, TheWalkingSpritePausesAfterErasingPose5OnlyOnItsTurn) {
+    for (const int shown : {0, 1}) {
+        SceneFixture f;
+        f.subjectFile("0,0,");
+        f.scene.flags.figureShown = shown;
+        f.script(&ActionScripts::subjectActions, {6});
+        f.play(sceneSpriteSubject04);
+        EXPECT_EQ(f.t.os.delay.recorded(), times(shown, 1'000)) << shown;
     }
 }
 
