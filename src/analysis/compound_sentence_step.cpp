@@ -30,6 +30,10 @@ void runCompoundSentenceStep(World& world) {
     if (isPlainCompoundSentence(world)) {
         console.write("该复句的分句不包函从附附句。");
         const CompoundSplit split = splitCompoundClauses(console, world.sentence.components, world.sentence.slots);
+        // The counting scenes size their rows by clause 1 until the next split.
+        auto& counting = world.scene.nature.counting;
+        counting.clause1SubjectCount = split.clause(1).countOf(intake::Component::subject);
+        counting.clause1ObjectCount = split.clause(1).countOf(intake::Component::object);
         checkCompoundClauses(world, split);
     }
     console.write(lastClauseTotal.before);

@@ -18,7 +18,7 @@ namespace quor::drawing {
 struct LabelTools {
     LabelBuffers& buffers;
     const platform::Clock& clock;
-    const platform::Delay& delay;
+    platform::Delay& delay;
 };
 
 using platform::DeviceContext;

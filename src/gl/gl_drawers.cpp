@@ -110,7 +110,7 @@ void drawSphereAt(platform::Gl& gl, float angle, float x, float y, float z, floa
     gl.translatef(x, y, z);
     // A turn about the zero axis is undefined in OpenGL: the sphere is drawn unturned.
     if (axisX != 0 || axisY != 0 || axisZ != 0) gl.rotatef(angle, axisX, axisY, axisZ);
-    gl.scaled(0.3f, 0.3f, 0.3f);
+    gl.scaled(0.3, 0.3, 0.3);
     drawSphere(gl, {{1, 0, 1.5f}, {1, 0, 0.3f}});
     gl.swapBuffers();
 }
@@ -164,16 +164,14 @@ int drawMural(platform::Gl& gl, int texture) {
     gl.loadIdentity();
     gl.lookAt({4, 7, 7, 0, 0, 0, 0, 0, 1});
     gl.rotatef(30, 0, 0, 1);
-    // A picture that could not be loaded gives no texture and no wall.
-    if (texture != 0) {
-        gl.bindTexture2d(static_cast<unsigned>(texture));
-        gl.begin(GL_QUADS);
-        gl.texCoord2f(0, 0), gl.vertex3f(-6, -3, 0);
-        gl.texCoord2f(0, 1), gl.vertex3f(-6, -3, 5);
-        gl.texCoord2f(2, 1), gl.vertex3f(6, -3, 5);
-        gl.texCoord2f(2, 0), gl.vertex3f(6, -3, 0);
-        gl.end();
-    }
+    // A picture that could not be loaded is texture 0: the wall is drawn bare.
+    gl.bindTexture2d(static_cast<unsigned>(texture));
+    gl.begin(GL_QUADS);
+    gl.texCoord2f(0, 0), gl.vertex3f(-6, -3, 0);
+    gl.texCoord2f(0, 1), gl.vertex3f(-6, -3, 5);
+    gl.texCoord2f(2, 1), gl.vertex3f(6, -3, 5);
+    gl.texCoord2f(2, 0), gl.vertex3f(6, -3, 0);
+    gl.end();
     gl.swapBuffers();
     return 1;
 }

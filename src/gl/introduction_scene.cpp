@@ -36,6 +36,9 @@ void sphereNearObject(World& world, double dx, double dy) {
                  static_cast<float>(p.z - 10), 0, 0, 0);
 }
 
+// A sphere coordinate: the value less its offset, taken in double, then made a float.
+float reducedBy(float value, double offset) { return static_cast<float>(static_cast<double>(value) - offset); }
+
 void waitUnshown(World& world, SceneContext&) {
     if (shown(world) == 0) busyWait(world, 100'000'000);
     shown(world) = 1;
@@ -61,7 +64,8 @@ void sphereAtHand(World& world, SceneContext&) {
         setUpView(*world.os.gl);
         const GlState& g = world.gl;
         printHandLabels(world, g.tubeHandY);
-        drawSphereAt(*world.os.gl, 0, g.tubeHandX - 4, g.tubeHandY - 0.6f, g.tubeHandZ - 10, 0, 0, 0);
+        drawSphereAt(*world.os.gl, 0, reducedBy(g.tubeHandX, 4), reducedBy(g.tubeHandY, 0.6), reducedBy(g.tubeHandZ, 10),
+                     0, 0, 0);
         busyWait(world, 100'000'000);
     }
     shown(world) = 1;

@@ -11,7 +11,8 @@ long Clock::millisSinceStart() const {
     return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - start_).count());
 }
 
-void Delay::operator()(long long passes) const {
+void Delay::operator()(long long passes) {
+    if (record_) recorded_.push_back(passes);
     if (passes <= 0 || nanosPerPass_ <= 0) return;
     const double nanos = static_cast<double>(passes) * nanosPerPass_;
     // A delay is never longer than a minute, whatever count it is given.

@@ -1,6 +1,8 @@
 // Time: the elapsed-time clock the labels show, and the delays that stand for the
 // original's counted busy loops (a sleep proportional to the count, no CPU spent).
 #pragma once
+#include <vector>
+
 #include "platform/time_units.h"
 
 namespace quor::platform {
@@ -21,13 +23,20 @@ class Delay {
 public:
     // `nanosPerPass`: how long one pass of a counted loop lasts; 0 makes every delay instant.
     // The console, if given, is flushed before every wait.
-    explicit Delay(double nanosPerPass, Console* console = nullptr) : nanosPerPass_(nanosPerPass), console_(console) {}
-    void operator()(long long passes) const;
+    // With `record`, every wait asked for is kept, so that a test can read a scene's pacing.
+    explicit Delay(double nanosPerPass, Console* console = nullptr, bool record = false)
+        : nanosPerPass_(nanosPerPass), console_(console), record_(record) {}
+    void operator()(long long passes);
     double nanosPerPass() const { return nanosPerPass_; }
+    // The pass counts asked for, in order, while recording.
+    const std::vector<long long>& recorded() const { return recorded_; }
+    void clearRecorded() { recorded_.clear(); }
 
 private:
     double nanosPerPass_;
     Console* console_;
+    bool record_;
+    std::vector<long long> recorded_;
 };
 
 }  // namespace quor::platform

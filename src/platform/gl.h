@@ -166,6 +166,6 @@ private:
 
 // The OSMesa form: draws on the scene surface of `windows`, paces with `delay` while a
 // display shows the windows.
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, const Delay& delay);
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay);
 
 }  // namespace quor::platform

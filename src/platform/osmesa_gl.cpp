@@ -26,7 +26,7 @@ struct Region {
 
 class OsMesaGl final : public Gl {
 public:
-    OsMesaGl(WindowSystem& windows, const Delay& delay) : windows_(windows), delay_(delay) {}
+    OsMesaGl(WindowSystem& windows, Delay& delay) : windows_(windows), delay_(delay) {}
     ~OsMesaGl() override { release(); }
 
     void createContext(int width, int height) override {
@@ -217,7 +217,7 @@ private:
     }
 
     WindowSystem& windows_;
-    const Delay& delay_;
+    Delay& delay_;
     OSMesaContext context_ = nullptr;
     std::vector<std::uint8_t> buffer_;
     int width_ = 0, height_ = 0;
@@ -232,7 +232,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, const Delay& delay) {
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay) {
     return std::make_unique<OsMesaGl>(windows, delay);
 }
 

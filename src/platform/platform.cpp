@@ -41,6 +41,7 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
     s.speech = SpeechMode::record;
     s.traceDrawing = true;
     s.recordGl = true;
+    s.recordDelays = true;
     return s;
 }
 
@@ -48,7 +49,7 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
     : settings(std::move(settings)),
       console(this->settings.consoleMode, consoleOut),
       files(this->settings.dataDir, this->settings.workDir),
-      delay(this->settings.delayScale, &console),
+      delay(this->settings.delayScale, &console, this->settings.recordDelays),
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots),
       speech(this->settings.speech),

@@ -27,6 +27,7 @@ struct Settings {
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
     bool secondCopy = false;                         // QUOR_SECOND_COPY=1: started by the games menu
     bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)
+    bool recordDelays = false;                       // every delay asked for is kept (tests)
 
     static Settings fromEnvironment();
     // Settings for tests: recording console, headless, no delays, recorded speech, traced drawing.

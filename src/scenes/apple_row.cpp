@@ -75,12 +75,13 @@ void eatingCode(World& world, SceneContext& ctx, int code, const EatingStyle& st
     if (!biteOpen(world)) return;
     if (code == 15) biteFromLeftHand(world, ctx, Prop::apple, style.pauseAfterTables ? applePause : 0, {Prop::apple});
     if (code == 16) flashBiteAcrossHands(world, ctx, Prop::apple, applePause, style.pauseAfterErase ? applePause : 0);
-    if (code == 17) busyWait(world, applePause);
+    if (code == 17 && style.pauseIn17) busyWait(world, applePause);
     takeBiteTurn(world);
     if (style.eitherTurn) showFigure(world);
 }
 
-// The object walk of the walk engine, but a level direction at 0 keeps its last value.
+// The object walk of the walk engine, but a level direction at 0 keeps its last value and
+// the span is the one every walk shares.
 void carryPath(World& world, SceneContext& ctx) {
     SceneState& s = world.scene;
     ObjectSceneState& o = s.objects;
@@ -94,8 +95,9 @@ void carryPath(World& world, SceneContext& ctx) {
     direction(o.objectWalkDirY, f.y, e.y);
     direction(o.objectWalkDirX, f.x, e.x);
     if (!span) return;  // no finite span (no walk step yet): no frames
-    o.objectWalkSpan = *span;
-    const int n = std::min(o.objectWalkSpan, 2 * maxObjectFrames);
+    // The figures' hand-over carry reads this span as the carry's end frame.
+    s.walk.walkSpan = *span;
+    const int n = std::min(s.walk.walkSpan, 2 * maxObjectFrames);
     int c = 0;
     const auto frame = [&] {
         ++c;

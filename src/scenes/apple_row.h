@@ -35,6 +35,7 @@ struct EatingStyle {
     bool eitherTurn = false;
     bool pauseAfterTables = false;
     bool pauseAfterErase = true;
+    bool pauseIn17 = true;  // else code 17 only takes the turn
 };
 // Code 15: an apple at the left hand and the first bite at the figure's first hand (the
 // bodies cancel, the stems stay); 16: a smaller bite shown and taken, and the smallest at

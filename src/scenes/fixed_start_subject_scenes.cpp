@@ -80,7 +80,6 @@ void answerWho(World& w, SceneContext&) {
 void bend(World& w, SceneContext& c) {
     flags(w).figureShown = 0;
     draw(w, c, arrivalPose, standAtWalkEnd(w));
-    w.os.delay(1'000'000);
 }
 void grasp(World& w, SceneContext& c, const HandSet& hands) {
     flags(w).figureShown = 0;
@@ -189,33 +188,39 @@ constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t boo
         {18, code18},
     }};
 }
+// 我 never pauses; the kinship nouns pause once after bending; 谁 pauses between its poses.
+constexpr RowWaits kinshipWaits[] = {{2, 0, 1}};
+constexpr RowWaits whoWaits[] = {{2, 0, 1}, {3, 0, 2}, {4, 1, 0}, {5, 0, 4}, {7, 1, 0}};
+constexpr long long kinshipWait = 1'000'000, whoWait = 600'000;
+
 constexpr auto iSubject06Codes = fixedStartCodes(walkTowardsObject, countBefore | clockBefore,
                                                  graspPublishingBoth, nullptr);
-constexpr auto grandpaCodes = fixedStartCodes(think, 0, graspPublishingLeft, restAtSubject);
-constexpr auto fatherCodes = fixedStartCodes(think, 0, graspPublishingLeft, restBesideSubject);
-constexpr auto whoCodes = fixedStartCodes(answerWho, 0, graspPublishingLeft, pointBackAtSubject);
+constexpr auto grandpaCodes = withWaits(fixedStartCodes(think, 0, graspPublishingLeft, restAtSubject), kinshipWaits);
+constexpr auto fatherCodes = withWaits(fixedStartCodes(think, 0, graspPublishingLeft, restBesideSubject), kinshipWaits);
+constexpr auto whoCodes = withWaits(fixedStartCodes(answerWho, 0, graspPublishingLeft, pointBackAtSubject), whoWaits);
 
-constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeTable codes, FigureDrawer figure) {
+constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeTable codes, FigureDrawer figure,
+                                      long long rowWait) {
     return {.scene = scene,
             .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject,
                         Preset::followActorBySubjectSlot},
             .hold = Hold::subjectStepHold, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor, .codes = codes, .key = key, .holdMark = drawHoldTick,
-            .followsActors = true, .figure = figure};
+            .followsActors = true, .figure = figure, .rowWait = rowWait};
 }
 
 constexpr SceneDescription iSubject06 = [] {
-    SceneDescription s = fixedStart(sceneNamed("sceneISubject06"), {}, std::span(iSubject06Codes).first(17), stickWithWish);
+    SceneDescription s = fixedStart(sceneNamed("sceneISubject06"), {}, std::span(iSubject06Codes).first(17), stickWithWish, 0);
     s.presets[3] = Preset::none;
     s.followsActors = false;
     return s;
 }();
 constexpr SceneDescription grandpaSubject05 =
-    fixedStart(sceneNamed("sceneGrandpaSubject05"), "爷爷_ss00100500rr", grandpaCodes, stickWithWish);
+    fixedStart(sceneNamed("sceneGrandpaSubject05"), "爷爷_ss00100500rr", grandpaCodes, stickWithWish, kinshipWait);
 constexpr SceneDescription fatherSubject05 =
-    fixedStart(sceneNamed("sceneFatherSubject05"), "父亲_ss00100500rr", fatherCodes, stickWithWish);
+    fixedStart(sceneNamed("sceneFatherSubject05"), "父亲_ss00100500rr", fatherCodes, stickWithWish, kinshipWait);
 constexpr SceneDescription who = [] {
-    SceneDescription s = fixedStart(sceneNamed("sceneWho"), "谁_ss00100500ry", whoCodes, sprite);
+    SceneDescription s = fixedStart(sceneNamed("sceneWho"), "谁_ss00100500ry", whoCodes, sprite, whoWait);
     s.hold = Hold::none;
     return s;
 }();

@@ -35,7 +35,7 @@ void takeUpRow(World& world, SceneContext& ctx) {
     figureShownOf(world) = 1;
 }
 
-constexpr EatingStyle appleEating{false, false, true};
+constexpr EatingStyle appleEating{false, false, true, false};
 template <int Code>
 void eatApple(World& world, SceneContext& ctx) { eatingCode(world, ctx, Code, appleEating); }
 

@@ -90,10 +90,6 @@ bool biteOpen(const World& world) { return world.scene.objects.objectTurnDone ==
 void takeBiteTurn(World& world) { world.scene.objects.objectTurnDone = 1; }
 void setNumeral(World& world, int value) { world.senses.numeralValue = value; }
 
-void busyWait(World& world, long long passes) {
-    if (passes > 0) world.os.delay(passes);
-}
-
 void biteFromLeftHand(World& world, SceneContext& ctx, Prop held, long long wait, std::initializer_list<Prop> biters) {
     if (!biteOpen(world)) return;
     drawUpright(ctx, held, leftHand(world));

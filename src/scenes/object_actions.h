@@ -50,9 +50,6 @@ bool biteOpen(const World& world);      // objectTurnDone is 0
 void takeBiteTurn(World& world);        // objectTurnDone := 1
 void setNumeral(World& world, int value);
 
-// A counted busy loop of the original, as a delay.
-void busyWait(World& world, long long passes);
-
 // While the bite is open: `held` upright at the left hand, the bite tables set, a wait,
 // then each biter at hand 0 twice, with the angles of slot 0 and of slot 1.
 void biteFromLeftHand(World& world, SceneContext& ctx, Prop held, long long wait, std::initializer_list<Prop> biters);

@@ -121,6 +121,8 @@ struct CodeRow {
     Action action = nullptr;  // nullptr: nothing but the bookkeeping
     std::uint16_t book = 0;
     int lastCode = 0;  // above `code`: the row serves every code from `code` to it
+    // Busy waits of the scene's `rowWait` passes each, before and after the action.
+    std::uint8_t waitsBefore = 0, waitsAfter = 0;
     constexpr bool serves(int c) const { return c == code || (c > code && c <= lastCode); }
 };
 // One row for the codes first to last.
@@ -128,6 +130,20 @@ constexpr CodeRow codeRange(int first, int last, Action action = nullptr, std::u
     return {first, action, book, last};
 }
 using CodeTable = std::span<const CodeRow>;
+
+// The waits of one code of a table.
+struct RowWaits {
+    int code;
+    std::uint8_t before = 0, after = 0;
+};
+// The rows with the waits of their codes; a code without an entry keeps its own.
+template <std::size_t N>
+constexpr std::array<CodeRow, N> withWaits(std::array<CodeRow, N> rows, std::span<const RowWaits> waits) {
+    for (CodeRow& r : rows)
+        for (const RowWaits& w : waits)
+            if (r.code == w.code) r.waitsBefore = w.before, r.waitsAfter = w.after;
+    return rows;
+}
 
 // Two row sets as one table, the first before the second.
 template <std::size_t A, std::size_t B>
@@ -164,6 +180,11 @@ struct SceneDescription {
     Action settings = nullptr;  // its own settings after the files and presets
     // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
     void (*opening)(World&) = nullptr;
+    // How the scene paces itself with busy waits: the passes of each wait its rows ask for;
+    // in its fixed walk-in, a pause between the two drawings of every frame and one more
+    // before the first drawing of every return frame.
+    long long rowWait = 0;
+    long long framePause = 0, returnFramePause = 0;
 };
 
 // What an action works with: the step's device context and pen, and its scene.

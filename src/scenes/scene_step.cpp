@@ -122,9 +122,14 @@ void performCode(World& world, SceneContext& ctx) {
     int& spent = world.scene.budgetSpent[static_cast<std::size_t>(desc.scene)];
     const bool free = row->book & spendsNothing;
     if (free || spent < desc.budget) {
+        const auto wait = [&](int times) {
+            for (int i = 0; i < times; ++i) busyWait(world, desc.rowWait);
+        };
         if (row->book & countBefore) countStep(world);
         if (row->book & clockBefore) startClock(world);
+        wait(row->waitsBefore);
         if (row->action) row->action(world, ctx);
+        wait(row->waitsAfter);
         if (row->book & countAfter) countStep(world);
         if (!free) ++spent;
     }
@@ -246,5 +251,9 @@ void drawHoldTick(World&, SceneContext& ctx) {
 }
 
 void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }
+
+void busyWait(World& world, long long passes) {
+    if (passes > 0) world.os.delay(passes);
+}
 
 }  // namespace quor::scenes

@@ -34,5 +34,7 @@ void drawHoldTick(World& world, SceneContext& ctx);
 
 // Shows a frame before it is erased, where someone can see it.
 void paceFrame(World& world);
+// A counted busy loop of the original, as a delay.
+void busyWait(World& world, long long passes);
 
 }  // namespace quor::scenes

@@ -91,8 +91,8 @@ constexpr CodeRow spriteObjectCodes[] = {
     {0, bentSprite},
     {1, showRow},
     {2, showOnly},
-    {3, showOnly},
-    {4, showOnly},
+    {.code = 3, .action = showOnly, .waitsAfter = 1},
+    {.code = 4, .action = showOnly, .waitsAfter = 1},
     {5, takeRowIntoHands},
     {6, moveHeldApples},
     {7, redrawHeldApples},
@@ -105,7 +105,8 @@ constexpr CodeRow spriteObjectCodes[] = {
 constexpr SceneDescription spriteObject07{
     .scene = sceneNamed("sceneSpriteObject07"), .positionFile = PositionFile::object,
     .position = Spot::objectTarget, .fallback = {500, 760}, .pen = ScenePen::keep,
-    .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor, .codes = spriteObjectCodes};
+    .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor, .codes = spriteObjectCodes,
+    .rowWait = 20'000};
 
 }  // namespace
 

@@ -152,23 +152,33 @@ constexpr auto spriteExclamationCodes = [] {
     return rows;
 }();
 
+// The question and the statement pause after some poses; the command never pauses.
+constexpr long long spritePause = 20'000;
+constexpr RowWaits questionWaits[] = {{2, 0, 1}, {3, 0, 1}, {8, 0, 1}};
+constexpr RowWaits statementWaits[] = {{6, 0, 1}, {8, 0, 1}};
+constexpr auto questionCodes = withWaits(questionAndCommandCodes, questionWaits);
+constexpr auto pausingStatementCodes = withWaits(statementCodes, statementWaits);
+
 constexpr WalkUse noWalk{Spot::origin, Spot::origin};
 constexpr Cast spriteCast{.own = Spot::origin, .target = Spot::origin, .walkEnd = Spot::subjectWalkEnd,
                           .second = Spot::origin, .walk = noWalk, .walkOn = noWalk, .walkAway = noWalk,
                           .markFlight = noWalk, .spritePoses = true};
 
-// One member: its scene and its codes; the rest is common.
-constexpr SceneDescription walkInSprite(SceneId scene, CodeTable codes) {
+// One member: its scene, its codes and its pauses (in every walk-in frame, and once more
+// before each return frame); the rest is common.
+constexpr SceneDescription walkInSprite(SceneId scene, CodeTable codes, long long framePause,
+                                        long long returnFramePause = 0) {
     return {.scene = scene, .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::subjectActions,
-            .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = &spriteCast};
+            .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = &spriteCast, .rowWait = spritePause,
+            .framePause = framePause, .returnFramePause = returnFramePause};
 }
 
 constexpr SceneDescription walkInSprites[] = {
-    walkInSprite(sceneNamed("sceneSpriteZeroSubject04"), statementCodes),
-    walkInSprite(sceneNamed("sceneSpriteZeroSubject05"), questionAndCommandCodes),
-    walkInSprite(sceneNamed("sceneSpriteZeroSubject06"), questionAndCommandCodes),
-    walkInSprite(sceneNamed("sceneSpriteZeroSubject07"), placeholderExclamationCodes),
-    walkInSprite(sceneNamed("sceneSpriteSubject07"), spriteExclamationCodes),
+    walkInSprite(sceneNamed("sceneSpriteZeroSubject04"), pausingStatementCodes, spritePause),
+    walkInSprite(sceneNamed("sceneSpriteZeroSubject05"), questionCodes, spritePause),
+    walkInSprite(sceneNamed("sceneSpriteZeroSubject06"), questionAndCommandCodes, 0),
+    walkInSprite(sceneNamed("sceneSpriteZeroSubject07"), placeholderExclamationCodes, spritePause),
+    walkInSprite(sceneNamed("sceneSpriteSubject07"), spriteExclamationCodes, spritePause, spritePause),
 };
 
 }  // namespace

@@ -13,10 +13,13 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-// Pose 5 erased where the object scene took its turn, then pose 6.
+// Pose 5 erased (with a pause) where the object scene took its turn, then pose 6.
 void straightenAtWalkEnd(World& world, SceneContext& ctx) {
     const ScreenPoint w = walkEndOf(world, ctx);
-    if (takeFigureShown(world)) drawCastPose(ctx, armBackPose, w);
+    if (takeFigureShown(world)) {
+        drawCastPose(ctx, armBackPose, w);
+        busyWait(world, ctx.desc.rowWait);
+    }
     drawCastPose(ctx, standingPose, w);
 }
 
@@ -27,7 +30,8 @@ void markLeftHand(World& world, SceneContext& ctx) {
     drawing::drawQuestionMark({ctx.dc, platform::RasterOp::xorPen, 0.5f, h.x, h.y}, 1.57f, 0.78f);
 }
 
-// The statement and the question: codes 0-13 and 30.
+// The statement and the question: codes 0-13 and 30; the sprite's poses 2 to 4 pause.
+constexpr RowWaits spriteTakeWaits[] = {{2, 0, 1}, {3, 0, 1}, {4, 0, 1}};
 constexpr std::array<CodeRow, 14> spriteTakeRows = [] {
     auto rows = joinRows(walkAndTakeRows, std::array<CodeRow, 8>{{
         {6, straightenAtWalkEnd, countAfter},
@@ -35,7 +39,7 @@ constexpr std::array<CodeRow, 14> spriteTakeRows = [] {
         {8}, {9}, {10}, {11}, {12}, {13},
     }});
     rows[1].action = walkToLastFrame;
-    return rows;
+    return withWaits(rows, spriteTakeWaits);
 }();
 constexpr auto spriteStatementCodes = joinRows(spriteTakeRows, std::array<CodeRow, 1>{{{30, markLeftHand}}});
 constexpr auto spriteQuestionCodes = joinRows(spriteTakeRows, std::array<CodeRow, 1>{{{30}}});
@@ -65,19 +69,23 @@ constexpr Cast spriteWalker(bool spritePoses, bool replacesWalkEnd, const TakeHa
 constexpr Cast spriteCast = spriteWalker(true, false, nullptr);
 constexpr Cast commandCast = spriteWalker(false, true, &spriteCommandHands);
 
-constexpr SceneDescription spriteWalkerScene(SceneId scene, Preset preset, CodeTable codes, const Cast* cast) {
+constexpr SceneDescription spriteWalkerScene(SceneId scene, Preset preset, CodeTable codes, const Cast* cast,
+                                             long long rowWait) {
     return {.scene = scene, .fallback = {260, 700}, .presets = {preset}, .script = &ActionScripts::subjectActions,
-            .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = cast};
+            .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = cast, .rowWait = rowWait};
 }
+// The statement and the question pause 1,000 passes after their sprite poses; the command never.
+constexpr long long spritePosePause = 1'000;
 
 constexpr SceneDescription spriteSubject04 = spriteWalkerScene(sceneNamed("sceneSpriteSubject04"),
                                                        Preset::subjectWalkEndAt1000x700, spriteStatementCodes,
-                                                       &spriteCast);
+                                                       &spriteCast, spritePosePause);
 constexpr SceneDescription spriteSubject05 =
-    spriteWalkerScene(sceneNamed("sceneSpriteSubject05"), Preset::walkStride20, spriteQuestionCodes, &spriteCast);
+    spriteWalkerScene(sceneNamed("sceneSpriteSubject05"), Preset::walkStride20, spriteQuestionCodes, &spriteCast,
+                      spritePosePause);
 constexpr SceneDescription spriteSubject06 = spriteWalkerScene(sceneNamed("sceneSpriteSubject06"),
                                                        Preset::subjectWalkEndAt1000x700, spriteCommandCodes,
-                                                       &commandCast);
+                                                       &commandCast, 0);
 
 }  // namespace
 

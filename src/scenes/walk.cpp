@@ -149,8 +149,10 @@ std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWal
         ++c;
         const ScreenPoint at{walk.start.x - walk.step * c, walk.start.y};
         const StickFigurePose pose = walk.pose(n, outbound);
+        if (!outbound) busyWait(world, walk.returnFramePause);
         walk.draw(world, ctx, pose, at);
         if (outbound) accompany();
+        busyWait(world, walk.framePause);
         paceFrame(world);
         walk.draw(world, ctx, pose, at);
         accompany();
@@ -164,7 +166,8 @@ void drawStick(World&, SceneContext& ctx, const StickFigurePose& pose, ScreenPoi
 void drawSpriteFrame(World&, SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at) { drawSprite(ctx, pose, at); }
 
 void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top, Action companion, FigureDrawer draw) {
-    steppedWalk(world, ctx, {start, 8, std::min(top, 26), 20, walkPose, draw, companion});
+    steppedWalk(world, ctx, {start, 8, std::min(top, 26), 20, walkPose, draw, companion, ctx.desc.framePause,
+                             ctx.desc.returnFramePause});
 }
 
 }  // namespace quor::scenes

@@ -64,5 +64,37 @@ TEST(CompoundClauseChecks, AClauseWithoutWordsIsSkippedAndTheLaterOnesGoOn) {
     EXPECT_TRUE(holds(log, "----wfj2------0------"));
 }
 
+TEST(CompoundClauseChecks, ClauseOnesSubjectAndObjectCountsReachTheCountingAnswers) {
+    struct Case {
+        const char* tagged;
+        int tokens;
+        int subjects, objects;
+    };
+    const Case cases[] = {
+        // 一个苹果是一元钱，六元钱买几苹果？: one subject and one object word in clause 1.
+        {"一个_ss14000410mq$苹果_ss11000410n$是_ss12000410vshi$一元_ss14000410mq$钱_ss13000410n$，_ss00000000w$"
+         "六元_ss14000520mq$钱_ss11000520n$买_ss12000520v$几_ss14000520ry$苹果_ss13000520n$？_ss00000500w$",
+         12, 1, 1},
+        // 苹果梨子拿橘子，拿: two subjects and one object in clause 1.
+        {"苹果_ss11000010n$梨子_ss11000010n$拿_ss12000010v$橘子_ss13000010n$，_ss00000000w$拿_ss12000020v$", 6, 2, 1},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        stepLog(t, c.tagged, c.tokens);
+        const auto& counting = t.world.scene.nature.counting;
+        EXPECT_EQ(counting.clause1SubjectCount, c.subjects) << c.tagged;
+        EXPECT_EQ(counting.clause1ObjectCount, c.objects) << c.tagged;
+    }
+}
+
+TEST(CompoundClauseChecks, ASentenceThatIsNotSplitKeepsTheLastClauseOneCounts) {
+    TestWorld t;
+    t.world.scene.nature.counting.clause1SubjectCount = 3;
+    t.world.scene.nature.counting.clause1ObjectCount = 4;
+    stepLog(t, "我_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$", 3);
+    EXPECT_EQ(t.world.scene.nature.counting.clause1SubjectCount, 3);
+    EXPECT_EQ(t.world.scene.nature.counting.clause1ObjectCount, 4);
+}
+
 }  // namespace
 }  // namespace quor::analysis

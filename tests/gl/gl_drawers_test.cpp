@@ -53,10 +53,10 @@ TEST(GlDrawers, EveryLaterBandOfTheSphereStartsAt362Steps) {
     EXPECT_FLOAT_EQ(v[726].position[2], -r * std::sin(t));
     EXPECT_EQ(v[0].colour, (std::array<float, 3>{1, 0, 1.5f}));
     EXPECT_EQ(v[1].colour, (std::array<float, 3>{1, 0, 0.3f}));
-    // Placed and scaled by 0.3 as a float; no turn about the zero axis.
+    // Placed, and scaled by 0.3 as a double; no turn about the zero axis.
     EXPECT_EQ(gl.calls()[2].args, (std::array<double, 4>{1, 2, 3, 0}));
     EXPECT_EQ(gl.calls()[3].op, GlOp::scale);
-    EXPECT_EQ(gl.calls()[3].args[0], 0.30000001192092896);
+    EXPECT_EQ(gl.calls()[3].args, (std::array<double, 4>{0.3, 0.3, 0.3, 0}));
 }
 
 TEST(GlDrawers, TheSquareWrapsOnlyAbove360) {
@@ -80,6 +80,11 @@ TEST(GlDrawers, TheMuralsIdleCallbackWrapsAt360) {
     idleRotateMural(w.t.world);
     EXPECT_EQ(w.t.world.gl.muralAngle, 1.8f);
     EXPECT_EQ(w.calls(GlOp::swap).size(), 2u);
+    // No picture loaded yet: texture 0 is bound and the wall is still drawn.
+    const auto walls = w.calls(GlOp::primitive);
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0].args[0], GL_QUADS);
+    EXPECT_EQ(w.calls(GlOp::bindTexture)[0].args[0], 0);
     // Nothing runs idle callbacks: none is registered until a scene does so, and none is called.
     EXPECT_EQ(w.t.world.gl.idleCallback, nullptr);
 }

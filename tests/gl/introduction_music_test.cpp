@@ -38,13 +38,16 @@ TEST(IntroductionScene, EveryCode) {
 TEST(IntroductionScene, TheHandSphereAndItsLabelsPrintTheHandsYTwice) {
     GlFixture f;
     f.objectFile("0,0,");
-    f.world.gl.tubeHandX = 1, f.world.gl.tubeHandY = 2, f.world.gl.tubeHandZ = 3;
+    f.world.gl.tubeHandX = 1, f.world.gl.tubeHandY = 0.7f, f.world.gl.tubeHandZ = 3;
     f.script(&lexicon::ActionScripts::objectActions, {6});
     f.play(sceneIntroduction);
     EXPECT_EQ(f.log(), std::string(labels) + "jjjjjjjjjjjjjjjj----pX0--------------------------1"
-                                             "jjjjjjjjjjjjjjjj----pY0--------------------------2"
-                                             "jjjjjjjjjjjjjjjj----pY0--------------------------2");
-    EXPECT_EQ(f.calls(GlOp::translate).front().args, (std::array<double, 4>{-3, 1.4f, -7, 0}));
+                                             "jjjjjjjjjjjjjjjj----pY0--------------------------0.7"
+                                             "jjjjjjjjjjjjjjjj----pY0--------------------------0.7");
+    // The hand's y is reduced by 0.6 in double and then made a float; in float it would differ.
+    const float y = static_cast<float>(static_cast<double>(0.7f) - 0.6);
+    ASSERT_NE(y, 0.7f - 0.6f);
+    EXPECT_EQ(f.calls(GlOp::translate).front().args, (std::array<double, 4>{-3, y, -7, 0}));
 }
 
 TEST(IntroductionScene, TheDocumentIsShownLineByLineCutToItsBufferAndThenOpened) {

@@ -44,14 +44,18 @@ TEST(Pictures, BottomRowFirstInBlueGreenRedWithRowsPaddedToFourBytes) {
 
 struct Show {
     std::size_t textures;  // pictures turned into textures
-    std::size_t walls;     // walls drawn with a picture
+    std::vector<double> walls;  // per wall drawn, the texture bound for it (0: bare)
     std::size_t frames;
     std::string failures;  // what the console says of pictures that failed
 };
 
 Show shown(GlFixture& f) {
-    std::size_t walls = 0;
-    for (const auto& c : f.calls(GlOp::primitive)) walls += c.args[0] == GL_QUADS;
+    std::vector<double> walls;
+    double bound = -1;
+    for (const auto& c : f.gl().calls()) {
+        if (c.op == GlOp::bindTexture) bound = c.args[0];
+        if (c.op == GlOp::primitive && c.args[0] == GL_QUADS) walls.push_back(bound);
+    }
     std::string failures;
     for (std::size_t at = f.log().find("xxxxxxxxxxxxxxx"); at != std::string::npos;
          at = f.log().find("xxxxxxxxxxxxxxx", at + 15))
@@ -62,10 +66,11 @@ Show shown(GlFixture& f) {
 TEST(MuralScenes, TheMuralShowsThreePicturesPresentMissingOrCorrupt) {
     struct Case { const char* name; bool person, p88, p0; Show want; };
     const Case cases[] = {
-        {"all present", true, true, true, {4, 3, 3, ""}},
-        {"88 missing", true, false, true, {2, 2, 3, "xx"}},
-        {"0 corrupt", true, true, false, {3, 2, 3, "x"}},
-        {"none", false, false, false, {0, 0, 3, "xxxx"}},
+        // The first texture is loaded and not drawn; a picture that fails leaves a bare wall.
+        {"all present", true, true, true, {4, {2, 3, 4}, 3, ""}},
+        {"88 missing", true, false, true, {2, {1, 0, 2}, 3, "xx"}},
+        {"0 corrupt", true, true, false, {3, {2, 3, 0}, 3, "x"}},
+        {"none", false, false, false, {0, {0, 0, 0}, 3, "xxxx"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

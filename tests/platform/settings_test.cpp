@@ -84,7 +84,7 @@ TEST(Settings, AGbkConsoleWritesTheBytesUnchangedAndTheDefaultConvertsThem) {
     }
 }
 
-double millisecondsOf(const Delay& delay, long long passes) {
+double millisecondsOf(Delay&& delay, long long passes) {
     const auto start = std::chrono::steady_clock::now();
     delay(passes);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -95,6 +95,17 @@ TEST(Delay, LastsThePassesTimesTheScaleAndNothingWithoutEither) {
     EXPECT_LT(millisecondsOf(Delay(0), 1'000'000'000'000LL), 1000.0);
     EXPECT_LT(millisecondsOf(Delay(1e6), 0), 1000.0);
     EXPECT_LT(millisecondsOf(Delay(1e6), -5), 1000.0);
+}
+
+TEST(Delay, ARecordingDelayKeepsEveryWaitAskedForAndAPlainOneNone) {
+    Delay recording(0, nullptr, true);
+    for (const long long passes : {600'000LL, 0LL, 20'000LL}) recording(passes);
+    EXPECT_EQ(recording.recorded(), (std::vector<long long>{600'000, 0, 20'000}));
+    recording.clearRecorded();
+    EXPECT_TRUE(recording.recorded().empty());
+    Delay plain(0);
+    plain(5);
+    EXPECT_TRUE(plain.recorded().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "glyph_expect.h"
 #include "scene_fixture.h"
+#include "scenes/character_scenes.h"
 #include "scenes/nature_answer_scenes.h"
 
 namespace quor::scenes {
@@ -190,10 +191,16 @@ TEST(AppleRowScenes, TheCarryPathLeadsTheLeftHandToTheObject) {
     e.apple({268, 700});
     EXPECT_EQ(drawn, e.strokes());
     const ObjectSceneState& o = f.scene.objects;
-    EXPECT_EQ(o.objectWalkSpan, 20);
+    EXPECT_EQ(f.scene.walk.walkSpan, 20);
     EXPECT_EQ(o.objectWalkDirX, -1);
     EXPECT_EQ(o.objectWalkDirY, 0);
     EXPECT_EQ(f.world.followUp.leftHandPos, (ScreenPoint{560, 700}));
+
+    // The carry's span is the one shared frame count: a figure's hand-over carry ends there.
+    f.scene.flags.figureShown = 1;
+    f.script(&lexicon::ActionScripts::subjectActions, {9});
+    f.play(sceneCharacterSubject05);
+    EXPECT_EQ(f.scene.carry.carrySpan, 20);
 }
 
 TEST(AppleRowScenes, TheCarryPathWithoutAWalkStepDrawsNoFrame) {
@@ -207,7 +214,7 @@ TEST(AppleRowScenes, TheCarryPathWithoutAWalkStepDrawsNoFrame) {
         one.apple({0, 0});
         return one.strokes().size();
     }());
-    EXPECT_EQ(f.scene.objects.objectWalkSpan, 0);
+    EXPECT_EQ(f.scene.walk.walkSpan, 0);
 }
 
 TEST(AppleRowScenes, TheAnswerExitHoldsTheScriptForGood) {

@@ -1,0 +1,110 @@
+// How each scene paces itself: the busy waits one step asks for, as the delay records them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "scene_fixture.h"
+#include "scenes/actor_scenes.h"
+#include "scenes/character_scenes.h"
+#include "scenes/nature_answer_scenes.h"
+
+namespace quor::scenes {
+namespace {
+
+using lexicon::ActionScripts;
+using testing::SceneFixture;
+
+std::vector<long long> times(int n, long long passes) { return std::vector<long long>(static_cast<std::size_t>(n), passes); }
+
+struct Case {
+    const char* name;
+    void (*scene)(World&);
+    lexicon::ActionCodes ActionScripts::*script;
+    int code;
+    std::vector<long long> waits;
+};
+
+TEST(SceneWaits, EachSceneWaitsAsItsOwnRowsSay) {
+    const auto subject = &ActionScripts::subjectActions;
+    const auto object = &ActionScripts::objectActions;
+    const auto actor1 = &ActionScripts::actor1Actions;
+    const Case cases[] = {
+        {"谁 bends", sceneWho, subject, 2, times(1, 600'000)},
+        {"谁 grasps", sceneWho, subject, 3, times(2, 600'000)},
+        {"谁 lowers its arm", sceneWho, subject, 4, times(1, 600'000)},
+        {"谁 straightens", sceneWho, subject, 5, times(4, 600'000)},
+        {"谁 leaves", sceneWho, subject, 6, {}},
+        {"谁 flashes", sceneWho, subject, 7, times(1, 600'000)},
+        {"谁 answers", sceneWho, subject, 1, {}},
+        {"我 (06) bends without a pause", sceneISubject06, subject, 2, {}},
+        {"爷爷 bends", sceneGrandpaSubject05, subject, 2, times(1, 1'000'000)},
+        {"父亲 bends", sceneFatherSubject05, subject, 2, times(1, 1'000'000)},
+        {"the question sprite walks in", sceneSpriteZeroSubject05, subject, 1, times(37, 20'000)},
+        {"the question sprite bends", sceneSpriteZeroSubject05, subject, 2, times(1, 20'000)},
+        {"the question sprite grasps", sceneSpriteZeroSubject05, subject, 3, times(1, 20'000)},
+        {"the question sprite lowers its arm", sceneSpriteZeroSubject05, subject, 4, {}},
+        {"the question sprite stands", sceneSpriteZeroSubject05, subject, 8, times(1, 20'000)},
+        {"the command sprite walks in", sceneSpriteZeroSubject06, subject, 1, {}},
+        {"the command sprite bends", sceneSpriteZeroSubject06, subject, 2, {}},
+        {"the command sprite stands", sceneSpriteZeroSubject06, subject, 8, {}},
+        {"the statement sprite walks in", sceneSpriteZeroSubject04, subject, 1, times(37, 20'000)},
+        {"the statement sprite bends", sceneSpriteZeroSubject04, subject, 2, {}},
+        {"the statement sprite drops its arms", sceneSpriteZeroSubject04, subject, 6, times(1, 20'000)},
+        {"the statement sprite stands", sceneSpriteZeroSubject04, subject, 8, times(1, 20'000)},
+        {"the exclaimed placeholder walks in", sceneSpriteZeroSubject07, subject, 1, times(37, 20'000)},
+        {"the exclaimed placeholder stands", sceneSpriteZeroSubject07, subject, 8, {}},
+        {"the exclaimed sprite pauses twice in each return frame", sceneSpriteSubject07, subject, 1,
+         times(56, 20'000)},
+        {"person A walks on the spot", scenePersonAActor1, actor1, 1, times(35, 20'000)},
+        {"person A bends", scenePersonAActor1, actor1, 2, {}},
+        {"person A grasps", scenePersonAActor1, actor1, 3, times(1, 20'000)},
+        {"person A lowers its arm", scenePersonAActor1, actor1, 4, times(1, 20'000)},
+        {"person A straightens", scenePersonAActor1, actor1, 5, {}},
+        {"person A drops its arms", scenePersonAActor1, actor1, 6, times(1, 20'000)},
+        {"person A steps", scenePersonAActor1, actor1, 17, times(7, 600)},
+        {"person A walks to the object without a pause", scenePersonAActor1, actor1, 42, {}},
+        {"person A strikes", scenePersonAActor1, actor1, 43, times(3 * 2 + 1 + 4 * 2 + 1, 600)},
+        {"the walking sprite of a question bends", sceneSpriteSubject05, subject, 2, times(1, 1'000)},
+        {"the walking sprite of a statement grasps", sceneSpriteSubject04, subject, 3, times(1, 1'000)},
+        {"the walking sprite of a statement lowers its arm", sceneSpriteSubject04, subject, 4, times(1, 1'000)},
+        {"the walking sprite walks to the object without a pause", sceneSpriteSubject05, subject, 1, {}},
+        {"the walking sprite of a command bends without a pause", sceneSpriteSubject06, subject, 2, {}},
+        {"the sprite object shows itself and pauses", sceneSpriteObject07, object, 3, times(1, 20'000)},
+        {"the sprite object shows itself", sceneSpriteObject07, object, 2, {}},
+        {"the fruit-object apple's code 17 only takes the turn", sceneAppleFruitObject07, object, 17, {}},
+        {"an apple row's code 17 is a pause", sceneAppleObject05, object, 17, times(1, 20'000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture f;
+        f.subjectFile("0,0,");
+        f.objectFile("0,0,");
+        f.script(c.script, {c.code});
+        f.t.os.delay.clearRecorded();
+        f.play(c.scene);
+        EXPECT_EQ(f.t.os.delay.recorded(), c.waits);
+    }
+}
+
+TEST(SceneWaits, TheWalkingSpritePausesAfterErasingPose5OnlyOnItsTurn) {
+    for (const int shown : {0, 1}) {
+        SceneFixture f;
+        f.subjectFile("0,0,");
+        f.scene.flags.figureShown = shown;
+        f.script(&ActionScripts::subjectActions, {6});
+        f.play(sceneSpriteSubject04);
+        EXPECT_EQ(f.t.os.delay.recorded(), times(shown, 1'000)) << shown;
+    }
+}
+
+TEST(SceneWaits, ASpentBudgetWaitsNoMore) {
+    SceneFixture f;
+    f.subjectFile("0,0,");
+    f.scene.budgetSpent[static_cast<std::size_t>(sceneNamed("sceneWho"))] = 20;
+    f.script(&ActionScripts::subjectActions, {5});
+    f.play(sceneWho);
+    EXPECT_TRUE(f.t.os.delay.recorded().empty());
+}
+
+}  // namespace
+}  // namespace quor::scenes
