@@ -1,6 +1,6 @@
 #include "gl/gl_scene_frame.h"
 
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
 

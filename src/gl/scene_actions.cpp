@@ -1,7 +1,7 @@
 #include "gl/scene_actions.h"
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "world/world.h"
 
 namespace quor::gl {

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_figure.h"
 #include "gl/tube_man_codes.h"
 #include "world/world.h"

@@ -3,8 +3,8 @@
 // hand bookkeeping shared with the two-dimensional subject scenes.
 #include <cmath>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "scenes/hands.h"
 #include "scenes/walk.h"

@@ -1,7 +1,7 @@
 #include "gl/tube_man_scene.h"
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"

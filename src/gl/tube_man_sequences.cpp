@@ -1,7 +1,7 @@
 // The fixed sequences of the tube figure: the rest pose, the salute, the turn-over, the
 // exercise routine, the singing mouth and the step back. Each is a table of frames over
 // the rest pose at the picked place.
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "world/world.h"
 

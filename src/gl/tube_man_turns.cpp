@@ -1,7 +1,7 @@
 // The turning and standing codes of the tube figure: it spins while a forearm or the
 // shins swing, turns sideways, is turned slightly, or holds a raised arm while the
 // fingers of the raised hand move.
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "world/world.h"
 

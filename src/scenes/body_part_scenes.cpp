@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "scenes/nature_answer_scenes.h"
 #include "scenes/scene_glyphs.h"
 #include "scenes/scene_step.h"

@@ -11,7 +11,7 @@
 
 #include "world/sense_state.h"
 #include "platform/device_context.h"
-#include "scenes/scene_registry.h"
+#include "scenes/scene_names.h"
 #include "world/scene_state.h"
 
 namespace quor {
