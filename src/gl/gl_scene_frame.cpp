@@ -15,22 +15,10 @@ using scenes::Spot;
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-void pickStandard(World& world) {
-    openGlContext(world);
-    pickObject(world, objectLabels);
-}
-void pickSpaced(World& world) {
-    openGlContext(world);
-    pickObject(world, objectSpacedLabels);
-}
-void pickWall(World& world) {
-    openGlContext(world);
-    pickObject(world, objectWallLabels);
-}
-void pickSilent(World& world) {
-    openGlContext(world);
-    pickObject(world, silentLabels);
-}
+constexpr auto pickStandard = openAndPickObject<objectLabels>;
+constexpr auto pickSpaced = openAndPickObject<objectSpacedLabels>;
+constexpr auto pickWall = openAndPickObject<objectWallLabels>;
+constexpr auto pickSilent = openAndPickObject<silentLabels>;
 
 constexpr SceneDescription objectFileScene(scenes::SceneId scene, lexicon::ScreenPoint fallback,
                                     scenes::ScenePen pen = scenes::ScenePen::red10, Hold hold = Hold::none,

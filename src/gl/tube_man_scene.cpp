@@ -42,7 +42,7 @@ constexpr CodeRow tubeManCodes[] = {
     {20, clearShownOnly},
     {26, restPoseOnce},
     {27, salute},
-    {30, clearShownAlways},
+    {30, scenes::hideFigure},
     {31, clearShownOnly},
     {32, turnOver},
     {33},
@@ -140,19 +140,15 @@ FigureFrame posed(const FigureFrame& pose, const Place& at) {
     return f;
 }
 
-void clearShownIfSet(World& world) {
-    int& shown = world.scene.flags.figureShown;
-    if (shown == 1) shown = 0;
-}
-
-void clearShown(World& world) { world.scene.flags.figureShown = 0; }
-
 void viewOnly(World& world, SceneContext&) { setUpView(*world.os.gl); }
-void clearShownOnly(World& world, SceneContext&) { clearShownIfSet(world); }
-void clearShownAlways(World& world, SceneContext&) { clearShown(world); }
-void clearShownAndView(World& world, SceneContext& ctx) {
-    clearShownIfSet(world);
-    viewOnly(world, ctx);
+void clearShownOnly(World& world, SceneContext&) { scenes::takeFigureShown(world); }
+void clearShownAndView(World& world, SceneContext&) { takeTurnAndView(world); }
+
+platform::Gl& takeTurnAndView(World& world) {
+    scenes::takeFigureShown(world);
+    platform::Gl& gl = *world.os.gl;
+    setUpView(gl);
+    return gl;
 }
 
 }  // namespace quor::gl

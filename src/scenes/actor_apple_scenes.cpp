@@ -16,7 +16,6 @@ using lexicon::ScriptCursors;
 constexpr Prop apple = Prop::apple;
 constexpr ScreenPoint besideSubject{160, 680};
 
-void appleAt(SceneContext& ctx, ScreenPoint at) { drawUpright(ctx, apple, at); }
 
 void appleAtRowOrigin(World& world, SceneContext& ctx) {
     if (!turnOpen(world)) return;

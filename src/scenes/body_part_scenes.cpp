@@ -151,18 +151,9 @@ constexpr CodeRow dance00Codes[] = {
 
 // The three picking scenes open an OpenGL context on their window and unproject the
 // object position; two print it.
-void pickSpaced(World& world) {
-    gl::openGlContext(world);
-    gl::pickObject(world, gl::objectSpacedLabels);
-}
-void pickPrinted(World& world) {
-    gl::openGlContext(world);
-    gl::pickObject(world, gl::objectLabels);
-}
-void pickSilently(World& world) {
-    gl::openGlContext(world);
-    gl::pickObject(world, gl::silentLabels);
-}
+constexpr auto pickSpaced = gl::openAndPickObject<gl::objectSpacedLabels>;
+constexpr auto pickPrinted = gl::openAndPickObject<gl::objectLabels>;
+constexpr auto pickSilently = gl::openAndPickObject<gl::silentLabels>;
 
 // Every body-part scene: the object file's first pair, or (160, 700); its own budget.
 constexpr SceneDescription bodyPart(SceneId scene, CodeTable codes, void (*opening)(World&) = nullptr) {

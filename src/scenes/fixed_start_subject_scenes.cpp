@@ -164,7 +164,6 @@ void pointBackAtSubject(World& w, SceneContext& c) {
     draw(w, c, halfReachPose, {s.x + 220, s.y});
     drawing::drawLeftArrow({c.dc, platform::RasterOp::xorPen, 1.5f, s.x + 260, s.y});
 }
-void forgetFigureShown(World& w, SceneContext&) { flags(w).figureShown = 0; }
 
 // Codes 0-14 and 19-20; code 18 where the member has it (the table's last row).
 constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t book1, Action code3, Action code18) {
@@ -184,8 +183,8 @@ constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t boo
         {12, reachOut},
         {13, forgetVerbAndFigure},
         {14, handOver},
-        {19, forgetFigureShown},
-        {20, forgetFigureShown},
+        {19, hideFigure},
+        {20, hideFigure},
         {18, code18},
     }};
 }

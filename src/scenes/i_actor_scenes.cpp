@@ -4,7 +4,6 @@
 // carry and walk on, fly the mark to the target and clear the other scenes' flags.
 #include <array>
 
-#include "drawing/glyphs.h"
 #include "scenes/actor_actions.h"
 #include "scenes/actor_scenes.h"
 #include "world/world.h"

@@ -247,4 +247,35 @@ void drawHoldTick(World&, SceneContext& ctx) {
 
 void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }
 
+bool turnOpen(const World& world) { return world.scene.flags.figureShown == 0; }
+void showFigure(World& world) { world.scene.flags.figureShown = 1; }
+void hideFigure(World& world) { world.scene.flags.figureShown = 0; }
+bool takeFigureShown(World& world) {
+    int& shown = world.scene.flags.figureShown;
+    if (shown != 1) return false;
+    shown = 0;
+    return true;
+}
+void showFigure(World& world, SceneContext&) { showFigure(world); }
+void hideFigure(World& world, SceneContext&) { hideFigure(world); }
+
+void setRow(World& world, ScreenPoint origin, int spacing) {
+    world.scene.objectRowOrigin = origin;
+    world.scene.objectRowSpacing = spacing;
+}
+ScreenPoint rowPoint(const World& world, int i) {
+    const SceneState& o = world.scene;
+    return {o.objectRowOrigin.x + i * o.objectRowSpacing, o.objectRowOrigin.y};
+}
+
+void appleAt(platform::DeviceContext& dc, ScreenPoint at) {
+    drawing::drawApple({dc, platform::RasterOp::xorPen, 6, at.x, at.y}, 0, drawing::quarterTurn);
+}
+
+void drawHowManyMark(World& world, SceneContext& ctx) {
+    if (world.senses.howManyNumeralFlag != 1) return;
+    appleAt(ctx, {60, 520});
+    drawing::drawQueryLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, "", 80, 500);
+}
+
 }  // namespace quor::scenes

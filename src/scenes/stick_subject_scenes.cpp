@@ -74,7 +74,6 @@ void takePointingAway(World& w, SceneContext& c) {
 void takePointingAwayAt700(World& w, SceneContext& c) {
     if (takeFigureShown(w)) drawFigure(c, heldFigurePose, pointingAtLevel700(w));
 }
-void forgetFigureShown(World& w, SceneContext&) { w.scene.flags.figureShown = 0; }
 
 // 他 (07): the sprite beside the figure, and the bar-dot mark that replaces it.
 void showSprite(World&, SceneContext& c) { drawSprite(c, standingPose, spriteAt); }
@@ -110,7 +109,7 @@ constexpr std::array<CodeRow, 21> stickCodes(const StickMember& m) {
         {14, m.code14},
         {19, m.code19},
         {20, clearFigureShown},
-        {30, forgetFigureShown},
+        {30, hideFigure},
         {31, m.code31},
         {32, m.code31},
         {33, m.code33},
