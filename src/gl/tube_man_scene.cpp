@@ -100,7 +100,7 @@ constexpr scenes::SceneDescription tubeManScene{
     .fallback = {1000, 700},
     .syncOffset = 0,
     .pen = scenes::ScenePen::red10,
-    .presets = {scenes::Preset::walkStepAndStride20},
+    .presets = {{scenes::Amount::walkStep, 20}, {scenes::Amount::walkStride, 20}},
     .hold = scenes::Hold::subjectStepHold,
     .script = &lexicon::ActionScripts::subjectActions,
     .cursor = &lexicon::ScriptCursors::subjectCursor,

@@ -196,8 +196,8 @@ constexpr auto whoCodes = fixedStartCodes(answerWho, 0, graspPublishingLeft, poi
 
 constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeTable codes, FigureDrawer figure) {
     return {.scene = scene,
-            .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject,
-                        Preset::followActorBySubjectSlot},
+            .presets = {{Spot::subjectPos, {1000, 700}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
+            .followsSubjectSlot = true,
             .hold = Hold::subjectStepHold, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor, .codes = codes, .key = key, .holdMark = drawHoldTick,
             .followsActors = true, .figure = figure};
@@ -205,7 +205,7 @@ constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeT
 
 constexpr SceneDescription iSubject06 = [] {
     SceneDescription s = fixedStart(sceneNamed("sceneISubject06"), {}, std::span(iSubject06Codes).first(17), stickWithWish);
-    s.presets[3] = Preset::none;
+    s.followsSubjectSlot = false;
     s.followsActors = false;
     return s;
 }();

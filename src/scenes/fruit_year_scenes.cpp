@@ -137,9 +137,9 @@ constexpr CodeRow apple105Codes[] = {
 
 constexpr SceneDescription fruitSubject(SceneId scene, CodeTable codes, bool keepsFilePosition) {
     SceneDescription desc{.scene = scene, .positionFile = PositionFile::subject, .position = Spot::subjectPos,
-                   .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
+                   .presets = {{Spot::subjectPos, {1000, 700}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
                    .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = codes};
-    if (keepsFilePosition) desc.presets[0] = Preset::none;
+    if (keepsFilePosition) desc.presets[0] = {};
     return desc;
 }
 

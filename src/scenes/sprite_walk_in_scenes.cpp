@@ -159,7 +159,7 @@ constexpr Cast spriteCast{.own = Spot::origin, .target = Spot::origin, .walkEnd 
 
 // One member: its scene and its codes; the rest is common.
 constexpr SceneDescription walkInSprite(SceneId scene, CodeTable codes) {
-    return {.scene = scene, .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::subjectActions,
+    return {.scene = scene, .presets = {{Spot::subjectWalkEnd, {1000, 700}}}, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = &spriteCast};
 }
 

@@ -71,12 +71,12 @@ constexpr SceneDescription spriteWalkerScene(SceneId scene, Preset preset, CodeT
 }
 
 constexpr SceneDescription spriteSubject04 = spriteWalkerScene(sceneNamed("sceneSpriteSubject04"),
-                                                       Preset::subjectWalkEndAt1000x700, spriteStatementCodes,
+                                                       {Spot::subjectWalkEnd, {1000, 700}}, spriteStatementCodes,
                                                        &spriteCast);
 constexpr SceneDescription spriteSubject05 =
-    spriteWalkerScene(sceneNamed("sceneSpriteSubject05"), Preset::walkStride20, spriteQuestionCodes, &spriteCast);
+    spriteWalkerScene(sceneNamed("sceneSpriteSubject05"), {Amount::walkStride, 20}, spriteQuestionCodes, &spriteCast);
 constexpr SceneDescription spriteSubject06 = spriteWalkerScene(sceneNamed("sceneSpriteSubject06"),
-                                                       Preset::subjectWalkEndAt1000x700, spriteCommandCodes,
+                                                       {Spot::subjectWalkEnd, {1000, 700}}, spriteCommandCodes,
                                                        &commandCast);
 
 }  // namespace

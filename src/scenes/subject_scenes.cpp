@@ -98,11 +98,11 @@ void showSeenCaption(World& world, SceneContext& ctx) {
 constexpr CodeRow seenCodes[] = {{0, showSeenCaption}, {1}};
 
 constexpr SceneDescription itDrink{.scene = sceneNamed("sceneItDrink"), .positionFile = PositionFile::none,
-                            .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::drinkActions,
+                            .presets = {{Spot::subjectWalkEnd, {1000, 700}}}, .script = &ActionScripts::drinkActions,
                             .cursor = &ScriptCursors::subjectCursor, .codes = drinkCodes};
 constexpr SceneDescription seenSubject{
     .scene = sceneNamed("sceneSeenSubject"), .position = Spot::subjectPos,
-    .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
+    .presets = {{Spot::subjectPos, {1000, 700}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
     .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = seenCodes};
 
 }  // namespace
