@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_figure.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"

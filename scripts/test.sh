@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds quor normally and with the sanitizers, and runs every
-# test in both builds: unit tests and the golden runs of tests/golden.
+# test in both builds: unit tests and the golden runs of tests/golden. First: every file
+# includes only folders its library links.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check-includes.sh
 export QUOR_HEADLESS=${QUOR_HEADLESS:-1} QUOR_SPEECH=${QUOR_SPEECH:-off} QUOR_DELAY_SCALE=${QUOR_DELAY_SCALE:-0}
 bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -7,7 +7,7 @@
 #include "drawing/glyphs.h"
 #include "drawing/text_labels.h"
 #include "lexicon/sense_tables.h"
-#include "scenes/scene_registry.h"
+#include "registry/scene_registry.h"
 
 namespace quor::dialogue {
 namespace {

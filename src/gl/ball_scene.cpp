@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "gl/gl_drawers.h"
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 #include "gl/scene_actions.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
@@ -20,7 +20,6 @@ using scenes::SceneContext;
 constexpr long long longWait = 100'000'000, ballWait = 180'000'000, handWait = 1'800'000;
 constexpr int ballRowLimit = 1000;  // a numeral value never draws more balls than this
 
-int& shown(World& world) { return world.scene.flags.figureShown; }
 
 void objectBall(World& world, float angle) {
     const WorldPoint& p = world.gl.objectPoint;
@@ -34,8 +33,8 @@ void handBall(World& world) {
 }
 
 void waitUnshown(World& world, SceneContext&) {
-    if (shown(world) == 0) busyWait(world, longWait);
-    shown(world) = 1;
+    if (turnOpen(world)) busyWait(world, longWait);
+    showFigure(world);
 }
 
 void ballRow(World& world, SceneContext&) {
@@ -45,12 +44,12 @@ void ballRow(World& world, SceneContext&) {
         objectBall(world, 0);
         busyWait(world, ballWait);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
 void spinningBall(World& world, SceneContext&) {
-    if (shown(world) != 0) return;
-    shown(world) = 1;
+    if (!turnOpen(world)) return;
+    showFigure(world);
     setUpView(*world.os.gl);
     objectBall(world, world.gl.spinAngle);
     busyWait(world, ballWait);
@@ -58,31 +57,31 @@ void spinningBall(World& world, SceneContext&) {
 }
 
 void announcedHandBall(World& world, SceneContext&) {
-    if (shown(world) == 0) {
+    if (turnOpen(world)) {
         setUpView(*world.os.gl);
         printHandLabels(world, world.gl.tubeHandZ);
         handBall(world);
         busyWait(world, handWait);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
 void viewThenHandBall(World& world, SceneContext&) {
     setUpView(*world.os.gl);
-    if (shown(world) == 0) {
+    if (turnOpen(world)) {
         handBall(world);
         busyWait(world, handWait);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
 void handBallOnce(World& world, SceneContext&) {
-    if (shown(world) == 0) {
+    if (turnOpen(world)) {
         setUpView(*world.os.gl);
         handBall(world);
         busyWait(world, handWait);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
 // The carry path from the figure's place towards the second target, on the shared walk
@@ -113,8 +112,8 @@ void carryPath(World& world) {
 }
 
 void carryLeftHand(World& world, SceneContext&) {
-    if (shown(world) != 0) return;
-    shown(world) = 1;
+    if (!turnOpen(world)) return;
+    showFigure(world);
     carryPath(world);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "world/world.h"
 
 namespace quor::gl {

@@ -1,12 +1,13 @@
 #include "gl/gl_scene_frame.h"
 
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
 
 namespace quor::gl {
 namespace {
 
+using scenes::Amount;
 using scenes::Hold;
 using scenes::PositionFile;
 using scenes::Preset;
@@ -15,26 +16,14 @@ using scenes::Spot;
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-void pickStandard(World& world) {
-    openGlContext(world);
-    pickObject(world, objectLabels);
-}
-void pickSpaced(World& world) {
-    openGlContext(world);
-    pickObject(world, objectSpacedLabels);
-}
-void pickWall(World& world) {
-    openGlContext(world);
-    pickObject(world, objectWallLabels);
-}
-void pickSilent(World& world) {
-    openGlContext(world);
-    pickObject(world, silentLabels);
-}
+constexpr auto pickStandard = openAndPickObject<objectLabels>;
+constexpr auto pickSpaced = openAndPickObject<objectSpacedLabels>;
+constexpr auto pickWall = openAndPickObject<objectWallLabels>;
+constexpr auto pickSilent = openAndPickObject<silentLabels>;
 
 constexpr SceneDescription objectFileScene(scenes::SceneId scene, lexicon::ScreenPoint fallback,
                                     scenes::ScenePen pen = scenes::ScenePen::red10, Hold hold = Hold::none,
-                                    Preset preset = Preset::none) {
+                                    Preset preset = {}) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
             .fallback = fallback, .pen = pen, .presets = {preset}, .hold = hold,
             .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor};
@@ -45,8 +34,7 @@ constexpr SceneDescription subjectFileScene(scenes::SceneId scene) {
 }
 // Without files the pick takes objectTarget as the last step left it; their posture
 // scripts are played by the scenes themselves.
-constexpr SceneDescription fileLessScene(scenes::SceneId scene, Preset preset = Preset::none,
-                                  Preset second = Preset::none) {
+constexpr SceneDescription fileLessScene(scenes::SceneId scene, Preset preset = {}, Preset second = {}) {
     return {.scene = scene, .positionFile = PositionFile::none, .presets = {preset, second}};
 }
 
@@ -61,7 +49,7 @@ const GlSceneFrame frames[] = {
     {objectFileScene(scenes::sceneNamed("scenePicturesMenu"), menuDefault), S, "----图片----图片------图片---",
      "图片------图片-----图片----"},
     {objectFileScene(scenes::sceneNamed("sceneBallObject"), {268, 700}, scenes::ScenePen::keep, Hold::answerShowMode,
-                     Preset::objectOriginAtTarget), S, "", ""},
+                     {Spot::objectRowOrigin, Spot::objectTarget}), S, "", ""},
     {objectFileScene(scenes::sceneNamed("sceneDuckSongObject"), menuDefault), S, "----鸭歌----鸭歌----鸭歌-------鸭歌---",
      "鸭歌------鸭歌-----鸭歌-----鸭歌----"},
     {objectFileScene(scenes::sceneNamed("sceneMountainSongObject"), menuDefault), S, "----大山歌----大山歌------大山歌---",
@@ -72,7 +60,7 @@ const GlSceneFrame frames[] = {
     {objectFileScene(scenes::sceneNamed("sceneDiscObject"), menuDefault), W, "", "圆盘------圆盘----"},
     {objectFileScene(scenes::sceneNamed("sceneMuralObject"), menuDefault), W, "----壁画-----壁画---", "壁-----画----"},
     {objectFileScene(scenes::sceneNamed("sceneStickObject"), menuDefault), W, "----棍子-----棍子---", "棍子-----棍子----"},
-    {fileLessScene(scenes::sceneNamed("sceneWallAdverbial"), Preset::walkStep20, Preset::subjectWalkEndAtSubject), GlOpening::pickWall, "", ""},
+    {fileLessScene(scenes::sceneNamed("sceneWallAdverbial"), {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}), GlOpening::pickWall, "", ""},
     {subjectFileScene(scenes::sceneNamed("sceneSphereSubject")), GlOpening::contextOnly, "", ""},
     {subjectFileScene(scenes::sceneNamed("sceneRectangleSubject")), GlOpening::contextOnly, "", ""},
     {subjectFileScene(scenes::sceneNamed("sceneMorphBodySubject")), GlOpening::contextOnly, "", ""},

@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "drawing/glyphs.h"
-#include "drawing/strokes.h"
 #include "gl/gl_drawers.h"
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 #include "gl/scene_actions.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
@@ -28,7 +26,6 @@ constexpr std::size_t readChunk = 4096;
 constexpr int textX = 30, promptY = 30, firstLineY = 50, lineStep = 15;
 constexpr int sphereRowLimit = 1000;
 
-int& shown(World& world) { return world.scene.flags.figureShown; }
 
 void sphereNearObject(World& world, double dx, double dy) {
     const WorldPoint& p = world.gl.objectPoint;
@@ -40,8 +37,8 @@ void sphereNearObject(World& world, double dx, double dy) {
 float reducedBy(float value, double offset) { return static_cast<float>(static_cast<double>(value) - offset); }
 
 void waitUnshown(World& world, SceneContext&) {
-    if (shown(world) == 0) busyWait(world, 100'000'000);
-    shown(world) = 1;
+    if (turnOpen(world)) busyWait(world, 100'000'000);
+    showFigure(world);
 }
 
 void sphereRow(World& world, SceneContext&) {
@@ -50,17 +47,17 @@ void sphereRow(World& world, SceneContext&) {
         sphereNearObject(world, 2.8, 2.2);
         busyWait(world, 100'000'000);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
 void relabel(World& world, SceneContext&) {
-    if (shown(world) != 0) return;
-    shown(world) = 1;
+    if (!turnOpen(world)) return;
+    showFigure(world);
     printPoint(world, objectLabels, world.gl.objectPoint);
 }
 
 void sphereAtHand(World& world, SceneContext&) {
-    if (shown(world) == 0) {
+    if (turnOpen(world)) {
         setUpView(*world.os.gl);
         const GlState& g = world.gl;
         printHandLabels(world, g.tubeHandY);
@@ -68,32 +65,28 @@ void sphereAtHand(World& world, SceneContext&) {
                      0, 0, 0);
         busyWait(world, 100'000'000);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
 void viewThenSphere(World& world, SceneContext&) {
     setUpView(*world.os.gl);
-    if (shown(world) == 0) {
+    if (turnOpen(world)) {
         sphereNearObject(world, 3.8, 0.6);
         busyWait(world, 180'000'000);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
 void sphereOnce(World& world, SceneContext&) {
-    if (shown(world) == 0) {
+    if (turnOpen(world)) {
         setUpView(*world.os.gl);
         sphereNearObject(world, 3.8, 0.6);
         busyWait(world, 180'000'000);
     }
-    shown(world) = 1;
+    showFigure(world);
 }
 
-void appleAt(platform::DeviceContext& dc, scenes::ScreenPoint at) {
-    drawing::drawApple({dc, platform::RasterOp::xorPen, 6, at.x, at.y}, 0, drawing::quarterTurn);
-}
-
-void appleAtObject(World& world, SceneContext& ctx) { appleAt(ctx.dc, world.senses.objectTarget); }
+void appleAtObject(World& world, SceneContext& ctx) { scenes::appleAt(ctx, world.senses.objectTarget); }
 
 // Lines end at "\n" (not part of the line); each is cut to the line buffer. Lines below
 // the scene window fall outside it, so the reading stops there.
@@ -139,7 +132,7 @@ void openAndPick(World& world) {
     world.scene.objectRowOrigin = world.senses.objectTarget;
     openGlContext(world);
     pickObject(world, objectLabels);
-    if (world.scene.holds.answerShowMode == 1) appleAt(world.os.windows.drawingDc(), {300, 700});
+    if (world.scene.holds.answerShowMode == 1) scenes::appleAt(world.os.windows.drawingDc(), {300, 700});
 }
 
 constexpr scenes::SceneDescription introduction{.scene = scenes::sceneNamed("sceneIntroduction"),

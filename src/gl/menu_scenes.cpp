@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "gl/scene_actions.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/media_scenes.h"
 #include "gl/menu_choice.h"
 #include "scenes/scene_step.h"

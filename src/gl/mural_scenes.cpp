@@ -2,9 +2,9 @@
 // pictures loaded as textures and shown one after the other on a wall drawn by
 // `drawMural`.
 #include "gl/gl_drawers.h"
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 #include "gl/scene_actions.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/media_scenes.h"
 #include "platform/pictures.h"
 #include "scenes/scene_step.h"

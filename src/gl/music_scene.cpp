@@ -1,6 +1,6 @@
 // Music (音乐, a subject): the scene tells the user that music is about to play and asks
 // the shell to open the music file with its player.
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 #include "gl/scene_actions.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"

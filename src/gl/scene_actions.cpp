@@ -1,7 +1,7 @@
 #include "gl/scene_actions.h"
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "world/world.h"
 
 namespace quor::gl {
@@ -22,17 +22,13 @@ void playGlScene(World& world, scenes::SceneId scene, scenes::CodeTable codes,
     }
 }
 
-void showFigure(World& world, scenes::SceneContext&) { world.scene.flags.figureShown = 1; }
-
-void hideFigure(World& world, scenes::SceneContext&) { world.scene.flags.figureShown = 0; }
-
 void viewAndShow(World& world, scenes::SceneContext&) {
     setUpView(*world.os.gl);
-    world.scene.flags.figureShown = 1;
+    showFigure(world);
 }
 
 void wholeBodyPose(World& world, scenes::SceneContext&) {
-    world.scene.flags.figureShown = 1;
+    showFigure(world);
     world.senses.pose = wholeBody;
 }
 

@@ -2,6 +2,7 @@
 // codes in the frame that `glSceneFrames` holds for it.
 #pragma once
 #include "gl/gl_scene_frame.h"
+#include "scenes/scene_step.h"
 
 namespace quor::gl {
 
@@ -11,9 +12,10 @@ void playGlScene(World& world, scenes::SceneId scene, scenes::CodeTable codes,
                  lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr,
                  int lexicon::ScriptCursors::*cursor = nullptr);
 
-// Shared actions.
-void showFigure(World& world, scenes::SceneContext& ctx);    // figureShown := 1
-void hideFigure(World& world, scenes::SceneContext& ctx);    // figureShown := 0
+// Shared actions; the figure's turn flag as every scene keeps it.
+using scenes::hideFigure;
+using scenes::showFigure;
+using scenes::turnOpen;
 void viewAndShow(World& world, scenes::SceneContext& ctx);   // the 1200 x 700 view, figureShown := 1
 // figureShown := 1, then the whole-body pose flags that the character scene dances by.
 void wholeBodyPose(World& world, scenes::SceneContext& ctx);

@@ -3,9 +3,9 @@
 // character scene the whole-body pose.
 #include <cmath>
 
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 #include "gl/scene_actions.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"

@@ -3,7 +3,7 @@
 #include "drawing/glyphs.h"
 #include "drawing/strokes.h"
 #include "gl/scene_actions.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/media_scenes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"

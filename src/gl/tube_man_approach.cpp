@@ -2,10 +2,11 @@
 #include <cmath>
 #include <string>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_figure.h"
 #include "gl/tube_man_codes.h"
+#include "scenes/scene_step.h"
 #include "world/world.h"
 
 namespace quor::gl {
@@ -57,7 +58,7 @@ void approachObject(World& world, bool guarded) {
     platform::Gl& gl = *world.os.gl;
     GlState& g = world.gl;
     setUpView(gl);
-    clearShownIfSet(world);
+    scenes::takeFigureShown(world);
     WorldPoint& p = g.subjectPoint;
     const WorldPoint& b = g.objectPoint;
     const auto dx = static_cast<float>(p.x - b.x), dy = static_cast<float>(p.y - b.y),
@@ -108,7 +109,7 @@ Vec3 chainEnd(Place base, std::initializer_list<Vec3> segments) {
 void reachObject(World& world) {
     platform::Gl& gl = *world.os.gl;
     GlState& g = world.gl;
-    clearShownIfSet(world);
+    scenes::takeFigureShown(world);
     setUpView(gl);
     const Place end = approachEnd(world);
     drawFigure3d(gl, posed(standPose, end));

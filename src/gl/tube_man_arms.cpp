@@ -3,10 +3,11 @@
 // hand bookkeeping shared with the two-dimensional subject scenes.
 #include <cmath>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "scenes/hands.h"
+#include "scenes/scene_step.h"
 #include "scenes/walk.h"
 #include "world/world.h"
 
@@ -93,11 +94,7 @@ bool clearObjectFlags(World& world, bool giveCounts) {
 
 void holdFinger(World& world, SceneContext&) {
     setUpView(*world.os.gl);
-    int& shown = world.scene.flags.figureShown;
-    if (shown == 1) {
-        shown = 0;
-        playArmFrames(world, frame3);
-    }
+    if (scenes::takeFigureShown(world)) playArmFrames(world, frame3);
     const GlState& g = world.gl;
     auto& console = world.os.console;
     const auto line = [&](std::string_view label, const std::string& value) {
@@ -119,11 +116,7 @@ void holdFinger(World& world, SceneContext&) {
 
 void graspHand(World& world, SceneContext&) {
     setUpView(*world.os.gl);
-    int& shown = world.scene.flags.figureShown;
-    if (shown == 1) {
-        shown = 0;
-        playArmFrames(world, frame4);
-    }
+    if (scenes::takeFigureShown(world)) playArmFrames(world, frame4);
     world.scene.walk.walkStride = 1;
     publishWrist(world, approachEnd(world), {1, 0}, {0, 0}, {0.2f, 0});
     printHand(world, "=====pX0 3=====");
@@ -131,18 +124,14 @@ void graspHand(World& world, SceneContext&) {
 
 void liftForearm(World& world, SceneContext&) {
     setUpView(*world.os.gl);
-    int& shown = world.scene.flags.figureShown;
-    if (shown != 1) return;
+    if (!scenes::takeFigureShown(world)) return;
     playArmFrames(world, frame5);
-    shown = 0;
 }
 
 void straightenAndStep(World& world, SceneContext&) {
     setUpView(*world.os.gl);
-    int& shown = world.scene.flags.figureShown;
-    if (shown != 1) return;
+    if (!scenes::takeFigureShown(world)) return;
     playArmFrames(world, frames6);
-    shown = 0;
     world.scene.walk.walkStride = 1;
     Place base = approachEnd(world);
     base.x += 0.2;
@@ -151,25 +140,20 @@ void straightenAndStep(World& world, SceneContext&) {
 }
 
 void moveOff(World& world, SceneContext&) {
-    int& shown = world.scene.flags.figureShown;
-    if (shown != 1) return;
+    if (!scenes::takeFigureShown(world)) return;
     setUpView(*world.os.gl);
-    shown = 0;
     playArmFrames(world, frames7);
 }
 
 void publishCarry(World& world, SceneContext&) {
-    int& shown = world.scene.flags.figureShown;
-    if (shown != 1) return;
+    if (!scenes::takeFigureShown(world)) return;
     publishCarryValues(world);
-    shown = 0;
 }
 
 void walkOnToSecondTarget(World& world, SceneContext&) {
-    scenes::SceneState& s = world.scene;
-    if (s.flags.figureShown != 1) return;
+    if (!scenes::takeFigureShown(world)) return;
     publishCarryValues(world);
-    s.flags.figureShown = 0;
+    scenes::SceneState& s = world.scene;
     const ScreenPoint second = s.actor2ObjectPos;
     countWalk(world, s.subjectWalkEnd, second);
     const scenes::WalkState& w = s.walk;

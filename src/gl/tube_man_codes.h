@@ -47,12 +47,12 @@ Place approachEnd(const World& world);
 // The base frame of the approach, arm and sequence codes, standing at `p`.
 FigureFrame standingAt(const Place& p);
 
-void clearShownIfSet(World& world);
-void clearShown(World& world);
+// The opening most sequence codes share: the figure's turn flag taken where it is set,
+// then the view set up on the step's context, which it returns.
+platform::Gl& takeTurnAndView(World& world);
 void viewOnly(World& world, SceneContext&);
 void clearShownAndView(World& world, SceneContext&);
 void clearShownOnly(World& world, SceneContext&);
-void clearShownAlways(World& world, SceneContext&);
 
 // A table of frames: the values of a few parameters per row over a base frame, and the
 // pause after each row (0: none).

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "world/world.h"
 

@@ -1,7 +1,7 @@
 #include "gl/tube_man_scene.h"
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
@@ -42,7 +42,7 @@ constexpr CodeRow tubeManCodes[] = {
     {20, clearShownOnly},
     {26, restPoseOnce},
     {27, salute},
-    {30, clearShownAlways},
+    {30, scenes::hideFigure},
     {31, clearShownOnly},
     {32, turnOver},
     {33},
@@ -100,7 +100,7 @@ constexpr scenes::SceneDescription tubeManScene{
     .fallback = {1000, 700},
     .syncOffset = 0,
     .pen = scenes::ScenePen::red10,
-    .presets = {scenes::Preset::walkStepAndStride20},
+    .presets = {{scenes::Amount::walkStep, 20}, {scenes::Amount::walkStride, 20}},
     .hold = scenes::Hold::subjectStepHold,
     .script = &lexicon::ActionScripts::subjectActions,
     .cursor = &lexicon::ScriptCursors::subjectCursor,
@@ -140,19 +140,15 @@ FigureFrame posed(const FigureFrame& pose, const Place& at) {
     return f;
 }
 
-void clearShownIfSet(World& world) {
-    int& shown = world.scene.flags.figureShown;
-    if (shown == 1) shown = 0;
-}
-
-void clearShown(World& world) { world.scene.flags.figureShown = 0; }
-
 void viewOnly(World& world, SceneContext&) { setUpView(*world.os.gl); }
-void clearShownOnly(World& world, SceneContext&) { clearShownIfSet(world); }
-void clearShownAlways(World& world, SceneContext&) { clearShown(world); }
-void clearShownAndView(World& world, SceneContext& ctx) {
-    clearShownIfSet(world);
-    viewOnly(world, ctx);
+void clearShownOnly(World& world, SceneContext&) { scenes::takeFigureShown(world); }
+void clearShownAndView(World& world, SceneContext&) { takeTurnAndView(world); }
+
+platform::Gl& takeTurnAndView(World& world) {
+    scenes::takeFigureShown(world);
+    platform::Gl& gl = *world.os.gl;
+    setUpView(gl);
+    return gl;
 }
 
 }  // namespace quor::gl

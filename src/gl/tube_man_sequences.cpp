@@ -1,8 +1,9 @@
 // The fixed sequences of the tube figure: the rest pose, the salute, the turn-over, the
 // exercise routine, the singing mouth and the step back. Each is a table of frames over
 // the rest pose at the picked place.
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_man_codes.h"
+#include "scenes/scene_step.h"
 #include "world/world.h"
 
 namespace quor::gl {
@@ -118,7 +119,7 @@ void restPoseOnce(World& world, SceneContext&) {
     setUpView(gl);
     drawFigure3d(gl, restAt(pickedPlace(world)));
     gl.pace(longPause);
-    clearShown(world);
+    scenes::hideFigure(world);
 }
 
 void salute(World& world, SceneContext&) {
@@ -127,13 +128,11 @@ void salute(World& world, SceneContext&) {
     gl.pace(longPause);
     const Place p = pickedPlace(world);
     playFrames<5>(gl, restAt(p), p, saluteColumns, saluteFrames);
-    clearShown(world);
+    scenes::hideFigure(world);
 }
 
 void turnOver(World& world, SceneContext&) {
-    int& shown = world.scene.flags.figureShown;
-    if (shown != 1) return;
-    shown = 0;
+    if (!scenes::takeFigureShown(world)) return;
     platform::Gl& gl = *world.os.gl;
     setUpView(gl);
     gl.pace(longPause);
@@ -142,26 +141,20 @@ void turnOver(World& world, SceneContext&) {
 }
 
 void exerciseRoutine(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     gl.pace(longPause);
     const Place p = pickedPlace(world);
     playFrames<16>(gl, restAt(p), p, exerciseColumns, exerciseFrames);
 }
 
 void singingMouth(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     const Place p = pickedPlace(world);
     playFrames<2>(gl, nearRestAt(p), p, mouthColumns, mouthFrames);
 }
 
 void standAndStepBack(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     const Place p = pickedPlace(world);
     playFrames<1>(gl, nearRestAt(p), p, stepBackColumns, stepBackFrames);
 }

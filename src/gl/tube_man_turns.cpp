@@ -1,7 +1,6 @@
 // The turning and standing codes of the tube figure: it spins while a forearm or the
 // shins swing, turns sideways, is turned slightly, or holds a raised arm while the
 // fingers of the raised hand move.
-#include "gl/gl_view.h"
 #include "gl/tube_man_codes.h"
 #include "world/world.h"
 
@@ -52,33 +51,26 @@ FigureFrame lookFrame(const World& world, float turn) {
 }
 
 void lookFor(World& world, float turn) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     drawFigure3d(gl, lookFrame(world, turn));
     gl.pace(lookPause);
 }
 
 void raisedArmFor(World& world, float turn, float shiftY) {
-    clearShownIfSet(world);
-    setUpView(*world.os.gl);
+    takeTurnAndView(world);
     moveFingers(world, turn, shiftY);
 }
 
 }  // namespace
 
 void stillFrame(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     drawFigure3d(gl, standingFrame(pickedPlace(world)));
     gl.pace(standPause);
 }
 
 void spinWithForearm(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     const Place p = pickedPlace(world);
     float& spin = world.gl.spinAngle;
     for (int i = 0; i < 60; ++i) {
@@ -92,9 +84,7 @@ void spinWithForearm(World& world, SceneContext&) {
 }
 
 void swingShins(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     const Place p = pickedPlace(world);
     float& spin = world.gl.spinAngle;
     for (int i = 0; i < 100; ++i) {
@@ -115,9 +105,7 @@ void lookTurned(World& world, SceneContext&) { lookFor(world, 1); }
 void lookUnturned(World& world, SceneContext&) { lookFor(world, 0); }
 
 void turnSideways(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     drawFigure3d(gl, with(standingFrame(pickedPlace(world)),
                           {{P::turnAngle, 30}, {P::shiftX, 0}, {P::shiftY, 2}, {P::shiftZ, -10}, {P::shin1Tilt, 0}}));
     gl.pace(spinPause);
@@ -135,9 +123,7 @@ void raisedArmPublished(World& world, SceneContext&) {
 }
 
 void raisedArmSpinning(World& world, SceneContext&) {
-    clearShownIfSet(world);
-    platform::Gl& gl = *world.os.gl;
-    setUpView(gl);
+    platform::Gl& gl = takeTurnAndView(world);
     gl.loadIdentity();
     float& spin = world.gl.spinAngle;
     for (int i = 0; i < 10; ++i) {

@@ -8,7 +8,7 @@
 
 #include "lexicon/handler_table.h"
 #include "lexicon/script_row.h"
-#include "scenes/scene_registry.h"
+#include "scenes/scene_names.h"
 
 namespace quor::lexicon {
 

@@ -1,6 +1,7 @@
 #include "lexicon/sense_tables.h"
 
 #include "lexicon/sense_families.h"
+#include "registry/scene_registry.h"
 #include "world/world.h"
 
 namespace quor::lexicon {

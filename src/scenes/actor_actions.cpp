@@ -28,12 +28,6 @@ void drawCastPose(SceneContext& ctx, const StickFigurePose& pose, ScreenPoint at
     else drawFigure(ctx, pose, at);
 }
 
-bool takeFigureShown(World& world) {
-    int& shown = world.scene.flags.figureShown;
-    if (shown != 1) return false;
-    shown = 0;
-    return true;
-}
 
 void handOverCarry(World& world, const SceneContext& ctx) {
     world.scene.carry = {8, world.scene.walk.walkSpan, strideOf(world, ctx)};

@@ -16,8 +16,6 @@ ScreenPoint ownOf(World& world, const SceneContext& ctx);
 ScreenPoint walkEndOf(World& world, const SceneContext& ctx);
 // W := the walk end from O towards T, by the last walk of any scene.
 ScreenPoint placeWalkEnd(World& world, SceneContext& ctx);
-// True, and figureShown cleared, when it was 1.
-bool takeFigureShown(World& world);
 // The hands the cast publishes at codes 3 to 6.
 const TakeHands& takeHandsOf(const SceneContext& ctx);
 // A pose of the cast: a stick figure (also for a scene without a cast), or a sprite

@@ -16,7 +16,6 @@ using lexicon::ScriptCursors;
 constexpr Prop apple = Prop::apple;
 constexpr ScreenPoint besideSubject{160, 680};
 
-void appleAt(SceneContext& ctx, ScreenPoint at) { drawUpright(ctx, apple, at); }
 
 void appleAtRowOrigin(World& world, SceneContext& ctx) {
     if (!turnOpen(world)) return;
@@ -159,17 +158,17 @@ constexpr auto actor3AppleCodes = appleCodes(actor3Apple);
 
 constexpr SceneDescription appleOfActor1{
     .scene = sceneNamed("sceneAppleOfActor1"), .positionFile = PositionFile::object, .position = Spot::objectTarget,
-    .fallback = {160, 700}, .syncOffset = 1, .presets = {Preset::rowAt500x760},
+    .fallback = {160, 700}, .syncOffset = 1, .presets = {{Spot::objectRowOrigin, {500, 760}}, {Amount::rowSpacing, 40}},
     .script = &ActionScripts::actor1ObjectActions, .cursor = &ScriptCursors::actor1ObjectCursor,
     .codes = actor1AppleCodes};
 constexpr SceneDescription appleOfActor2{
     .scene = sceneNamed("sceneAppleOfActor2"), .positionFile = PositionFile::object,
-    .position = Spot::actor2ObjectPos, .fallback = {268, 700}, .syncOffset = 2, .presets = {Preset::rowFromTarget},
+    .position = Spot::actor2ObjectPos, .fallback = {268, 700}, .syncOffset = 2, .presets = {{Spot::objectRowOrigin, Spot::objectTarget}, {Amount::rowSpacing, 40}},
     .script = &ActionScripts::actor2ObjectActions, .cursor = &ScriptCursors::actor2ObjectCursor,
     .codes = actor2AppleCodes};
 constexpr SceneDescription appleOfActor3{
     .scene = sceneNamed("sceneAppleOfActor3"), .positionFile = PositionFile::object,
-    .position = Spot::actor3ObjectPos, .fallback = {268, 700}, .syncOffset = 3, .presets = {Preset::rowFromTarget},
+    .position = Spot::actor3ObjectPos, .fallback = {268, 700}, .syncOffset = 3, .presets = {{Spot::objectRowOrigin, Spot::objectTarget}, {Amount::rowSpacing, 40}},
     .script = &ActionScripts::actor3ObjectActions, .cursor = &ScriptCursors::actor3ObjectCursor,
     .codes = actor3AppleCodes};
 

@@ -23,14 +23,14 @@ void direction(int& dir, int from, int to) {
 
 void appleRow(World& world, SceneContext& ctx, ScreenPoint origin, int spacing) {
     const int count = std::min(world.senses.numeralValue, maxObjectFrames);
-    for (int i = 0; i < count; ++i) apple(ctx, {origin.x + i * spacing, origin.y});
+    for (int i = 0; i < count; ++i) appleAt(ctx, {origin.x + i * spacing, origin.y});
 }
 
 void handOnAside(World& world, SceneContext& ctx) {
     if (!turnOpen(world)) return;
     drawHeld(world, ctx, Prop::apple);
     holdHands(world);
-    apple(ctx, {160, 680});
+    appleAt(ctx, {160, 680});
     showFigure(world);
 }
 
@@ -49,9 +49,9 @@ void carryWalk(World& world, SceneContext& ctx, const CarryPauses& pauses) {
             ++c;
             if (forward) busyWait(world, applePause);
             swingHandsAt(world, i, {s.subjectPos.x + 2 * s.carry.carryStride * c, s.subjectPos.y});
-            apple(ctx, leftHand(world));
+            appleAt(ctx, leftHand(world));
             busyWait(world, applePause);
-            apple(ctx, rightHand(world));
+            appleAt(ctx, rightHand(world));
             const int after = forward ? pauses.afterForwardRight : pauses.afterReturnRight ? 1 : 0;
             for (int p = 0; p < after; ++p) busyWait(world, applePause);
             showFigure(world);
@@ -59,12 +59,12 @@ void carryWalk(World& world, SceneContext& ctx, const CarryPauses& pauses) {
         for (int i = first; i < last; ++i) frame(i, true);
         for (int i = last; i >= first; --i) frame(i, false);
         if (pauses.afterLastFrame) busyWait(world, applePause);
-        apple(ctx, leftHand(world));
-        apple(ctx, rightHand(world));
+        appleAt(ctx, leftHand(world));
+        appleAt(ctx, rightHand(world));
         showFigure(world);
     }
-    apple(ctx, rightHand(world));
-    apple(ctx, leftHand(world));
+    appleAt(ctx, rightHand(world));
+    appleAt(ctx, leftHand(world));
 }
 
 void eatingCode(World& world, SceneContext& ctx, int code, const EatingStyle& style) {
@@ -105,8 +105,8 @@ void carryPath(World& world, SceneContext& ctx) {
                                                                         static_cast<float>(o.objectWalkDirY));
         if (!y) return;
         leftHand(world) = {f.x + 2 * wd * c * o.objectWalkDirX, *y};
-        apple(ctx, leftHand(world));
-        apple(ctx, leftHand(world));
+        appleAt(ctx, leftHand(world));
+        appleAt(ctx, leftHand(world));
     };
     for (int i = n / 4; i < n / 2; ++i) frame();
     for (int i = n / 2; i >= n / 4; --i) frame();

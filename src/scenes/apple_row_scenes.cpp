@@ -3,7 +3,6 @@
 // and the answer scenes of the apple (statement) and the elder (question), which carry
 // the apple along a path or hand it over on a walk of their own, and show their answer
 // glyph for good once a dialogue answer has been shown.
-#include "drawing/text_labels.h"
 #include "scenes/apple_row.h"
 #include "scenes/nature_answer_scenes.h"
 #include "scenes/poses.h"
@@ -34,23 +33,23 @@ constexpr HandOverMember exclamation{true, {200, 700}, {300, 600}, {500, 400}, f
                                      {false, false, false}};
 
 void turnIfOpen(World& world) {
-    if (figureShownOf(world) == 0) figureShownOf(world) = 1;
+    if (turnOpen(world)) showFigure(world);
 }
 
 template <const HandOverMember& M>
 void start(World& world, SceneContext& ctx) {
-    if (M.firstApple) apple(ctx, M.code0Apple);
+    if (M.firstApple) appleAt(ctx, M.code0Apple);
     world.senses.numeralValue = 0;
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 template <const HandOverMember& M>
 void layRow(World& world, SceneContext& ctx) {
-    if (M.firstApple) apple(ctx, M.code1Apple);
+    if (M.firstApple) appleAt(ctx, M.code1Apple);
     world.senses.numeralValue = 2;
     appleRow(world, ctx, rowOrigin(world), world.scene.objectRowSpacing);
     world.senses.numeralValue = 0;
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 void takeTurn(World& world, SceneContext&) { turnIfOpen(world); }
@@ -58,7 +57,7 @@ void takeTurn(World& world, SceneContext&) { turnIfOpen(world); }
 template <const HandOverMember& M>
 void turnAndPause(World& world, SceneContext& ctx) {
     turnIfOpen(world);
-    if (M.firstApple) apple(ctx, M.code3Apple);
+    if (M.firstApple) appleAt(ctx, M.code3Apple);
     busyWait(world, applePause);
 }
 void turnAndPauseOnly(World& world, SceneContext&) {
@@ -69,20 +68,17 @@ void turnAndPauseOnly(World& world, SceneContext&) {
 // The row is taken up (drawn again) and an apple goes into each hand.
 template <const HandOverMember& M>
 void handOver(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     world.senses.numeralValue = 2;
     appleRow(world, ctx, rowOrigin(world), world.scene.objectRowSpacing);
     if (M.pauseInHandOver) busyWait(world, applePause);
     takeHands(world, ctx, Prop::apple);
     if (M.printsLeftHandX) world.os.console.printf("%d", world.followUp.leftHandPos.x);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 void queryMark(World& world, SceneContext& ctx) {
-    if (world.senses.howManyNumeralFlag == 1) {
-        apple(ctx, {60, 520});
-        drawing::drawQueryLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, "", 80, 500);
-    }
+    drawHowManyMark(world, ctx);
     turnIfOpen(world);
 }
 
@@ -90,20 +86,20 @@ template <const HandOverMember& M>
 void carry(World& world, SceneContext& ctx) { carryWalk(world, ctx, M.carry); }
 
 void appleAtLeftHand(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
-    apple(ctx, leftHandOf(world));
-    figureShownOf(world) = 1;
+    if (!turnOpen(world)) return;
+    appleAt(ctx, leftHandOf(world));
+    showFigure(world);
 }
 
 template <const HandOverMember& M>
 void betweenSubjectPoints(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     const auto& points = world.scene.nature.subjectApplePos;
-    apple(ctx, points[0]);
+    appleAt(ctx, points[0]);
     if (M.pauseIn13) busyWait(world, applePause);
-    apple(ctx, points[0]);
-    apple(ctx, points[1]);
-    figureShownOf(world) = 1;
+    appleAt(ctx, points[0]);
+    appleAt(ctx, points[1]);
+    showFigure(world);
 }
 
 template <const EatingStyle& E, int Code>
@@ -141,50 +137,50 @@ constexpr EatingStyle elderEating{false, true, true};
 template <bool Second>
 ScreenPoint ownPoint(World& world) { return Second ? world.scene.actor2ObjectPos : objectTargetOf(world); }
 
-void markTurn(World& world, SceneContext&) { figureShownOf(world) = 1; }
-void openTurn(World& world, SceneContext&) { figureShownOf(world) = 0; }
+void markTurn(World& world, SceneContext&) { showFigure(world); }
+void openTurn(World& world, SceneContext&) { hideFigure(world); }
 
 void rowOfAnswer(World& world, SceneContext& ctx) {
     appleRow(world, ctx, rowOrigin(world), 40);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 void handOverFromRow(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     appleRow(world, ctx, rowOrigin(world), 40);
     takeHands(world, ctx, Prop::apple);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 template <bool Second>
 void carryToObject(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
-    figureShownOf(world) = 1;
+    if (!turnOpen(world)) return;
+    showFigure(world);
     drawHeld(world, ctx, Prop::apple);
     carryPath(world, ctx);
-    apple(ctx, ownPoint<Second>(world));
-    apple(ctx, ownPoint<Second>(world));
+    appleAt(ctx, ownPoint<Second>(world));
+    appleAt(ctx, ownPoint<Second>(world));
 }
 
 template <bool Second>
 void appleAtOwnIfOpen(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
-    figureShownOf(world) = 1;
-    if (!Second) apple(ctx, ownPoint<Second>(world));
+    if (!turnOpen(world)) return;
+    showFigure(world);
+    if (!Second) appleAt(ctx, ownPoint<Second>(world));
 }
-void markTurnOnly(World& world, SceneContext&) { figureShownOf(world) = 1; }
+void markTurnOnly(World& world, SceneContext&) { showFigure(world); }
 
 // The held apples are let go; the new ones are not drawn at the hands.
 template <bool Second>
 void handOnToObject(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     drawHeld(world, ctx, Prop::apple);
     holdHands(world);
-    apple(ctx, Second ? world.scene.rightHeldObjectPos : objectTargetOf(world));
-    figureShownOf(world) = 1;
+    appleAt(ctx, Second ? world.scene.rightHeldObjectPos : objectTargetOf(world));
+    showFigure(world);
 }
 
 template <bool Second>
-void appleAtOwn(World& world, SceneContext& ctx) { apple(ctx, ownPoint<Second>(world)); }
+void appleAtOwn(World& world, SceneContext& ctx) { appleAt(ctx, ownPoint<Second>(world)); }
 
 template <bool Second>
 constexpr CodeRow answerAppleCodes[] = {
@@ -196,7 +192,7 @@ constexpr CodeRow answerAppleCodes[] = {
     codeRange(30, 33, appleAtOwn<Second>),
 };
 
-void answerApple(World&, SceneContext& ctx) { apple(ctx, {300, 700}); }
+void answerApple(World&, SceneContext& ctx) { appleAt(ctx, {300, 700}); }
 
 // The statement's row starts at this step's object point; its spacing is left alone.
 void rowAtThisTarget(World& world, SceneContext&) {
@@ -219,7 +215,7 @@ void elderAt(SceneContext& ctx, ScreenPoint p) { drawFigure(ctx, standingPose, p
 
 // The elder takes the apples on a walk of its own: both hands move while they hold them.
 void handOverWalk(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     SceneState& s = world.scene;
     drawHeld(world, ctx, Prop::apple);
     holdHands(world);
@@ -237,24 +233,24 @@ void handOverWalk(World& world, SceneContext& ctx) {
     const auto frame = [&](int i, bool forward) {
         ++c;
         swingHandsAt(world, i, {s.subjectPos.x + 2 * s.carry.carryStride * c, s.subjectPos.y});
-        apple(ctx, left);
+        appleAt(ctx, left);
         busyWait(world, applePause);
-        apple(ctx, right);
+        appleAt(ctx, right);
         if (forward) busyWait(world, applePause);
-        apple(ctx, left);
-        apple(ctx, right);
+        appleAt(ctx, left);
+        appleAt(ctx, right);
     };
     for (int i = first; i < last; ++i) frame(i, true);
     for (int i = last; i >= first; --i) frame(i, false);
-    apple(ctx, left);
-    apple(ctx, right);
+    appleAt(ctx, left);
+    appleAt(ctx, right);
     holdHands(world);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 void elderAfterEating(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) == 0) elderAt(ctx, {760, 700});
-    figureShownOf(world) = 1;
+    if (turnOpen(world)) elderAt(ctx, {760, 700});
+    showFigure(world);
 }
 void elderStands(World&, SceneContext& ctx) { elderAt(ctx, {260, 700}); }
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "scenes/nature_answer_scenes.h"
 #include "scenes/scene_glyphs.h"
 #include "scenes/scene_step.h"
@@ -151,18 +151,9 @@ constexpr CodeRow dance00Codes[] = {
 
 // The three picking scenes open an OpenGL context on their window and unproject the
 // object position; two print it.
-void pickSpaced(World& world) {
-    gl::openGlContext(world);
-    gl::pickObject(world, gl::objectSpacedLabels);
-}
-void pickPrinted(World& world) {
-    gl::openGlContext(world);
-    gl::pickObject(world, gl::objectLabels);
-}
-void pickSilently(World& world) {
-    gl::openGlContext(world);
-    gl::pickObject(world, gl::silentLabels);
-}
+constexpr auto pickSpaced = gl::openAndPickObject<gl::objectSpacedLabels>;
+constexpr auto pickPrinted = gl::openAndPickObject<gl::objectLabels>;
+constexpr auto pickSilently = gl::openAndPickObject<gl::silentLabels>;
 
 // Every body-part scene: the object file's first pair, or (160, 700); its own budget.
 constexpr SceneDescription bodyPart(SceneId scene, CodeTable codes, void (*opening)(World&) = nullptr) {

@@ -62,7 +62,7 @@ constexpr CodeRow detailedCharacterCodes[] = {
 
 constexpr SceneDescription characterSubject04{
     .scene = sceneNamed("sceneCharacterSubject04"), .pen = ScenePen::green3,
-    .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::subjectActions,
+    .presets = {{Spot::subjectWalkEnd, {1000, 700}}}, .script = &ActionScripts::subjectActions,
     .cursor = &ScriptCursors::subjectCursor, .codes = detailedCharacterCodes};
 
 // ---- The question: the stick figure ----
@@ -124,7 +124,7 @@ constexpr Cast characterQuestionCast{
     .walkAway = noWalk, .markFlight = noWalk};
 
 constexpr SceneDescription characterSubject05{
-    .scene = sceneNamed("sceneCharacterSubject05"), .presets = {Preset::walkStep20}, .hold = Hold::subjectStepHold,
+    .scene = sceneNamed("sceneCharacterSubject05"), .presets = {{Amount::walkStep, 20}}, .hold = Hold::subjectStepHold,
     .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor,
     .codes = characterQuestionCodes, .cast = &characterQuestionCast, .holdMark = drawHoldTick};
 

@@ -163,7 +163,6 @@ void pointBackAtSubject(World& w, SceneContext& c) {
     draw(w, c, halfReachPose, {s.x + 220, s.y});
     drawing::drawLeftArrow({c.dc, platform::RasterOp::xorPen, 1.5f, s.x + 260, s.y});
 }
-void forgetFigureShown(World& w, SceneContext&) { flags(w).figureShown = 0; }
 
 // Codes 0-14 and 19-20; code 18 where the member has it (the table's last row).
 constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t book1, Action code3, Action code18) {
@@ -183,8 +182,8 @@ constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t boo
         {12, reachOut},
         {13, forgetVerbAndFigure},
         {14, handOver},
-        {19, forgetFigureShown},
-        {20, forgetFigureShown},
+        {19, hideFigure},
+        {20, hideFigure},
         {18, code18},
     }};
 }
@@ -202,8 +201,8 @@ constexpr auto whoCodes = withWaits(fixedStartCodes(answerWho, 0, graspPublishin
 constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeTable codes, FigureDrawer figure,
                                       long long rowWait) {
     return {.scene = scene,
-            .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject,
-                        Preset::followActorBySubjectSlot},
+            .presets = {{Spot::subjectPos, {1000, 700}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
+            .followsSubjectSlot = true,
             .hold = Hold::subjectStepHold, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor, .codes = codes, .key = key, .holdMark = drawHoldTick,
             .followsActors = true, .figure = figure, .rowWait = rowWait};
@@ -211,7 +210,7 @@ constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeT
 
 constexpr SceneDescription iSubject06 = [] {
     SceneDescription s = fixedStart(sceneNamed("sceneISubject06"), {}, std::span(iSubject06Codes).first(17), stickWithWish, 0);
-    s.presets[3] = Preset::none;
+    s.followsSubjectSlot = false;
     s.followsActors = false;
     return s;
 }();

@@ -14,8 +14,8 @@ using lexicon::ScriptCursors;
 
 int& turnDone(World& world) { return world.scene.objects.objectTurnDone; }
 
-void markTurn(World& world, SceneContext&) { figureShownOf(world) = 1; }
-void openTurn(World& world, SceneContext&) { figureShownOf(world) = 0; }
+void markTurn(World& world, SceneContext&) { showFigure(world); }
+void openTurn(World& world, SceneContext&) { hideFigure(world); }
 
 // Without a numeral the row has two apples.
 void rowOfAtLeastTwo(World& world, SceneContext& ctx) {
@@ -25,14 +25,14 @@ void rowOfAtLeastTwo(World& world, SceneContext& ctx) {
 
 void layRow(World& world, SceneContext& ctx) {
     rowOfAtLeastTwo(world, ctx);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 void takeUpRow(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     rowOfAtLeastTwo(world, ctx);
     takeHands(world, ctx, Prop::apple);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 constexpr EatingStyle appleEating{false, false, true, false};
@@ -51,25 +51,25 @@ void orange(SceneContext& ctx, ScreenPoint p, float scale = 6, float stem = draw
 
 void orangeStarts(World& world, SceneContext&) {
     world.senses.numeralValue = 0;
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 void bothTurns(World& world, SceneContext&) {
-    figureShownOf(world) = 1;
+    showFigure(world);
     turnDone(world) = 1;
 }
 
 // The apple held in the left hand is let go; the hands are only recorded.
 void orangeHandsOn(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
-    apple(ctx, world.scene.heldObjectPos);
+    if (!turnOpen(world)) return;
+    appleAt(ctx, world.scene.heldObjectPos);
     holdHands(world);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 void orangeLetsGo(World& world, SceneContext& ctx) {
     drawHeld(world, ctx, Prop::apple);
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     holdHands(world);
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 template <void (*Bites)(World&, SceneContext&)>

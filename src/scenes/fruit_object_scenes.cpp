@@ -198,7 +198,7 @@ constexpr CodeRow pearCodes[] = {
 
 constexpr SceneDescription fruitScene(SceneId scene, Spot own, int pair, ScreenPoint fallback, CodeTable codes) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = own, .objectPair = pair,
-            .fallback = fallback, .presets = {Preset::rowFromTarget}, .script = &ActionScripts::fruitObjectActions,
+            .fallback = fallback, .presets = {{Spot::objectRowOrigin, Spot::objectTarget}, {Amount::rowSpacing, 40}}, .script = &ActionScripts::fruitObjectActions,
             .cursor = &ScriptCursors::fruitObjectCursor, .codes = codes};
 }
 constexpr SceneDescription appleFruitObject0402 =

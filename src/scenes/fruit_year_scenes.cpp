@@ -73,30 +73,30 @@ void fruitTwice(World&, SceneContext& ctx) {
 
 template <const FruitMember& M>
 void storeDensity(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     storeSubject(world, fruitThing);
-    figureShownOf(world) = 1;
+    showFigure(world);
     fruitAt<M>(ctx, world.scene.subjectPos);
 }
 
 // The density test, the fruit at the subject, then its travel.
 template <const FruitMember& M>
 void testAndTravel(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     SceneState& s = world.scene;
     judgePlausibility(world, ctx, Measure::density, M.implausibleValue);
     fruitAt<M>(ctx, s.subjectPos);
     const int n = walkByReach(s.subjectPos.x, objectTargetOf(world).x, s.walk.walkStep);
     const int dx = M.travelsLeft ? -2 * s.walk.walkStep : 2 * s.walk.walkStride;
     walkBy(world, n, {s.subjectWalkEnd.x, 700}, dx, 1, M.travelPause, [&](ScreenPoint p) { fruitAt<M>(ctx, p); });
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 template <const FruitMember& M>
 void fruitAtObject(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     fruitAt<M>(ctx, objectTargetOf(world));
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 
@@ -137,9 +137,9 @@ constexpr CodeRow apple105Codes[] = {
 
 constexpr SceneDescription fruitSubject(SceneId scene, CodeTable codes, bool keepsFilePosition) {
     SceneDescription desc{.scene = scene, .positionFile = PositionFile::subject, .position = Spot::subjectPos,
-                   .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
+                   .presets = {{Spot::subjectPos, {1000, 700}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
                    .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = codes};
-    if (keepsFilePosition) desc.presets[0] = Preset::none;
+    if (keepsFilePosition) desc.presets[0] = {};
     return desc;
 }
 

@@ -131,13 +131,13 @@ constexpr Cast heActor3Cast{
     .markFlight = {}};
 
 constexpr SceneDescription heActor1{.scene = sceneNamed("sceneHeActor1"), .position = Spot::subjectPos, .syncOffset = 1,
-                             .presets = {Preset::walkStride20}, .script = &ActionScripts::actor1Actions,
+                             .presets = {{Amount::walkStride, 20}}, .script = &ActionScripts::actor1Actions,
                              .cursor = &ScriptCursors::actor1Cursor, .codes = heActor1Codes, .cast = &heActor1Cast};
 constexpr SceneDescription heActor2{.scene = sceneNamed("sceneHeActor2"), .position = Spot::actor2Pos, .syncOffset = 2,
                              .script = &ActionScripts::actor2Actions, .cursor = &ScriptCursors::actor2Cursor,
                              .codes = heActor2Codes, .cast = &heActor2Cast};
 constexpr SceneDescription heActor3{.scene = sceneNamed("sceneHeActor3"), .position = Spot::actor3Pos,
-                             .fallback = {800, 700}, .syncOffset = 3, .presets = {Preset::walkStride20},
+                             .fallback = {800, 700}, .syncOffset = 3, .presets = {{Amount::walkStride, 20}},
                              .script = &ActionScripts::actor3Actions, .cursor = &ScriptCursors::actor3Cursor,
                              .codes = heActor3Codes, .cast = &heActor3Cast};
 

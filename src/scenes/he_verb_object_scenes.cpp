@@ -2,7 +2,6 @@
 // stick figure at the object target leans, reaches and stands, and walks to the left
 // along y = 700 while an apple is drawn at the subject's right hand; its codes count
 // the steps and draw the step labels.
-#include "drawing/glyphs.h"
 #include "scenes/actor_actions.h"
 #include "scenes/object_actions.h"
 #include "scenes/object_scenes.h"
@@ -20,10 +19,7 @@ void lean(World& world, SceneContext& ctx) { drawFigure(ctx, arrivalPose, target
 
 void markPoseDrawn(World& world, SceneContext&) { world.scene.flags.poseDrawnFlag = 1; }
 
-void appleAtRightHand(World& world, SceneContext& ctx) {
-    const ScreenPoint r = world.scene.rightHandPos;
-    drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, 6, r.x, r.y}, 0, drawing::quarterTurn);
-}
+void appleAtRightHand(World& world, SceneContext& ctx) { appleAt(ctx, world.scene.rightHandPos); }
 
 // The walk of the fixed course from the target's x on y = 700; the short form turns at 23.
 template <int Top>

@@ -4,7 +4,6 @@
 // carry and walk on, fly the mark to the target and clear the other scenes' flags.
 #include <array>
 
-#include "drawing/glyphs.h"
 #include "scenes/actor_actions.h"
 #include "scenes/actor_scenes.h"
 #include "world/world.h"
@@ -133,7 +132,7 @@ constexpr SceneDescription answeringScene(SceneId scene, Spot position, int sync
                                   lexicon::ActionCodes ActionScripts::*script, int ScriptCursors::*cursor,
                                   CodeTable codes, const Cast* cast) {
     return {.scene = scene, .position = position, .syncOffset = syncOffset,
-            .presets = {Preset::walkStepAndStride20}, .hold = Hold::answerFigureHold, .holdFigure = true,
+            .presets = {{Amount::walkStep, 20}, {Amount::walkStride, 20}}, .hold = Hold::answerFigureHold, .holdFigure = true,
             .script = script, .cursor = cursor, .codes = codes, .cast = cast};
 }
 
@@ -150,7 +149,7 @@ constexpr SceneDescription youSubject04 = answeringScene(sceneNamed("sceneYouSub
                                                  &ActionScripts::subjectActions, &ScriptCursors::subjectCursor,
                                                  handingOnCodes, &youSubjectCast);
 constexpr SceneDescription personAActor2{.scene = sceneNamed("scenePersonAActor2"), .position = Spot::actor2Pos,
-                                  .fallback = {500, 700}, .syncOffset = 2, .presets = {Preset::walkStride20},
+                                  .fallback = {500, 700}, .syncOffset = 2, .presets = {{Amount::walkStride, 20}},
                                   .script = &ActionScripts::actor2Actions, .cursor = &ScriptCursors::actor2Cursor,
                                   .codes = personACodes, .cast = &personACast};
 

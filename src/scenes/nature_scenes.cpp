@@ -84,7 +84,7 @@ constexpr CodeRow treeCodes[] = {
 };
 
 void barDot(World&, SceneContext& ctx) { barDotAt280(ctx); }
-void bigApple(World&, SceneContext& ctx) { apple(ctx, {260, 700}); }
+void bigApple(World&, SceneContext& ctx) { appleAt(ctx, {260, 700}); }
 
 constexpr CodeRow apple901Codes[] = {{0, forgetNumeral}, {1}, {30, barDot}, codeRange(31, 33, bigApple)};
 

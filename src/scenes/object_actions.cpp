@@ -40,9 +40,8 @@ void drawBite(World& world, SceneContext& ctx, Prop prop, int hand, int scaleSlo
 }
 
 void drawRow(World& world, SceneContext& ctx, Prop prop) {
-    const SceneState& s = world.scene;
     const int count = std::min(world.senses.numeralValue, maxObjectFrames);
-    for (int i = 0; i < count; ++i) drawUpright(ctx, prop, {s.objectRowOrigin.x + i * s.objectRowSpacing, s.objectRowOrigin.y});
+    for (int i = 0; i < count; ++i) drawUpright(ctx, prop, rowPoint(world, i));
 }
 
 void drawHeld(World& world, SceneContext& ctx, Prop prop) {
@@ -84,8 +83,6 @@ void placeHeldItems(World& world, ScreenPoint base) {
     setBiteTables(world);
 }
 
-bool turnOpen(const World& world) { return world.scene.flags.figureShown == 0; }
-void showFigure(World& world) { world.scene.flags.figureShown = 1; }
 bool biteOpen(const World& world) { return world.scene.objects.objectTurnDone == 0; }
 void takeBiteTurn(World& world) { world.scene.objects.objectTurnDone = 1; }
 void setNumeral(World& world, int value) { world.senses.numeralValue = value; }

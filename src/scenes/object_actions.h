@@ -44,8 +44,6 @@ ScreenPoint heldItemPoint(ScreenPoint base, double forearm);
 // The fruit hold's points 0 and 1 from `base` (forearm raised 3.2, lowered 2.1) and its stages.
 void placeHeldItems(World& world, ScreenPoint base);
 
-bool turnOpen(const World& world);      // figureShown is 0
-void showFigure(World& world);          // figureShown := 1
 bool biteOpen(const World& world);      // objectTurnDone is 0
 void takeBiteTurn(World& world);        // objectTurnDone := 1
 void setNumeral(World& world, int value);

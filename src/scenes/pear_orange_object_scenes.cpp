@@ -131,7 +131,7 @@ constexpr CodeRow rowOrangeCodes[] = {
 
 constexpr SceneDescription fixedFruitScene(SceneId scene, CodeTable codes) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
-            .fallback = {160, 700}, .presets = {Preset::rowAt500x760}, .script = &ActionScripts::objectActions,
+            .fallback = {160, 700}, .presets = {{Spot::objectRowOrigin, {500, 760}}, {Amount::rowSpacing, 40}}, .script = &ActionScripts::objectActions,
             .cursor = &ScriptCursors::objectCursor, .codes = codes};
 }
 constexpr SceneDescription pearObject = fixedFruitScene(sceneNamed("scenePearObject"), fixedFruitCodes<pear>);
@@ -139,7 +139,7 @@ constexpr SceneDescription orangeObject = fixedFruitScene(sceneNamed("sceneOrang
 constexpr SceneDescription orangeObject0402{
     .scene = sceneNamed("sceneOrangeObject0402"), .positionFile = PositionFile::object,
     .position = Spot::actor3ObjectPos, .objectPair = 2, .fallback = {268, 700}, .pen = ScenePen::keep,
-    .presets = {Preset::rowFromTarget}, .hold = Hold::answerShowMode,
+    .presets = {{Spot::objectRowOrigin, Spot::objectTarget}, {Amount::rowSpacing, 40}}, .hold = Hold::answerShowMode,
     .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor, .codes = rowOrangeCodes,
     .holdMark = orangeAtShowPlace};
 

@@ -94,7 +94,7 @@ constexpr Cast personAActor1Cast{
 
 constexpr SceneDescription personAActor1{
     .scene = sceneNamed("scenePersonAActor1"), .syncOffset = 1,
-    .presets = {Preset::walkStepAndStride20, Preset::subjectWalkEndAtSubject},
+    .presets = {{Amount::walkStep, 20}, {Amount::walkStride, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
     .script = &ActionScripts::actor1Actions, .cursor = &ScriptCursors::actor1Cursor, .codes = personAActor1Codes,
     .cast = &personAActor1Cast, .rowWait = takePause, .framePause = takePause};
 

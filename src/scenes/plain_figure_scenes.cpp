@@ -13,8 +13,6 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-bool unshown(World& world) { return world.scene.flags.figureShown == 0; }
-void showFigure(World& world) { world.scene.flags.figureShown = 1; }
 ScreenPoint shifted(ScreenPoint p, int dx) { return {p.x + dx, p.y}; }
 
 void drawAppleAt(SceneContext& ctx, ScreenPoint at, float scale, float stem) {
@@ -22,12 +20,12 @@ void drawAppleAt(SceneContext& ctx, ScreenPoint at, float scale, float stem) {
 }
 
 void toggleWhenUnshown(World& world, SceneContext&) {
-    if (unshown(world)) toggleFigureShown(world);
+    if (turnOpen(world)) toggleFigureShown(world);
 }
 
 // The bar and dot beside the object another figure holds.
 void markHeldObject(World& world, SceneContext& ctx) {
-    if (!unshown(world)) return;
+    if (!turnOpen(world)) return;
     const ScreenPoint at = shifted(world.scene.heldObjectPos, 100);
     drawing::drawBarDot({ctx.dc, platform::RasterOp::xorPen, 2, at.x, at.y});
     toggleFigureShown(world);
@@ -39,7 +37,7 @@ ScreenPoint she(World& world) { return world.scene.subjectPos; }
 // Drawn and at once erased; the pose is taken as drawn (poseDrawnFlag).
 void sheFlash(World& world, SceneContext& ctx) {
     int& drawn = world.scene.flags.poseDrawnFlag;
-    if (unshown(world)) {
+    if (turnOpen(world)) {
         drawPlain(ctx, plainPose, she(world));
         drawPlain(ctx, plainPose, she(world));
         drawn = 1;
@@ -53,7 +51,7 @@ void sheFlash(World& world, SceneContext& ctx) {
 }
 
 void sheHandsUp(World& world, SceneContext& ctx) {
-    if (unshown(world)) {
+    if (turnOpen(world)) {
         drawPlain(ctx, plainHandsUpPose, she(world));
         toggleFigureShown(world);
     }
@@ -70,14 +68,14 @@ struct ApplePose {
     const StickFigurePose* pose;
 };
 void sheApplePose(World& world, SceneContext& ctx, const ApplePose& a) {
-    if (!unshown(world)) return;
+    if (!turnOpen(world)) return;
     if (a.apple) drawAppleAt(ctx, a.appleAt, 2, 0);
     if (a.pose) drawPlain(ctx, *a.pose, she(world));
     toggleFigureShown(world);
 }
 void sheAppleInHand(World& world, SceneContext& ctx) {
-    if (!unshown(world)) return;
-    drawAppleAt(ctx, world.scene.rightHandPos, 6, 1.57f);
+    if (!turnOpen(world)) return;
+    appleAt(ctx, world.scene.rightHandPos);
     drawPlain(ctx, plainHandsUpPose, she(world));
     toggleFigureShown(world);
 }
@@ -112,7 +110,7 @@ void walkFixedCourse(World& world, SceneContext& ctx) { fixedWalk(world, ctx, wo
 // The unshown part draws the previous code's pose first; the new pose is drawn anyway.
 void poseAtCourseEnd(World& world, SceneContext& ctx, const StickFigurePose* before, const StickFigurePose& pose) {
     const ScreenPoint at = walkEndB(world);
-    if (unshown(world)) {
+    if (turnOpen(world)) {
         showFigure(world);
         if (before) drawFigure(ctx, *before, at);
     }
@@ -128,7 +126,7 @@ void lowerArmAtCourseEnd(World& w, SceneContext& c) {
     publishHands(w, handSet4, walkEndB(w));
 }
 void armBackBeside(World& w, SceneContext& c) {
-    if (unshown(w)) {
+    if (turnOpen(w)) {
         drawFigure(c, bowArmsDownPose, walkEndB(w));
         showFigure(w);
         publishHands(w, handSet5, walkEndB(w));
@@ -137,27 +135,27 @@ void armBackBeside(World& w, SceneContext& c) {
 }
 void uprightAtCourseEnd(World& w, SceneContext& c) { poseAtCourseEnd(w, c, &armBackPose, standingPose); }
 void showWhenUnshown(World& w, SceneContext&) {
-    if (unshown(w)) showFigure(w);
+    if (turnOpen(w)) showFigure(w);
 }
 void standAtCourseEnd(World& w, SceneContext& c) {
-    if (!unshown(w)) return;
+    if (!turnOpen(w)) return;
     showFigure(w);
     drawFigure(c, standingPose, walkEndB(w));
 }
 void flashAt800(World& w, SceneContext& c) {
-    if (!unshown(w)) return;
+    if (!turnOpen(w)) return;
     w.scene.actor2Pos.x = 800;
     drawPlain(c, plainPose, w.scene.actor2Pos);
     drawPlain(c, plainPose, w.scene.actor2Pos);
     showFigure(w);
 }
 void handsUpAtOwn(World& w, SceneContext& c) {
-    if (!unshown(w)) return;
+    if (!turnOpen(w)) return;
     drawPlain(c, plainHandsUpPose, w.scene.actor2Pos);
     showFigure(w);
 }
 void plainBeside(World& w, SceneContext& c, std::initializer_list<const StickFigurePose*> poses) {
-    if (!unshown(w)) return;
+    if (!turnOpen(w)) return;
     for (const auto* pose : poses) drawPlain(c, *pose, shifted(w.scene.actor2Pos, 40));
     toggleFigureShown(w);
 }

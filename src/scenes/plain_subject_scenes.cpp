@@ -74,7 +74,7 @@ constexpr SceneDescription sheSubject05{.scene = sceneNamed("sceneSheSubject05")
                                  .codes = sheSubjectCodes};
 constexpr SceneDescription iSubject07{
     .scene = sceneNamed("sceneISubject07"),
-    .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
+    .presets = {{Spot::subjectPos, {1000, 700}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
     .fixed = stillPicture};
 
 }  // namespace

@@ -27,28 +27,28 @@ void elephantSettings(World& world, SceneContext&) {
 }
 
 void showElephant(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     storeSubject(world, elephantThing);
-    figureShownOf(world) = 1;
+    showFigure(world);
     elephantAt(ctx, world.scene.subjectPos);
 }
 
 // The size test, then the walk-by towards the nest and back.
 void judgeAndWalkBy(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     SceneState& s = world.scene;
     judgePlausibility(world, ctx, Measure::volume, 1);
     const int n = walkByReach(s.subjectPos.x, objectTargetOf(world).x, s.walk.walkStep);
     elephantAt(ctx, s.subjectPos);
     walkBy(world, n, {s.subjectWalkEnd.x, 600}, -2 * s.walk.walkStep, 1, walkByPause,
            [&](ScreenPoint p) { elephantAt(ctx, p); });
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 void elephantAtNest(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 0) return;
+    if (!turnOpen(world)) return;
     elephantAt(ctx, objectTargetOf(world));
-    figureShownOf(world) = 1;
+    showFigure(world);
 }
 
 constexpr CodeRow elephantCodes[] = {
@@ -63,15 +63,15 @@ void placeObject(World& world, ScreenPoint target) {
 void nestSettings(World& world, SceneContext&) { placeObject(world, {500, 600}); }
 
 void showNest(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 1) return;
+    if (turnOpen(world)) return;
     storeObject(world, antNestThing);
-    figureShownOf(world) = 0;
+    hideFigure(world);
     drawing::drawAntNest(placed(ctx, 1.5f, objectTargetOf(world)));
 }
 
 // The turn goes back to the subject only while it is the larger.
 void yieldToLarger(World& world, SceneContext&) {
-    if (figureShownOf(world) == 1 && storedSubjectFails(world, Measure::volume)) figureShownOf(world) = 0;
+    if (!turnOpen(world) && storedSubjectFails(world, Measure::volume)) hideFigure(world);
 }
 
 constexpr CodeRow nestCodes[] = {
@@ -83,20 +83,20 @@ void stoneSettings(World& world, SceneContext&) { placeObject(world, {500, 700})
 void stoneAt(SceneContext& ctx, float scale, ScreenPoint p) { drawing::drawStone(placed(ctx, scale, p), stoneAngle); }
 
 void showStone(World& world, SceneContext& ctx) {
-    if (figureShownOf(world) != 1) return;
+    if (turnOpen(world)) return;
     storeObject(world, stoneThing);
-    figureShownOf(world) = 0;
+    hideFigure(world);
     stoneAt(ctx, 10.5f, objectTargetOf(world));
 }
 
 void yieldToLessDense(World& world, SceneContext&) {
-    if (figureShownOf(world) == 1 && storedSubjectFails(world, Measure::density)) figureShownOf(world) = 0;
+    if (!turnOpen(world) && storedSubjectFails(world, Measure::density)) hideFigure(world);
 }
 
 // The stone breaks: pieces fly left and up, and three stay.
 void breakUp(World& world, SceneContext& ctx) {
     const NatureAnswerState& m = world.scene.nature;
-    if (!(m.subjectDensity[0] < m.objectDensity[0] && figureShownOf(world) == 1)) return;
+    if (!(m.subjectDensity[0] < m.objectDensity[0] && !turnOpen(world))) return;
     const ScreenPoint t = objectTargetOf(world);
     stoneAt(ctx, 10.5f, t);
     for (int k = 1; k <= 25 - 8; ++k) {
@@ -107,7 +107,7 @@ void breakUp(World& world, SceneContext& ctx) {
     stoneAt(ctx, 7.5f, {80, t.y});
     stoneAt(ctx, 2.5f, {t.x, 600});
     stoneAt(ctx, 1.5f, {t.x - 60, 660});
-    figureShownOf(world) = 0;
+    hideFigure(world);
 }
 
 

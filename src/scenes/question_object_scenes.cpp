@@ -114,7 +114,7 @@ constexpr CodeRow questionCodes[] = {
 template <const QuestionWord& Q>
 constexpr SceneDescription questionScene(SceneId scene) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = Spot::objectTarget,
-            .fallback = {500, 760}, .presets = {Preset::rowFromTarget}, .script = &ActionScripts::objectActions,
+            .fallback = {500, 760}, .presets = {{Spot::objectRowOrigin, Spot::objectTarget}, {Amount::rowSpacing, 40}}, .script = &ActionScripts::objectActions,
             .cursor = &ScriptCursors::objectCursor, .codes = questionCodes<Q>};
 }
 constexpr SceneDescription whatObject = questionScene<what>(sceneNamed("sceneWhatObject"));

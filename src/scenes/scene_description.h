@@ -11,7 +11,7 @@
 
 #include "world/sense_state.h"
 #include "platform/device_context.h"
-#include "scenes/scene_registry.h"
+#include "scenes/scene_names.h"
 #include "world/scene_state.h"
 
 namespace quor {
@@ -31,6 +31,7 @@ enum class Spot : std::uint8_t {
     subjectWalkEnd, actor2WalkEnd, actor3WalkEnd,
     leftHandPos, rightHandPos, heldObjectPos,
     objectStandPos, objectDrawPos,
+    objectRowOrigin,
 };
 ScreenPoint spot(World& world, Spot which);
 // Writing the origin changes nothing.
@@ -78,23 +79,24 @@ enum class PositionFile : std::uint8_t { none, subject, object };
 enum class Hold : std::uint8_t { none, answerFigureHold, subjectStepHold, answerShowMode };
 enum class ScenePen : std::uint8_t { keep, red10, green3 };
 
-// Settings a scene makes on every step, right after its files.
-enum class Preset : std::uint8_t {
-    none,
-    walkStride20,          // walkStride := 20
-    walkStepAndStride20,   // walkStep := 20, then walkStride := walkStep
-    walkStep20,            // walkStep := 20
-    subjectAt1000x700,     // subjectPos := (1000, 700), whatever the file says
-    subjectWalkEndAtSubject,
-    subjectWalkEndAt1000x700,
-    objectOriginAtTarget,  // the row origin := objectTarget
-    followActorBySubjectSlot,  // the scene's key as subject word 2 or 3 plays the actor's cursor
-    rowFromTarget,          // objectRowOrigin := objectTarget, objectRowSpacing := 40
-    rowAt500x760,           // the same with objectTarget at (500, 760) first, as before the file
-    rowAt160x760,           // objectRowOrigin := (160, 760), objectRowSpacing := 40
-    subjectAt1000x600,      // subjectPos := (1000, 600), whatever the file says
-    objectTargetAt300x600,  // objectTarget := (300, 600)
-    objectTargetAt500x600,  // objectTarget := (500, 600)
+// The numbers a preset can set: the walk's stride and step, the row's spacing.
+enum class Amount : std::uint8_t { walkStride, walkStep, rowSpacing };
+
+// A setting a scene makes on every step, right after its files (whatever they said): a
+// spot takes a fixed point or another spot's point, or a number takes a value.
+struct Preset {
+    enum class Kind : std::uint8_t { none, point, copy, amount };
+    Kind kind = Kind::none;
+    Spot spot = Spot::origin;  // the spot set (point, copy)
+    ScreenPoint at{};          // point: its new point
+    Spot from = Spot::origin;  // copy: the spot whose point it takes
+    Amount amount{};           // amount: the number set
+    int value = 0;             // and its new value
+
+    constexpr Preset() = default;
+    constexpr Preset(Spot spot, ScreenPoint at) : kind(Kind::point), spot(spot), at(at) {}
+    constexpr Preset(Spot spot, Spot from) : kind(Kind::copy), spot(spot), from(from) {}
+    constexpr Preset(Amount amount, int value) : kind(Kind::amount), amount(amount), value(value) {}
 };
 
 // Bookkeeping of a code, as flags on its row. "Before" and "after" run with the action
@@ -164,6 +166,8 @@ struct SceneDescription {
     int syncOffset = 0;
     ScenePen pen = ScenePen::red10;
     Preset presets[4] = {};
+    // After the presets: the scene's key as subject word 2 or 3 plays that actor's cursor.
+    bool followsSubjectSlot = false;
     Hold hold = Hold::none;
     bool holdFigure = false;  // draws the held figure while its hold flag is 1
     lexicon::ActionCodes lexicon::ActionScripts::*script = nullptr;

@@ -1,6 +1,5 @@
 // The small helpers of the glyph scenes: a glyph under XOR at a point of the step's
-// window, the standard fruit, the hooked mark, the figure's turn flag, and the row of
-// objects.
+// window, the pear and the hooked mark.
 #pragma once
 #include "drawing/glyphs.h"
 #include "scenes/object_actions.h"
@@ -13,11 +12,6 @@ inline drawing::Placement placed(SceneContext& ctx, float scale, ScreenPoint p) 
     return {ctx.dc, platform::RasterOp::xorPen, scale, p.x, p.y};
 }
 
-// The standard fruit: size 6, body angle 0, stem angle 1.57.
-inline void apple(SceneContext& ctx, ScreenPoint p, float scale = 6, float body = 0,
-                  float stem = drawing::quarterTurn) {
-    drawing::drawApple(placed(ctx, scale, p), body, stem);
-}
 inline void pear(SceneContext& ctx, ScreenPoint p) { drawing::drawPear(placed(ctx, 6, p), 0, drawing::quarterTurn); }
 
 // The hooked mark at scale 1.57, angles 0.8 and 1.9.
@@ -26,17 +20,6 @@ inline void hookMark(SceneContext& ctx, ScreenPoint p) { drawing::drawQuestionMa
 // The mark that several glyph scenes share.
 inline void markAt270(World&, SceneContext& ctx) { hookMark(ctx, {270, 700}); }
 
-inline int& figureShownOf(World& world) { return world.scene.flags.figureShown; }
-
-// The row of objects: object i at (origin x + i * spacing, origin y).
-inline void setRow(World& world, ScreenPoint origin, int spacing) {
-    world.scene.objectRowOrigin = origin;
-    world.scene.objectRowSpacing = spacing;
-}
-inline ScreenPoint rowPoint(const World& world, int i) {
-    const SceneState& o = world.scene;
-    return {o.objectRowOrigin.x + i * o.objectRowSpacing, o.objectRowOrigin.y};
-}
 
 inline ScreenPoint& objectTargetOf(World& world) { return world.senses.objectTarget; }
 

@@ -72,24 +72,22 @@ void followActorBySubjectSlot(World& world, std::string_view key) {
     }
 }
 
-void applyPreset(World& world, const SceneDescription& desc, Preset preset) {
+int& amountIn(World& world, Amount amount) {
     SceneState& s = world.scene;
-    switch (preset) {
-    case Preset::none: break;
-    case Preset::walkStride20: s.walk.walkStride = 20; break;
-    case Preset::walkStepAndStride20: s.walk.walkStep = 20, s.walk.walkStride = s.walk.walkStep; break;
-    case Preset::walkStep20: s.walk.walkStep = 20; break;
-    case Preset::subjectAt1000x700: s.subjectPos = {1000, 700}; break;
-    case Preset::subjectWalkEndAtSubject: s.subjectWalkEnd = s.subjectPos; break;
-    case Preset::subjectWalkEndAt1000x700: s.subjectWalkEnd = {1000, 700}; break;
-    case Preset::objectOriginAtTarget: s.objectRowOrigin = world.senses.objectTarget; break;
-    case Preset::followActorBySubjectSlot: followActorBySubjectSlot(world, desc.key); break;
-    case Preset::rowFromTarget: s.objectRowOrigin = world.senses.objectTarget, s.objectRowSpacing = 40; break;
-    case Preset::rowAt500x760: s.objectRowOrigin = {500, 760}, s.objectRowSpacing = 40; break;
-    case Preset::rowAt160x760: s.objectRowOrigin = {160, 760}, s.objectRowSpacing = 40; break;
-    case Preset::subjectAt1000x600: s.subjectPos = {1000, 600}; break;
-    case Preset::objectTargetAt300x600: world.senses.objectTarget = {300, 600}; break;
-    case Preset::objectTargetAt500x600: world.senses.objectTarget = {500, 600}; break;
+    switch (amount) {
+    case Amount::walkStride: return s.walk.walkStride;
+    case Amount::walkStep: return s.walk.walkStep;
+    case Amount::rowSpacing: break;
+    }
+    return s.objectRowSpacing;
+}
+
+void applyPreset(World& world, const Preset& preset) {
+    switch (preset.kind) {
+    case Preset::Kind::none: break;
+    case Preset::Kind::point: setSpot(world, preset.spot, preset.at); break;
+    case Preset::Kind::copy: setSpot(world, preset.spot, spot(world, preset.from)); break;
+    case Preset::Kind::amount: amountIn(world, preset.amount) = preset.value; break;
     }
 }
 
@@ -167,6 +165,7 @@ ScreenPoint* spotIn(World& world, Spot which) {
     case Spot::heldObjectPos: return &s.heldObjectPos;
     case Spot::objectStandPos: return &s.objects.objectStandPos;
     case Spot::objectDrawPos: return &s.nature.objectDrawPos;
+    case Spot::objectRowOrigin: return &s.objectRowOrigin;
     case Spot::origin: break;
     }
     return nullptr;
@@ -190,7 +189,8 @@ void runSceneStep(World& world, const SceneDescription& desc) {
     SceneContext ctx{dc, s.scenePen, desc};
     if (desc.prepare) desc.prepare(world, ctx);
     if (desc.positionFile != PositionFile::none) readPosition(world, desc);
-    for (const Preset p : desc.presets) applyPreset(world, desc, p);
+    for (const Preset& p : desc.presets) applyPreset(world, p);
+    if (desc.followsSubjectSlot) followActorBySubjectSlot(world, desc.key);
     if (desc.settings) desc.settings(world, ctx);
     if (desc.opening) desc.opening(world);
 
@@ -254,6 +254,37 @@ void paceFrame(World& world) { world.os.paceScene(walkFramePasses); }
 
 void busyWait(World& world, long long passes) {
     if (passes > 0) world.os.delay(passes);
+}
+
+bool turnOpen(const World& world) { return world.scene.flags.figureShown == 0; }
+void showFigure(World& world) { world.scene.flags.figureShown = 1; }
+void hideFigure(World& world) { world.scene.flags.figureShown = 0; }
+bool takeFigureShown(World& world) {
+    int& shown = world.scene.flags.figureShown;
+    if (shown != 1) return false;
+    shown = 0;
+    return true;
+}
+void showFigure(World& world, SceneContext&) { showFigure(world); }
+void hideFigure(World& world, SceneContext&) { hideFigure(world); }
+
+void setRow(World& world, ScreenPoint origin, int spacing) {
+    world.scene.objectRowOrigin = origin;
+    world.scene.objectRowSpacing = spacing;
+}
+ScreenPoint rowPoint(const World& world, int i) {
+    const SceneState& o = world.scene;
+    return {o.objectRowOrigin.x + i * o.objectRowSpacing, o.objectRowOrigin.y};
+}
+
+void appleAt(platform::DeviceContext& dc, ScreenPoint at) {
+    drawing::drawApple({dc, platform::RasterOp::xorPen, 6, at.x, at.y}, 0, drawing::quarterTurn);
+}
+
+void drawHowManyMark(World& world, SceneContext& ctx) {
+    if (world.senses.howManyNumeralFlag != 1) return;
+    appleAt(ctx, {60, 520});
+    drawing::drawQueryLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, "", 80, 500);
 }
 
 }  // namespace quor::scenes

@@ -32,6 +32,27 @@ void drawSprite(SceneContext& ctx, const drawing::StickFigurePose& pose, ScreenP
 // The yellow tick a held subject scene shows at (300, 700).
 void drawHoldTick(World& world, SceneContext& ctx);
 
+// The figure's turn flag (figureShown), which scenes hand between them: open while 0.
+bool turnOpen(const World& world);
+void showFigure(World& world);  // figureShown := 1
+void hideFigure(World& world);  // figureShown := 0
+// True, and figureShown cleared, when it was 1.
+bool takeFigureShown(World& world);
+// The same as actions of a code row.
+void showFigure(World& world, SceneContext& ctx);
+void hideFigure(World& world, SceneContext& ctx);
+
+// The row of objects: object i at (origin x + i * spacing, origin y).
+void setRow(World& world, ScreenPoint origin, int spacing);
+ScreenPoint rowPoint(const World& world, int i);
+
+// The standard apple (scale 6, angles 0 and 1.57) under XOR at a point of the window.
+void appleAt(platform::DeviceContext& dc, ScreenPoint at);
+inline void appleAt(SceneContext& ctx, ScreenPoint at) { appleAt(ctx.dc, at); }
+// After a how-many numeral (howManyNumeralFlag 1): an apple at (60, 520) and an empty
+// query label beside it.
+void drawHowManyMark(World& world, SceneContext& ctx);
+
 // Shows a frame before it is erased, where someone can see it.
 void paceFrame(World& world);
 // A counted busy loop of the original, as a delay.

@@ -151,16 +151,16 @@ constexpr CodeRow antNestCodes[] = {
 
 constexpr SceneDescription treeObject{
     .scene = sceneNamed("sceneTreeObject"), .positionFile = PositionFile::none,
-    .presets = {Preset::subjectAt1000x600, Preset::objectTargetAt300x600, Preset::walkStep20,
-                Preset::subjectWalkEndAtSubject},
+    .presets = {{Spot::subjectPos, {1000, 600}}, {Spot::objectTarget, {300, 600}}, {Amount::walkStep, 20},
+                {Spot::subjectWalkEnd, Spot::subjectPos}},
     .script = &ActionScripts::objectActions, .cursor = &ScriptCursors::objectCursor, .codes = treeCodes};
 constexpr SceneDescription elephantSubject04{
     .scene = sceneNamed("sceneElephantSubject04"), .position = Spot::subjectPos,
-    .presets = {Preset::subjectAt1000x600, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
+    .presets = {{Spot::subjectPos, {1000, 600}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
     .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = elephantCodes};
 constexpr SceneDescription antNestObject04{
     .scene = sceneNamed("sceneAntNestObject04"), .positionFile = PositionFile::none,
-    .presets = {Preset::rowAt160x760, Preset::objectTargetAt500x600}, .script = &ActionScripts::objectActions,
+    .presets = {{Spot::objectRowOrigin, {160, 760}}, {Amount::rowSpacing, 40}, {Spot::objectTarget, {500, 600}}}, .script = &ActionScripts::objectActions,
     .cursor = &ScriptCursors::objectCursor, .codes = antNestCodes};
 
 }  // namespace

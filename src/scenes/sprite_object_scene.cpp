@@ -2,7 +2,6 @@
 // two apples, apples taken into the hands another figure published, and after a
 // how-many numeral an apple beside a query label.
 #include "drawing/glyphs.h"
-#include "drawing/text_labels.h"
 #include "scenes/actor_actions.h"
 #include "scenes/character_scenes.h"
 #include "world/world.h"
@@ -17,16 +16,9 @@ constexpr ScreenPoint spritePlace{260, 700};
 // The row always holds two apples.
 constexpr int rowApples = 2;
 
-void appleAt(SceneContext& ctx, ScreenPoint at) {
-    drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, 6.0f, at.x, at.y}, 0, 1.57f);
-}
-bool unshown(World& world) { return world.scene.flags.figureShown == 0; }
-void show(World& world) { world.scene.flags.figureShown = 1; }
 
 void appleRow(World& world, SceneContext& ctx) {
-    const SceneState& s = world.scene;
-    for (int i = 0; i < world.senses.numeralValue; ++i)
-        appleAt(ctx, {s.objectRowOrigin.x + i * s.objectRowSpacing, s.objectRowOrigin.y});
+    for (int i = 0; i < world.senses.numeralValue; ++i) appleAt(ctx, rowPoint(world, i));
 }
 
 // Apples at the published hands, remembered as the held ones.
@@ -53,37 +45,34 @@ void showRow(World& world, SceneContext& ctx) {
     world.senses.numeralValue = rowApples;
     appleRow(world, ctx);
     world.senses.numeralValue = 0;
-    show(world);
+    showFigure(world);
 }
-void showOnly(World& world, SceneContext&) { show(world); }
+void showOnly(World& world, SceneContext&) { showFigure(world); }
 
 // The row taken away and the apples put into the hands.
 void takeRowIntoHands(World& world, SceneContext& ctx) {
-    if (!unshown(world)) return;
+    if (!turnOpen(world)) return;
     world.senses.numeralValue = rowApples;
     appleRow(world, ctx);
     applesInHands(world, ctx);
-    show(world);
+    showFigure(world);
 }
 void moveHeldApples(World& world, SceneContext& ctx) {
-    if (!unshown(world)) return;
+    if (!turnOpen(world)) return;
     heldApples(world, ctx);
     applesInHands(world, ctx);
-    show(world);
+    showFigure(world);
 }
 void redrawHeldApples(World& world, SceneContext& ctx) {
     heldApples(world, ctx);
-    if (!unshown(world)) return;
+    if (!turnOpen(world)) return;
     applesInHands(world, ctx);
-    show(world);
+    showFigure(world);
 }
 
 void askHowMany(World& world, SceneContext& ctx) {
-    if (world.senses.howManyNumeralFlag == 1) {
-        appleAt(ctx, {60, 520});
-        drawing::drawQueryLabel({world.labels, world.os.clock, world.os.delay}, ctx.dc, "", 80, 500);
-    }
-    show(world);
+    drawHowManyMark(world, ctx);
+    showFigure(world);
 }
 
 // Codes 0-9, 32 and 33.

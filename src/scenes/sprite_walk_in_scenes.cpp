@@ -168,7 +168,7 @@ constexpr Cast spriteCast{.own = Spot::origin, .target = Spot::origin, .walkEnd 
 // before each return frame); the rest is common.
 constexpr SceneDescription walkInSprite(SceneId scene, CodeTable codes, long long framePause,
                                         long long returnFramePause = 0) {
-    return {.scene = scene, .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::subjectActions,
+    return {.scene = scene, .presets = {{Spot::subjectWalkEnd, {1000, 700}}}, .script = &ActionScripts::subjectActions,
             .cursor = &ScriptCursors::subjectCursor, .codes = codes, .cast = &spriteCast, .rowWait = spritePause,
             .framePause = framePause, .returnFramePause = returnFramePause};
 }

@@ -78,13 +78,13 @@ constexpr SceneDescription spriteWalkerScene(SceneId scene, Preset preset, CodeT
 constexpr long long spritePosePause = 1'000;
 
 constexpr SceneDescription spriteSubject04 = spriteWalkerScene(sceneNamed("sceneSpriteSubject04"),
-                                                       Preset::subjectWalkEndAt1000x700, spriteStatementCodes,
+                                                       {Spot::subjectWalkEnd, {1000, 700}}, spriteStatementCodes,
                                                        &spriteCast, spritePosePause);
 constexpr SceneDescription spriteSubject05 =
-    spriteWalkerScene(sceneNamed("sceneSpriteSubject05"), Preset::walkStride20, spriteQuestionCodes, &spriteCast,
+    spriteWalkerScene(sceneNamed("sceneSpriteSubject05"), {Amount::walkStride, 20}, spriteQuestionCodes, &spriteCast,
                       spritePosePause);
 constexpr SceneDescription spriteSubject06 = spriteWalkerScene(sceneNamed("sceneSpriteSubject06"),
-                                                       Preset::subjectWalkEndAt1000x700, spriteCommandCodes,
+                                                       {Spot::subjectWalkEnd, {1000, 700}}, spriteCommandCodes,
                                                        &commandCast, 0);
 
 }  // namespace

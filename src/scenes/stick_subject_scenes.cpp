@@ -74,7 +74,6 @@ void takePointingAway(World& w, SceneContext& c) {
 void takePointingAwayAt700(World& w, SceneContext& c) {
     if (takeFigureShown(w)) drawFigure(c, heldFigurePose, pointingAtLevel700(w));
 }
-void forgetFigureShown(World& w, SceneContext&) { w.scene.flags.figureShown = 0; }
 
 // 他 (07): the sprite beside the figure, and the bar-dot mark that replaces it.
 void showSprite(World&, SceneContext& c) { drawSprite(c, standingPose, spriteAt); }
@@ -110,7 +109,7 @@ constexpr std::array<CodeRow, 21> stickCodes(const StickMember& m) {
         {14, m.code14},
         {19, m.code19},
         {20, clearFigureShown},
-        {30, forgetFigureShown},
+        {30, hideFigure},
         {31, m.code31},
         {32, m.code31},
         {33, m.code33},
@@ -171,12 +170,12 @@ constexpr Cast ownStrideCast = subjectCast(20);
 // Held by the answer's figure hold with the pointing figure, or by the step hold with
 // the tick.
 constexpr SceneDescription pointingHeld(SceneId scene, CodeTable codes) {
-    return {.scene = scene, .presets = {Preset::walkStepAndStride20}, .hold = Hold::answerFigureHold,
+    return {.scene = scene, .presets = {{Amount::walkStep, 20}, {Amount::walkStride, 20}}, .hold = Hold::answerFigureHold,
             .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = codes,
             .cast = &sharedStrideCast, .holdMark = pointAtSubject};
 }
 constexpr SceneDescription tickHeld(SceneId scene, CodeTable codes) {
-    return {.scene = scene, .presets = {Preset::walkStepAndStride20}, .hold = Hold::subjectStepHold,
+    return {.scene = scene, .presets = {{Amount::walkStep, 20}, {Amount::walkStride, 20}}, .hold = Hold::subjectStepHold,
             .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = codes,
             .cast = &sharedStrideCast, .holdMark = drawHoldTick};
 }
@@ -187,13 +186,13 @@ constexpr SceneDescription iSubject04 = pointingHeld(sceneNamed("sceneISubject04
 constexpr SceneDescription heSubject05 = [] {
     SceneDescription s = tickHeld(sceneNamed("sceneHeSubject05"), opening(heSubject05Codes));
     s.fallback = {500, 700};
-    s.presets[0] = Preset::walkStep20;
+    s.presets[1] = {};  // the step alone
     s.cast = &ownStrideCast;
     return s;
 }();
 constexpr SceneDescription youSubject06 = [] {
     SceneDescription s = tickHeld(sceneNamed("sceneYouSubject06"), opening(youSubject06Codes));
-    s.presets[1] = Preset::subjectWalkEndAtSubject;
+    s.presets[2] = {Spot::subjectWalkEnd, Spot::subjectPos};
     return s;
 }();
 constexpr SceneDescription personASubject = tickHeld(sceneNamed("scenePersonASubject"), personASubjectCodes);

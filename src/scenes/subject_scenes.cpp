@@ -1,7 +1,6 @@
 // The drink scene of 它 (a plain figure at (300, 700) drinks the apple at the published
 // right hand; the hands of a stick figure at (260, 700) are published for the object
 // scenes) and the subject scene of 所见 (its caption, and the subject placed at (1000, 700)).
-#include "drawing/glyphs.h"
 #include "drawing/text_labels.h"
 #include "scenes/actor_actions.h"
 #include "scenes/actor_scenes.h"
@@ -27,7 +26,7 @@ void showCount(World& world, SceneContext& ctx) { countLabel(world, ctx, 100); }
 // 18 frames with the apple at the hand, then 19 without; each pair of drawings cancels.
 void drink(World& world, SceneContext& ctx) {
     const ScreenPoint apple = world.scene.rightHandPos;
-    const auto drawApple = [&] { drawing::drawApple({ctx.dc, platform::RasterOp::xorPen, 6, apple.x, apple.y}, 0, drawing::quarterTurn); };
+    const auto drawApple = [&] { appleAt(ctx, apple); };
     for (int frame = 8; frame <= 25; ++frame) {
         drawApple();
         countLabel(world, ctx, 150);
@@ -99,11 +98,11 @@ void showSeenCaption(World& world, SceneContext& ctx) {
 constexpr CodeRow seenCodes[] = {{0, showSeenCaption}, {1}};
 
 constexpr SceneDescription itDrink{.scene = sceneNamed("sceneItDrink"), .positionFile = PositionFile::none,
-                            .presets = {Preset::subjectWalkEndAt1000x700}, .script = &ActionScripts::drinkActions,
+                            .presets = {{Spot::subjectWalkEnd, {1000, 700}}}, .script = &ActionScripts::drinkActions,
                             .cursor = &ScriptCursors::subjectCursor, .codes = drinkCodes};
 constexpr SceneDescription seenSubject{
     .scene = sceneNamed("sceneSeenSubject"), .position = Spot::subjectPos,
-    .presets = {Preset::subjectAt1000x700, Preset::walkStep20, Preset::subjectWalkEndAtSubject},
+    .presets = {{Spot::subjectPos, {1000, 700}}, {Amount::walkStep, 20}, {Spot::subjectWalkEnd, Spot::subjectPos}},
     .script = &ActionScripts::subjectActions, .cursor = &ScriptCursors::subjectCursor, .codes = seenCodes};
 
 }  // namespace

@@ -233,7 +233,7 @@ constexpr SceneDescription objectScene(SceneId scene, Spot position, int pair, S
                                 CodeTable codes) {
     return {.scene = scene, .positionFile = PositionFile::object, .position = position,
             .objectPair = pair, .fallback = fallback,
-            .presets = {stride20 ? Preset::walkStride20 : Preset::none},
+            .presets = {stride20 ? Preset{Amount::walkStride, 20} : Preset{}},
             .script = &ActionScripts::verbObjectActions, .cursor = &ScriptCursors::objectCursor, .codes = codes};
 }
 

@@ -4,8 +4,6 @@
 
 namespace quor::scenes {
 
-void showFigure(World& world, SceneContext&) { world.scene.flags.figureShown = 1; }
-
 void walkInFromRight(World& world, SceneContext& ctx) {
     const bool sprite = ctx.desc.cast && ctx.cast().spritePoses;
     fixedWalk(world, ctx, world.scene.subjectWalkEnd, 26, nullptr, sprite ? drawSpriteFrame : drawStick);

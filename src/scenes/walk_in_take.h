@@ -25,7 +25,6 @@ void takeUnshown(World& world, SceneContext& ctx) {
     takeFigureShown(world);
     take(world, ctx);
 }
-void showFigure(World& world, SceneContext& ctx);
 
 // Codes 2-8 of a take script at the fixed point.
 inline constexpr std::array<CodeRow, 7> takeAtFixedPointRows{{

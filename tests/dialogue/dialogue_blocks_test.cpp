@@ -8,7 +8,7 @@
 #include "analysis/collocation_check.h"
 #include "dialogue/sentence_library.h"
 #include "dialogue_test_support.h"
-#include "scenes/scene_registry.h"
+#include "scenes/scene_names.h"
 
 namespace quor::dialogue {
 namespace {

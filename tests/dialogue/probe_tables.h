@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lexicon/sense_tables.h"
-#include "scenes/scene_registry.h"
+#include "scenes/scene_names.h"
 #include "world/world.h"
 
 namespace quor::testing {

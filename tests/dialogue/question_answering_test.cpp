@@ -7,7 +7,7 @@
 #include "dialogue_test_support.h"
 #include "drawing/glyphs.h"
 #include "lexicon/person_names.h"
-#include "scenes/scene_registry.h"
+#include "registry/scene_registry.h"
 #include "support/draw_trace.h"
 
 namespace quor::dialogue {

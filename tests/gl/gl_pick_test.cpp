@@ -1,8 +1,8 @@
 // The pick of the OpenGL scenes, the view they set up, and the OSMesa context itself.
 #include <gtest/gtest.h>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "support/test_world.h"
 
 namespace quor::gl {

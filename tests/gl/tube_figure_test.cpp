@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 #include "gl/tube_figure.h"
 #include "gl_trace.h"
 #include "support/test_world.h"

@@ -1,4 +1,4 @@
-#include "scenes/scene_registry.h"
+#include "registry/scene_registry.h"
 
 #include <gtest/gtest.h>
 

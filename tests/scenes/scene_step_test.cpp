@@ -53,6 +53,29 @@ TEST(SceneStep, ThePositionFileGivesThePositionInUse) {
     }
 }
 
+TEST(SceneStep, PresetsSetTheirSpotsAndAmountsInTurnAfterTheFile) {
+    static constexpr SceneDescription points{.scene = sceneNamed("sceneHeActor1"),
+                                             .presets = {{Spot::subjectWalkEnd, Spot::subjectPos},
+                                                         {Spot::subjectPos, {1000, 600}},
+                                                         {Spot::objectRowOrigin, Spot::objectTarget},
+                                                         {Spot::objectTarget, {300, 600}}}};
+    static constexpr SceneDescription amounts{.scene = sceneNamed("sceneHeActor1"), .positionFile = PositionFile::none,
+                                              .presets = {{Amount::walkStep, 20}, {}, {Amount::rowSpacing, 40}}};
+    SceneFixture f;
+    f.subjectFile("812,640,");
+    f.world.senses.objectTarget = {70, 80};
+    f.scene.walk.walkStride = 3;
+    runSceneStep(f.world, points);
+    EXPECT_EQ(f.scene.subjectWalkEnd, (ScreenPoint{812, 640}));  // the file's point, before the next row
+    EXPECT_EQ(f.scene.subjectPos, (ScreenPoint{1000, 600}));
+    EXPECT_EQ(f.scene.objectRowOrigin, (ScreenPoint{70, 80}));
+    EXPECT_EQ(f.world.senses.objectTarget, (ScreenPoint{300, 600}));
+    runSceneStep(f.world, amounts);
+    EXPECT_EQ(f.scene.walk.walkStep, 20);
+    EXPECT_EQ(f.scene.walk.walkStride, 3);  // an empty row sets nothing
+    EXPECT_EQ(f.scene.objectRowSpacing, 40);
+}
+
 TEST(SceneStep, AMissingFileIsReportedOnEveryStepAndTheDefaultHolds) {
     SceneFixture f;
     sceneHeActor3(f.world);

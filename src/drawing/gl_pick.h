@@ -34,6 +34,12 @@ WorldPoint unprojectWindowPoint(platform::Gl& gl, PickWork& work, lexicon::Scree
 // The two forms: objectTarget into posXb.. and subjectPos into posX0.., with their prints.
 void pickObject(World& world, const PickLabels& labels);
 void pickSubject(World& world);
+// A scene's opening: a new context, then the object's pick with these labels.
+template <const PickLabels& Labels>
+void openAndPickObject(World& world) {
+    openGlContext(world);
+    pickObject(world, Labels);
+}
 
 // The labels, each followed by its value (an empty label prints neither).
 void printPoint(World& world, const PickLabels& labels, const WorldPoint& p);

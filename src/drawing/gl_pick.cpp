@@ -1,4 +1,4 @@
-#include "gl/gl_pick.h"
+#include "drawing/gl_pick.h"
 
 #include <GL/glu.h>
 

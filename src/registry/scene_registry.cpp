@@ -1,33 +1,19 @@
-// The scenes by name: one entry per scene that the sense tables reach, grouped by the
-// scene family that plays it. Every dispatch of a scene's key plays its entry once (one
-// scene step) and is counted; an entry whose scene is not built yet does nothing else.
-#pragma once
+#include "registry/scene_registry.h"
+
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
 #include "gl/media_scenes.h"
 #include "gl/tube_man_scene.h"
 #include "scenes/actor_scenes.h"
+#include "scenes/character_scenes.h"
 #include "scenes/nature_answer_scenes.h"
 #include "scenes/object_scenes.h"
-#include "scenes/character_scenes.h"
-#include "world/scene_calls.h"
-
-namespace quor {
-struct World;
-}
+#include "world/world.h"
 
 namespace quor::scenes {
+namespace {
 
-using SceneBody = void (*)(World&);
-
-struct SceneEntry {
-    std::string_view name;
-    SceneBody body;
-};
-
-inline constexpr SceneEntry sceneRegistry[] = {
+constexpr std::array<SceneEntry, sceneCount> entries{{
     // Scene step and actor scenes
     {"sceneHeActor1", sceneHeActor1},
     {"sceneHeActor2", sceneHeActor2},
@@ -163,27 +149,23 @@ inline constexpr SceneEntry sceneRegistry[] = {
     {"sceneRectangleSubject", gl::sceneRectangleSubject},
     {"sceneMorphBodySubject", gl::sceneMorphBodySubject},
     {"sceneTenMinutesAdverbial", gl::sceneTenMinutesAdverbial},
-};
+}};
 
-inline constexpr std::size_t sceneCount = std::size(sceneRegistry);
-static_assert(sceneCount <= sceneIdCapacity, "a scene id fits its byte");
-
-constexpr std::optional<SceneId> findScene(std::string_view name) {
+consteval bool followsTheNames() {
     for (std::size_t i = 0; i < sceneCount; ++i)
-        if (sceneRegistry[i].name == name) return static_cast<SceneId>(i);
-    return std::nullopt;
+        if (entries[i].name != sceneNames[i]) return false;
+    return true;
 }
+static_assert(followsTheNames(), "one entry for every scene name, in the names' order");
 
-// A scene by its name, checked while compiling.
-consteval SceneId sceneNamed(std::string_view name) {
-    const auto id = findScene(name);
-    if (!id) throw "no scene of that name";
-    return *id;
+}  // namespace
+
+const std::array<SceneEntry, sceneCount> sceneRegistry = entries;
+
+void playScene(World& world, SceneId id) {
+    const auto index = static_cast<std::size_t>(id);
+    ++world.sceneCalls.counts[index];
+    sceneRegistry[index].body(world);
 }
-
-constexpr std::string_view sceneName(SceneId id) { return sceneRegistry[static_cast<std::size_t>(id)].name; }
-
-// One step of a scene: counts the call, then runs the scene's body.
-void playScene(World& world, SceneId id);
 
 }  // namespace quor::scenes

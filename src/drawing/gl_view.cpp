@@ -1,4 +1,4 @@
-#include "gl/gl_view.h"
+#include "drawing/gl_view.h"
 
 namespace quor::gl {
 
