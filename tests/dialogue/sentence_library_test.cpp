@@ -216,9 +216,13 @@ TEST(SentenceLibrary, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
             }
             EXPECT_EQ(t.log(), "");
             EXPECT_EQ(t.os.files.exists(files.count), !c.count.empty());
-            if (!c.count.empty()) EXPECT_EQ(workFile(t, files.count), c.count);
+            if (!c.count.empty()) {
+                EXPECT_EQ(workFile(t, files.count), c.count);
+            }
             EXPECT_EQ(t.os.files.exists(files.library), !c.library.empty());
-            if (!c.library.empty()) EXPECT_EQ(workFile(t, files.library), c.library);
+            if (!c.library.empty()) {
+                EXPECT_EQ(workFile(t, files.library), c.library);
+            }
         }
     }
 }
