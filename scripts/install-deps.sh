@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev
   libfreetype-dev libfontconfig1-dev fonts-wqy-zenhei libstb-dev
   libsdl2-dev libx11-dev xvfb imagemagick
-  libosmesa6-dev libglu1-mesa-dev
+  libosmesa6-dev libglu1-mesa-dev espeak-ng
   "$@"
 )
 missing=()

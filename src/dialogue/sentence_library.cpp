@@ -116,10 +116,20 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     const auto& files = world.os.files;
     if (library.recordCount >= storeLimit) return;
 
+    // A number at the integer limit leaves none for another record: refused before
+    // anything is written.
+    const auto refuseAtLimit = [](int number, std::string_view file) {
+        if (number == INT_MAX)
+            throw LibraryError(shown(file) + " holds the record number " + std::to_string(INT_MAX) +
+                               ", the largest there is, so no further record can be numbered");
+    };
+    const auto stored = lastRecordNumber(files, names.library);
+    if (stored) refuseAtLimit(*stored, names.library);
     // A count file without a number leaves the last number of this run (0 before the first).
     int last = readCount(files, names.count).value_or(library.recordCount);
-    if (const auto stored = lastRecordNumber(files, names.library); stored && *stored > last) last = *stored;
-    const int n = last < INT_MAX ? last + 1 : INT_MAX;
+    refuseAtLimit(last, names.count);
+    if (stored && *stored > last) last = *stored;
+    const int n = last + 1;
     library.recordCount = n;
 
     const LibraryRecord record = recordOfSentence(world, sentenceText, n);

@@ -1,7 +1,8 @@
 // The three sentence libraries on disk: a library file of 55-line records in the working
 // directory and a count file beside it holding the number of the last record. Storing
 // appends the current sentence as the next record; a library that cannot be read or
-// written ends the run with a LibraryError.
+// written, or whose last record number is the largest int, ends the run with a
+// LibraryError.
 #pragma once
 #include <stdexcept>
 #include <string>

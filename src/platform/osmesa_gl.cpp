@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/gl.h"
+#include "platform/shader_cache.h"
 #include "platform/windows.h"
 
 namespace quor::platform {
@@ -32,6 +33,7 @@ public:
     void createContext(int width, int height) override {
         release();
         width_ = std::max(width, 1), height_ = std::max(height, 1);
+        keepShaderCacheOff();
         context_ = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
         if (!context_) return;
         buffer_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);

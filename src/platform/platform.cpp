@@ -52,7 +52,7 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       delay(this->settings.delayScale, &console, this->settings.recordDelays),
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots),
-      speech(this->settings.speech),
+      speech(this->settings.speech, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr),
       gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)),
       shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
             this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {}

@@ -166,11 +166,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DisplayBackend> makeSdlDisplay() {
+std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, std::string& whyNot) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        whyNot = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
     SDL_StartTextInput();
     return std::make_unique<SdlDisplay>();
 }

@@ -3,12 +3,16 @@
 // to fit the screen, and brings typed characters and closed windows back.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/windows.h"
 
 namespace quor::platform {
 
-// nullptr when no display can be opened.
-std::unique_ptr<DisplayBackend> makeSdlDisplay();
+// The display through SDL's video drivers named in `drivers` (e.g. "x11,wayland"), so
+// that SDL never falls back to one nobody can see or close; nullptr, with SDL's reason in
+// `whyNot`, when none of them can be opened. A driver the user chose in SDL_VIDEODRIVER
+// stands.
+std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, std::string& whyNot);
 
 }  // namespace quor::platform

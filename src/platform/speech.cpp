@@ -1,7 +1,9 @@
 #include "platform/speech.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -13,30 +15,36 @@ namespace quor::platform {
 namespace {
 
 // Runs the command with standard input, output and error on /dev/null and waits for it.
-// A program that cannot be started (not installed) is no error: speech just stays silent.
-void runAndWait(const std::vector<std::string>& command) {
+// Returns why it failed: it could not be started, exited non-zero or was killed.
+std::optional<std::string> runAndWait(const std::vector<std::string>& command) {
     std::vector<char*> argv;
     argv.reserve(command.size() + 1);
     for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return;
+    if (const int e = posix_spawn_file_actions_init(&actions); e != 0)
+        return "cannot be started (" + std::string(std::strerror(e)) + ")";
     for (const int fd : {0, 1, 2})
         posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
     pid_t pid = 0;
     const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return;
+    if (started != 0) return "cannot be started (" + std::string(std::strerror(started)) + ")";
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return "cannot be waited for (" + std::string(std::strerror(errno)) + ")";
     }
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        return "exited with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::vector<std::string> speechCommand(std::string_view program, std::string_view utf8Text) {
-    return {std::string(program), "-v", "cmn", "--", std::string(utf8Text)};
+    return {std::string(program), "-v", std::string(speechVoice), "--", std::string(utf8Text)};
 }
 
 void Speech::speak(std::string_view gbk) {
@@ -47,7 +55,11 @@ void Speech::speak(std::string_view gbk) {
         recorded_.push_back(text);
         return;
     }
-    runAndWait(speechCommand(program_, gbkToUtf8(text)));
+    const auto failure = runAndWait(speechCommand(program_, gbkToUtf8(text)));
+    if (!failure) return;
+    // Said once; an engine that failed once would fail on every later text as well.
+    mode_ = SpeechMode::off;
+    if (notes_) std::fprintf(notes_, "quor: speech: %s %s; sentences are not spoken\n", program_.c_str(), failure->c_str());
 }
 
 }  // namespace quor::platform

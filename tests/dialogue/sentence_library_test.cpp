@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "dialogue_test_support.h"
+#include "platform/encoding.h"
 
 namespace quor::dialogue {
 namespace {
@@ -169,6 +170,60 @@ TEST(SentenceLibrary, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
         std::ifstream in(outside);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
         EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    }
+}
+
+// A number that is the largest int, in the count file or ending the library, leaves none
+// for another record: every library refuses it and writes nothing; one below it still
+// numbers the last record there is.
+TEST(SentenceLibrary, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
+    const std::string limit = "2147483647";
+    const std::string lastRecord = recordText({}, "old", 2147483647);
+    struct Case {
+        std::string count;    // empty: no count file
+        std::string library;  // empty: no library file
+        bool refused;
+        std::string blamed;   // the file the message names: "count" or "library"
+    };
+    const Case cases[] = {
+        {limit, "", true, "count"},
+        {limit, lastRecord, true, "library"},
+        {"2147483646", lastRecord, true, "library"},
+        {"", lastRecord, true, "library"},
+        {"99999999999", "", true, "count"},  // read as far as an int goes
+        {"2147483646", "", false, ""},
+    };
+    for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
+        const LibraryFiles& files = filesOf(id);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(files.library) + " count " + c.count);
+            TestWorld t;
+            putBaSentence(t.world);
+            if (!c.count.empty()) writeWorkFile(t, files.count, c.count);
+            if (!c.library.empty()) writeWorkFile(t, files.library, c.library);
+            if (!c.refused) {
+                storeInLibrary(t.world, id, "x");
+                EXPECT_EQ(t.log(), limit);
+                continue;
+            }
+            try {
+                storeInLibrary(t.world, id, "x");
+                ADD_FAILURE() << "not refused";
+            } catch (const LibraryError& e) {
+                const std::string_view blamed = c.blamed == "count" ? files.count : files.library;
+                EXPECT_EQ(std::string(e.what()), platform::gbkToUtf8(blamed) + " holds the record number " + limit +
+                                                     ", the largest there is, so no further record can be numbered");
+            }
+            EXPECT_EQ(t.log(), "");
+            EXPECT_EQ(t.os.files.exists(files.count), !c.count.empty());
+            if (!c.count.empty()) {
+                EXPECT_EQ(workFile(t, files.count), c.count);
+            }
+            EXPECT_EQ(t.os.files.exists(files.library), !c.library.empty());
+            if (!c.library.empty()) {
+                EXPECT_EQ(workFile(t, files.library), c.library);
+            }
+        }
     }
 }
 

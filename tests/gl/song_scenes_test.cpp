@@ -2,6 +2,7 @@
 
 #include "gl/media_scenes.h"
 #include "gl_scene_fixture.h"
+#include "support/spoken_phonemes.h"
 
 namespace quor::gl {
 namespace {
@@ -78,6 +79,19 @@ TEST(SongScenes, EachSongSpeaksItsLyricAndOnlyTheDuckSongKeepsItAndBlanksTheLabe
             EXPECT_TRUE(texts.empty());
         }
     }
+}
+
+TEST(SongScenes, BothLyricsAreReadAsMandarin) {
+    if (!quor::testing::espeakInstalled()) GTEST_SKIP() << "espeak-ng is not installed";
+    std::vector<std::string> sung;
+    for (const auto handler : {sceneDuckSongObject, sceneMountainSongObject}) {
+        GlFixture f;
+        f.script(&lexicon::ActionScripts::objectActions, {38});
+        f.play(handler);
+        ASSERT_EQ(f.t.os.speech.recorded().size(), 1u);
+        sung.push_back(f.t.os.speech.recorded()[0]);
+    }
+    quor::testing::expectReadAsMandarin(sung);
 }
 
 TEST(SongScenes, BannersFrameEveryCallHandledOrNot) {

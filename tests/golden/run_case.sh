@@ -16,6 +16,9 @@
 #   derivation.md how expected.log follows from the text, fragment by fragment (derived by
 #                 hand, never copied from a run); where the two differ it says so
 # The signal file must read "0" after every run.
+# With QUOR_CASE_NO_DISPLAY=1 in the environment the case runs not headless but with DISPLAY
+# naming an X display that nothing serves: the same log and files are expected, and
+# standard error must say once that the run goes on headless.
 set -u
 quor=$1
 case_dir=$2
@@ -36,6 +39,15 @@ if [ -d "$case_dir/before" ]; then
     done < <(find "$case_dir/before" -type f -print0)
 fi
 
+# An X display number with no server: no socket, no lock file, no abstract socket.
+unused_display() {
+    local n
+    for n in $(seq 4000 4999); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix ||
+            { echo "$n"; return; }
+    done
+}
+
 run_once() {
     local dir=$1
     strip_final_newline "$dir/tagged.txt" | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt" || { echo "tagged.txt is not GBK text"; exit 1; }
@@ -47,9 +59,16 @@ run_once() {
         snapshots=$tmp/snapshots
         rm -rf "$snapshots"
     fi
-    (cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        QUOR_SNAPSHOTS="$snapshots" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+    local display=() unset=()
+    [ "${QUOR_CASE_NO_DISPLAY:-}" = 1 ] && display=(DISPLAY=":$(unused_display)" QUOR_HEADLESS=0) unset=(-u WAYLAND_DISPLAY)
+    (cd "$tmp/work" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
     local status=$?
+    if [ ${#display[@]} -gt 0 ]; then
+        local said
+        said=$(grep -c "^quor: no display at ${display[0]#DISPLAY=} (.*); running headless\$" "$tmp/err.log")
+        [ "$said" = 1 ] || { echo "$dir: standard error does not say once that it runs headless:"; cat "$tmp/err.log"; fail=1; }
+    fi
 
     local expected_status=0
     [ -f "$dir/status" ] && expected_status=$(tr -d '[:space:]' < "$dir/status")

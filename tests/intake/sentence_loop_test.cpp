@@ -4,6 +4,7 @@
 
 #include "driver/main_routine.h"
 #include "intake/input_files.h"
+#include "support/spoken_phonemes.h"
 #include "support/test_world.h"
 
 namespace quor {
@@ -55,6 +56,38 @@ TEST(SentenceLoop, EverySentenceIsAnalysedOnceAndClosedByItsBanner) {
     EXPECT_EQ(t.world.intake.book.tokenIndex, 6);
     EXPECT_EQ(t.world.intake.book.sentenceIndex, 3);
     EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
+}
+
+// Every way a sentence is spoken: the marker case, the sentence without a subject
+// outside dialogue (shown three times on the way), and the faultless statements,
+// exclamations and compound sentences of the examples.
+TEST(SentenceLoop, SpokenSentencesAreReadAsMandarin) {
+    if (!quor::testing::espeakInstalled()) GTEST_SKIP() << "espeak-ng is not installed";
+    const struct {
+        const char* tagged;
+        const char* counts;
+    } texts[] = {
+        {"我_ss00100000rr$把_ss00500000pba$苹果_ss00300000n$拿_ss00200000v$。_ss00000000w$", "5,"},
+        {"拿_ss00200000v$苹果_ss00300000n$。_ss00000000w$", "3,"},
+        {"我_ss00100400rr$拿_ss00200400v$一个_ss00400000mq$苹果_ss00300400n$。_ss00000400w$苹果_ss00100400n$"
+         "拿_ss00200400v$他_ss00300400rr$。_ss00000400w$我_ss00100400rr$知道_ss00200400v$他_ss00310400rr$"
+         "吃_ss00320400v$苹果_ss00330400n$。_ss00000400w$并且_ss00000002cc$我_ss11000420rr$拿_ss12000420v$"
+         "他_ss11000410rr$拿_ss12000410v$他_ss11000410rr$我_ss11000420rr$。_ss00000400w$",
+         "5,4,6,8,"},
+        {"你_ss00100400rr$来_ss00200400v$。_ss00000400w$好_ss20000700a$！_ss00000700w$他_ss00100400rr$"
+         "笑_ss00200400v$了_ss00000400ule$。_ss00000400w$",
+         "3,2,4,"},
+    };
+    std::vector<std::string> spoken;
+    for (const auto& text : texts) {
+        TestWorld t;
+        stageInput(t, text.tagged, text.counts);
+        ASSERT_EQ(runMainRoutine(t.world), 0) << text.tagged;
+        const auto& said = t.os.speech.recorded();
+        EXPECT_FALSE(said.empty()) << text.tagged;
+        spoken.insert(spoken.end(), said.begin(), said.end());
+    }
+    quor::testing::expectReadAsMandarin(spoken);
 }
 
 TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/encoding.h"
+#include "support/spoken_phonemes.h"
 #include "support/test_world.h"
 
 namespace quor::platform {
@@ -46,26 +50,78 @@ TEST(Speech, TextReachesTheEngineAsOneArgumentAfterTheOptions) {
         "a; touch " + marker + " | cat && echo >x",
     };
     for (const auto& gbk : texts) {
-        Speech speech(SpeechMode::engine, engine.string());
+        Speech speech(SpeechMode::engine, nullptr, engine.string());
         speech.speak(gbk);
-        const std::vector<std::string> expected{"-v", "cmn", "--", gbkToUtf8(gbk)};
+        const std::vector<std::string> expected{"-v", "cmn-latn-pinyin", "--", gbkToUtf8(gbk)};
         EXPECT_EQ(argsSeen(dir.path()), expected) << gbk;
         EXPECT_FALSE(std::filesystem::exists(marker)) << gbk;
     }
 }
 
 TEST(Speech, CommandNamesTheMandarinVoice) {
-    const std::vector<std::string> expected{"espeak-ng", "-v", "cmn", "--", "-x"};
+    const std::vector<std::string> expected{"espeak-ng", "-v", "cmn-latn-pinyin", "--", "-x"};
     EXPECT_EQ(speechCommand("espeak-ng", "-x"), expected);
 }
 
-TEST(Speech, MissingEngineAndOffAreSilent) {
-    Speech missing(SpeechMode::engine, "/nonexistent/espeak-ng");
-    missing.speak("abc");
-    EXPECT_TRUE(missing.recorded().empty());
-    Speech off(SpeechMode::off);
+// The words the plain Mandarin voice reads as English letters and tone digits.
+TEST(Speech, TheInstalledEngineReadsChineseAsMandarin) {
+    if (!testing::espeakInstalled()) GTEST_SKIP() << "espeak-ng is not installed";
+    testing::expectReadAsMandarin({"你好", "拿", "我拿一个苹果。", "谁拿苹果？", "他说：“好！”"});
+}
+
+std::string notesOf(std::FILE* notes) {
+    std::string text(4096, '\0');
+    std::rewind(notes);
+    text.resize(std::fread(text.data(), 1, text.size(), notes));
+    return text;
+}
+
+// An engine that counts its runs and exits with the given status.
+std::filesystem::path writeFailingEngine(const std::filesystem::path& dir, int status) {
+    const auto path = dir / "failing-engine";
+    std::ofstream(path) << "#!/bin/sh\necho run >> \"$(dirname \"$0\")/runs\"\nexit " << status << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+TEST(Speech, AFailingEngineIsSaidOnceAndNotRunAgain) {
+    testing::TempDir dir;
+    const auto failing = writeFailingEngine(dir.path(), 1).string();
+    const auto missing = (dir.path() / "no-such-engine").string();
+    const struct {
+        std::string program;
+        std::string note;
+        int runs;
+    } cases[] = {
+        {failing, "quor: speech: " + failing + " exited with status 1; sentences are not spoken\n", 1},
+        {missing, "quor: speech: " + missing + " cannot be started (No such file or directory); sentences are not spoken\n", 0},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir.path() / "runs");
+        std::FILE* notes = std::tmpfile();
+        ASSERT_NE(notes, nullptr);
+        Speech speech(SpeechMode::engine, notes, c.program);
+        for (const char* text : {"我", "拿", "苹果"}) speech.speak(text);
+        EXPECT_EQ(notesOf(notes), c.note);
+        std::ifstream runs(dir.path() / "runs");
+        const auto lines = std::count(std::istreambuf_iterator<char>(runs), std::istreambuf_iterator<char>(), '\n');
+        EXPECT_EQ(lines, c.runs);
+        std::fclose(notes);
+    }
+}
+
+TEST(Speech, AnEngineThatSucceedsAndSpeechOffSayNothing) {
+    testing::TempDir dir;
+    std::FILE* notes = std::tmpfile();
+    ASSERT_NE(notes, nullptr);
+    Speech working(SpeechMode::engine, notes, writeFailingEngine(dir.path(), 0).string());
+    working.speak("abc");
+    working.speak("def");
+    Speech off(SpeechMode::off, notes, (dir.path() / "no-such-engine").string());
     off.speak("abc");
+    EXPECT_EQ(notesOf(notes), "");
     EXPECT_TRUE(off.recorded().empty());
+    std::fclose(notes);
 }
 
 TEST(Speech, RecordingKeepsTheTextCutToItsLimitOnAWholeCharacter) {

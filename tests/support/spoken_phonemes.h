@@ -1,0 +1,71 @@
+// What the installed espeak-ng makes of a text with the speech layer's own command line:
+// its phoneme transcription (-q -x), where a switch into another language shows as a
+// language name in brackets, e.g. "(en)".
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "platform/speech.h"
+
+extern char** environ;
+
+namespace quor::testing {
+
+// The phonemes of a GBK text; nullopt where espeak-ng is not installed.
+inline std::optional<std::string> spokenPhonemes(const std::string& gbk) {
+    auto command = platform::speechCommand("espeak-ng", platform::gbkToUtf8(gbk));
+    command.insert(command.begin() + 1, {"-q", "-x"});
+    std::vector<char*> argv;
+    for (auto& a : command) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string phonemes;
+    char buffer[4096];
+    for (ssize_t n; started == 0 && (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0) phonemes.append(buffer, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    }
+    close(out[0]);
+    if (started != 0) return std::nullopt;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "espeak-ng failed on " << platform::gbkToUtf8(gbk);
+    return phonemes;
+}
+
+inline bool espeakInstalled() { return spokenPhonemes("a").has_value(); }
+
+// Every text is read as Mandarin: phonemes come out, and none in another language.
+inline void expectReadAsMandarin(const std::vector<std::string>& gbkTexts) {
+    ASSERT_FALSE(gbkTexts.empty());
+    for (const auto& gbk : gbkTexts) {
+        const auto phonemes = spokenPhonemes(gbk);
+        ASSERT_TRUE(phonemes.has_value());
+        EXPECT_NE(phonemes->find_first_not_of(" _|\n"), std::string::npos) << platform::gbkToUtf8(gbk);
+        EXPECT_EQ(phonemes->find('('), std::string::npos) << platform::gbkToUtf8(gbk) << " is read as " << *phonemes;
+    }
+}
+
+}  // namespace quor::testing
