@@ -56,8 +56,11 @@ else
     echo "== Release build of $commit in $out"
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    cmake -S "$src" -B "$out" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" > "$out.log"
-    cmake --build "$out" -j"${BENCH_JOBS:-3}" --target quor tube_bench >> "$out.log"
+    if ! { cmake -S "$src" -B "$out" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" &&
+           cmake --build "$out" -j"${BENCH_JOBS:-3}" --target quor tube_bench; } > "$out.log" 2>&1; then
+        tail -20 "$out.log" >&2
+        exit 1
+    fi
     quor=$out/quor
     [ -x "$out/tube_bench" ] && tube_bench=$out/tube_bench
 fi
