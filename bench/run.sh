@@ -1,50 +1,69 @@
 #!/usr/bin/env bash
-# Speed and memory of the scenes, rerunnable (not a timed test):
-#   - the median time of one scene step of the actor scenes, headless, delays off;
-#   - the peak memory after 100 and after 10,000 steps (it must not grow with them);
-#   - a text-only run (no scene reached) against `cat` of the same files;
-#   - the frames per second of the 3-D tube figure drawn by OSMesa headless.
+# The speed and memory goals of quor, measured on real runs of a Release build (not a test):
+#   1 a text-only run of the longest accepted input that reaches no scene, paired with `cat`
+#     of the same two files, and its peak memory;
+#   2 an acted run (504 scene steps) with its data directory on disk, paired with the same
+#     run on a tmpfs;
+#   3 the steps of the tube-figure scene, a tube frame, the morph body's 12,000-frame step and
+#     the peak memory of OpenGL runs;
+#   4 the time of one snapshot picture.
+# It prints one table: each goal, its target and the measured figure (median, min, max).
+#
+# Usage: bench/run.sh [--quick] [--runs N] [--rev REV | --binary QUOR]
+#   --quick       fewer runs, no morph body (about a minute)
+#   --runs N      pairs of text-only runs (the other measures take a share of N)
+#   --rev REV     build and measure that git revision (e.g. main, 1638fcf)
+#   --binary QUOR measure a given quor binary (the tube_bench frame is then left out)
+# Environment: BENCH_BUILD (build directory, outside the source tree; default
+# /tmp/quor-bench-build), BENCH_DISK (a disk directory, default /var/tmp), BENCH_TMPFS
+# (a tmpfs directory, default /dev/shm), BENCH_JOBS (build jobs, default 3).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j4 --target quor scene_bench tube_bench >/dev/null
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-echo "== scene steps (headless, delays off)"
-for steps in 100 10000; do
-    mkdir -p "$tmp/steps$steps"
-    build/scene_bench "$steps" "$tmp/steps$steps" 2>/dev/null
+bench=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$bench/.." && pwd)
+quick=() runs=() rev='' binary=''
+while [ $# -gt 0 ]; do
+    case $1 in
+    --quick) quick=(--quick) ;;
+    --runs) runs=(--runs "$2"); shift ;;
+    --rev) rev=$2; shift ;;
+    --binary) binary=$2; shift ;;
+    *) echo "usage: bench/run.sh [--quick] [--runs N] [--rev REV | --binary QUOR]" >&2; exit 2 ;;
+    esac
+    shift
 done
 
-echo "== a text-only run against cat of the same files"
-example=bench/text-only  # three judged sentences whose scenes are not built: no scene draws
-data=$tmp/d
-mkdir -p "$data" "$tmp/work"
-bash scripts/stage-example.sh "$example" "$data"
-runs=50
-quor_time() {
-    local start end
-    start=$(date +%s%N)
-    for _ in $(seq $runs); do
-        printf 2 > "$data/应答信号d.txt"
-        (cd "$tmp/work" && QUOR_DATA_DIR="$data" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-            "$OLDPWD/build/quor" > /dev/null)
-    done
-    end=$(date +%s%N)
-    echo $(( (end - start) / runs / 1000 ))
-}
-cat_time() {
-    local start end
-    start=$(date +%s%N)
-    for _ in $(seq $runs); do cat "$data/标注d.txt" "$data/标注参数d.txt" > /dev/null; done
-    end=$(date +%s%N)
-    echo $(( (end - start) / runs / 1000 ))
-}
-q=$(quor_time)
-c=$(cat_time)
-echo "quor ${q} us per run, cat ${c} us per run, ratio $(python3 -c "print(round($q / $c, 1))")"
+build_root=${BENCH_BUILD:-/tmp/quor-bench-build}
+mkdir -p "$build_root"
+build_root=$(cd "$build_root" && pwd)
+case $build_root/ in "$repo"/*) echo "BENCH_BUILD must lie outside the source tree" >&2; exit 2 ;; esac
 
-echo "== the 3-D tube figure (OSMesa, headless)"
-mkdir -p "$tmp/tube"
-build/tube_bench 300 "$tmp/tube" 2>/dev/null
+tube_bench=''
+if [ -n "$binary" ]; then
+    quor=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
+    echo "== quor: $quor"
+else
+    if [ -n "$rev" ]; then
+        commit=$(git -C "$repo" rev-parse --short "$rev^{commit}")
+        src=$build_root/src-$commit
+        rm -rf "$src" && mkdir -p "$src"
+        git -C "$repo" archive "$commit" | tar -x -C "$src"
+        out=$build_root/build-$commit
+    else
+        commit="$(git -C "$repo" rev-parse --short HEAD) (worktree $repo)"
+        src=$repo
+        out=$build_root/build-worktree
+    fi
+    echo "== Release build of $commit in $out"
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    if ! { cmake -S "$src" -B "$out" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" &&
+           cmake --build "$out" -j"${BENCH_JOBS:-3}" --target quor tube_bench; } > "$out.log" 2>&1; then
+        tail -20 "$out.log" >&2
+        exit 1
+    fi
+    quor=$out/quor
+    [ -x "$out/tube_bench" ] && tube_bench=$out/tube_bench
+fi
+
+python3 "$bench/measure.py" --quor "$quor" --tube-bench "$tube_bench" --inputs "$bench/inputs" \
+    "${quick[@]}" "${runs[@]}"

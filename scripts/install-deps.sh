@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   googletest libgtest-dev
-  libfreetype-dev libfontconfig1-dev fonts-wqy-zenhei libstb-dev
+  libfreetype-dev libfontconfig1-dev fonts-wqy-zenhei libstb-dev libpng-dev
   libsdl2-dev libx11-dev xvfb imagemagick
   libosmesa6-dev libglu1-mesa-dev espeak-ng
   "$@"

@@ -45,6 +45,7 @@ int openFlags(OpenMode mode) {
     case OpenMode::createTruncate: return O_WRONLY | O_CREAT;  // truncated once known to be regular
     case OpenMode::append: return O_WRONLY | O_CREAT | O_APPEND;
     case OpenMode::readWrite: return O_RDWR;
+    case OpenMode::createInPlace: return O_WRONLY | O_CREAT;
     }
     return O_RDONLY;
 }
@@ -55,6 +56,7 @@ const char* streamMode(OpenMode mode) {
     case OpenMode::createTruncate: return "wb";
     case OpenMode::append: return "ab";
     case OpenMode::readWrite: return "r+b";
+    case OpenMode::createInPlace: return "wb";  // fdopen never truncates
     }
     return "rb";
 }
@@ -109,6 +111,14 @@ bool File::rewind() { return f_ && std::fseek(f_, 0, SEEK_SET) == 0; }
 
 bool File::write(std::string_view bytes) {
     return f_ && std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size();
+}
+
+bool File::overwrite(std::string_view bytes) {
+    struct stat info {};
+    if (!f_ || ::fstat(::fileno(f_), &info) != 0 || info.st_nlink == 0) return false;
+    if (!rewind() || !write(bytes) || std::fflush(f_) != 0) return false;
+    const auto length = static_cast<off_t>(bytes.size());
+    return info.st_size <= length || ::ftruncate(::fileno(f_), length) == 0;
 }
 
 bool File::seekToTail(std::size_t maxBytes) {

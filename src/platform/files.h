@@ -13,7 +13,8 @@
 
 namespace quor::platform {
 
-enum class OpenMode { readOnly, createTruncate, append, readWrite };
+// createInPlace: created when missing, never truncated on opening (see File::overwrite).
+enum class OpenMode { readOnly, createTruncate, append, readWrite, createInPlace };
 
 // Why a file did not open.
 enum class OpenFailure { none, refusedName, missing, symbolicLink, directory, notRegularFile, denied, other };
@@ -42,6 +43,11 @@ public:
     std::optional<std::string> readLine(std::size_t maxBytes);
     bool rewind();
     bool write(std::string_view bytes);
+    // Makes the bytes the whole file without truncating it first: writes them over its start
+    // and shortens it only when it was longer. False when that fails, or when the file no
+    // longer has a name (removed or replaced since it was opened), so that the caller opens
+    // the name again.
+    bool overwrite(std::string_view bytes);
     // Moves to the last `maxBytes` bytes of the file (its start for a shorter one).
     bool seekToTail(std::size_t maxBytes);
     // Pushes what was written to the disk; false when that fails.

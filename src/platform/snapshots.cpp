@@ -1,15 +1,25 @@
 #include "platform/snapshots.h"
 
-#include <stb_image_write.h>
+#include <png.h>
 
 #include <cstdio>
 
 namespace quor::platform {
 
+// Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
+// strongest compression took up to a second a picture; this takes a tenth of that.
 bool writePng(const Surface& surface, const std::filesystem::path& path) {
     if (surface.width() == 0 || surface.height() == 0) return false;
-    return stbi_write_png(path.c_str(), surface.width(), surface.height(), 3, surface.rgb().data(),
-                          surface.width() * 3) != 0;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(surface.width());
+    image.height = static_cast<png_uint_32>(surface.height());
+    image.format = PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, surface.rgb().data(), surface.width() * 3,
+                                                 nullptr) != 0;
+    png_image_free(&image);
+    return written;
 }
 
 std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {

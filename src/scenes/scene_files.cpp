@@ -36,9 +36,13 @@ void readPositionFile(const platform::FileSystem& files, platform::Console& cons
     parsePositionText(std::string_view(buffer.data(), ::strnlen(buffer.data(), buffer.size())), file);
 }
 
-void writeSyncFile(const platform::FileSystem& files, platform::Console& console, int value) {
-    if (!files.write(speechSyncPath, std::to_string(value), platform::OpenMode::createTruncate))
-        console.write(sceneFileFailure);
+void writeSyncFile(const platform::FileSystem& files, platform::Console& console, platform::File& held, int value) {
+    const std::string text = std::to_string(value);
+    if (held.isOpen() && held.overwrite(text)) return;
+    held = files.open(speechSyncPath, platform::OpenMode::createInPlace);
+    if (held.isOpen() && held.overwrite(text)) return;
+    held.close();
+    console.write(sceneFileFailure);
 }
 
 }  // namespace quor::scenes

@@ -33,7 +33,9 @@ void parsePositionText(std::string_view text, PositionFileState& file);
 void readPositionFile(const platform::FileSystem& files, platform::Console& console, std::string_view path,
                       PositionFileState& file);
 
-// The value in decimal, with no line end.
-void writeSyncFile(const platform::FileSystem& files, platform::Console& console, int value);
+// Makes the sync file hold the value in decimal, with no line end. The file stays open in
+// `held` and is rewritten in place: truncating and reopening it on every step costs a
+// disk far more than the step itself. A file that was removed or replaced is opened anew.
+void writeSyncFile(const platform::FileSystem& files, platform::Console& console, platform::File& held, int value);
 
 }  // namespace quor::scenes

@@ -52,7 +52,7 @@ void readPosition(World& world, const SceneDescription& desc) {
     ScreenPoint p{file.values[pair], file.values[pair + 1]};
     if (p == ScreenPoint{}) p = desc.fallback;
     setSpot(world, desc.position, p);
-    writeSyncFile(os.files, os.console, world.intake.book.sentenceIndex + desc.syncOffset);
+    writeSyncFile(os.files, os.console, s.syncFile, world.intake.book.sentenceIndex + desc.syncOffset);
 }
 
 // The scene's key as the second or third subject word plays from that actor's cursor and

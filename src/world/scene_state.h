@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "platform/device_context.h"
+#include "platform/files.h"
 #include "world/nature_answer_state.h"
 #include "world/scene_calls.h"
 #include "world/screen_point.h"
@@ -88,6 +89,7 @@ struct ObjectSceneState {
 
 struct SceneState {
     PositionFileState subjectFile, objectFile;
+    platform::File syncFile;  // open from the first step on, rewritten in place by every step
 
     // Positions in use, from the subject file; the actors' object targets, from the object file.
     ScreenPoint subjectPos, actor2Pos, actor3Pos;

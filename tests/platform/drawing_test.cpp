@@ -222,6 +222,27 @@ TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
     stbi_image_free(px);
 }
 
+// The fast compression stays lossless: a whole scene surface, flat colour with a band of
+// pixels that all differ, reads back pixel for pixel.
+TEST(Snapshots, APictureReadsBackWithEveryPixelOfTheSurface) {
+    quor::testing::TempDir dir;
+    Surface s(sceneWidth, sceneHeight, {0xFFFFFF});
+    for (int y = 100; y < 400; ++y)
+        for (int x = 0; x < sceneWidth; ++x)
+            s.setPixel(x, y, {static_cast<std::uint32_t>((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFFu});
+    s.setPixel(sceneWidth - 1, sceneHeight - 1, {0x123456});
+    const auto path = dir.path() / "s.png";
+    ASSERT_TRUE(writePng(s, path));
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, sceneWidth);
+    EXPECT_EQ(h, sceneHeight);
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(std::equal(s.rgb().begin(), s.rgb().end(), px));
+    stbi_image_free(px);
+}
+
 TEST(Snapshots, EverySceneStepShownWritesTheSceneSurface) {
     quor::testing::TempDir dir;
     Settings settings = Settings::forTests(dir.data(), dir.work());

@@ -74,7 +74,8 @@ TEST(Files, OnlyRegularFilesOpenAndNoLinkIsFollowed) {
         {"d:\\..\\outside.txt", OpenFailure::refusedName},
     };
     for (const auto& c : cases) {
-        for (const auto mode : {OpenMode::readOnly, OpenMode::createTruncate, OpenMode::append, OpenMode::readWrite}) {
+        for (const auto mode : {OpenMode::readOnly, OpenMode::createTruncate, OpenMode::append, OpenMode::readWrite,
+                                OpenMode::createInPlace}) {
             if (c.failure == OpenFailure::missing && mode != OpenMode::readOnly && mode != OpenMode::readWrite) continue;
             const File f = files.open(c.name, mode);
             EXPECT_FALSE(f.isOpen()) << c.name;
@@ -121,6 +122,25 @@ TEST(Files, AnEmptyFileStillOpensAndCreatingTruncatesOnlyWhatItOpened) {
     EXPECT_EQ(contentOf(dir.data() / "a.txt"), "0");
     EXPECT_TRUE(files.write("d:\\sub.txt", "", OpenMode::createTruncate));
     EXPECT_EQ(files.readUpTo("d:\\sub.txt", 10).value(), "");
+}
+
+// A file rewritten in place holds exactly the newest bytes, whether they are longer or
+// shorter than the last, and is never truncated on opening.
+TEST(Files, OverwriteMakesTheBytesTheWholeFileWithoutReopeningIt) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    std::ofstream(dir.data() / "a.txt") << "an older and longer text";
+    File f = files.open("d:\\a.txt", OpenMode::createInPlace);
+    ASSERT_TRUE(f.isOpen());
+    EXPECT_EQ(contentOf(dir.data() / "a.txt"), "an older and longer text");
+    for (const char* bytes : {"12", "12345", "9", "", "678", "-1000", "0"}) {
+        ASSERT_TRUE(f.overwrite(bytes)) << bytes;
+        EXPECT_EQ(contentOf(dir.data() / "a.txt"), bytes);
+    }
+    // Once the name no longer leads to the open file, it says so instead of writing unseen.
+    std::filesystem::remove(dir.data() / "a.txt");
+    EXPECT_FALSE(f.overwrite("5"));
+    EXPECT_FALSE(files.exists("d:\\a.txt"));
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "scenes/scene_step.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "scenes/actor_scenes.h"
 #include "scenes/poses.h"
+#include "scenes/scene_files.h"
 #include "scene_fixture.h"
 
 namespace quor::scenes {
@@ -118,6 +122,53 @@ TEST(SceneStep, TheSyncFileHoldsTheSentenceIndexPlusTheActor) {
     sceneItDrink(drink.world);
     EXPECT_FALSE(drink.sync().has_value());
     EXPECT_EQ(drink.log(), "");
+}
+
+// Steps of one run rewrite the one file in place; after each its bytes are exactly the
+// newest value, a shorter one leaving nothing of the longer before it.
+TEST(SceneStep, TheSyncFileIsRewrittenInPlaceStepAfterStep) {
+    SceneFixture f;
+    f.subjectFile("1000,700,");
+    const auto path = f.t.dir.data() / "\xe8\xaf\xad\xe9\x9f\xb3\xe5\x90\x8c\xe6\xad\xa5" "d.txt";
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    struct Step {
+        void (*scene)(World&);
+        int sentenceIndex;
+        const char* bytes;
+    } const steps[] = {
+        {sceneSheActor1, 9, "10"}, {sceneSeenSubject, 0, "0"}, {sceneIActor3, 97, "100"},
+        {sceneHeActor1, 3, "4"},   {sceneIActor2, 1, "3"},
+    };
+    ino_t first = 0;
+    for (const auto& s : steps) {
+        f.world.intake.book.sentenceIndex = s.sentenceIndex;
+        s.scene(f.world);
+        EXPECT_EQ(f.sync(), s.bytes);
+        if (first == 0) first = inode();
+        EXPECT_EQ(inode(), first) << s.bytes;
+    }
+    EXPECT_EQ(f.log(), "");
+
+    // Removed between steps, the file is created again; a link put in its place is not
+    // followed, the step says the file failed, and the next step tries again.
+    std::filesystem::remove(path);
+    writeSyncFile(f.t.os.files, f.t.os.console, f.scene.syncFile, 1234);
+    EXPECT_EQ(f.sync(), "1234");
+    const auto outside = f.t.dir.path() / "outside.txt";
+    std::ofstream(outside) << "precious";
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(outside, path);
+    writeSyncFile(f.t.os.files, f.t.os.console, f.scene.syncFile, 5);
+    EXPECT_EQ(f.log(), sceneFileFailure);
+    std::filesystem::remove(path);
+    writeSyncFile(f.t.os.files, f.t.os.console, f.scene.syncFile, 5);
+    EXPECT_EQ(f.sync(), "5");
+    EXPECT_EQ(f.log(), sceneFileFailure);
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
 }
 
 TEST(SceneStep, AHeldSceneDrawsItsAnswerFigureOnlyWhileTheFlagIsOne) {

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Measures quor's speed and memory goals on real runs and prints one table.
+
+bench/run.sh builds quor and calls this; see there. Every timed command, quor or cat,
+goes through the same `timed` call (one fork and exec, output to /dev/null), the two
+in pairs with alternating order. Each quor run starts from freshly staged directories,
+so that the sentence libraries never grow between runs.
+"""
+import argparse
+import os
+import pathlib
+import re
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+QUIET = dict(QUOR_HEADLESS="1", QUOR_SPEECH="off", QUOR_DELAY_SCALE="0")
+TAGGED, COUNTS, SIGNAL = "标注d.txt", "标注参数d.txt", "应答信号d.txt"
+SUBJECT_POSITION = "图形主位置d.txt"
+MORPH_FRAMES = 12000
+
+
+class Stage:
+    """An input staged as the tagging process would, in a data and a working directory."""
+
+    def __init__(self, base, name, input_dir):
+        self.root = pathlib.Path(tempfile.mkdtemp(prefix=f"quor-bench-{name}-", dir=base))
+        self.data, self.work = self.root / "d", self.root / "work"
+        self.tagged = (input_dir / "tagged.txt").read_text(encoding="utf-8").rstrip("\n").encode("gbk")
+        self.counts = (input_dir / "counts.txt").read_bytes().rstrip(b"\n")
+        self.reset()
+
+    def reset(self):
+        for d in (self.data, self.work):
+            shutil.rmtree(d, ignore_errors=True)
+            d.mkdir()
+        (self.data / TAGGED).write_bytes(self.tagged)
+        (self.data / COUNTS).write_bytes(self.counts)
+        (self.data / SIGNAL).write_bytes(b"2")
+
+    def env(self, **more):
+        return dict(os.environ, **QUIET, QUOR_DATA_DIR=str(self.data), **more)
+
+    def cat_command(self):
+        return ["cat", str(self.data / TAGGED), str(self.data / COUNTS)]
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def timed(command, cwd, env):
+    start = time.perf_counter_ns()
+    done = subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seconds = (time.perf_counter_ns() - start) / 1e9
+    if done.returncode != 0:
+        raise SystemExit(f"{command[0]} exited with {done.returncode} in {cwd}")
+    return seconds
+
+
+def run_quor(quor, stage, **env):
+    stage.reset()
+    return timed([quor], stage.work, stage.env(**env))
+
+
+def spread(values, unit=1.0, digits=1):
+    f = lambda v: f"{v * unit:.{digits}f}"
+    return f"median {f(statistics.median(values))} (min {f(min(values))}, max {f(max(values))})"
+
+
+def peak_rss_mib(quor, stage):
+    """Peak resident memory of one run, as /usr/bin/time -v reports it."""
+    stage.reset()
+    report = stage.root / "time-v.txt"
+    done = subprocess.run(["/usr/bin/time", "-v", "-o", str(report), quor], cwd=stage.work, env=stage.env(),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if done.returncode != 0:
+        raise SystemExit(f"quor exited with {done.returncode} under /usr/bin/time -v")
+    kib = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report.read_text())
+    return int(kib.group(1)) / 1024
+
+
+def pictures_written(quor, stage):
+    pictures = stage.root / "pictures"
+    shutil.rmtree(pictures, ignore_errors=True)
+    run_quor(quor, stage, QUOR_SNAPSHOTS=str(pictures))
+    return len(list(pictures.glob("*.png"))) if pictures.exists() else 0
+
+
+def step_times(quor, stage):
+    """The seconds of each scene step of a run whose scenes all read the subject position
+    file first: the gaps between those opens, the last one closed by the exit. strace
+    stops the run only at the opens (seccomp filter), so the frames run at full speed."""
+    stage.reset()
+    trace = stage.root / "strace.txt"
+    done = subprocess.run(["strace", "-f", "--seccomp-bpf", "-qq", "-xx", "-ttt", "-e", "trace=openat,exit_group",
+                           "-o", str(trace), quor], cwd=stage.work, env=stage.env(),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if done.returncode != 0:
+        raise SystemExit(f"quor exited with {done.returncode} under strace")
+    name = "".join(f"\\x{b:02x}" for b in SUBJECT_POSITION.encode("utf-8"))
+    marks, end = [], None
+    for line in trace.read_text(errors="replace").splitlines():
+        fields = line.split(None, 2)
+        if len(fields) < 3:
+            continue
+        if "openat(" in fields[2] and name in fields[2]:
+            marks.append(float(fields[1]))
+        elif fields[2].startswith("exit_group("):
+            end = float(fields[1])
+    if end is not None:
+        marks.append(end)
+    return [b - a for a, b in zip(marks, marks[1:])]
+
+
+def paired(first, second, runs):
+    """Runs the two in pairs, the order alternating; their times and the per-pair ratios."""
+    a, b = [], []
+    for i in range(runs):
+        if i % 2 == 0:
+            a.append(first())
+            b.append(second())
+        else:
+            b.append(second())
+            a.append(first())
+    return a, b, [x / y for x, y in zip(a, b)]
+
+
+def filesystem(path):
+    return subprocess.run(["stat", "-f", "-c", "%T", str(path)], capture_output=True, text=True).stdout.strip()
+
+
+def tube_bench_frame(tube_bench, scratch):
+    if not tube_bench:
+        return None
+    out = subprocess.run([tube_bench, "300", str(scratch)], capture_output=True, text=True).stdout
+    found = re.search(r"median ([\d.]+) ms per frame", out)
+    return float(found.group(1)) if found else None
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--quor", required=True)
+    p.add_argument("--tube-bench", default="")
+    p.add_argument("--inputs", required=True, type=pathlib.Path)
+    p.add_argument("--quick", action="store_true")
+    p.add_argument("--runs", type=int, default=0, help="pairs of the text-only run (others scale from it)")
+    p.add_argument("--disk", default=os.environ.get("BENCH_DISK", "/var/tmp"))
+    p.add_argument("--memory", default=os.environ.get("BENCH_TMPFS", "/dev/shm"))
+    args = p.parse_args()
+    quor = os.path.abspath(args.quor)
+    runs = args.runs or (20 if args.quick else 60)
+    acted_runs = max(3, runs // 4)
+    gl_runs = max(2, runs // 12)
+    snapshot_runs = max(1, runs // 20)
+
+    stages = []
+    stage = lambda base, name: stages.append(Stage(base, name, args.inputs / name)) or stages[-1]
+    rows = []
+    try:
+        text = stage(args.disk, "text-only")
+        pictures = pictures_written(quor, text)
+        if pictures:
+            raise SystemExit(f"the text-only input wrote {pictures} scene pictures: it reaches a scene")
+        q, c, ratio = paired(lambda: run_quor(quor, text), lambda: timed(text.cat_command(), text.work, text.env()), runs)
+        rows.append(("1 start-up: text-only run vs cat", "<= 3x",
+                     f"{statistics.median(ratio):.1f}x; ratio {spread(ratio)}; quor ms {spread(q, 1e3)}, "
+                     f"cat ms {spread(c, 1e3)}; {runs} pairs, {len(text.tagged)} bytes"))
+        rows.append(("1 text-only run, peak RSS", "<= 20 MB", f"{peak_rss_mib(quor, text):.1f} MiB"))
+
+        on_disk, in_memory = stage(args.disk, "acted"), stage(args.memory, "acted")
+        d, m, ratio = paired(lambda: run_quor(quor, on_disk), lambda: run_quor(quor, in_memory), acted_runs)
+        rows.append(("2 acted run, data on disk vs tmpfs", "<= 1.5x",
+                     f"{statistics.median(d) / statistics.median(m):.1f}x; ratio {spread(ratio)}; "
+                     f"disk ({filesystem(on_disk.root)}) s {spread(d, 1, 3)}, tmpfs ({filesystem(in_memory.root)}) "
+                     f"s {spread(m, 1, 3)}; {acted_runs} pairs, 504 steps"))
+
+        gl = stage(args.disk, "opengl")
+        steps = [s for _ in range(gl_runs) for s in step_times(quor, gl)]
+        rows.append(("3 OpenGL step (tube figure)", "<= 3 ms",
+                     f"{statistics.median(steps) * 1e3:.1f} ms; {spread(steps, 1e3)}; {len(steps)} steps of {gl_runs} runs"))
+        rss = [peak_rss_mib(quor, gl)]
+
+        frame = tube_bench_frame(args.tube_bench, gl.root)
+        morph_note = "skipped (quick)"
+        if not args.quick:
+            morph = stage(args.disk, "morph")
+            longest = max(step_times(quor, morph))
+            morph_note = f"{longest:.1f} s ({longest / MORPH_FRAMES * 1e3:.2f} ms a frame)"
+            rss.append(peak_rss_mib(quor, morph))
+            rows.append(("3 tube frame", "<= 2 ms",
+                         (f"{frame:.2f} ms median (tube_bench); " if frame is not None else "")
+                         + f"{longest / MORPH_FRAMES * 1e3:.2f} ms (morph step / {MORPH_FRAMES})"))
+        else:
+            rows.append(("3 tube frame", "<= 2 ms",
+                         f"{frame:.2f} ms median (tube_bench)" if frame is not None else "n/a (quick, no tube_bench)"))
+        rows.append(("3 morph body, code-33 step", "<= 15 s", morph_note))
+        rows.append(("3 OpenGL run, peak RSS", "<= 100 MB",
+                     f"{max(rss):.1f} MiB" + ("" if args.quick else f" (tube {rss[0]:.1f}, morph {rss[1]:.1f})")))
+
+        shots = stage(args.disk, "snapshots")
+        count = pictures_written(quor, shots)
+        pictures_dir = str(shots.root / "pictures")
+        with_pictures, without, _ = paired(lambda: run_quor(quor, shots, QUOR_SNAPSHOTS=pictures_dir),
+                                           lambda: run_quor(quor, shots), snapshot_runs)
+        each = [(a - b) / count for a, b in zip(with_pictures, without)]
+        rows.append(("4 snapshot (3280x1858 PNG)", "<= 100 ms",
+                     f"{statistics.median(each) * 1e3:.0f} ms; {spread(each, 1e3, 0)}; "
+                     f"{count} pictures a run, {snapshot_runs} pairs"))
+    finally:
+        for s in stages:
+            s.remove()
+
+    width = max(len(r[0]) for r in rows)
+    print(f"{'goal':<{width}}  {'target':<10}  figure")
+    for goal, target, figure in rows:
+        print(f"{goal:<{width}}  {target:<10}  {figure}")
+
+
+if __name__ == "__main__":
+    main()
