@@ -163,6 +163,13 @@ DeviceContext& WindowSystem::attachSceneSurface(WindowId id) {
     return *sceneDc_;
 }
 
+void WindowSystem::minimise(WindowId id) {
+    Window* w = find(id);
+    if (!w || w->record.destroyed) return;
+    w->record.minimised = true;
+    display_->windowChanged(id, w->record);
+}
+
 void WindowSystem::showScene() {
     if (sceneWindow_ && sceneSurface_) display_->showPixels(*sceneWindow_, *sceneSurface_);
 }

@@ -58,6 +58,7 @@ struct WindowRecord {
     bool visible = false;
     bool destroyed = false;
     bool onSceneSurface = false;  // draws on the scene surface
+    bool minimised = false;       // shown only as an icon until a later window shows again
 };
 
 struct InputEvent {
@@ -138,6 +139,9 @@ public:
     Surface* sceneSurface() { return sceneSurface_.get(); }
     // Shows the scene surface as it is now.
     void showScene();
+    // Minimises the window (the display shows it as an icon only); a scene window stays so
+    // until the next scene window opens, which is shown again. Headless it is only recorded.
+    void minimise(WindowId id);
 
     // The window's own device context (the scene one for the newest scene window); nullptr
     // for an unknown window or an older scene window.

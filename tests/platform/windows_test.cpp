@@ -186,6 +186,43 @@ TEST(Windows, EverySceneWindowOpensBlank) {
     }
 }
 
+// A minimised scene window stays minimised until the next scene window, which is shown.
+TEST(Windows, AMinimisedSceneWindowIsRecordedAndTheNextOneShows) {
+    auto display = std::make_unique<ShowingDisplay>();
+    ShowingDisplay& seen = *display;
+    WindowSystem windows(std::move(display));
+    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    const auto open = [&] {
+        WindowRecord r{"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight};
+        const WindowId id = *windows.createWindow(r);
+        windows.attachSceneSurface(id);
+        r = windows.record(id);
+        r.visible = true;
+        windows.setRecord(id, r);
+        return id;
+    };
+    const WindowId first = open();
+    EXPECT_FALSE(windows.record(first).minimised);
+    windows.minimise(first);
+    EXPECT_TRUE(windows.record(first).minimised);
+    EXPECT_EQ(seen.changes.back().first, first);
+    EXPECT_TRUE(seen.changes.back().second.minimised);
+
+    const WindowId second = open();
+    EXPECT_FALSE(windows.record(second).minimised);
+    EXPECT_EQ(seen.changes.back().first, second);
+    EXPECT_TRUE(seen.changes.back().second.visible);
+    EXPECT_FALSE(seen.changes.back().second.minimised);
+
+    // Headless the request is kept on the record all the same.
+    WindowSystem headless(nullptr);
+    ASSERT_TRUE(headless.registerClass({"c", 0, 0, nullptr}));
+    const WindowId id = *headless.createWindow({"c", "t", 0, 0, 40, 30});
+    headless.minimise(id);
+    EXPECT_TRUE(headless.record(id).minimised);
+    headless.minimise(99);  // an unknown window: nothing
+}
+
 TEST(Windows, PaintingErasesWithTheClassBrushWhenAskedAndShowsTheResult) {
     auto display = std::make_unique<ShowingDisplay>();
     ShowingDisplay& seen = *display;
