@@ -1,6 +1,6 @@
 // The introduction (简介, an object): small spheres near the object or the tube figure's
 // hand, apples at the object, or the introduction document shown line by line in the
-// scene window and then opened with the shell.
+// scene window and then opened with the shell, the scene window minimised.
 #include <algorithm>
 #include <string>
 
@@ -119,6 +119,7 @@ void showDocument(World& world, SceneContext& ctx) {
     if (!line.empty() || cut) drawLine();
     busyWait(world, 2'880'000'000LL);
     world.os.shell.open(documentName);
+    minimiseSceneWindow(world);
 }
 
 constexpr CodeRow introductionCodes[] = {

@@ -1,5 +1,5 @@
-// Music (音乐, a subject): the scene tells the user that music is about to play and asks
-// the shell to open the music file with its player.
+// Music (音乐, a subject): the scene tells the user that music is about to play, asks the
+// shell to open the music file with its player and minimises the scene window.
 #include "drawing/gl_pick.h"
 #include "gl/scene_actions.h"
 #include "gl/media_scenes.h"
@@ -19,11 +19,13 @@ constexpr std::string_view musicFailed = "===打开文件失败！999===";
 void announceAndPlay(World& world, SceneContext& ctx) {
     ctx.dc.textOut(30, 60, musicPrompt);
     world.os.shell.open(musicFile);
+    minimiseSceneWindow(world);
 }
 
 void playAfterFailure(World& world, SceneContext&) {
     world.os.console.write(musicFailed);
     world.os.shell.open(musicFile);
+    minimiseSceneWindow(world);
 }
 
 constexpr CodeRow musicCodes[] = {{0, announceAndPlay}, {9}, {10}, {33, playAfterFailure}};

@@ -57,4 +57,10 @@ void printHandLine(World& world) {
 
 void busyWait(World& world, long long passes) { world.os.gl->pace(passes); }
 
+void minimiseSceneWindow(World& world) {
+    platform::WindowSystem& windows = world.os.windows;
+    windows.showScene();
+    if (const auto id = windows.sceneWindow()) windows.minimise(*id);
+}
+
 }  // namespace quor::gl

@@ -32,4 +32,7 @@ void printHandLine(World& world);
 // The scenes' counted busy wait: it shows the frame and waits where someone can see it.
 void busyWait(World& world, long long passes);
 
+// After a file was handed to the shell: the scene window is shown as it is and minimised.
+void minimiseSceneWindow(World& world);
+
 }  // namespace quor::gl

@@ -33,7 +33,10 @@ void DeviceContext::moveTo(int x, int y) {
 }
 
 void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
-    std::uint8_t* pixels = surface_->rgb().data();
+    if (spans.empty()) return;
+    PixelRect bounds;
+    for (const Span& s : spans) bounds.add({s.x0, s.y, s.x1 + 1, s.y + 1});
+    std::uint8_t* pixels = surface_->drawRgb(bounds).data();
     const std::uint8_t r = colour.red(), g = colour.green(), b = colour.blue();
     const bool xorPen = rop_ == RasterOp::xorPen;
     for (const Span& s : spans) {

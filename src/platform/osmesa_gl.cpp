@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -142,9 +143,12 @@ public:
         if (!live() || !surface) return;
         glFinish();
         // Outside what this frame and the one before drew, the picture is the clear
-        // colour the surface already shows; only the first frame copies everything.
+        // colour the surface already shows; the first frame on a scene window (which
+        // opened blank) copies everything.
         Region copy = drawn_;
         copy.add(previous_);
+        if (windows_.sceneWindow() != copiedTo_) fullCopyDue_ = true;
+        copiedTo_ = windows_.sceneWindow();
         if (fullCopyDue_) copy = {0, 0, width_, height_};
         fullCopyDue_ = false;
         previous_ = drawn_;
@@ -208,8 +212,8 @@ private:
     // GL rows run bottom-up, the surface's top-down.
     void copyRegion(Surface& surface, const Region& r) {
         const int w = std::min(width_, surface.width()), h = std::min(height_, surface.height());
-        const auto out = surface.rgb();
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, w);
+        const auto out = surface.drawRgb({x0, surface.height() - std::min(r.y1, h), x1, surface.height() - std::max(r.y0, 0)});
         for (int y = std::max(r.y0, 0); y < std::min(r.y1, h); ++y) {
             const std::uint8_t* src = buffer_.data() + (static_cast<std::size_t>(y) * width_ + x0) * 4;
             std::uint8_t* dst = out.data() + surface.offset(x0, surface.height() - 1 - y);
@@ -229,6 +233,7 @@ private:
     bool clearedAll_ = false;  // cleared whole with the clear values in force
     double clearDepth_ = 1;
     bool fullCopyDue_ = true;
+    std::optional<WindowId> copiedTo_;  // the scene window the last frame was copied to
     std::array<float, 4> clearColour_{};
 };
 

@@ -36,11 +36,19 @@ public:
             return;
         }
         if (it == shown_.end()) it = shown_.emplace(key, open(record)).first;
-        if (!it->second.window) return;
-        SDL_SetWindowTitle(it->second.window, record.title.c_str());
-        SDL_ShowWindow(it->second.window);
-        // A new scene window opens over the ones before it.
-        if (record.onSceneSurface) SDL_RaiseWindow(it->second.window);
+        SDL_Window* window = it->second.window;
+        if (!window) return;
+        if (record.minimised) {
+            SDL_MinimizeWindow(window);
+            return;
+        }
+        SDL_SetWindowTitle(window, record.title.c_str());
+        SDL_ShowWindow(window);
+        // A new scene window opens over the ones before it, also after one was minimised.
+        if (record.onSceneSurface) {
+            if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+            SDL_RaiseWindow(window);
+        }
     }
 
     void showPixels(WindowId id, const Surface& surface) override {

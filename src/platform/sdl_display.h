@@ -1,5 +1,5 @@
 // The display with SDL2: shows the windows that have pixels (the main window and the
-// shared scene surface, as one window however many scene windows were opened), scaled
+// scene surface, as one window however many scene windows were opened), scaled
 // to fit the screen, and brings typed characters and closed windows back.
 #pragma once
 #include <memory>

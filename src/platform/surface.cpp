@@ -1,13 +1,23 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quor::platform {
 
+void PixelRect::add(const PixelRect& r) {
+    if (r.empty()) return;
+    if (empty()) {
+        *this = r;
+        return;
+    }
+    x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
+}
+
 Surface::Surface(int width, int height, Colorref fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_ * 3) {
-    if (fill.value != 0) this->fill(fill);
+      pixels_(static_cast<std::size_t>(width_) * height_ * 3), blank_(fill) {
+    if (fill.value != 0) fillRect({0, 0, width_, height_}, fill);
 }
 
 Colorref Surface::pixel(int x, int y) const {
@@ -18,6 +28,7 @@ Colorref Surface::pixel(int x, int y) const {
 
 void Surface::setPixel(int x, int y, Colorref c) {
     if (!contains(x, y)) return;
+    drawn_.add({x, y, x + 1, y + 1});
     const std::size_t i = offset(x, y);
     pixels_[i] = c.red();
     pixels_[i + 1] = c.green();
@@ -25,10 +36,38 @@ void Surface::setPixel(int x, int y, Colorref c) {
 }
 
 void Surface::fill(Colorref c) {
-    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
-        pixels_[i] = c.red();
-        pixels_[i + 1] = c.green();
-        pixels_[i + 2] = c.blue();
+    fillRect({0, 0, width_, height_}, c);
+    blank_ = c;
+    drawn_ = {};
+}
+
+void Surface::clear(Colorref c) {
+    if (c == blank_) {
+        fillRect(drawn_, c);
+        drawn_ = {};
+        return;
+    }
+    fill(c);
+}
+
+std::span<std::uint8_t> Surface::drawRgb(const PixelRect& region) {
+    drawn_.add({std::max(region.x0, 0), std::max(region.y0, 0), std::min(region.x1, width_),
+                std::min(region.y1, height_)});
+    return pixels_;
+}
+
+void Surface::fillRect(const PixelRect& r, Colorref c) {
+    const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width_);
+    if (x0 >= x1) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 3;
+    const bool grey = c.red() == c.green() && c.green() == c.blue();
+    for (int y = std::max(r.y0, 0); y < std::min(r.y1, height_); ++y) {
+        std::uint8_t* p = pixels_.data() + offset(x0, y);
+        if (grey) {
+            std::memset(p, c.red(), rowBytes);
+            continue;
+        }
+        for (std::uint8_t* const end = p + rowBytes; p < end; p += 3) p[0] = c.red(), p[1] = c.green(), p[2] = c.blue();
     }
 }
 

@@ -1,5 +1,6 @@
 // Pixels: a COLORREF colour value and a surface of RGB pixels that device contexts draw
-// on and that the display and the snapshots show.
+// on and that the display and the snapshots show. A surface keeps the bounds of what was
+// written since it was last all one colour, so that clearing it again rewrites only those.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,15 @@ struct Colorref {
     bool operator==(const Colorref&) const = default;
 };
 
+// Columns x0..x1-1 of rows y0..y1-1, rows counted from the top.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    // Grows to the bounds of both.
+    void add(const PixelRect& r);
+    bool operator==(const PixelRect&) const = default;
+};
+
 inline constexpr int sceneWidth = 3280;
 inline constexpr int sceneHeight = 1858;
 
@@ -38,15 +48,26 @@ public:
     Colorref pixel(int x, int y) const;
     void setPixel(int x, int y, Colorref c);
     void fill(Colorref c);
+    // Makes the whole surface `c`; when it was all `c` before the drawing since, only the
+    // drawn bounds are rewritten.
+    void clear(Colorref c);
 
     std::span<const std::uint8_t> rgb() const { return pixels_; }
-    std::span<std::uint8_t> rgb() { return pixels_; }
+    // The pixels for a writer that changes nothing outside `region` (clipped to the
+    // surface), which counts as drawn from now on.
+    std::span<std::uint8_t> drawRgb(const PixelRect& region);
+    // What was written since the surface was last all one colour.
+    const PixelRect& drawn() const { return drawn_; }
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 3; }
 
 private:
+    void fillRect(const PixelRect& r, Colorref c);
+
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;
+    Colorref blank_;    // the colour the whole surface had when `drawn_` was last emptied
+    PixelRect drawn_;
 };
 
 }  // namespace quor::platform

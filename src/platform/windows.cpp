@@ -10,6 +10,8 @@ namespace quor::platform {
 namespace {
 constexpr Colorref menuColour{0xF0F0F0};
 constexpr Colorref white{0xFFFFFF};
+// A scene window's class has no background brush; the surface stands for it in black.
+constexpr Colorref sceneBlank{};
 }  // namespace
 
 std::vector<InputEvent> typedKeys(WindowId window, std::string_view utf8) {
@@ -146,7 +148,9 @@ DeviceContext& WindowSystem::drawingDc() {
 }
 
 DeviceContext& WindowSystem::attachSceneSurface(WindowId id) {
-    if (!sceneSurface_) sceneSurface_ = std::make_unique<Surface>(sceneWidth, sceneHeight);
+    // Every scene window opens blank: what the earlier ones drew goes.
+    if (!sceneSurface_) sceneSurface_ = std::make_unique<Surface>(sceneWidth, sceneHeight, sceneBlank);
+    else sceneSurface_->clear(sceneBlank);
     sceneDc_ = std::make_unique<DeviceContext>(*sceneSurface_, &fonts_, traceDrawing_);
     if (Window* w = find(id)) {
         if (sceneWindow_ && *sceneWindow_ != id) windows_.erase(*sceneWindow_);
@@ -157,6 +161,13 @@ DeviceContext& WindowSystem::attachSceneSurface(WindowId id) {
         display_->windowChanged(id, w->record);
     }
     return *sceneDc_;
+}
+
+void WindowSystem::minimise(WindowId id) {
+    Window* w = find(id);
+    if (!w || w->record.destroyed) return;
+    w->record.minimised = true;
+    display_->windowChanged(id, w->record);
 }
 
 void WindowSystem::showScene() {

@@ -1,8 +1,9 @@
 // Windows as records with the surfaces they draw on, their message queue and the quit
 // flag. A display back end shows the windows and brings what the user does (keys,
 // closing a window); the headless one shows nothing and brings nothing. Every scene
-// window draws on one shared scene surface; until the first one opens, the drawing
-// device context stands for the console window. Once the quit message has been posted
+// window draws on one scene surface, which opening a scene window makes blank again, so
+// each window shows only what was drawn since it opened; until the first one opens, the
+// drawing device context stands for the console window. Once the quit message has been posted
 // it stays posted: every later wait for it returns at once.
 #pragma once
 #include <cstdint>
@@ -56,7 +57,8 @@ struct WindowRecord {
     bool topmost = false;
     bool visible = false;
     bool destroyed = false;
-    bool onSceneSurface = false;  // draws on the shared scene surface
+    bool onSceneSurface = false;  // draws on the scene surface
+    bool minimised = false;       // shown only as an icon until a later window shows again
 };
 
 struct InputEvent {
@@ -126,15 +128,20 @@ public:
     // The device context every scene and answer draws on: the console window's until the
     // first scene window, then the newest scene window's.
     DeviceContext& drawingDc();
-    // Puts the window on the shared scene surface (blank when the first one opens) with a
-    // fresh device context, which becomes the drawing device context. Only the newest scene
-    // window keeps its device context; the older scene windows' records are let go, so
-    // that however many steps open windows, the records stay bounded.
+    // Puts the window on the scene surface, made blank (what was drawn since the last
+    // scene window opened is cleared), with a fresh device context, which becomes the
+    // drawing device context. Only the newest scene window keeps its device context and
+    // pixels; the older scene windows' records are let go, so that however many steps open
+    // windows, the records and pixels stay bounded.
     DeviceContext& attachSceneSurface(WindowId id);
+    std::optional<WindowId> sceneWindow() const { return sceneWindow_; }
     const Surface* sceneSurface() const { return sceneSurface_.get(); }
     Surface* sceneSurface() { return sceneSurface_.get(); }
     // Shows the scene surface as it is now.
     void showScene();
+    // Minimises the window (the display shows it as an icon only); a scene window stays so
+    // until the next scene window opens, which is shown again. Headless it is only recorded.
+    void minimise(WindowId id);
 
     // The window's own device context (the scene one for the newest scene window); nullptr
     // for an unknown window or an older scene window.

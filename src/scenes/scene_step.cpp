@@ -16,7 +16,8 @@ constexpr std::string_view sceneWindowTitle = "Drumel";
 constexpr unsigned wsCaption = 0x00C00000u;
 constexpr ScreenPoint holdFigureAt{300, 700};
 
-// A new captionless window over the shared scene surface; its device context draws.
+// A new captionless window on the scene surface, blank when it opens; its device context
+// draws.
 platform::DeviceContext& openSceneWindow(platform::WindowSystem& windows) {
     windows.registerClass({std::string(sceneWindowClass), platform::csHRedraw | platform::csVRedraw, 0, nullptr});
     platform::WindowRecord record{std::string(sceneWindowClass), std::string(sceneWindowTitle), 0, 0,

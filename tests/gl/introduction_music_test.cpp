@@ -10,6 +10,12 @@ using testing::GlFixture;
 using platform::GlOp;
 
 constexpr const char* prompt = "仅显示一页，看完整数据，请关闭该窗口后，查看已经打开的文件  ";
+// The scene window of the last step was minimised.
+bool sceneWindowMinimised(GlFixture& f) {
+    const auto id = f.t.os.windows.sceneWindow();
+    return id && f.t.os.windows.record(*id).minimised;
+}
+
 constexpr const char* labels = "=====posXb========-0.836585=====posYb========0.246502=====posZb========1";
 
 TEST(IntroductionScene, EveryCode) {
@@ -32,6 +38,7 @@ TEST(IntroductionScene, EveryCode) {
         EXPECT_EQ(f.objectCursor(), c.cursor);
         EXPECT_EQ(f.world.scene.objectRowOrigin, (scenes::ScreenPoint{268, 700}));
         EXPECT_EQ(f.world.scene.flags.figureShown, c.cursor == 1 && c.code < 30 ? 1 : c.shownBefore);
+        EXPECT_FALSE(sceneWindowMinimised(f));  // only the document's code minimises
     }
 }
 
@@ -69,6 +76,7 @@ TEST(IntroductionScene, TheDocumentIsShownLineByLineCutToItsBufferAndThenOpened)
     ASSERT_EQ(f.t.os.shell.requests().size(), 1u);
     EXPECT_EQ(f.t.os.shell.requests()[0].outcome, platform::ShellOutcome::wouldOpen);
     EXPECT_EQ(f.log(), labels);
+    EXPECT_TRUE(sceneWindowMinimised(f));
 }
 
 TEST(IntroductionScene, SixtyLinesEndAt935AndAMissingDocumentShowsOnlyThePrompt) {
@@ -121,6 +129,7 @@ TEST(MusicScene, EveryCode) {
         }
         EXPECT_EQ(f.log(), c.log);
         EXPECT_EQ(f.opened(), c.opened ? std::vector<std::string>{"d:\\Kalimba.Mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(sceneWindowMinimised(f), c.opened);  // after asking the shell
         // The subject's point at (1000, 700), picked whatever the code.
         EXPECT_NEAR(f.world.gl.subjectPoint.x, 2 * 1000.0 / 3280 - 1, 1e-6);
     }

@@ -189,6 +189,16 @@ TEST(TubeFigure, OsMesaDrawsTheFigureOnTheSceneSurface) {
     drawFigure3d(gl, FigureFrame{});
     EXPECT_EQ(s.pixel(810, 1858 - 1 - 1360), background);
     EXPECT_EQ(s.pixel(287, 1858 - 1 - 512), trunk);
+
+    // A new scene window opens blank, and the next frame on it fills the whole window.
+    const auto next = w.createWindow({"RenderWindow", "Drumel", 0, 0, 3280, 1858});
+    ASSERT_TRUE(next);
+    w.attachSceneSurface(*next);
+    EXPECT_EQ(s.pixel(2000, 300), platform::Colorref{});
+    EXPECT_EQ(s.pixel(287, 1858 - 1 - 512), platform::Colorref{});
+    drawFigure3d(gl, FigureFrame{});
+    EXPECT_EQ(s.pixel(2000, 300), background);
+    EXPECT_EQ(s.pixel(287, 1858 - 1 - 512), trunk);
 }
 
 }  // namespace

@@ -143,12 +143,16 @@ TEST(TubeManFrame, WithADisplayEveryStepShowsTheSceneSurface) {
     World world(os, words, senses);
     world.senses.scripts.subjectActions[0] = 26;
     sceneTubeManSubject(world);
-    sceneTubeManSubject(world);
-    ASSERT_FALSE(seen.changes.empty());
-    for (const platform::WindowRecord& r : seen.changes)
-        if (r.visible) EXPECT_TRUE(r.onSceneSurface);
-    EXPECT_GE(seen.scenePictures, 3);  // code 26's frame and the two steps
     EXPECT_EQ(os.windows.sceneSurface()->pixel(2000, 300), platform::Colorref::rgb(128, 255, 0));
+    sceneTubeManSubject(world);  // code 0 draws nothing on its new, blank window
+    EXPECT_EQ(os.windows.sceneSurface()->pixel(2000, 300), platform::Colorref{});
+    ASSERT_FALSE(seen.changes.empty());
+    for (const platform::WindowRecord& r : seen.changes) {
+        if (r.visible) {
+            EXPECT_TRUE(r.onSceneSurface);
+        }
+    }
+    EXPECT_GE(seen.scenePictures, 3);  // code 26's frame and the two steps
 }
 
 }  // namespace

@@ -38,6 +38,21 @@ TEST(Colorref, RedIsTheLowByte) {
     EXPECT_EQ(s.pixel(1, 0), violet);
 }
 
+// A clear to the colour the surface was filled with rewrites what was drawn since; to
+// another colour, everything.
+TEST(Surface, ClearingMakesTheWholeSurfaceOneColour) {
+    Surface s(30, 20, {0x123456});
+    s.setPixel(3, 4, {0x0000FF});
+    s.clear({0x123456});
+    EXPECT_EQ(countColour(s, {0x123456}), 30 * 20);
+    s.setPixel(29, 19, {0x0000FF});
+    s.clear({0xFFFFFF});
+    EXPECT_EQ(countColour(s, {0xFFFFFF}), 30 * 20);
+    s.drawRgb({-5, -5, 2, 2})[0] = 7;
+    s.clear({0xFFFFFF});
+    EXPECT_EQ(countColour(s, {0xFFFFFF}), 30 * 20);
+}
+
 struct Canvas {
     Surface surface{200, 100};
     DeviceContext dc{surface, nullptr, true};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace quor::platform {
 namespace {
 
@@ -85,7 +88,7 @@ struct ShowingDisplay final : DisplayBackend {
     void poll(std::vector<InputEvent>&) override {}
 };
 
-TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSharedSceneSurface) {
+TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSceneSurface) {
     auto display = std::make_unique<ShowingDisplay>();
     ShowingDisplay& seen = *display;
     WindowSystem windows(std::move(display));
@@ -106,12 +109,14 @@ TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSharedSceneSurface) {
     dc1.moveTo(90, 100);
     dc1.lineTo(110, 100);
 
-    // A new scene window draws on the same pixels with a fresh device context.
+    EXPECT_EQ(windows.sceneSurface()->pixel(100, 100).value, 0x00FFFFu);
+
+    // A new scene window draws on the same pixels, blank again, with a fresh device context.
     const auto second = windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
     DeviceContext& dc2 = windows.attachSceneSurface(*second);
     EXPECT_EQ(&dc2.surface(), windows.sceneSurface());
     EXPECT_EQ(dc2.rop(), RasterOp::copyPen);
-    EXPECT_EQ(windows.sceneSurface()->pixel(100, 100).value, 0x00FFFFu);
+    EXPECT_EQ(windows.sceneSurface()->pixel(100, 100).value, 0u);
     EXPECT_EQ(windows.windowDc(*first), nullptr);  // only the newest keeps a device context
     EXPECT_EQ(windows.windowDc(*second), &dc2);
     EXPECT_TRUE(windows.record(*second).onSceneSurface);
@@ -121,6 +126,101 @@ TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSharedSceneSurface) {
     ASSERT_FALSE(seen.shown.empty());
     EXPECT_EQ(seen.shown.back().first, *second);
     EXPECT_EQ(seen.shown.back().second, windows.sceneSurface());
+}
+
+bool blank(const Surface& s) {
+    return std::all_of(s.rgb().begin(), s.rgb().end(), [](std::uint8_t b) { return b == 0; });
+}
+
+// Whatever drew on a scene window, and wherever, the next scene window opens blank.
+TEST(Windows, EverySceneWindowOpensBlank) {
+    FontRequest font;
+    font.height = 40;
+    font.face = "微软雅黑";
+    struct Drawing {
+        const char* what;
+        std::function<void(DeviceContext&)> draw;
+    };
+    const Drawing drawings[] = {
+        {"a thin line across and beyond the surface", [](DeviceContext& dc) {
+             dc.selectPen(createPen(psSolid, 1, {0xFFFFFF}));
+             dc.moveTo(-50, 3);
+             dc.lineTo(4000, 1900);
+         }},
+        {"a wide line along the right edge", [](DeviceContext& dc) {
+             dc.selectPen(createPen(psSolid, 10, {0x0000FF}));
+             dc.moveTo(3279, 0);
+             dc.lineTo(3279, 1857);
+         }},
+        {"a filled ellipse under XOR", [](DeviceContext& dc) {
+             dc.setRop2(RasterOp::xorPen);
+             dc.selectPen(createPen(psSolid, 3, {0x00FF00}));
+             dc.ellipse(100, 100, 900, 700);
+         }},
+        {"text in the bottom corner", [&](DeviceContext& dc) {
+             dc.selectFont(font);
+             dc.setBkColor({0xb464c8});
+             dc.textOut(3230, 1830, "苹果");
+         }},
+        {"one pixel", [](DeviceContext& dc) { dc.surface().setPixel(0, 1857, {0xFFFFFF}); }},
+        {"strokes far apart", [&](DeviceContext& dc) {
+             dc.selectPen(createPen(psSolid, 10, {0xFF00FF}));
+             dc.moveTo(0, 0);
+             dc.lineTo(20, 20);
+             dc.selectFont(font);
+             dc.textOut(3000, 1500, "果");
+         }},
+    };
+    WindowSystem windows(nullptr);
+    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    const auto open = [&] {
+        return &windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
+    };
+    DeviceContext* dc = open();
+    for (const Drawing& d : drawings) {
+        SCOPED_TRACE(d.what);
+        d.draw(*dc);
+        EXPECT_FALSE(blank(*windows.sceneSurface()));
+        dc = open();
+        EXPECT_TRUE(blank(*windows.sceneSurface()));
+    }
+}
+
+// A minimised scene window stays minimised until the next scene window, which is shown.
+TEST(Windows, AMinimisedSceneWindowIsRecordedAndTheNextOneShows) {
+    auto display = std::make_unique<ShowingDisplay>();
+    ShowingDisplay& seen = *display;
+    WindowSystem windows(std::move(display));
+    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    const auto open = [&] {
+        WindowRecord r{"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight};
+        const WindowId id = *windows.createWindow(r);
+        windows.attachSceneSurface(id);
+        r = windows.record(id);
+        r.visible = true;
+        windows.setRecord(id, r);
+        return id;
+    };
+    const WindowId first = open();
+    EXPECT_FALSE(windows.record(first).minimised);
+    windows.minimise(first);
+    EXPECT_TRUE(windows.record(first).minimised);
+    EXPECT_EQ(seen.changes.back().first, first);
+    EXPECT_TRUE(seen.changes.back().second.minimised);
+
+    const WindowId second = open();
+    EXPECT_FALSE(windows.record(second).minimised);
+    EXPECT_EQ(seen.changes.back().first, second);
+    EXPECT_TRUE(seen.changes.back().second.visible);
+    EXPECT_FALSE(seen.changes.back().second.minimised);
+
+    // Headless the request is kept on the record all the same.
+    WindowSystem headless(nullptr);
+    ASSERT_TRUE(headless.registerClass({"c", 0, 0, nullptr}));
+    const WindowId id = *headless.createWindow({"c", "t", 0, 0, 40, 30});
+    headless.minimise(id);
+    EXPECT_TRUE(headless.record(id).minimised);
+    headless.minimise(99);  // an unknown window: nothing
 }
 
 TEST(Windows, PaintingErasesWithTheClassBrushWhenAskedAndShowsTheResult) {

@@ -227,26 +227,30 @@ namespace {
 using lexicon::ActionScripts;
 using testing::SceneFixture;
 
-// Showing the standing figure and then erasing it, or a walk, gives back every pixel.
-TEST(HeActor1, DrawingAndErasingLeaveTheSceneSurfaceAsItWas) {
+// Each step draws on a window that opened blank: the erase of code 8 paints the standing
+// figure into its own window, the picture code 9 showed, and a walk leaves nothing.
+TEST(HeActor1, TheEraseShowsThePoseOnItsOwnWindowAndAWalkLeavesNothing) {
     SceneFixture f;
     f.subjectFile("1000,700,");
     f.world.senses.objectTarget = {160, 700};
     f.scene.walk.walkStep = 20;
     f.scene.subjectWalkEnd = {640, 700};
     f.script(&ActionScripts::actor1Actions, {16, 9, 8, 1});
+    const auto pixels = [&] {
+        const platform::Surface* s = f.t.os.windows.sceneSurface();
+        return std::vector<std::uint8_t>(s->rgb().begin(), s->rgb().end());
+    };
     sceneHeActor1(f.world);
-    const platform::Surface* surface = f.t.os.windows.sceneSurface();
-    ASSERT_NE(surface, nullptr);
-    const std::vector<std::uint8_t> before(surface->rgb().begin(), surface->rgb().end());
+    const auto blank = pixels();
     sceneHeActor1(f.world);  // 9: the standing figure
-    EXPECT_FALSE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
+    const auto standing = pixels();
+    EXPECT_NE(standing, blank);
     f.scene.flags.figureShown = 1;
-    sceneHeActor1(f.world);  // 8: erases it
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
+    sceneHeActor1(f.world);  // 8: the same pose once, on its own window
+    EXPECT_EQ(pixels(), standing);
     sceneHeActor1(f.world);  // 1: a walk leaves nothing
     EXPECT_EQ(f.scene.walk.walkFrames, 19);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), surface->rgb().begin()));
+    EXPECT_EQ(pixels(), blank);
 }
 
 }  // namespace
