@@ -145,8 +145,11 @@ TEST(TubeManFrame, WithADisplayEveryStepShowsTheSceneSurface) {
     sceneTubeManSubject(world);
     sceneTubeManSubject(world);
     ASSERT_FALSE(seen.changes.empty());
-    for (const platform::WindowRecord& r : seen.changes)
-        if (r.visible) EXPECT_TRUE(r.onSceneSurface);
+    for (const platform::WindowRecord& r : seen.changes) {
+        if (r.visible) {
+            EXPECT_TRUE(r.onSceneSurface);
+        }
+    }
     EXPECT_GE(seen.scenePictures, 3);  // code 26's frame and the two steps
     EXPECT_EQ(os.windows.sceneSurface()->pixel(2000, 300), platform::Colorref::rgb(128, 255, 0));
 }
