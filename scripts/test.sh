@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-includes.sh
 export QUOR_HEADLESS=${QUOR_HEADLESS:-1} QUOR_SPEECH=${QUOR_SPEECH:-off} QUOR_DELAY_SCALE=${QUOR_DELAY_SCALE:-0}
+# In CI a new warning fails the build.
+[ "${CI:-}" = true ] && export QUOR_WERROR=ON
 bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/build.sh

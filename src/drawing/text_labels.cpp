@@ -87,6 +87,14 @@ void drawLabel(LabelTools t, DeviceContext& dc, Style style, Buffer which, std::
 // The text as a C string reaches the format: up to its first zero byte.
 std::string asCString(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
 
+// "=", the asked-for text, "->?--". Appended piece by piece: GCC 12 warns falsely (-Wrestrict)
+// on a literal + std::string.
+std::string queryText(std::string_view asked) {
+    std::string text = "=";
+    text.append(asked).append("->?--");
+    return text;
+}
+
 }  // namespace
 
 std::string_view cutWholeCharacters(std::string_view gbk, std::size_t limit) {
@@ -108,8 +116,7 @@ void drawElapsedLabel(LabelTools t, DeviceContext& dc, int startTicks, int x, in
 }
 
 void drawQueryLabel(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y) {
-    drawLabel(t, dc, Style::largeBold, Buffer::shortLabel, shortLimit, "=" + asCString(text) + "->" + "?" + "--", x,
-              y);
+    drawLabel(t, dc, Style::largeBold, Buffer::shortLabel, shortLimit, queryText(asCString(text)), x, y);
 }
 
 void drawBigText(LabelTools t, DeviceContext& dc, std::string_view text, int x, int y) {
@@ -125,8 +132,7 @@ void clearTextArea(LabelTools t, DeviceContext& dc, int x, int y) {
 }
 
 void drawQueryNumberLabel(LabelTools t, DeviceContext& dc, int n, int x, int y) {
-    drawLabel(t, dc, Style::largeBold, Buffer::shortLabel, shortLimit,
-              "=" + std::to_string(n) + "->" + "?" + "--", x, y);
+    drawLabel(t, dc, Style::largeBold, Buffer::shortLabel, shortLimit, queryText(std::to_string(n)), x, y);
 }
 
 void drawLevelLabel(LabelTools t, DeviceContext& dc, std::string_view mark, int level, int value, int x,

@@ -1,8 +1,10 @@
 // The one mechanism behind every lexicon: a table from a GBK key to a handler, filled
-// from its rows (in their listed order, a later row of the same key replacing an earlier
-// one) the first time it is consulted. Dispatch tables run the handler or print
+// from its rows the first time it is consulted. A table lists each key once: a repeated
+// key is a fault of the table (debug builds stop on it when the table is filled, and the
+// lexicon tests look at every table). Dispatch tables run the handler or print
 // "no function0:" and the key; lookup tables give the handler's text or "NULL".
 #pragma once
+#include <cassert>
 #include <cstddef>
 #include <map>
 #include <span>
@@ -40,14 +42,17 @@ public:
         registerOnce();
         return entries_.size();
     }
-    // Rows the registration assigns, repeated keys included.
+    // Rows the registration assigns.
     std::size_t registrations() const { return rows_.size(); }
 
 private:
     void registerOnce() {
         if (registered_) return;
         registered_ = true;
-        for (const auto& row : rows_) entries_.insert_or_assign(std::string(row.key), row.value);
+        for (const auto& row : rows_) {
+            [[maybe_unused]] const bool first = entries_.emplace(row.key, row.value).second;
+            assert(first && "a table lists a key twice");
+        }
     }
 
     Rows rows_;

@@ -33,7 +33,6 @@ constexpr SenseRow mRows[] = {
     {"一_ss16000410m", setNumeralOne},
     {"一_ss14000410m", setNumeralOne},
     {"一_ss15000520m", setNumeralOne},
-    {"一_ss16000410m", setNumeralOne},  // again, the same handler
     {"五_ss16000410m", setNumeralFive},  // five, not the one of 一
     {"六_ss14000410m", setNumeralSix},
     {"三_ss00400000m", setNumeralThree},

@@ -25,7 +25,6 @@ constexpr SenseRow sceneRows[] = {
     {nameKey<personNameA, "_ss20100400n">, noOpHandler},
     {nameKey<characterName, "_ss00100500n">, scene("sceneCharacterSubject05")},
     {nameKey<characterName, "_ss00100400n">, scene("sceneCharacterSubject04")},
-    {nameKey<characterName, "_ss00100500n">, scene("sceneCharacterSubject05")},  // again, the same scene
     // The sprite 精灵: subjects, one object and one-word sentences.
     {"精灵_ss00100700n", scene("sceneSpriteSubject07")},
     {"精灵_ss00100400n", scene("sceneSpriteSubject04")},

@@ -115,8 +115,7 @@ constexpr ScriptRow actorScripts[] = {
      markFirst(2, {A3, A3o})},
     {{"来_ss12000430v"}, at(3), into({A3}, {0, 1}), ownsLength, noMark},
     {{"走_ss12000010v"}, at(1), into({A1}, {0, 16, 17, 18, 19, 20, 21, 22, 23}), ownsLength, noMark},
-    // Registered twice, both times with this row.
-    {{"走_ss12000410v", "走_ss12000410v"}, at(1), into({A1}, {0, 16, 17}), ownsLength, noMark},
+    {{"走_ss12000410v"}, at(1), into({A1}, {0, 16, 17}), ownsLength, noMark},
     {{"走_ss12000020v"}, at(1), into({A2}, {0, 16, 17, 18, 19, 20, 21, 22, 23}), ownsLength, noMark},
     {{"走_ss12000420v"}, at(1), into({A2}, {0, 16, 17}), ownsLength, noMark},
     {{"走_ss12000021v", "走_ss12000421v"}, at(2), into({A2}, {0, 16, 17, 18, 19, 20, 21, 22, 23}), ownsLength,

@@ -40,8 +40,9 @@ CompoundInput compoundInput(const std::string& words) {
         ComponentSlots& component = in.slots.of(code);
         if (++component.count > slotsPerComponent) continue;
         WordSlot& slot = in.slots.slot(code, component.count);
-        slot.word = "p" + std::to_string(p);
-        slot.category = "c" + std::to_string(p);
+        // Appended: GCC 12 warns falsely (-Wrestrict) on a literal + std::string.
+        slot.word = std::string("p").append(std::to_string(p));
+        slot.category = std::string("c").append(std::to_string(p));
     }
     return in;
 }

@@ -127,7 +127,9 @@ TEST(BaBeiDialogue, TheGateTakesMarkedVirtualStatementsOnly) {
         sentenceIs(t.world, c.mode, c.type, c.first);
         if (*c.marker) putWords(t.world, Component::adverbial, {c.marker});
         EXPECT_EQ(runBaBeiDialogue(t.world, {c.plus0, text}), c.taken) << c.name;
-        if (!c.taken) EXPECT_EQ(t.log(), "") << c.name;
+        if (!c.taken) {
+            EXPECT_EQ(t.log(), "") << c.name;
+        }
     }
 }
 

@@ -1,17 +1,20 @@
-// In-process fuzzing of the intake: every input is staged as the three files of the
-// tagging process, then the handshake, the input check and, for input it accepts, the
-// whole analysis run on a fresh World with a recording console and no delays.
+// In-process fuzzing of a run: every input is staged as the three files of the tagging
+// process and the further files a run reads (position files, sentence libraries and their
+// counts, the introduction and the mural's picture), then the handshake, the input check
+// and, for input it accepts, the whole analysis run on a fresh World with a recording
+// console and no delays.
 //
 //   quor_fuzz [--runs N] [--seconds S] [--seed K] [--findings DIR] [--timeout S] SEED_DIR...
 //   quor_fuzz --replay FILE...
 //
-// A SEED_DIR holds tagged.txt and counts.txt (UTF-8, as the golden cases and examples)
-// or lies above such folders. A sanitizer report, an escaping exception, a hang or an
+// A SEED_DIR holds tagged.txt and counts.txt (UTF-8, as the golden cases and examples),
+// with the files of its before/ folder, or lies above such folders. A sanitizer report, an escaping exception, a hang or an
 // accepted input that is not acknowledged is a finding: its input is saved in the
 // findings folder as a file that --replay runs again.
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/sentence_library.h"
 #include "driver/main_routine.h"
 #include "fuzz_input.h"
 #include "fuzz_mutator.h"
@@ -34,6 +38,7 @@
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "platform/time_units.h"
+#include "scenes/scene_files.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -87,11 +92,50 @@ std::string dropFinalNewline(std::string s) {
     return s;
 }
 
-// Every case folder at or under `dir`, as an input.
+constexpr std::string_view dataDrive = "d:\\";
+
+bool isFurtherFile(std::string_view name) {
+    const auto& names = furtherFileNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The files of a case's before/ folder that a run reads (as GBK text, as the golden runs
+// stage them); a folder in place of one of them stands as a directory part.
+std::vector<FurtherFile> beforeFiles(const fs::path& before) {
+    std::vector<FurtherFile> files;
+    const std::pair<const char*, std::string_view> places[] = {{"d", dataDrive}, {"work", ""}};
+    for (const auto& [folder, prefix] : places) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(before / folder, ec)) {
+            const auto gbk = platform::utf8ToGbk(entry.path().filename().string());
+            if (!gbk) continue;
+            FurtherFile file{std::string(prefix) + *gbk, {}};
+            if (!isFurtherFile(file.name)) continue;
+            if (entry.is_directory()) file.name += '/';
+            else if (const auto content = platform::utf8ToGbk(readFile(entry.path()))) file.content = *content;
+            else continue;
+            files.push_back(std::move(file));
+        }
+    }
+    return files;
+}
+
+// Every case folder at or under `dir`, as an input, and again with the position files
+// that the tagging process would leave where the case has none.
 void loadSeeds(const fs::path& dir, std::vector<std::string>& corpus) {
     const auto addCase = [&](const fs::path& caseDir) {
         const auto tagged = platform::utf8ToGbk(dropFinalNewline(readFile(caseDir / "tagged.txt")));
-        if (tagged) corpus.push_back(joinInput("2", *tagged, dropFinalNewline(readFile(caseDir / "counts.txt"))));
+        if (!tagged) return;
+        const std::string counts = dropFinalNewline(readFile(caseDir / "counts.txt"));
+        std::vector<FurtherFile> files = beforeFiles(caseDir / "before");
+        corpus.push_back(joinInput("2", *tagged, counts, files));
+        const auto named = [&](std::string_view name) {
+            return std::any_of(files.begin(), files.end(), [&](const FurtherFile& f) { return f.name.starts_with(name); });
+        };
+        if (named(scenes::subjectPositionPath) || named(scenes::objectPositionPath)) return;
+        files.push_back({std::string(scenes::subjectPositionPath), "1000,700,"});
+        files.push_back({std::string(scenes::objectPositionPath), "300,600,"});
+        corpus.push_back(joinInput("2", *tagged, counts, files));
     };
     if (fs::exists(dir / "tagged.txt")) addCase(dir);
     if (!fs::is_directory(dir)) return;
@@ -106,13 +150,36 @@ std::vector<std::string> senseKeysOf(const lexicon::SenseTables& senseTables) {
     return keys;
 }
 
-void stage(const fs::path& data, const std::optional<std::string>& content, std::string_view name) {
-    const fs::path path = data / *platform::gbkToUtf8Strict(name.substr(3));
-    if (!content) {
-        fs::remove(path);
-        return;
+void write(const fs::path& path, std::string_view content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+// Where a file the program opens as `name` lies under the run's root.
+fs::path placeOf(const fs::path& root, std::string_view name) {
+    if (name.starts_with(dataDrive)) return root / "d" / *platform::gbkToUtf8Strict(name.substr(dataDrive.size()));
+    return root / "work" / *platform::gbkToUtf8Strict(name);
+}
+
+// Empties the data and working directories and puts the input's files in them: the
+// files of the tagging process, and those further files whose names the program reads.
+void stageInput(const fs::path& root, const InputFiles& files) {
+    std::error_code ec;
+    for (const char* dir : {"d", "work"}) {
+        fs::remove_all(root / dir, ec);
+        fs::create_directories(root / dir, ec);
     }
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(content->data(), static_cast<std::streamsize>(content->size()));
+    const std::pair<const std::optional<std::string>*, std::string_view> tagging[] = {
+        {&files.signal, intake::signalFileName}, {&files.tagged, intake::taggedTextFileName},
+        {&files.counts, intake::paramsFileName}};
+    for (const auto& [content, name] : tagging)
+        if (*content) write(placeOf(root, name), **content);
+    for (const FurtherFile& file : files.further) {
+        const bool directory = file.name.ends_with('/');
+        const std::string_view name = std::string_view(file.name).substr(0, file.name.size() - (directory ? 1 : 0));
+        if (!isFurtherFile(name)) continue;
+        if (directory) fs::create_directories(placeOf(root, name), ec);
+        else write(placeOf(root, name), file.content);
+    }
 }
 
 struct RunResult {
@@ -124,8 +191,8 @@ struct RunResult {
 // The stand-in of the operating system: a recording console, no display, no delays.
 // Making one clears a screen-sized surface, which would cost more than a run, so a few
 // hundred runs share one; every run gets a fresh World over fresh lexicon tables, as the
-// program builds them, and an empty working directory, so that no run finds the sentence
-// libraries of the one before.
+// program builds them, and data and working directories that hold only the input's files,
+// so that no run finds the files of the one before.
 class SharedPlatform {
 public:
     explicit SharedPlatform(fs::path root) : root_(std::move(root)) {}
@@ -148,16 +215,7 @@ private:
 };
 
 RunResult runOne(const std::string& input, SharedPlatform& shared) {
-    const fs::path data = shared.root() / "d";
-    const InputFiles files = splitInput(input);
-    stage(data, files.signal, intake::signalFileName);
-    stage(data, files.tagged, intake::taggedTextFileName);
-    stage(data, files.counts, intake::paramsFileName);
-
-    const fs::path work = shared.root() / "work";
-    std::error_code ec;
-    fs::remove_all(work, ec);
-    fs::create_directories(work, ec);
+    stageInput(shared.root(), splitInput(input));
 
     platform::Platform& os = shared.get();
     lexicon::WordTables wordTables;
@@ -172,6 +230,8 @@ RunResult runOne(const std::string& input, SharedPlatform& shared) {
         if (os.files.readUpTo(intake::signalFileName, 10) != "0")
             result.problem = "accepted input was not acknowledged with 0";
         analyseInput(world);
+    } catch (const dialogue::LibraryError&) {
+        // The program's own end for a library it cannot use (named on standard error, status 1).
     } catch (const std::exception& e) {
         result.problem = std::string("exception: ") + e.what();
     }

@@ -1,8 +1,10 @@
 #include "fuzz_mutator.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "fuzz_input.h"
+#include "dialogue/sentence_library.h"
+#include "scenes/scene_files.h"
 
 namespace quor::fuzz {
 namespace {
@@ -12,13 +14,36 @@ namespace {
 constexpr std::string_view interestingBytes{"$_@,0129s \n\r\t\0\x81\x88\x89\xfe\x40\x5f\x7f\x80\xff", 24};
 
 std::vector<std::string> baseDictionary() {
-    return {"$", "_ss", "_", "@", ",", "1,", "2,", "12,", "0,", std::string(1, '\0'), "\r\n",
-            "\x88\x40",                        // a character whose second byte is "@"
-            "\x89\x5f",                        // ... whose second byte is "_"
-            "\x88\x40_ss00100400n$", "\x89\x5f_ss00100400n$",
-            "\xe8\xb5\xb0_ss00200400v$",       // a token saved as UTF-8
-            "_ss00000000w$", "_ss00100400rr$", "_ss00200400v$", "_ss00300400n$", "_ss10200400v$",
-            std::string(300, ' '), std::string(1000, ' '), std::string(100, '\0'), "4294967298", "-1,"};
+    std::vector<std::string> words = {
+        "$", "_ss", "_", "@", ",", "1,", "2,", "12,", "0,", std::string(1, '\0'), "\r\n",
+        "\x88\x40",                        // a character whose second byte is "@"
+        "\x89\x5f",                        // ... whose second byte is "_"
+        "\x88\x40_ss00100400n$", "\x89\x5f_ss00100400n$",
+        "\xe8\xb5\xb0_ss00200400v$",       // a token saved as UTF-8
+        "_ss00000000w$", "_ss00100400rr$", "_ss00200400v$", "_ss00300400n$", "_ss10200400v$",
+        std::string(300, ' '), std::string(1000, ' '), std::string(100, '\0'), "4294967298", "-1,",
+        "999", "1000", "1001", "2147483647", std::string(dialogue::restartText)};
+    // The head of a further file's part, and of a directory in its place.
+    for (const std::string& name : furtherFileNames()) {
+        words.push_back(std::string(partSeparator) + name + "\n");
+        words.push_back(std::string(partSeparator) + name + "/\n");
+    }
+    return words;
+}
+
+// A picture of 2 x 2 pixels, as a BMP file (the picture loader reads it whatever the name says).
+std::string tinyPicture() {
+    std::string bmp;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) bmp += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    constexpr std::uint32_t headers = 14 + 40, rowBytes = 8, pixels = 2 * rowBytes;
+    bmp += "BM";
+    put(headers + pixels, 4), put(0, 4), put(headers, 4);
+    put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(24, 2), put(0, 4), put(pixels, 4), put(2835, 4), put(2835, 4),
+        put(0, 4), put(0, 4);
+    for (std::uint32_t i = 0; i < pixels; ++i) bmp += static_cast<char>((0x25 * i) & 0xff);
+    return bmp;
 }
 
 using Mutation = void (*)(Mutator&, std::string&, const std::string&);
@@ -91,6 +116,41 @@ std::string Mutator::mutate(std::string input, const std::string& other) {
     return input;
 }
 
+std::string Mutator::senseWord() {
+    if (senseKeys.empty()) return "a";
+    const std::string& key = senseKeys[below(senseKeys.size())];
+    return key.substr(0, key.find("_ss"));
+}
+
+std::vector<FurtherFile> Mutator::furtherFiles() {
+    std::vector<FurtherFile> files;
+    const auto position = [&] {
+        return std::to_string(static_cast<int>(below(2400)) - 200) + "," + std::to_string(static_cast<int>(below(1200)) - 100) + ",";
+    };
+    if (!oneIn(3)) files.push_back({std::string(scenes::subjectPositionPath), position()});
+    if (!oneIn(3)) files.push_back({std::string(scenes::objectPositionPath), position()});
+    for (const auto& library : dialogue::libraryFiles) {
+        if (!oneIn(3)) continue;
+        const int counts[] = {0, 1, 2, 999, 1000, 1001, static_cast<int>(below(3000))};
+        const int count = counts[below(std::size(counts))];
+        // The last few records: the program reads the count and the library's tail.
+        std::string text = oneIn(4) ? std::string(dialogue::restartText) + "\n" : std::string();
+        for (int n = std::max(1, count - static_cast<int>(below(3))); n <= count; ++n) {
+            dialogue::LibraryRecord record;
+            for (auto& word : record.words)
+                if (oneIn(4)) word = senseWord();
+            record.storedText = senseWord() + senseWord() + "\xa1\xa3";  // and a full stop
+            record.recordNumber = n;
+            text += dialogue::formatRecord(record);
+        }
+        files.push_back({std::string(library.library), text});
+        if (!oneIn(8)) files.push_back({std::string(library.count), std::to_string(count)});
+    }
+    if (oneIn(8)) files.push_back({std::string(introductionName), senseWord() + "\n" + senseWord() + senseWord() + "\n"});
+    if (oneIn(8)) files.push_back({std::string(muralPictureName), tinyPicture()});
+    return files;
+}
+
 std::string Mutator::structuredInput() {
     std::string tagged, counts;
     const std::size_t sentences = 1 + below(4);
@@ -108,7 +168,7 @@ std::string Mutator::structuredInput() {
         }
         counts += std::to_string(oneIn(20) ? tokens + 1 : tokens) + ",";
     }
-    return joinInput("2", tagged, counts);
+    return joinInput("2", tagged, counts, furtherFiles());
 }
 
 }  // namespace quor::fuzz

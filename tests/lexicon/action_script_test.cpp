@@ -379,15 +379,26 @@ TEST(ActionScripts, ScriptsLengthsAndModeOutlastTheSentenceWhileMostCursorsRewin
     EXPECT_EQ(c.fruitObjectCursor, 5);  // only the first sentence's advance rewinds it
 }
 
+// A stray write past either end of an array would land in the member next to it: the
+// script before or after it, or the first length behind the last script.
 TEST(ActionScripts, AWriteOutsideTheArrayIsDropped) {
     TestWorld t;
     auto& scripts = t.world.senses.scripts;
-    scripts.store(ActionArray::subject, static_cast<int>(actionScriptLength), 7);
-    scripts.store(ActionArray::subject, -1, 7);
-    scripts.store(ActionArray::subject, static_cast<int>(actionScriptLength) - 1, 7);
-    EXPECT_EQ(scripts.subjectActions.back(), 7);
-    EXPECT_EQ(scripts.lengthOf(0), 0);
-    EXPECT_EQ(scripts.lengthOf(6), 0);
+    const int end = static_cast<int>(actionScriptLength);
+    for (int a = 0; a < allArrays; ++a) {
+        scripts.store(static_cast<ActionArray>(a), -1, 7);
+        scripts.store(static_cast<ActionArray>(a), end, 7);
+    }
+    for (int a = 0; a < allArrays; ++a)
+        EXPECT_EQ(scripts.of(static_cast<ActionArray>(a)), ActionCodes{}) << "array " << a;
+    for (int position = 1; position <= scriptPositionCount; ++position) EXPECT_EQ(scripts.lengthOf(position), 0);
+
+    scripts.store(ActionArray::object, end - 1, 7);
+    scripts.store(ActionArray::object, 0, 8);
+    EXPECT_EQ(scripts.objectActions.back(), 7);
+    EXPECT_EQ(scripts.objectActions.front(), 8);
+    EXPECT_EQ(scripts.subjectActions.back(), 0);
+    EXPECT_EQ(scripts.verbObjectActions.front(), 0);
 }
 
 }  // namespace

@@ -159,11 +159,12 @@ TEST(PersonSelector, AnUnknownWordKeepsThePreviousPerson) {
 std::vector<std::string> headTags(char component) {
     std::vector<std::string> tags;
     for (char slot = '0'; slot <= '3'; ++slot) {
-        const std::string c(1, component), s(1, slot);
-        for (std::string tag : {"d" + c + "0" + s, "d_" + c + "0" + s, "d_" + c + "_0" + s, "d_" + c + "_0_" + s,
-                                "f" + c + "0" + s})
+        // Strings on the left throughout: GCC 12 warns falsely (-Wrestrict) on a literal + std::string.
+        const std::string c(1, component), s(1, slot), d = "d", f = "f";
+        for (std::string tag : {d + c + "0" + s, d + "_" + c + "0" + s, d + "_" + c + "_0" + s, d + "_" + c + "_0_" + s,
+                                f + c + "0" + s})
             tags.push_back(tag);
-        for (char clause = 'a'; clause <= 'e'; ++clause) tags.push_back("f" + std::string(1, clause) + c + "0" + s);
+        for (char clause = 'a'; clause <= 'e'; ++clause) tags.push_back(f + clause + c + "0" + s);
     }
     return tags;
 }

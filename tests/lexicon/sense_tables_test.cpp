@@ -86,11 +86,11 @@ TEST(SenseTables, KeysAndRegistrationsOfEveryTable) {
         std::size_t keys, registrations;
     };
     constexpr Count filled[] = {
-        {"v", 164, 165}, {"vd", 2, 2},    {"vn", 3, 3},     {"vshi", 8, 8},   {"vyou", 5, 5}, {"vf", 10, 10},
+        {"v", 164, 164}, {"vd", 2, 2},    {"vn", 3, 3},     {"vshi", 8, 8},   {"vyou", 5, 5}, {"vf", 10, 10},
         {"vx", 5, 5},    {"vi", 2, 2},    {"vl", 5, 5},     {"vg", 5, 5},     {"r", 7, 7},    {"rr", 31, 31},
         {"rz", 5, 5},    {"rzt", 5, 5},   {"rzs", 5, 5},    {"rzv", 5, 5},    {"ry", 8, 8},   {"ryt", 5, 5},
-        {"rys", 5, 5},   {"ryv", 5, 5},   {"rg", 5, 5},     {"n", 128, 129},  {"t", 3, 3},    {"f", 2, 2},
-        {"a", 4, 4},     {"ad", 9, 9},    {"adj", 17, 17},  {"m", 14, 15},    {"mq", 17, 17}, {"q", 7, 7},
+        {"rys", 5, 5},   {"ryv", 5, 5},   {"rg", 5, 5},     {"n", 128, 128},  {"t", 3, 3},    {"f", 2, 2},
+        {"a", 4, 4},     {"ad", 9, 9},    {"adj", 17, 17},  {"m", 14, 14},    {"mq", 17, 17}, {"q", 7, 7},
         {"qv", 3, 3},    {"d", 8, 8},     {"pba", 6, 6},    {"pbei", 4, 4},   {"cc", 12, 12}, {"ule", 16, 16},
         {"ude1", 5, 5},  {"ude2", 2, 2},  {"y", 2, 2},      {"ww", 8, 8},     {"wt", 5, 5},   {"wm", 1, 1},
     };
@@ -169,7 +169,7 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
         ++registrations;
         keysOf[row.value.scene].insert({id, std::string(row.key)});
     });
-    EXPECT_EQ(registrations, 130);  // one key assigned twice
+    EXPECT_EQ(registrations, static_cast<int>(scenes::sceneCount));  // one row per scene
     ASSERT_EQ(keysOf.size(), scenes::sceneCount);
     for (const auto& [scene, sceneKeys] : keysOf) {
         SCOPED_TRACE(std::string(scenes::sceneName(scene)));

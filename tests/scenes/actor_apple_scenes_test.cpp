@@ -131,7 +131,7 @@ TEST(AppleOfActor2, TheCarryGoesTowardsActor3sObjectOrAwayFromTheFallback) {
         scene(0)(f);
         f.scene.actor2WalkEnd = {400, 700};
         f.scene.actor3ObjectPos = c.third;
-        f.scene.walk = {.walkStep = 20, .walkStride = 20, .walkFrames = 4};
+        f.scene.walk = {.walkStep = 20, .walkStride = 20, .walkFrames = 4, .walkFallbackTarget = {}};
         Picture expected = apples({leftHeld, rightHeld});
         for (const int x : c.frameXs) expected.apple({x, 700}).apple({x, 700});
         const ScreenPoint last{c.frameXs.back(), 700};

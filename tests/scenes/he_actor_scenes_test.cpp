@@ -127,7 +127,7 @@ TEST(HeActor1, BeforeAnyStepIsSetTheWalkDrawsNoFrame) {
 TEST(HeActor2, PlacesUnseenWithAStrideOfItsOwnAndWalksFormCToTheFallback) {
     SceneFixture f;
     f.subjectFile("1000,700,");
-    f.scene.walk = {.walkStep = 20, .walkStride = 7, .walkDirX = -1, .walkFrames = 19};
+    f.scene.walk = {.walkStep = 20, .walkStride = 7, .walkDirX = -1, .walkFrames = 19, .walkFallbackTarget = {}};
     f.scene.actor2ObjectPos = {160, 700};
     f.script(&ActionScripts::actor2Actions, {1});
     EXPECT_TRUE(f.play(sceneHeActor2).empty());
