@@ -1,6 +1,3 @@
-#include <GL/glu.h>
-#include <GL/osmesa.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/gl.h"
+#include "platform/gl_library.h"
 #include "platform/windows.h"
 
 namespace quor::platform {
@@ -32,15 +30,17 @@ public:
     void createContext(int width, int height) override {
         release();
         width_ = std::max(width, 1), height_ = std::max(height, 1);
-        context_ = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
+        if (!l_) l_ = glLibrary();
+        if (!l_) return;
+        context_ = l_->OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
         if (!context_) return;
         buffer_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
-        if (!OSMesaMakeCurrent(context_, buffer_.data(), GL_UNSIGNED_BYTE, width_, height_)) {
+        if (!l_->OSMesaMakeCurrent(context_, buffer_.data(), GL_UNSIGNED_BYTE, width_, height_)) {
             release();
             return;
         }
         // A new window's depth buffer reads as the far plane, as the picks expect.
-        glClear(GL_DEPTH_BUFFER_BIT);
+        l_->glClear(GL_DEPTH_BUFFER_BIT);
         fullCopyDue_ = true;
         clearedAll_ = false;
         clearColour_ = {};
@@ -52,21 +52,21 @@ public:
 
     void viewport(int x, int y, int width, int height) override {
         if (!live()) return;
-        glViewport(x, y, width, height);
+        l_->glViewport(x, y, width, height);
         viewport_ = {x, y, width, height};
     }
-    void matrixMode(GLenum mode) override { if (live()) glMatrixMode(mode); }
-    void loadIdentity() override { if (live()) glLoadIdentity(); }
+    void matrixMode(GLenum mode) override { if (live()) l_->glMatrixMode(mode); }
+    void loadIdentity() override { if (live()) l_->glLoadIdentity(); }
     void perspective(double fovy, double aspect, double zNear, double zFar) override {
-        if (live()) gluPerspective(fovy, aspect, zNear, zFar);
+        if (live()) l_->gluPerspective(fovy, aspect, zNear, zFar);
     }
     void lookAt(const std::array<double, 9>& e) override {
-        if (live()) gluLookAt(e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]);
+        if (live()) l_->gluLookAt(e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]);
     }
-    void shadeModel(GLenum mode) override { if (live()) glShadeModel(mode); }
+    void shadeModel(GLenum mode) override { if (live()) l_->glShadeModel(mode); }
     void clearColor(float r, float g, float b, float a) override {
         if (!live()) return;
-        glClearColor(r, g, b, a);
+        l_->glClearColor(r, g, b, a);
         // The whole window takes a new colour at the next clear.
         const std::array<float, 4> colour{r, g, b, a};
         if (colour != clearColour_) fullCopyDue_ = true, clearedAll_ = false;
@@ -74,56 +74,56 @@ public:
     }
     void clearDepth(double depth) override {
         if (!live()) return;
-        glClearDepth(depth);
+        l_->glClearDepth(depth);
         if (depth != clearDepth_) clearedAll_ = false;
         clearDepth_ = depth;
     }
-    void enable(GLenum cap) override { if (live()) glEnable(cap); }
-    void depthFunc(GLenum func) override { if (live()) glDepthFunc(func); }
-    void hint(GLenum target, GLenum mode) override { if (live()) glHint(target, mode); }
+    void enable(GLenum cap) override { if (live()) l_->glEnable(cap); }
+    void depthFunc(GLenum func) override { if (live()) l_->glDepthFunc(func); }
+    void hint(GLenum target, GLenum mode) override { if (live()) l_->glHint(target, mode); }
     // Outside what was drawn since the window was last cleared whole, the buffers already
     // hold the clear values: only that part is cleared again.
     void clear(GLbitfield mask) override {
         if (!live()) return;
         const GLbitfield both = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
         if (!clearedAll_ || (mask & both) != both) {
-            glClear(mask);
+            l_->glClear(mask);
             if ((mask & both) == both) clearedAll_ = true, dirty_ = {};
             return;
         }
         Region r = dirty_;
         r.add(viewportRegion());
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(mask);
-        glDisable(GL_SCISSOR_TEST);
+        l_->glEnable(GL_SCISSOR_TEST);
+        l_->glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        l_->glClear(mask);
+        l_->glDisable(GL_SCISSOR_TEST);
     }
-    void translatef(float x, float y, float z) override { if (live()) glTranslatef(x, y, z); }
-    void rotatef(float angle, float x, float y, float z) override { if (live()) glRotatef(angle, x, y, z); }
-    void scaled(double x, double y, double z) override { if (live()) glScaled(x, y, z); }
-    void pushMatrix() override { if (live()) glPushMatrix(); }
-    void popMatrix() override { if (live()) glPopMatrix(); }
+    void translatef(float x, float y, float z) override { if (live()) l_->glTranslatef(x, y, z); }
+    void rotatef(float angle, float x, float y, float z) override { if (live()) l_->glRotatef(angle, x, y, z); }
+    void scaled(double x, double y, double z) override { if (live()) l_->glScaled(x, y, z); }
+    void pushMatrix() override { if (live()) l_->glPushMatrix(); }
+    void popMatrix() override { if (live()) l_->glPopMatrix(); }
     void rectf(float x1, float y1, float x2, float y2) override {
         if (!live()) return;
         touchViewport();
-        glRectf(x1, y1, x2, y2);
+        l_->glRectf(x1, y1, x2, y2);
     }
     void begin(GLenum mode) override {
         if (!live()) return;
         touchViewport();
-        glBegin(mode);
+        l_->glBegin(mode);
     }
-    void color3f(float r, float g, float b) override { if (live()) glColor3f(r, g, b); }
-    void vertex3f(float x, float y, float z) override { if (live()) glVertex3f(x, y, z); }
-    void end() override { if (live()) glEnd(); }
-    void texCoord2f(float s, float t) override { if (live()) glTexCoord2f(s, t); }
-    void bindTexture2d(unsigned texture) override { if (live()) glBindTexture(GL_TEXTURE_2D, texture); }
+    void color3f(float r, float g, float b) override { if (live()) l_->glColor3f(r, g, b); }
+    void vertex3f(float x, float y, float z) override { if (live()) l_->glVertex3f(x, y, z); }
+    void end() override { if (live()) l_->glEnd(); }
+    void texCoord2f(float s, float t) override { if (live()) l_->glTexCoord2f(s, t); }
+    void bindTexture2d(unsigned texture) override { if (live()) l_->glBindTexture(GL_TEXTURE_2D, texture); }
 
     Matrix4 modelviewMatrix() override { return matrix(GL_MODELVIEW_MATRIX); }
     Matrix4 projectionMatrix() override { return matrix(GL_PROJECTION_MATRIX); }
     Viewport currentViewport() override {
         Viewport v{};
-        if (live()) glGetIntegerv(GL_VIEWPORT, v.data());
+        if (live()) l_->glGetIntegerv(GL_VIEWPORT, v.data());
         return v;
     }
     // Outside the window there is nothing to read: it reads as the far value, as the new
@@ -131,14 +131,14 @@ public:
     float readDepth(int x, int y) override {
         float depth = 1;
         if (live() && x >= 0 && y >= 0 && x < width_ && y < height_)
-            glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+            l_->glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
         return depth;
     }
 
     void swapBuffers() override {
         Surface* surface = windows_.sceneSurface();
         if (!live() || !surface) return;
-        glFinish();
+        l_->glFinish();
         // Outside what this frame and the one before drew, the picture is the clear
         // colour the surface already shows; only the first frame copies everything.
         Region copy = drawn_;
@@ -158,22 +158,22 @@ public:
     }
 
     void ortho(double l, double r, double b, double t, double n, double f) override {
-        if (live()) glOrtho(l, r, b, t, n, f);
+        if (live()) l_->glOrtho(l, r, b, t, n, f);
     }
     void releaseContext() override { release(); }
     unsigned createTexture(int width, int height, const std::vector<std::uint8_t>& bgrRows) override {
         const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
         if (!live() || width <= 0 || height <= 0 || bgrRows.size() < row * static_cast<std::size_t>(height)) return 0;
         GLuint name = 0;
-        glGenTextures(1, &name);
+        l_->glGenTextures(1, &name);
         if (name == 0) return 0;
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_BGR, GL_UNSIGNED_BYTE, bgrRows.data());
+        l_->glBindTexture(GL_TEXTURE_2D, name);
+        l_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        l_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        l_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        l_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        l_->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        l_->glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_BGR, GL_UNSIGNED_BYTE, bgrRows.data());
         return name;
     }
 
@@ -181,7 +181,7 @@ private:
     bool live() const { return context_ != nullptr; }
 
     void release() {
-        if (context_) OSMesaDestroyContext(context_);
+        if (context_) l_->OSMesaDestroyContext(context_);
         context_ = nullptr;
         buffer_.clear();
         buffer_.shrink_to_fit();
@@ -189,7 +189,7 @@ private:
 
     Matrix4 matrix(GLenum which) {
         Matrix4 m{};
-        if (live()) glGetDoublev(which, m.data());
+        if (live()) l_->glGetDoublev(which, m.data());
         return m;
     }
 
@@ -218,6 +218,7 @@ private:
 
     WindowSystem& windows_;
     const Delay& delay_;
+    const GlLibrary* l_ = nullptr;  // loaded by the first context
     OSMesaContext context_ = nullptr;
     std::vector<std::uint8_t> buffer_;
     int width_ = 0, height_ = 0;
