@@ -17,7 +17,7 @@ namespace quor::platform {
 #define QUOR_GL_FUNCTIONS(X)                                                                          \
     X(OSMesaCreateContextExt) X(OSMesaMakeCurrent) X(OSMesaDestroyContext) X(glBegin) X(glBindTexture) \
     X(glClear) X(glClearColor) X(glClearDepth) X(glColor3f) X(glDepthFunc) X(glDisable) X(glEnable)    \
-    X(glEnd) X(glFinish) X(glGenTextures) X(glGetDoublev) X(glGetIntegerv) X(glHint) X(glLoadIdentity) \
+    X(glDeleteTextures) X(glEnd) X(glGenTextures) X(glGetDoublev) X(glGetIntegerv) X(glHint) X(glLoadIdentity) \
     X(glMatrixMode) X(glOrtho) X(glPixelStorei) X(glPopMatrix) X(glPushMatrix) X(glReadPixels)         \
     X(glRectf) X(glRotatef) X(glScaled) X(glScissor) X(glShadeModel) X(glTexCoord2f) X(glTexImage2D)   \
     X(glTexParameteri) X(glTranslatef) X(glVertex3f) X(glViewport)
