@@ -1,10 +1,9 @@
 #include "drawing/gl_pick.h"
 
-#include <GL/glu.h>
-
 #include <cstdio>
 #include <string>
 
+#include "platform/gl_library.h"
 #include "world/world.h"
 
 namespace quor::gl {
@@ -39,8 +38,8 @@ WorldPoint unprojectWindowPoint(platform::Gl& gl, PickWork& work, lexicon::Scree
     pickDepth = gl.readDepth(at.x, static_cast<int>(pickY));
     WorldPoint p;
     // A singular matrix leaves the point at the origin; the scenes use it as it comes.
-    gluUnProject(pickX, pickY, pickDepth, work.modelview.data(), work.projection.data(), work.viewport.data(), &p.x,
-                 &p.y, &p.z);
+    if (const auto q = platform::unProject({pickX, pickY, pickDepth}, work.modelview, work.projection, work.viewport))
+        p.x = (*q)[0], p.y = (*q)[1], p.z = (*q)[2];
     return p;
 }
 

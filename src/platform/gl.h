@@ -1,7 +1,8 @@
-// OpenGL 1.x as the scenes use it, behind one interface: the OSMesa form renders into a
-// buffer of the scene window's size and a swap copies the picture onto the shared scene
-// surface; the recording form keeps the calls for tests. A new context replaces the old
-// one, so GL state lives only for the newest scene window. `pace` is the scenes' counted
+// OpenGL 1.x as the scenes use it, behind one interface: the OSMesa form renders for a
+// window of the scene window's size, drawing only where views are, and a swap copies the
+// picture onto the shared scene surface; the recording form keeps the calls for tests. A
+// new context replaces the old one (the OSMesa form reuses it, reset, for a window of the
+// same size), so GL state lives only for the newest scene window. `pace` is the scenes' counted
 // busy wait between frames: it shows the frame and waits with a display, and is free
 // headless.
 #pragma once

@@ -4,18 +4,51 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+
+#include "platform/shared_library.h"
 
 namespace quor::platform {
 namespace {
+
+// SDL2 is loaded only when a display is to be opened: a headless run never loads it
+// (nor what it pulls in: X11, Wayland, PulseAudio).
+#define QUOR_SDL_FUNCTIONS(X)                                                                        \
+    X(SDL_ConvertPixels) X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)               \
+    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetDisplayUsableBounds)   \
+    X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID) X(SDL_HideWindow) X(SDL_Init)            \
+    X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) X(SDL_RaiseWindow)          \
+    X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_SetHint)       \
+    X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow) X(SDL_StartTextInput)           \
+    X(SDL_UnlockTexture)
+
+struct SdlLibrary {
+#define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
+    QUOR_SDL_FUNCTIONS(QUOR_SDL_FIELD)
+#undef QUOR_SDL_FIELD
+};
+
+// nullopt when libSDL2 or one of its functions is missing.
+std::optional<SdlLibrary> loadSdl() {
+    const SharedLibrary library = SharedLibrary::open({"libSDL2-2.0.so.0", "libSDL2.so"}, false);
+    SdlLibrary sdl;
+    bool complete = library.loaded();
+#define QUOR_SDL_BIND(name) complete = library.bind(sdl.name, #name) && complete;
+    QUOR_SDL_FUNCTIONS(QUOR_SDL_BIND)
+#undef QUOR_SDL_BIND
+    if (!complete) return std::nullopt;
+    return sdl;
+}
 
 // Every scene window shows in this one SDL window.
 constexpr WindowId sceneKey = -1;
 
 class SdlDisplay final : public DisplayBackend {
 public:
+    explicit SdlDisplay(const SdlLibrary& library) : sdl(library) {}
     ~SdlDisplay() override {
         for (auto& [key, shown] : shown_) destroy(shown);
-        SDL_Quit();
+        sdl.SDL_Quit();
     }
 
     bool present() const override { return true; }
@@ -32,22 +65,22 @@ public:
             return;
         }
         if (!record.visible && !record.onSceneSurface) {
-            if (it != shown_.end()) SDL_HideWindow(it->second.window);
+            if (it != shown_.end()) sdl.SDL_HideWindow(it->second.window);
             return;
         }
         if (it == shown_.end()) it = shown_.emplace(key, open(record)).first;
         SDL_Window* window = it->second.window;
         if (!window) return;
         if (record.minimised) {
-            SDL_MinimizeWindow(window);
+            sdl.SDL_MinimizeWindow(window);
             return;
         }
-        SDL_SetWindowTitle(window, record.title.c_str());
-        SDL_ShowWindow(window);
+        sdl.SDL_SetWindowTitle(window, record.title.c_str());
+        sdl.SDL_ShowWindow(window);
         // A new scene window opens over the ones before it, also after one was minimised.
         if (record.onSceneSurface) {
-            if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
-            SDL_RaiseWindow(window);
+            if (sdl.SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) sdl.SDL_RestoreWindow(window);
+            sdl.SDL_RaiseWindow(window);
         }
     }
 
@@ -56,26 +89,26 @@ public:
         if (it == shown_.end() || !it->second.renderer) return;
         Shown& s = it->second;
         if (!s.texture || s.textureWidth != surface.width() || s.textureHeight != surface.height()) {
-            if (s.texture) SDL_DestroyTexture(s.texture);
+            if (s.texture) sdl.SDL_DestroyTexture(s.texture);
             // In the window's own format: the software renderer scales only within one format.
-            s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+            s.texture = sdl.SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                           surface.width(), surface.height());
             s.textureWidth = surface.width();
             s.textureHeight = surface.height();
         }
         void* pixels = nullptr;
         int pitch = 0;
-        if (s.texture && SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
-            SDL_ConvertPixels(surface.width(), surface.height(), SDL_PIXELFORMAT_RGB24, surface.rgb().data(),
+        if (s.texture && sdl.SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
+            sdl.SDL_ConvertPixels(surface.width(), surface.height(), SDL_PIXELFORMAT_RGB24, surface.rgb().data(),
                               surface.width() * 3, SDL_PIXELFORMAT_RGB888, pixels, pitch);
-            SDL_UnlockTexture(s.texture);
+            sdl.SDL_UnlockTexture(s.texture);
         }
         render(s);
     }
 
     void poll(std::vector<InputEvent>& events) override {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (sdl.SDL_PollEvent(&e)) {
             switch (e.type) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
@@ -110,44 +143,44 @@ private:
         int textureWidth = 0, textureHeight = 0;
     };
 
-    static void destroy(Shown& s) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        if (s.renderer) SDL_DestroyRenderer(s.renderer);
-        if (s.window) SDL_DestroyWindow(s.window);
+    void destroy(Shown& s) const {
+        if (s.texture) sdl.SDL_DestroyTexture(s.texture);
+        if (s.renderer) sdl.SDL_DestroyRenderer(s.renderer);
+        if (s.window) sdl.SDL_DestroyWindow(s.window);
         s = {};
     }
 
     // A window of the record's size, shrunk to fit the screen's usable area.
-    static Shown open(const WindowRecord& record) {
+    Shown open(const WindowRecord& record) const {
         SDL_Rect bounds{0, 0, 1280, 720};
-        SDL_GetDisplayUsableBounds(0, &bounds);
+        sdl.SDL_GetDisplayUsableBounds(0, &bounds);
         const int w = std::max(record.width, 1), h = std::max(record.height, 1);
         const double scale = std::min({1.0, static_cast<double>(bounds.w) / w, static_cast<double>(bounds.h) / h});
         Shown s;
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
         if (record.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-        s.window = SDL_CreateWindow(record.title.c_str(), bounds.x + static_cast<int>(record.x * scale),
+        s.window = sdl.SDL_CreateWindow(record.title.c_str(), bounds.x + static_cast<int>(record.x * scale),
                                     bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
                                     std::max(1, static_cast<int>(h * scale)), flags);
         if (!s.window) return s;
         // OpenGL in this process is OSMesa's, which the scenes draw with: the display's own
         // OpenGL would share Mesa's dispatch with it, so the display draws in software.
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        s.renderer = sdl.SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         return s;
     }
 
-    static void render(const Shown& s) {
+    void render(const Shown& s) const {
         if (!s.renderer) return;
-        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(s.renderer);
-        if (s.texture) SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-        SDL_RenderPresent(s.renderer);
+        sdl.SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        sdl.SDL_RenderClear(s.renderer);
+        if (s.texture) sdl.SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+        sdl.SDL_RenderPresent(s.renderer);
     }
 
     // The shown window of an SDL window, or the end of shown_.
     std::map<WindowId, Shown>::const_iterator bySdlId(Uint32 sdlId) const {
-        return std::find_if(shown_.begin(), shown_.end(), [sdlId](const auto& entry) {
-            return entry.second.window && SDL_GetWindowID(entry.second.window) == sdlId;
+        return std::find_if(shown_.begin(), shown_.end(), [this, sdlId](const auto& entry) {
+            return entry.second.window && sdl.SDL_GetWindowID(entry.second.window) == sdlId;
         });
     }
 
@@ -162,12 +195,13 @@ private:
         if (!id) return;
         // A scene window has no procedure of its own: closing it only hides it.
         if (id == sceneWindow_) {
-            SDL_HideWindow(bySdlId(sdlId)->second.window);
+            sdl.SDL_HideWindow(bySdlId(sdlId)->second.window);
             return;
         }
         events.push_back({InputEvent::Kind::close, *id, 0});
     }
 
+    const SdlLibrary sdl;
     std::map<WindowId, Shown> shown_;
     std::optional<WindowId> sceneWindow_;
 };
@@ -175,17 +209,23 @@ private:
 }  // namespace
 
 std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, std::string& whyNot) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        whyNot = SDL_GetError();
-        SDL_Quit();
+    const std::optional<SdlLibrary> loaded = loadSdl();
+    if (!loaded) {
+        whyNot = "libSDL2 cannot be loaded";
         return nullptr;
     }
-    SDL_StartTextInput();
-    return std::make_unique<SdlDisplay>();
+    const SdlLibrary& sdl = *loaded;
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl.SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (sdl.SDL_Init(SDL_INIT_VIDEO) != 0) {
+        whyNot = sdl.SDL_GetError();
+        sdl.SDL_Quit();
+        return nullptr;
+    }
+    sdl.SDL_StartTextInput();
+    return std::make_unique<SdlDisplay>(sdl);
 }
 
 }  // namespace quor::platform

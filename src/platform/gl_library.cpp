@@ -1,0 +1,47 @@
+#include "platform/gl_library.h"
+
+#include <cstdio>
+
+#include "platform/shared_library.h"
+
+namespace quor::platform {
+namespace {
+
+std::optional<GlLibrary> load() {
+    const SharedLibrary osmesa = SharedLibrary::open({"libOSMesa.so.8", "libOSMesa.so"}, true);
+    const SharedLibrary glu = osmesa.loaded() ? SharedLibrary::open({"libGLU.so.1", "libGLU.so"}, true) : SharedLibrary{};
+    GlLibrary l;
+    bool complete = osmesa.loaded() && glu.loaded();
+#define QUOR_GL_BIND(name) complete = osmesa.bind(l.name, #name) && complete;
+#define QUOR_GLU_BIND(name) complete = glu.bind(l.name, #name) && complete;
+    QUOR_GL_FUNCTIONS(QUOR_GL_BIND)
+    QUOR_GLU_FUNCTIONS(QUOR_GLU_BIND)
+#undef QUOR_GL_BIND
+#undef QUOR_GLU_BIND
+    if (!complete) {
+        std::fputs("quor: OSMesa or GLU (libOSMesa.so.8, libGLU.so.1) could not be loaded: OpenGL draws nothing\n",
+                   stderr);
+        return std::nullopt;
+    }
+    return l;
+}
+
+}  // namespace
+
+const GlLibrary* glLibrary() {
+    // Bound once, like a linked library; the functions never change after that.
+    static const std::optional<GlLibrary> library = load();
+    return library ? &*library : nullptr;
+}
+
+std::optional<std::array<double, 3>> unProject(const std::array<double, 3>& window, const Matrix4& modelview,
+                                               const Matrix4& projection, const Viewport& viewport) {
+    const GlLibrary* l = glLibrary();
+    std::array<double, 3> p{};
+    if (!l || l->gluUnProject(window[0], window[1], window[2], modelview.data(), projection.data(), viewport.data(),
+                              &p[0], &p[1], &p[2]) != GL_TRUE)
+        return std::nullopt;
+    return p;
+}
+
+}  // namespace quor::platform
