@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "gl/gl_pick.h"
-#include "gl/gl_view.h"
+#include "drawing/gl_pick.h"
+#include "drawing/gl_view.h"
 #include "support/test_world.h"
 
 namespace quor::gl {
