@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -10,8 +11,17 @@ namespace {
 
 bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
-// Converts one piece with iconv; false when the piece has no valid conversion.
+bool isAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Converts one piece with iconv; false when the piece has no valid conversion. Both
+// encodings it is asked for keep ASCII as it is, which needs no converter.
 bool convert(const char* to, const char* from, std::string_view in, std::string& out) {
+    if (isAscii(in)) {
+        out.append(in);
+        return true;
+    }
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     std::vector<char> buffer(in.size() * 4 + 16);
