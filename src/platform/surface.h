@@ -83,8 +83,10 @@ public:
     // The pixels for a writer that changes nothing outside `region` (clipped to the
     // surface), which counts as drawn from now on.
     std::span<std::uint8_t> drawRgb(const PixelRect& region);
-    // What was written since the surface was last all one colour.
+    // What was written since the surface was last all one colour, and that colour: outside
+    // `drawn()` every pixel is `blank()`.
     const PixelRect& drawn() const { return drawn_; }
+    Colorref blank() const { return blank_; }
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 3; }
 
 private:
