@@ -11,7 +11,7 @@ Console::Console(ConsoleMode mode, std::FILE* out) : mode_(mode), out_(out) {}
 
 Console::~Console() {
     if (!pending_.empty() && mode_ == ConsoleMode::utf8) {
-        const std::string tail = gbkToUtf8(pending_);
+        const std::string tail = toUtf8_(pending_);
         std::fwrite(tail.data(), 1, tail.size(), out_);
     }
     flush();
@@ -28,7 +28,7 @@ void Console::write(std::string_view gbk) {
     case ConsoleMode::utf8: {
         pending_.append(gbk);
         const std::size_t keep = unfinishedGbkTail(pending_);
-        const std::string text = gbkToUtf8(std::string_view(pending_).substr(0, pending_.size() - keep));
+        const std::string text = toUtf8_(std::string_view(pending_).substr(0, pending_.size() - keep));
         std::fwrite(text.data(), 1, text.size(), out_);
         pending_.erase(0, pending_.size() - keep);
         break;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/encoding.h"
+
 namespace quor::platform {
 
 // The console window's client size before the program places it.
@@ -44,6 +46,7 @@ public:
 private:
     ConsoleMode mode_;
     std::FILE* out_;
+    GbkToUtf8Converter toUtf8_;
     std::string pending_;  // an unfinished GBK character waiting for its second byte
     std::string recorded_;
     ConsoleRect placement_{0, 0, consoleClientWidth, consoleClientHeight};

@@ -6,8 +6,15 @@
 
 namespace quor::platform {
 
-DeviceContext::DeviceContext(Surface& surface, FontEngine* fonts, bool trace)
-    : surface_(&surface), fonts_(fonts), tracing_(trace) {}
+namespace {
+
+// Text calls kept waiting at most; the next one draws them.
+constexpr std::size_t pendingTextCapacity = 64;
+
+}  // namespace
+
+DeviceContext::DeviceContext(Surface& surface, FontEngine* fonts, bool trace, TextDrawing textDrawing)
+    : surface_(&surface), fonts_(fonts), tracing_(trace), textDrawing_(textDrawing) {}
 
 void DeviceContext::selectPen(const Pen& pen) {
     pen_ = pen;
@@ -34,6 +41,7 @@ void DeviceContext::moveTo(int x, int y) {
 
 void DeviceContext::paint(const std::vector<Span>& spans, Colorref colour) {
     if (spans.empty()) return;
+    drawPendingText();  // an XOR stroke reads what lies under it
     PixelRect bounds;
     for (const Span& s : spans) bounds.add({s.x0, s.y, s.x1 + 1, s.y + 1});
     std::uint8_t* pixels = surface_->drawRgb(bounds).data();
@@ -85,22 +93,37 @@ void DeviceContext::setTextColor(Colorref colour) {
 void DeviceContext::textOut(int x, int y, std::string_view gbk) {
     record(DrawCall::Op::textOut, [&](DrawCall& c) { c.x = x; c.y = y; c.text = std::string(gbk); });
     if (!fonts_) return;
-    const auto metrics = fonts_->metrics(font_);
+    TextCall call{x, y, std::string(gbk), font_, textColour_, bkColour_};
+    if (textDrawing_ == TextDrawing::immediate) {
+        drawText(call);
+        return;
+    }
+    if (pendingText_.size() >= pendingTextCapacity) drawPendingText();
+    pendingText_.push_back(std::move(call));
+}
+
+void DeviceContext::drawPendingText() {
+    for (const TextCall& call : pendingText_) drawText(call);
+    pendingText_.clear();
+}
+
+void DeviceContext::drawText(const TextCall& call) {
+    const auto metrics = fonts_->metrics(call.font);
     if (!metrics) return;
-    const long long cellTop = y;
+    const long long cellTop = call.y;
     const long long cellBottom = cellTop + metrics->ascent + metrics->descent;  // exclusive
     const long long baseline = cellTop + metrics->ascent;
-    long long pen = x;
+    long long pen = call.x;
     const auto blend = [](std::uint8_t under, std::uint8_t over, int alpha) {
         return static_cast<std::uint8_t>((under * (255 - alpha) + over * alpha + 127) / 255);
     };
-    for (const char32_t c : gbkCodePoints(gbk)) {
-        const auto g = fonts_->glyph(font_, c);
+    for (const char32_t c : gbkCodePoints(call.gbk)) {
+        const auto g = fonts_->glyph(call.font, c);
         if (!g) continue;
         // The opaque cell first, then the glyph over it.
         for (long long row = std::max(cellTop, 0LL); row < std::min(cellBottom, static_cast<long long>(surface_->height())); ++row)
             for (long long col = std::max(pen, 0LL); col < std::min(pen + g->advance, static_cast<long long>(surface_->width())); ++col)
-                surface_->setPixel(static_cast<int>(col), static_cast<int>(row), bkColour_);
+                surface_->setPixel(static_cast<int>(col), static_cast<int>(row), call.bkColour);
         for (int gy = 0; gy < g->height; ++gy) {
             for (int gx = 0; gx < g->width; ++gx) {
                 const int alpha = g->coverage[static_cast<std::size_t>(gy) * g->width + gx];
@@ -108,9 +131,9 @@ void DeviceContext::textOut(int x, int y, std::string_view gbk) {
                 if (alpha == 0 || !surface_->contains(px, py)) continue;
                 const Colorref under = surface_->pixel(static_cast<int>(px), static_cast<int>(py));
                 surface_->setPixel(static_cast<int>(px), static_cast<int>(py),
-                                   Colorref::rgb(blend(under.red(), textColour_.red(), alpha),
-                                                 blend(under.green(), textColour_.green(), alpha),
-                                                 blend(under.blue(), textColour_.blue(), alpha)));
+                                   Colorref::rgb(blend(under.red(), call.textColour.red(), alpha),
+                                                 blend(under.green(), call.textColour.green(), alpha),
+                                                 blend(under.blue(), call.textColour.blue(), alpha)));
             }
         }
         pen += g->advance;

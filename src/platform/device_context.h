@@ -67,12 +67,20 @@ struct DrawCall {
 // The trace keeps at most this many calls; later calls are not recorded.
 inline constexpr std::size_t drawTraceCapacity = 1u << 16;
 
+// When text reaches the pixels: at once, or only once something reads or draws over them
+// (for a surface nobody may ever look at, so that a run that only writes text there never
+// starts the font machinery). Either way every pixel read is the same.
+enum class TextDrawing { immediate, whenRead };
+
 class DeviceContext {
 public:
-    DeviceContext(Surface& surface, FontEngine* fonts, bool trace);
+    DeviceContext(Surface& surface, FontEngine* fonts, bool trace, TextDrawing textDrawing = TextDrawing::immediate);
 
-    Surface& surface() { return *surface_; }
-    const Surface& surface() const { return *surface_; }
+    // The pixels with every text drawn so far.
+    Surface& surface() {
+        drawPendingText();
+        return *surface_;
+    }
 
     void selectPen(const Pen& pen);
     void selectBrush(const Brush& brush);
@@ -115,9 +123,21 @@ private:
     }
     void paint(const std::vector<Span>& spans, Colorref colour);
 
+    // A textOut call with the state it was made in.
+    struct TextCall {
+        int x = 0, y = 0;
+        std::string gbk;
+        FontRequest font;
+        Colorref textColour, bkColour;
+    };
+    void drawText(const TextCall& call);
+    void drawPendingText();
+
     Surface* surface_;
     FontEngine* fonts_;
     bool tracing_;
+    TextDrawing textDrawing_;
+    std::vector<TextCall> pendingText_;  // TextDrawing::whenRead: not drawn yet, oldest first
     std::vector<DrawCall> trace_;
     std::vector<Span> spans_;
     std::vector<Span> insideSpans_;

@@ -11,6 +11,21 @@ namespace quor::platform {
 // Converts GBK to UTF-8; a byte sequence that is not GBK becomes "?".
 std::string gbkToUtf8(std::string_view gbk);
 
+// gbkToUtf8 with one converter kept open for many texts: opening one costs more than
+// converting most lines.
+class GbkToUtf8Converter {
+public:
+    GbkToUtf8Converter();
+    ~GbkToUtf8Converter();
+    GbkToUtf8Converter(const GbkToUtf8Converter&) = delete;
+    GbkToUtf8Converter& operator=(const GbkToUtf8Converter&) = delete;
+
+    std::string operator()(std::string_view gbk);
+
+private:
+    void* cd_;  // the iconv converter, opened with the first text beyond ASCII
+};
+
 // Converts GBK to UTF-8; nullopt when the bytes are not GBK.
 std::optional<std::string> gbkToUtf8Strict(std::string_view gbk);
 

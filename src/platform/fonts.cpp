@@ -1,16 +1,12 @@
 #include "platform/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_SYNTHESIS_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
 #include "platform/encoding.h"
+#include "platform/media_libraries.h"
 
 namespace quor::platform {
 namespace {
@@ -24,45 +20,46 @@ constexpr FT_Fixed italicShear = 0x0366A;  // about 12 degrees, in 16.16
 }  // namespace
 
 struct FontEngine::Impl {
+    const FontLibrary* lib = nullptr;  // loaded with the first face looked for
     FT_Library library = nullptr;
     FcConfig* config = nullptr;
     std::map<std::string, std::optional<FontMatch>> matches;  // by GBK face name
     std::map<std::pair<std::string, int>, FT_Face> faces;    // by file and index
 
     ~Impl() {
-        for (auto& [key, face] : faces) FT_Done_Face(face);
-        if (library) FT_Done_FreeType(library);
-        if (config) FcConfigDestroy(config);
+        for (auto& [key, face] : faces) lib->FT_Done_Face(face);
+        if (library) lib->FT_Done_FreeType(library);
+        if (config) lib->FcConfigDestroy(config);
     }
 
     std::optional<FontMatch> find(const std::string& gbkFace) {
         if (const auto it = matches.find(gbkFace); it != matches.end()) return it->second;
         std::optional<FontMatch> found;
-        if (!config) config = FcInitLoadConfigAndFonts();
+        if (!config && !lib && (lib = fontLibrary())) config = lib->FcInitLoadConfigAndFonts();
         if (config) {
-            FcPattern* pattern = FcPatternCreate();
+            FcPattern* pattern = lib->FcPatternCreate();
             const std::string family = gbkToUtf8(gbkFace);
-            if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+            if (!family.empty()) lib->FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
             // Without the language fontconfig answers with a Latin face.
-            FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-            FcConfigSubstitute(config, pattern, FcMatchPattern);
-            FcDefaultSubstitute(pattern);
+            lib->FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+            lib->FcConfigSubstitute(config, pattern, FcMatchPattern);
+            lib->FcDefaultSubstitute(pattern);
             FcResult result = FcResultNoMatch;
-            if (FcPattern* best = FcFontMatch(config, pattern, &result)) {
+            if (FcPattern* best = lib->FcFontMatch(config, pattern, &result)) {
                 FcChar8* file = nullptr;
                 FcChar8* name = nullptr;
                 int index = 0;
-                if (FcPatternGetString(best, FC_FILE, 0, &file) == FcResultMatch) {
+                if (lib->FcPatternGetString(best, FC_FILE, 0, &file) == FcResultMatch) {
                     FontMatch m;
                     m.file = reinterpret_cast<const char*>(file);
-                    if (FcPatternGetInteger(best, FC_INDEX, 0, &index) == FcResultMatch) m.index = index;
-                    if (FcPatternGetString(best, FC_FAMILY, 0, &name) == FcResultMatch)
+                    if (lib->FcPatternGetInteger(best, FC_INDEX, 0, &index) == FcResultMatch) m.index = index;
+                    if (lib->FcPatternGetString(best, FC_FAMILY, 0, &name) == FcResultMatch)
                         m.family = reinterpret_cast<const char*>(name);
                     found = m;
                 }
-                FcPatternDestroy(best);
+                lib->FcPatternDestroy(best);
             }
-            FcPatternDestroy(pattern);
+            lib->FcPatternDestroy(pattern);
         }
         matches.emplace(gbkFace, found);
         return found;
@@ -73,9 +70,9 @@ struct FontEngine::Impl {
         if (!m) return nullptr;
         const auto key = std::make_pair(m->file, m->index);
         if (const auto it = faces.find(key); it != faces.end()) return it->second;
-        if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
+        if (!library && lib->FT_Init_FreeType(&library) != 0) return nullptr;
         FT_Face f = nullptr;
-        if (FT_New_Face(library, m->file.c_str(), m->index, &f) != 0) f = nullptr;
+        if (lib->FT_New_Face(library, m->file.c_str(), m->index, &f) != 0) f = nullptr;
         faces.emplace(key, f);
         return f;
     }
@@ -91,7 +88,7 @@ struct FontEngine::Impl {
         FT_Size_RequestRec request{};
         request.type = font.height < 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL : FT_SIZE_REQUEST_TYPE_REAL_DIM;
         request.height = static_cast<FT_Long>(height) * 64;
-        if (FT_Request_Size(f, &request) != 0) return nullptr;
+        if (lib->FT_Request_Size(f, &request) != 0) return nullptr;
         FT_Matrix m{0x10000, 0, 0, 0x10000};
         if (font.width > 0) {
             // The width asked for is an average character width, about half the em of a
@@ -101,7 +98,7 @@ struct FontEngine::Impl {
             if (em > 0) m.xx = static_cast<FT_Fixed>(std::lround(wanted / em * 65536.0));
         }
         if (font.italic) m.xy = italicShear;
-        FT_Set_Transform(f, &m, nullptr);
+        lib->FT_Set_Transform(f, &m, nullptr);
         return f;
     }
 };
@@ -113,7 +110,7 @@ std::optional<FontMatch> FontEngine::match(const std::string& gbkFace) { return 
 
 bool FontEngine::hasGlyph(const FontRequest& font, char32_t c) {
     FT_Face f = impl_->face(font.face);
-    return f && FT_Get_Char_Index(f, c) != 0;
+    return f && impl_->lib->FT_Get_Char_Index(f, c) != 0;
 }
 
 std::optional<FontMetrics> FontEngine::metrics(const FontRequest& font) {
@@ -126,9 +123,9 @@ std::optional<FontMetrics> FontEngine::metrics(const FontRequest& font) {
 std::optional<GlyphImage> FontEngine::glyph(const FontRequest& font, char32_t c) {
     FT_Face f = impl_->sized(font);
     if (!f) return std::nullopt;
-    if (FT_Load_Char(f, c, FT_LOAD_NO_BITMAP | FT_LOAD_DEFAULT) != 0) return std::nullopt;
-    if (font.weight >= boldWeight) FT_GlyphSlot_Embolden(f->glyph);
-    if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
+    if (impl_->lib->FT_Load_Char(f, c, FT_LOAD_NO_BITMAP | FT_LOAD_DEFAULT) != 0) return std::nullopt;
+    if (font.weight >= boldWeight) impl_->lib->FT_GlyphSlot_Embolden(f->glyph);
+    if (impl_->lib->FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
     const FT_Bitmap& bm = f->glyph->bitmap;
     GlyphImage g;
     g.left = f->glyph->bitmap_left;

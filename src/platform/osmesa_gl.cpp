@@ -316,17 +316,26 @@ private:
     }
 
     // The window's pixels outside the realised region, on the surface: the colour kept.
+    // Where the surface is still blank in that colour, it shows it already.
     void fillOutside(Surface& surface) const {
         const int w = std::min(width_, surface.width()), h = std::min(height_, surface.height());
         const std::array<std::uint8_t, 3> c{colourByte(outsideColour_[0]), colourByte(outsideColour_[1]),
                                             colourByte(outsideColour_[2])};
-        // The whole window counts as drawn: what is not filled here, copyRegion writes.
-        const auto out = surface.drawRgb({0, surface.height() - h, w, surface.height()});
+        PixelRect todo{0, surface.height() - h, w, surface.height()};
+        if (Colorref::rgb(c[0], c[1], c[2]) == surface.blank()) {
+            const PixelRect& d = surface.drawn();
+            todo = {std::max(todo.x0, d.x0), std::max(todo.y0, d.y0), std::min(todo.x1, d.x1), std::min(todo.y1, d.y1)};
+        }
+        if (todo.empty()) return;
+        // All of `todo` counts as drawn: what is not filled here, copyRegion writes.
+        const auto out = surface.drawRgb(todo);
         const auto fill = [&](int y, int x0, int x1) {
-            std::uint8_t* dst = out.data() + surface.offset(x0, surface.height() - 1 - y);
+            x0 = std::max(x0, todo.x0), x1 = std::min(x1, todo.x1);
+            std::uint8_t* dst = out.data() + surface.offset(std::max(x0, 0), surface.height() - 1 - y);
             for (int x = x0; x < x1; ++x, dst += 3) dst[0] = c[0], dst[1] = c[1], dst[2] = c[2];
         };
-        for (int y = 0; y < h; ++y) {
+        // GL row y is surface row height - 1 - y.
+        for (int y = surface.height() - todo.y1; y < surface.height() - todo.y0; ++y) {
             if (realised_.empty() || y < realised_.y0 || y >= realised_.y1) {
                 fill(y, 0, w);
                 continue;

@@ -1,24 +1,25 @@
 #include "platform/snapshots.h"
 
-#include <png.h>
-
 #include <cstdio>
+
+#include "platform/media_libraries.h"
 
 namespace quor::platform {
 
 // Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
 // strongest compression took up to a second a picture; this takes a tenth of that.
 bool writePng(const Surface& surface, const std::filesystem::path& path) {
-    if (surface.width() == 0 || surface.height() == 0) return false;
+    const PngLibrary* png = pngLibrary();
+    if (!png || surface.width() == 0 || surface.height() == 0) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(surface.width());
     image.height = static_cast<png_uint_32>(surface.height());
     image.format = PNG_FORMAT_RGB;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    const bool written = png_image_write_to_file(&image, path.c_str(), 0, surface.rgb().data(), surface.width() * 3,
+    const bool written = png->png_image_write_to_file(&image, path.c_str(), 0, surface.rgb().data(), surface.width() * 3,
                                                  nullptr) != 0;
-    png_image_free(&image);
+    png->png_image_free(&image);
     return written;
 }
 

@@ -4,7 +4,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace quor::platform {
@@ -32,6 +35,30 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Bytes taken zeroed from calloc and left as they come: the pages of a big surface that
+// nothing draws on are never touched, so they cost neither the time to zero them nor memory.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    // A value-initialised element is the zero calloc already gave.
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... A>
+    void construct(U* p, A&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+    }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
+
 inline constexpr int sceneWidth = 3280;
 inline constexpr int sceneHeight = 1858;
 
@@ -56,8 +83,10 @@ public:
     // The pixels for a writer that changes nothing outside `region` (clipped to the
     // surface), which counts as drawn from now on.
     std::span<std::uint8_t> drawRgb(const PixelRect& region);
-    // What was written since the surface was last all one colour.
+    // What was written since the surface was last all one colour, and that colour: outside
+    // `drawn()` every pixel is `blank()`.
     const PixelRect& drawn() const { return drawn_; }
+    Colorref blank() const { return blank_; }
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 3; }
 
 private:
@@ -65,7 +94,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> pixels_;
     Colorref blank_;    // the colour the whole surface had when `drawn_` was last emptied
     PixelRect drawn_;
 };

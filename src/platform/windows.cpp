@@ -142,7 +142,9 @@ DeviceContext& WindowSystem::drawingDc() {
     if (sceneDc_) return *sceneDc_;
     if (!consoleDc_) {
         consoleSurface_ = std::make_unique<Surface>(consoleClientWidth, consoleClientHeight);
-        consoleDc_ = std::make_unique<DeviceContext>(*consoleSurface_, &fonts_, traceDrawing_);
+        // Nothing shows or saves the console window's pixels: its text is drawn only when
+        // something reads them.
+        consoleDc_ = std::make_unique<DeviceContext>(*consoleSurface_, &fonts_, traceDrawing_, TextDrawing::whenRead);
     }
     return *consoleDc_;
 }

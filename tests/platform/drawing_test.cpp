@@ -199,6 +199,35 @@ TEST(DeviceContext, TextIsOpaqueInItsColoursAndDropsAHalfCharacter) {
     EXPECT_EQ(gbkCodePoints("a\xC6\xBB\xB9\xFB\xC6"), U"a苹果");
 }
 
+// Text drawn only when read gives the pixels of text drawn at once, in the same order with
+// the strokes between, each text in the font and colours of its own call.
+TEST(DeviceContext, TextDrawnWhenReadGivesThePixelsOfTextDrawnAtOnce) {
+    FontEngine fonts;
+    Surface now(400, 200), later(400, 200);
+    DeviceContext atOnce(now, &fonts, false), whenRead(later, &fonts, false, TextDrawing::whenRead);
+    const auto draw = [](DeviceContext& dc) {
+        FontRequest f;
+        f.face = "微软雅黑";
+        for (int i = 0; i < 70; ++i) {  // more calls than are kept waiting
+            f.height = 20 + i % 3 * 10;
+            dc.selectFont(f);
+            dc.setBkColor({0x010101u * static_cast<unsigned>(i)});
+            dc.setTextColor({0xFF00FFu - static_cast<unsigned>(i)});
+            dc.textOut(i, i % 7 * 20, "苹果a");
+        }
+        dc.selectPen(createPen(psSolid, 3, {0x00FF00}));
+        dc.setRop2(RasterOp::xorPen);
+        dc.moveTo(0, 0);
+        dc.lineTo(300, 150);  // XORs over the text
+        dc.textOut(50, 150, "走");
+        dc.textOut(60, 150, "  ");
+    };
+    draw(atOnce);
+    draw(whenRead);
+    EXPECT_FALSE(samePixels(now, later));  // the last two texts wait
+    EXPECT_TRUE(samePixels(now, whenRead.surface()));
+}
+
 TEST(Fonts, EveryHeightGivesABoundedSize) {
     FontEngine fonts;
     FontRequest f;

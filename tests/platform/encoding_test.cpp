@@ -23,6 +23,16 @@ TEST(Encoding, BytesThatAreNotGbkAreFound) {
     EXPECT_EQ(gbkToUtf8(std::string("a\xffz", 3)), "a?z");
 }
 
+// The console's converter stays open across texts: each text converts as on its own,
+// whatever the text before it left behind.
+TEST(Encoding, AConverterKeptOpenConvertsEachTextAsOnItsOwn) {
+    GbkToUtf8Converter toUtf8;
+    for (const std::string& text : {std::string("搭配正确"), std::string("a\xffz", 3), std::string("ascii only"),
+                                   std::string("\xc6"), std::string("苹果\x81\x20走"), std::string()})
+        EXPECT_EQ(toUtf8(text), gbkToUtf8(text)) << text;
+    EXPECT_EQ(toUtf8("苹果"), "\xe8\x8b\xb9\xe6\x9e\x9c");
+}
+
 TEST(Console, AGbkCharacterSplitAcrossWritesIsPrintedWhole) {
     std::FILE* out = std::tmpfile();
     {
