@@ -17,7 +17,7 @@ namespace {
 using scenes::CodeRow;
 using scenes::SceneContext;
 
-constexpr long long longWait = 100'000'000, ballWait = 180'000'000, handWait = 1'800'000;
+constexpr long long ballWait = 180'000'000, handWait = 1'800'000;
 constexpr int ballRowLimit = 1000;  // a numeral value never draws more balls than this
 
 
@@ -30,11 +30,6 @@ void objectBall(World& world, float angle) {
 void handBall(World& world) {
     const GlState& g = world.gl;
     drawSphereAt(*world.os.gl, 0, g.tubeHandX - 2.5f, g.tubeHandY + 1.0f, g.tubeHandZ - 6.0f, 0, 0, 0);
-}
-
-void waitUnshown(World& world, SceneContext&) {
-    if (turnOpen(world)) busyWait(world, longWait);
-    showFigure(world);
 }
 
 void ballRow(World& world, SceneContext&) {

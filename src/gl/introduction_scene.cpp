@@ -36,11 +36,6 @@ void sphereNearObject(World& world, double dx, double dy) {
 // A sphere coordinate: the value less its offset, taken in double, then made a float.
 float reducedBy(float value, double offset) { return static_cast<float>(static_cast<double>(value) - offset); }
 
-void waitUnshown(World& world, SceneContext&) {
-    if (turnOpen(world)) busyWait(world, 100'000'000);
-    showFigure(world);
-}
-
 void sphereRow(World& world, SceneContext&) {
     setUpView(*world.os.gl);
     for (int i = 0; i < std::min(world.senses.numeralValue, sphereRowLimit); ++i) {

@@ -57,6 +57,11 @@ void printHandLine(World& world) {
 
 void busyWait(World& world, long long passes) { world.os.gl->pace(passes); }
 
+void waitUnshown(World& world, scenes::SceneContext&) {
+    if (turnOpen(world)) busyWait(world, 100'000'000);
+    showFigure(world);
+}
+
 void minimiseSceneWindow(World& world) {
     platform::WindowSystem& windows = world.os.windows;
     windows.showScene();

@@ -31,6 +31,8 @@ void printHandLine(World& world);
 
 // The scenes' counted busy wait: it shows the frame and waits where someone can see it.
 void busyWait(World& world, long long passes);
+// Code 0 of the ball and the introduction: a long wait the first time, then the figure shown.
+void waitUnshown(World& world, scenes::SceneContext&);
 
 // After a file was handed to the shell: the scene window is shown as it is and minimised.
 void minimiseSceneWindow(World& world);
