@@ -51,6 +51,7 @@ std::uint8_t colourByte(float f) {
 class OsMesaGl final : public Gl {
 public:
     OsMesaGl(WindowSystem& windows, Delay& delay) : windows_(windows), delay_(delay) {}
+    // The surface outlives this: what it is owed is written first.
     ~OsMesaGl() override {
         flush();
         release();
