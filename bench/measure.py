@@ -135,8 +135,16 @@ def tube_bench_frame(tube_bench, scratch):
     if not tube_bench:
         return None
     out = subprocess.run([tube_bench, "300", str(scratch)], capture_output=True, text=True).stdout
-    found = re.search(r"median ([\d.]+) ms per frame", out)
-    return float(found.group(1)) if found else None
+    unseen = re.search(r"nobody sees: .* median ([\d.]+) ms per frame", out)
+    looked = re.search(r"looked at: .* median ([\d.]+) ms per frame", out)
+    return (float(unseen.group(1)), float(looked.group(1))) if unseen and looked else None
+
+
+def tube_frames(frame):
+    if frame is None:
+        return ""
+    return (f"{frame[0]:.2f} ms median headless (tube_bench; frames nobody sees are not rendered); "
+            f"{frame[1]:.2f} ms with each frame looked at, as a display does; ")
 
 
 def main():
@@ -189,12 +197,10 @@ def main():
             longest = max(step_times(quor, morph))
             morph_note = f"{longest:.1f} s ({longest / MORPH_FRAMES * 1e3:.2f} ms a frame)"
             rss.append(peak_rss_mib(quor, morph))
-            rows.append(("3 tube frame", "<= 2 ms",
-                         (f"{frame:.2f} ms median (tube_bench); " if frame is not None else "")
+            rows.append(("3 tube frame", "<= 2 ms", tube_frames(frame)
                          + f"{longest / MORPH_FRAMES * 1e3:.2f} ms (morph step / {MORPH_FRAMES})"))
         else:
-            rows.append(("3 tube frame", "<= 2 ms",
-                         f"{frame:.2f} ms median (tube_bench)" if frame is not None else "n/a (quick, no tube_bench)"))
+            rows.append(("3 tube frame", "<= 2 ms", tube_frames(frame) or "n/a (no tube_bench)"))
         rows.append(("3 morph body, code-33 step", "<= 15 s", morph_note))
         rows.append(("3 OpenGL run, peak RSS", "<= 100 MB",
                      f"{max(rss):.1f} MiB" + ("" if args.quick else f" (tube {rss[0]:.1f}, morph {rss[1]:.1f})")))

@@ -1,6 +1,7 @@
-// Frames per second of the 3-D tube figure drawn by OSMesa headless onto the scene
-// surface (a 3280 x 1858 context, the 1200 x 700 view of the scene's codes), and the
-// cost of a scene step's new context and pick.
+// Milliseconds per frame of the 3-D tube figure drawn by OSMesa headless onto the scene
+// surface (a 3280 x 1858 context, the 1200 x 700 view of the scene's codes), with no one
+// looking and with every frame looked at, and the cost of a scene step's new context and
+// pick.
 // Usage: tube_bench FRAMES DATA_DIR
 #include <algorithm>
 #include <cstdio>
@@ -51,22 +52,27 @@ int main(int argc, char** argv) {
     }
     const double contextMillis = millisSince(start) / contexts;
 
+    // Headless, a frame is rendered only when something looks at the scene surface; with a
+    // display every frame is looked at. Both are timed.
     gl::setUpView(*os.gl);
-    std::vector<double> each;
-    each.reserve(static_cast<std::size_t>(frames));
-    start = std::chrono::steady_clock::now();
-    for (long i = 0; i < frames; ++i) {
-        gl::FigureFrame f;
-        f.turnAngle = static_cast<float>(i) * 16;  // a spinning figure, as the turning codes draw it
-        f[gl::Part::forearm2].tilt = static_cast<float>(i % 2) * 1.5f;
-        const auto t = std::chrono::steady_clock::now();
-        gl::drawFigure3d(*os.gl, f);
-        each.push_back(millisSince(t));
-    }
-    const double total = millisSince(start);
-    std::sort(each.begin(), each.end());
-    std::printf("tube figure: %ld frames, %.1f frames per second, median %.2f ms per frame\n", frames,
-                1000.0 * static_cast<double>(frames) / total, each[each.size() / 2]);
+    const auto frameMillis = [&](bool lookEachFrame) {
+        std::vector<double> each;
+        each.reserve(static_cast<std::size_t>(frames));
+        for (long i = 0; i < frames; ++i) {
+            gl::FigureFrame f;
+            f.turnAngle = static_cast<float>(i) * 16;  // a spinning figure, as the turning codes draw it
+            f[gl::Part::forearm2].tilt = static_cast<float>(i % 2) * 1.5f;
+            const auto t = std::chrono::steady_clock::now();
+            gl::drawFigure3d(*os.gl, f);
+            if (lookEachFrame) (void)windows.sceneSurface()->pixel(0, 0);
+            each.push_back(millisSince(t));
+        }
+        (void)windows.sceneSurface()->pixel(0, 0);
+        std::sort(each.begin(), each.end());
+        return each[each.size() / 2];
+    };
+    std::printf("tube figure, frames nobody sees: %ld frames, median %.2f ms per frame\n", frames, frameMillis(false));
+    std::printf("tube figure, each frame looked at: %ld frames, median %.2f ms per frame\n", frames, frameMillis(true));
     std::printf("new context and pick per scene step: %.2f ms\n", contextMillis);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/frame_queue.h"
 #include "platform/gl.h"
 #include "platform/gl_library.h"
 #include "platform/shader_cache.h"
@@ -43,12 +44,21 @@ std::uint8_t colourByte(float f) {
 // what the last whole-window clear gave it, kept here as one colour and one depth. So the
 // rasteriser clears and reads only the views, the picture is read back only where it
 // changed, and the pages of the rest of the window are never touched.
+//
+// Without a display the calls wait in a queue until something looks: the scene surface
+// (read or drawn on), a query, a texture, a new context. A frame that the next one paints
+// over before anyone looks is not rendered, only its changes of state are made.
 class OsMesaGl final : public Gl {
 public:
     OsMesaGl(WindowSystem& windows, Delay& delay) : windows_(windows), delay_(delay) {}
-    ~OsMesaGl() override { release(); }
+    // The surface outlives this: what it is owed is written first.
+    ~OsMesaGl() override {
+        flush();
+        release();
+    }
 
     void createContext(int width, int height) override {
+        flush();
         width = std::max(width, 1), height = std::max(height, 1);
         keepShaderCacheOff();
         if (!l_) l_ = glLibrary();
@@ -81,83 +91,39 @@ public:
         viewport_ = effective_ = {0, 0, width_, height_};
     }
 
-    void viewport(int x, int y, int width, int height) override {
-        if (!live()) return;
-        l_->glViewport(x, y, width, height);
-        viewport_ = {x, y, width, height};
-        // What the rasteriser uses: a refused viewport leaves the one before.
-        l_->glGetIntegerv(GL_VIEWPORT, effective_.data());
-    }
-    void matrixMode(GLenum mode) override { if (live()) l_->glMatrixMode(mode); }
-    void loadIdentity() override { if (live()) l_->glLoadIdentity(); }
+    void viewport(int x, int y, int width, int height) override { call(FrameOp::viewport, {double(x), double(y), double(width), double(height)}); }
+    void matrixMode(GLenum mode) override { call(FrameOp::matrixMode, {double(mode)}); }
+    void loadIdentity() override { call(FrameOp::loadIdentity); }
     void perspective(double fovy, double aspect, double zNear, double zFar) override {
-        if (live()) l_->gluPerspective(fovy, aspect, zNear, zFar);
+        call(FrameOp::perspective, {fovy, aspect, zNear, zFar});
     }
     void lookAt(const std::array<double, 9>& e) override {
-        if (live()) l_->gluLookAt(e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]);
+        call(FrameOp::lookAt, {e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]});
     }
-    void shadeModel(GLenum mode) override { if (live()) l_->glShadeModel(mode); }
-    void clearColor(float r, float g, float b, float a) override {
-        if (!live()) return;
-        l_->glClearColor(r, g, b, a);
-        // The whole window takes a new colour at the next clear.
-        const std::array<float, 4> colour{r, g, b, a};
-        if (colour != clearColour_) fullCopyDue_ = true;
-        clearColour_ = colour;
-    }
-    void clearDepth(double depth) override {
-        if (!live()) return;
-        l_->glClearDepth(depth);
-        clearDepth_ = depth;
-    }
-    void enable(GLenum cap) override {
-        if (!live()) return;
-        l_->glEnable(cap);
-        if (std::find(enabled_.begin(), enabled_.end(), cap) == enabled_.end()) enabled_.push_back(cap);
-    }
-    void depthFunc(GLenum func) override { if (live()) l_->glDepthFunc(func); }
-    void hint(GLenum target, GLenum mode) override {
-        if (!live()) return;
-        l_->glHint(target, mode);
-        if (std::find(hinted_.begin(), hinted_.end(), target) == hinted_.end()) hinted_.push_back(target);
-    }
-    // The whole window is cleared: the realised part in the buffers, the rest as the
-    // values kept for it.
-    void clear(GLbitfield mask) override {
-        if (!live()) return;
-        clearInside(realised_, mask);
-        if (mask & GL_COLOR_BUFFER_BIT) outsideColour_ = clearColour_;
-        if (mask & GL_DEPTH_BUFFER_BIT) outsideDepth_ = clearDepth_, depthCleared_ = true;
-    }
-    void translatef(float x, float y, float z) override { if (live()) l_->glTranslatef(x, y, z); }
-    void rotatef(float angle, float x, float y, float z) override { if (live()) l_->glRotatef(angle, x, y, z); }
-    void scaled(double x, double y, double z) override { if (live()) l_->glScaled(x, y, z); }
-    void pushMatrix() override { if (live()) l_->glPushMatrix(); }
-    void popMatrix() override { if (live()) l_->glPopMatrix(); }
-    void rectf(float x1, float y1, float x2, float y2) override {
-        if (!live()) return;
-        touchViewport();
-        l_->glRectf(x1, y1, x2, y2);
-    }
-    void begin(GLenum mode) override {
-        if (!live()) return;
-        touchViewport();
-        l_->glBegin(mode);
-        inPrimitive_ = true;
-    }
-    void color3f(float r, float g, float b) override { if (live()) l_->glColor3f(r, g, b); }
-    void vertex3f(float x, float y, float z) override { if (live()) l_->glVertex3f(x, y, z); }
-    void end() override {
-        if (!live()) return;
-        l_->glEnd();
-        inPrimitive_ = false;
-    }
-    void texCoord2f(float s, float t) override { if (live()) l_->glTexCoord2f(s, t); }
-    void bindTexture2d(unsigned texture) override { if (live()) l_->glBindTexture(GL_TEXTURE_2D, texture); }
+    void shadeModel(GLenum mode) override { call(FrameOp::shadeModel, {double(mode)}); }
+    void clearColor(float r, float g, float b, float a) override { call(FrameOp::clearColor, {r, g, b, a}); }
+    void clearDepth(double depth) override { call(FrameOp::clearDepth, {depth}); }
+    void enable(GLenum cap) override { call(FrameOp::enable, {double(cap)}); }
+    void depthFunc(GLenum func) override { call(FrameOp::depthFunc, {double(func)}); }
+    void hint(GLenum target, GLenum mode) override { call(FrameOp::hint, {double(target), double(mode)}); }
+    void clear(GLbitfield mask) override { call(FrameOp::clear, {double(mask)}); }
+    void translatef(float x, float y, float z) override { call(FrameOp::translate, std::array<float, 3>{x, y, z}); }
+    void rotatef(float angle, float x, float y, float z) override { call(FrameOp::rotate, {angle, x, y, z}); }
+    void scaled(double x, double y, double z) override { call(FrameOp::scale, {x, y, z}); }
+    void pushMatrix() override { call(FrameOp::pushMatrix); }
+    void popMatrix() override { call(FrameOp::popMatrix); }
+    void rectf(float x1, float y1, float x2, float y2) override { call(FrameOp::rect, {x1, y1, x2, y2}); }
+    void begin(GLenum mode) override { call(FrameOp::begin, {double(mode)}); }
+    void color3f(float r, float g, float b) override { call(FrameOp::colour, std::array<float, 3>{r, g, b}); }
+    void vertex3f(float x, float y, float z) override { call(FrameOp::vertex, std::array<float, 3>{x, y, z}); }
+    void end() override { call(FrameOp::end); }
+    void texCoord2f(float s, float t) override { call(FrameOp::texCoord, std::array<float, 3>{s, t, 0}); }
+    void bindTexture2d(unsigned texture) override { call(FrameOp::bindTexture, {double(texture)}); }
 
     Matrix4 modelviewMatrix() override { return matrix(GL_MODELVIEW_MATRIX); }
     Matrix4 projectionMatrix() override { return matrix(GL_PROJECTION_MATRIX); }
     Viewport currentViewport() override {
+        flush();
         Viewport v{};
         if (live()) l_->glGetIntegerv(GL_VIEWPORT, v.data());
         return v;
@@ -165,6 +131,7 @@ public:
     // Outside the window there is nothing to read: it reads as the far value, as a new
     // window holds everywhere.
     float readDepth(int x, int y) override {
+        flush();
         if (!live() || x < 0 || y < 0 || x >= width_ || y >= height_) return 1;
         // A new window's depth is the far value everywhere (the picks read it there);
         // anywhere else the rasteriser says what a clear stored.
@@ -176,24 +143,23 @@ public:
     }
 
     void swapBuffers() override {
-        Surface* surface = windows_.sceneSurface();
-        if (!live() || !surface) return;
-        // Outside what this frame and the one before drew, the picture is the clear
-        // colour the surface already shows; the first frame on a scene window (which
-        // opened blank) copies everything.
-        Region copy = drawn_;
-        copy.add(previous_);
-        if (windows_.sceneWindow() != copiedTo_) fullCopyDue_ = true;
-        copiedTo_ = windows_.sceneWindow();
-        if (fullCopyDue_) {
-            fillOutside(*surface);
-            copy = realised_;
+        if (!live() || !windows_.sceneSurface()) return;
+        const std::optional<WindowId> window = windows_.sceneWindow();
+        queue_.push(FrameOp::swap, {window ? 1.0 : 0.0, double(window.value_or(0))});
+        if (!deferring()) {
+            flush();
+            return;
         }
-        fullCopyDue_ = false;
-        previous_ = drawn_;
-        drawn_ = {};
-        copyRegion(*surface, copy);
-        windows_.showScene();
+        // One whole frame is kept: the one before settles now.
+        const FrameQueue::Older older = queue_.olderFrame(inPrimitive_);
+        if (older.end > 0) runCalls(older.end, !older.paintedOver);
+        if (!owing_) {
+            windows_.sceneSurface()->owePixels([this] {
+                owing_ = false;
+                flush();
+            });
+            owing_ = true;
+        }
     }
 
     void pace(long long passes) override {
@@ -203,10 +169,14 @@ public:
     }
 
     void ortho(double l, double r, double b, double t, double n, double f) override {
-        if (live()) l_->glOrtho(l, r, b, t, n, f);
+        call(FrameOp::ortho, {l, r, b, t, n, f});
     }
-    void releaseContext() override { release(); }
+    void releaseContext() override {
+        flush();
+        release();
+    }
     unsigned createTexture(int width, int height, const std::vector<std::uint8_t>& bgrRows) override {
+        flush();
         const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
         if (!live() || width <= 0 || height <= 0 || bgrRows.size() < row * static_cast<std::size_t>(height)) return 0;
         GLuint name = 0;
@@ -225,6 +195,150 @@ public:
 
 private:
     bool live() const { return context_ != nullptr; }
+    // Frames wait only where nobody sees each one as it is swapped.
+    bool deferring() const { return !windows_.hasDisplay(); }
+
+    // A call is made at once with a display, else kept (calls without a context reach nothing).
+    void call(FrameOp op, std::array<float, 3> f = {}) {
+        if (!live()) return;
+        queue_.push(op, f);
+        if (!deferring()) flush();
+    }
+    void call(FrameOp op, std::initializer_list<double> numbers) {
+        if (!live()) return;
+        queue_.push(op, numbers);
+        if (!deferring()) flush();
+    }
+
+    // Makes every kept call as it was given.
+    void flush() {
+        if (owing_) {
+            owing_ = false;
+            if (Surface* surface = windows_.sceneSurface()) surface->owePixels(nullptr);
+        }
+        if (!queue_.empty()) runCalls(queue_.size(), true);
+    }
+
+    // Makes the first `n` kept calls, drawing or (a frame painted over) changing state only.
+    void runCalls(std::size_t n, bool drawing) {
+        for (std::size_t i = 0; i < n; ++i) run(queue_[i], queue_.numbers(i), drawing);
+        if (!drawing) {
+            // What the skipped primitives left current.
+            if (heldColour_) l_->glColor3f((*heldColour_)[0], (*heldColour_)[1], (*heldColour_)[2]);
+            if (heldTexCoord_) l_->glTexCoord2f((*heldTexCoord_)[0], (*heldTexCoord_)[1]);
+            heldColour_.reset(), heldTexCoord_.reset();
+        }
+        queue_.dropFront(n);
+    }
+
+    void run(const FrameCall& c, const double* n, bool drawing) {
+        const auto e = [n](int k) { return static_cast<GLenum>(n[k]); };
+        const auto f = [n](int k) { return static_cast<float>(n[k]); };
+        switch (c.op) {
+        case FrameOp::viewport:
+            l_->glViewport(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
+            viewport_ = {int(n[0]), int(n[1]), int(n[2]), int(n[3])};
+            // What the rasteriser uses: a refused viewport leaves the one before.
+            l_->glGetIntegerv(GL_VIEWPORT, effective_.data());
+            return;
+        case FrameOp::matrixMode: l_->glMatrixMode(e(0)); return;
+        case FrameOp::loadIdentity: l_->glLoadIdentity(); return;
+        case FrameOp::perspective: l_->gluPerspective(n[0], n[1], n[2], n[3]); return;
+        case FrameOp::lookAt: l_->gluLookAt(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]); return;
+        case FrameOp::shadeModel: l_->glShadeModel(e(0)); return;
+        case FrameOp::clearColor: {
+            const std::array<float, 4> colour{f(0), f(1), f(2), f(3)};
+            l_->glClearColor(colour[0], colour[1], colour[2], colour[3]);
+            // The whole window takes a new colour at the next clear.
+            if (colour != clearColour_) fullCopyDue_ = true;
+            clearColour_ = colour;
+            return;
+        }
+        case FrameOp::clearDepth:
+            l_->glClearDepth(n[0]);
+            clearDepth_ = n[0];
+            return;
+        case FrameOp::enable:
+            l_->glEnable(e(0));
+            if (std::find(enabled_.begin(), enabled_.end(), e(0)) == enabled_.end()) enabled_.push_back(e(0));
+            return;
+        case FrameOp::depthFunc: l_->glDepthFunc(e(0)); return;
+        case FrameOp::hint:
+            l_->glHint(e(0), e(1));
+            if (std::find(hinted_.begin(), hinted_.end(), e(0)) == hinted_.end()) hinted_.push_back(e(0));
+            return;
+        case FrameOp::clear: {
+            // The whole window is cleared: the realised part in the buffers, the rest as
+            // the values kept for it.
+            const auto mask = static_cast<GLbitfield>(n[0]);
+            if (drawing) clearInside(realised_, mask);
+            if (mask & GL_COLOR_BUFFER_BIT) outsideColour_ = clearColour_;
+            if (mask & GL_DEPTH_BUFFER_BIT) outsideDepth_ = clearDepth_, depthCleared_ = true;
+            return;
+        }
+        case FrameOp::translate: l_->glTranslatef(c.f[0], c.f[1], c.f[2]); return;
+        case FrameOp::rotate: l_->glRotatef(f(0), f(1), f(2), f(3)); return;
+        case FrameOp::scale: l_->glScaled(n[0], n[1], n[2]); return;
+        case FrameOp::pushMatrix: l_->glPushMatrix(); return;
+        case FrameOp::popMatrix: l_->glPopMatrix(); return;
+        case FrameOp::rect:
+            touchViewport();
+            if (drawing) l_->glRectf(f(0), f(1), f(2), f(3));
+            return;
+        case FrameOp::begin:
+            touchViewport();
+            if (!drawing) return;
+            l_->glBegin(e(0));
+            inPrimitive_ = true;
+            return;
+        case FrameOp::colour:
+            if (drawing) l_->glColor3f(c.f[0], c.f[1], c.f[2]);
+            else heldColour_ = c.f;
+            return;
+        case FrameOp::vertex:
+            if (drawing) l_->glVertex3f(c.f[0], c.f[1], c.f[2]);
+            return;
+        case FrameOp::texCoord:
+            if (drawing) l_->glTexCoord2f(c.f[0], c.f[1]);
+            else heldTexCoord_ = c.f;
+            return;
+        case FrameOp::bindTexture: l_->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(n[0])); return;
+        case FrameOp::end:
+            if (!drawing) return;
+            l_->glEnd();
+            inPrimitive_ = false;
+            return;
+        case FrameOp::ortho: l_->glOrtho(n[0], n[1], n[2], n[3], n[4], n[5]); return;
+        case FrameOp::swap: swap(n[0] != 0 ? std::optional<WindowId>(static_cast<WindowId>(n[1])) : std::nullopt, drawing); return;
+        }
+    }
+
+    // The frame onto the scene surface of `window`. Outside what this frame and the ones
+    // since the last copy drew, the picture is the clear colour the surface already
+    // shows; the first frame on a scene window (which opened blank) copies everything. A
+    // frame painted over is not copied: the next copy covers what it drew.
+    void swap(std::optional<WindowId> window, bool drawing) {
+        Surface* surface = windows_.sceneSurface();
+        if (!surface) return;
+        if (window != copiedTo_) fullCopyDue_ = true;
+        copiedTo_ = window;
+        if (!drawing) {
+            previous_.add(drawn_);
+            drawn_ = {};
+            return;
+        }
+        Region copy = drawn_;
+        copy.add(previous_);
+        if (fullCopyDue_) {
+            fillOutside(*surface);
+            copy = realised_;
+        }
+        fullCopyDue_ = false;
+        previous_ = drawn_;
+        drawn_ = {};
+        copyRegion(*surface, copy);
+        windows_.showScene();
+    }
 
     void release() {
         if (context_) l_->OSMesaDestroyContext(context_);
@@ -266,6 +380,7 @@ private:
     }
 
     Matrix4 matrix(GLenum which) {
+        flush();
         Matrix4 m{};
         if (live()) l_->glGetDoublev(which, m.data());
         return m;
@@ -384,6 +499,10 @@ private:
     std::vector<GLenum> enabled_, hinted_;
     std::vector<GLuint> textures_;
     bool inPrimitive_ = false;
+    // Calls not made yet (no display), and whether the scene surface waits for them.
+    FrameQueue queue_;
+    bool owing_ = false;
+    std::optional<std::array<float, 3>> heldColour_, heldTexCoord_;
 };
 
 }  // namespace

@@ -20,13 +20,29 @@ Surface::Surface(int width, int height, Colorref fill)
     if (fill.value != 0) fillRect({0, 0, width_, height_}, fill);
 }
 
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), pixels_((other.settle(), other.pixels_)), blank_(other.blank_),
+      drawn_(other.drawn_) {}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this == &other) return *this;
+    settle();
+    other.settle();
+    width_ = other.width_, height_ = other.height_;
+    pixels_ = other.pixels_;
+    blank_ = other.blank_, drawn_ = other.drawn_;
+    return *this;
+}
+
 Colorref Surface::pixel(int x, int y) const {
+    settle();
     if (!contains(x, y)) return {};
     const std::size_t i = offset(x, y);
     return Colorref::rgb(pixels_[i], pixels_[i + 1], pixels_[i + 2]);
 }
 
 void Surface::setPixel(int x, int y, Colorref c) {
+    settle();
     if (!contains(x, y)) return;
     drawn_.add({x, y, x + 1, y + 1});
     const std::size_t i = offset(x, y);
@@ -36,12 +52,14 @@ void Surface::setPixel(int x, int y, Colorref c) {
 }
 
 void Surface::fill(Colorref c) {
+    settle();
     fillRect({0, 0, width_, height_}, c);
     blank_ = c;
     drawn_ = {};
 }
 
 void Surface::clear(Colorref c) {
+    settle();
     if (c == blank_) {
         fillRect(drawn_, c);
         drawn_ = {};
@@ -51,6 +69,7 @@ void Surface::clear(Colorref c) {
 }
 
 std::span<std::uint8_t> Surface::drawRgb(const PixelRect& region) {
+    settle();
     drawn_.add({std::max(region.x0, 0), std::max(region.y0, 0), std::min(region.x1, width_),
                 std::min(region.y1, height_)});
     return pixels_;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <span>
 #include <utility>
@@ -63,9 +64,19 @@ inline constexpr int sceneWidth = 3280;
 inline constexpr int sceneHeight = 1858;
 
 // Width x height pixels, three bytes each (red, green, blue), rows top to bottom.
+// Pixels another writer still owes (a frame rendered elsewhere and not copied yet) are
+// written by that writer the first time anything reads or draws on the surface, so every
+// read sees them.
 class Surface {
 public:
     Surface(int width, int height, Colorref fill = {});
+    // A copy holds every owed pixel; the writer stays with the original.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+
+    // `writer` writes the owed pixels when the surface is next read or drawn on (it may
+    // draw on the surface itself); an empty writer takes the debt back.
+    void owePixels(std::function<void()> writer) { owed_ = std::move(writer); }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -79,17 +90,31 @@ public:
     // drawn bounds are rewritten.
     void clear(Colorref c);
 
-    std::span<const std::uint8_t> rgb() const { return pixels_; }
+    std::span<const std::uint8_t> rgb() const {
+        settle();
+        return pixels_;
+    }
     // The pixels for a writer that changes nothing outside `region` (clipped to the
     // surface), which counts as drawn from now on.
     std::span<std::uint8_t> drawRgb(const PixelRect& region);
     // What was written since the surface was last all one colour, and that colour: outside
     // `drawn()` every pixel is `blank()`.
-    const PixelRect& drawn() const { return drawn_; }
-    Colorref blank() const { return blank_; }
+    const PixelRect& drawn() const {
+        settle();
+        return drawn_;
+    }
+    Colorref blank() const {
+        settle();
+        return blank_;
+    }
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 3; }
 
 private:
+    // Has the owed pixels written. A surface is never itself const, so a const read may
+    // have them written.
+    void settle() const {
+        if (owed_) std::exchange(owed_, nullptr)();
+    }
     void fillRect(const PixelRect& r, Colorref c);
 
     int width_;
@@ -97,6 +122,7 @@ private:
     std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> pixels_;
     Colorref blank_;    // the colour the whole surface had when `drawn_` was last emptied
     PixelRect drawn_;
+    mutable std::function<void()> owed_;
 };
 
 }  // namespace quor::platform

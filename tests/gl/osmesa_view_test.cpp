@@ -12,17 +12,25 @@
 namespace quor::gl {
 namespace {
 
-// A Platform with the OSMesa form drawing on a scene window.
+// A display someone watches: every frame is shown as it is swapped.
+struct WatchedDisplay final : platform::DisplayBackend {
+    bool present() const override { return true; }
+    void poll(std::vector<platform::InputEvent>&) override {}
+};
+
+// A Platform with the OSMesa form drawing on a scene window, headless or watched.
 struct OsMesaScene {
     quor::testing::TempDir dir;
-    platform::Platform os{[this] {
-        auto s = platform::Settings::forTests(dir.data(), dir.work());
-        s.recordGl = false;
-        return s;
-    }()};
+    platform::Platform os;
     platform::Gl& gl = *os.gl;
 
-    OsMesaScene() {
+    explicit OsMesaScene(bool watched = false)
+        : os([this] {
+              auto s = platform::Settings::forTests(dir.data(), dir.work());
+              s.recordGl = false;
+              return s;
+          }(),
+             watched ? std::make_unique<WatchedDisplay>() : nullptr) {
         os.windows.registerClass({"RenderWindow", 0, 0, nullptr});
         os.windows.attachSceneSurface(*os.windows.createWindow({"RenderWindow", "t", 0, 0, 3280, 1858}));
     }
@@ -97,6 +105,75 @@ TEST(OsMesaView, AReusedContextDrawsAndPicksLikeANewOne) {
     drawFrames(gl);
     drawFrames(fresh.gl);
     EXPECT_EQ(reused.pixels(), fresh.pixels());
+}
+
+// A frame of the triangle turned by `angle`, cleared first with `mask`.
+void turnedFrame(platform::Gl& gl, float angle, GLbitfield mask = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) {
+    gl.clear(mask);
+    gl.loadIdentity();
+    gl.translatef(0, 0, -5);
+    gl.rotatef(angle, 0, 0, 1);
+    gl.begin(GL_TRIANGLES);
+    gl.color3f(1, 0, 0), gl.vertex3f(-1, -1, 0);
+    gl.color3f(0, 0, angle / 360), gl.vertex3f(1, -1, 0), gl.vertex3f(0, 2, 0);
+    gl.end();
+    gl.swapBuffers();
+}
+
+// Without a display frames wait until something looks, and frames painted over are never
+// drawn; whatever looks must see what a watched window shows after every frame.
+TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
+    OsMesaScene headless, watched(true);
+    std::vector<std::vector<std::uint8_t>> seen[2];
+    std::vector<float> depths[2];
+    for (OsMesaScene* scene : {&headless, &watched}) {
+        const int i = scene == &watched;
+        platform::Gl& gl = scene->gl;
+        platform::Surface& surface = *scene->os.windows.sceneSurface();
+        gl.createContext(platform::sceneWidth, platform::sceneHeight);
+        setUpView(gl);
+        for (int k = 0; k < 5; ++k) turnedFrame(gl, 10.0f * k);
+        seen[i].push_back(scene->pixels());
+        // Frames that do not paint the one before over: colour only, drawn before clearing.
+        turnedFrame(gl, 60, GL_COLOR_BUFFER_BIT);
+        gl.begin(GL_TRIANGLES);
+        gl.vertex3f(0, 0, 0), gl.vertex3f(2, 0, 0), gl.vertex3f(0, 2, 0);
+        gl.end();
+        turnedFrame(gl, 70);
+        turnedFrame(gl, 80);
+        // Drawing on the surface between frames, then a frame over part of it.
+        surface.setPixel(600, 1500, platform::Colorref::rgb(1, 2, 3));
+        surface.setPixel(10, 10, platform::Colorref::rgb(4, 5, 6));
+        turnedFrame(gl, 90);
+        // A frame painted over in another view must still take the drawing there away.
+        surface.setPixel(2000, 1000, platform::Colorref::rgb(7, 8, 9));
+        gl.viewport(1900, 800, 300, 200);
+        turnedFrame(gl, 95);
+        gl.viewport(0, 0, viewWidth, viewHeight);
+        turnedFrame(gl, 96);
+        seen[i].push_back(scene->pixels());
+        // A new clear colour; a point in the colour that a frame painted over left current.
+        gl.clearColor(0, 0, 1, 0);
+        turnedFrame(gl, 100);
+        turnedFrame(gl, 110);
+        gl.clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl.begin(GL_POINTS);
+        gl.vertex3f(0, 0, 0);
+        gl.end();
+        gl.swapBuffers();
+        seen[i].push_back(scene->pixels());
+        depths[i].push_back(gl.readDepth(600, 350));
+        turnedFrame(gl, 120);
+        // A new scene window opens blank; the next frames go onto it.
+        scene->os.windows.attachSceneSurface(*scene->os.windows.createWindow({"RenderWindow", "u", 0, 0, 3280, 1858}));
+        turnedFrame(gl, 130);
+        turnedFrame(gl, 140);
+        seen[i].push_back(scene->pixels());
+        depths[i].push_back(gl.readDepth(600, 350));
+    }
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    for (std::size_t k = 0; k < seen[0].size(); ++k) EXPECT_TRUE(seen[0][k] == seen[1][k]) << "look " << k;
+    EXPECT_EQ(depths[0], depths[1]);
 }
 
 }  // namespace

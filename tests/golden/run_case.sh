@@ -61,6 +61,10 @@ run_once() {
     fi
     local display=() unset=()
     [ "${QUOR_CASE_NO_DISPLAY:-}" = 1 ] && display=(DISPLAY=":$(unused_display)" QUOR_HEADLESS=0) unset=(-u WAYLAND_DISPLAY)
+    # SDL unloads the X libraries it tried; in a sanitizer build the leak check's scan of
+    # dynamic thread-local storage can then read a stale block and crash, so such a run
+    # leaves thread-local storage unscanned.
+    [ ${#display[@]} -gt 0 ] && display+=(LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}use_tls=0")
     (cd "$tmp/work" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
         QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
     local status=$?
