@@ -198,17 +198,20 @@ private:
     // Frames wait only where nobody sees each one as it is swapped.
     bool deferring() const { return !windows_.hasDisplay(); }
 
-    // A call is made at once with a display, else kept (calls without a context reach nothing).
+    // A call is made at once with a display, else kept (calls without a context reach
+    // nothing). Calls that never reach a swap are made once they fill the queue, so that
+    // it stays bounded.
     void call(FrameOp op, std::array<float, 3> f = {}) {
         if (!live()) return;
         queue_.push(op, f);
-        if (!deferring()) flush();
+        if (!deferring() || queue_.size() >= maxKeptCalls) flush();
     }
     void call(FrameOp op, std::initializer_list<double> numbers) {
         if (!live()) return;
         queue_.push(op, numbers);
-        if (!deferring()) flush();
+        if (!deferring() || queue_.size() >= maxKeptCalls) flush();
     }
+    static constexpr std::size_t maxKeptCalls = std::size_t{1} << 20;
 
     // Makes every kept call as it was given.
     void flush() {
