@@ -137,7 +137,11 @@ def tube_bench_frame(tube_bench, scratch):
     out = subprocess.run([tube_bench, "300", str(scratch)], capture_output=True, text=True).stdout
     unseen = re.search(r"nobody sees: .* median ([\d.]+) ms per frame", out)
     looked = re.search(r"looked at: .* median ([\d.]+) ms per frame", out)
-    return (float(unseen.group(1)), float(looked.group(1))) if unseen and looked else None
+    if unseen and looked:
+        return float(unseen.group(1)), float(looked.group(1))
+    # A revision that rendered every frame prints one figure.
+    every = re.search(r"median ([\d.]+) ms per frame", out)
+    return (float(every.group(1)),) * 2 if every else None
 
 
 def tube_frames(frame):
