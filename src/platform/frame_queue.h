@@ -55,7 +55,7 @@ public:
     void push(FrameOp op, std::array<float, 3> f = {}) {
         calls_.push_back({op, static_cast<std::uint32_t>(numbers_.size()), f});
     }
-    void push(FrameOp op, std::initializer_list<double> numbers) {
+    void pushNumbers(FrameOp op, std::initializer_list<double> numbers) {
         calls_.push_back({op, static_cast<std::uint32_t>(numbers_.size()), {}});
         numbers_.insert(numbers_.end(), numbers);
     }

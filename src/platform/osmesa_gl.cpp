@@ -91,34 +91,36 @@ public:
         viewport_ = effective_ = {0, 0, width_, height_};
     }
 
-    void viewport(int x, int y, int width, int height) override { call(FrameOp::viewport, {double(x), double(y), double(width), double(height)}); }
-    void matrixMode(GLenum mode) override { call(FrameOp::matrixMode, {double(mode)}); }
+    void viewport(int x, int y, int width, int height) override {
+        callNumbers(FrameOp::viewport, {double(x), double(y), double(width), double(height)});
+    }
+    void matrixMode(GLenum mode) override { callNumbers(FrameOp::matrixMode, {double(mode)}); }
     void loadIdentity() override { call(FrameOp::loadIdentity); }
     void perspective(double fovy, double aspect, double zNear, double zFar) override {
-        call(FrameOp::perspective, {fovy, aspect, zNear, zFar});
+        callNumbers(FrameOp::perspective, {fovy, aspect, zNear, zFar});
     }
     void lookAt(const std::array<double, 9>& e) override {
-        call(FrameOp::lookAt, {e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]});
+        callNumbers(FrameOp::lookAt, {e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]});
     }
-    void shadeModel(GLenum mode) override { call(FrameOp::shadeModel, {double(mode)}); }
-    void clearColor(float r, float g, float b, float a) override { call(FrameOp::clearColor, {r, g, b, a}); }
-    void clearDepth(double depth) override { call(FrameOp::clearDepth, {depth}); }
-    void enable(GLenum cap) override { call(FrameOp::enable, {double(cap)}); }
-    void depthFunc(GLenum func) override { call(FrameOp::depthFunc, {double(func)}); }
-    void hint(GLenum target, GLenum mode) override { call(FrameOp::hint, {double(target), double(mode)}); }
-    void clear(GLbitfield mask) override { call(FrameOp::clear, {double(mask)}); }
+    void shadeModel(GLenum mode) override { callNumbers(FrameOp::shadeModel, {double(mode)}); }
+    void clearColor(float r, float g, float b, float a) override { callNumbers(FrameOp::clearColor, {r, g, b, a}); }
+    void clearDepth(double depth) override { callNumbers(FrameOp::clearDepth, {depth}); }
+    void enable(GLenum cap) override { callNumbers(FrameOp::enable, {double(cap)}); }
+    void depthFunc(GLenum func) override { callNumbers(FrameOp::depthFunc, {double(func)}); }
+    void hint(GLenum target, GLenum mode) override { callNumbers(FrameOp::hint, {double(target), double(mode)}); }
+    void clear(GLbitfield mask) override { callNumbers(FrameOp::clear, {double(mask)}); }
     void translatef(float x, float y, float z) override { call(FrameOp::translate, std::array<float, 3>{x, y, z}); }
-    void rotatef(float angle, float x, float y, float z) override { call(FrameOp::rotate, {angle, x, y, z}); }
-    void scaled(double x, double y, double z) override { call(FrameOp::scale, {x, y, z}); }
+    void rotatef(float angle, float x, float y, float z) override { callNumbers(FrameOp::rotate, {angle, x, y, z}); }
+    void scaled(double x, double y, double z) override { callNumbers(FrameOp::scale, {x, y, z}); }
     void pushMatrix() override { call(FrameOp::pushMatrix); }
     void popMatrix() override { call(FrameOp::popMatrix); }
-    void rectf(float x1, float y1, float x2, float y2) override { call(FrameOp::rect, {x1, y1, x2, y2}); }
-    void begin(GLenum mode) override { call(FrameOp::begin, {double(mode)}); }
+    void rectf(float x1, float y1, float x2, float y2) override { callNumbers(FrameOp::rect, {x1, y1, x2, y2}); }
+    void begin(GLenum mode) override { callNumbers(FrameOp::begin, {double(mode)}); }
     void color3f(float r, float g, float b) override { call(FrameOp::colour, std::array<float, 3>{r, g, b}); }
     void vertex3f(float x, float y, float z) override { call(FrameOp::vertex, std::array<float, 3>{x, y, z}); }
     void end() override { call(FrameOp::end); }
     void texCoord2f(float s, float t) override { call(FrameOp::texCoord, std::array<float, 3>{s, t, 0}); }
-    void bindTexture2d(unsigned texture) override { call(FrameOp::bindTexture, {double(texture)}); }
+    void bindTexture2d(unsigned texture) override { callNumbers(FrameOp::bindTexture, {double(texture)}); }
 
     Matrix4 modelviewMatrix() override { return matrix(GL_MODELVIEW_MATRIX); }
     Matrix4 projectionMatrix() override { return matrix(GL_PROJECTION_MATRIX); }
@@ -145,7 +147,7 @@ public:
     void swapBuffers() override {
         if (!live() || !windows_.sceneSurface()) return;
         const std::optional<WindowId> window = windows_.sceneWindow();
-        queue_.push(FrameOp::swap, {window ? 1.0 : 0.0, double(window.value_or(0))});
+        queue_.pushNumbers(FrameOp::swap, {window ? 1.0 : 0.0, double(window.value_or(0))});
         if (!deferring()) {
             flush();
             return;
@@ -169,7 +171,7 @@ public:
     }
 
     void ortho(double l, double r, double b, double t, double n, double f) override {
-        call(FrameOp::ortho, {l, r, b, t, n, f});
+        callNumbers(FrameOp::ortho, {l, r, b, t, n, f});
     }
     void releaseContext() override {
         flush();
@@ -206,9 +208,9 @@ private:
         queue_.push(op, f);
         if (!deferring() || queue_.size() >= maxKeptCalls) flush();
     }
-    void call(FrameOp op, std::initializer_list<double> numbers) {
+    void callNumbers(FrameOp op, std::initializer_list<double> numbers) {
         if (!live()) return;
-        queue_.push(op, numbers);
+        queue_.pushNumbers(op, numbers);
         if (!deferring() || queue_.size() >= maxKeptCalls) flush();
     }
     static constexpr std::size_t maxKeptCalls = std::size_t{1} << 20;
@@ -312,7 +314,9 @@ private:
             inPrimitive_ = false;
             return;
         case FrameOp::ortho: l_->glOrtho(n[0], n[1], n[2], n[3], n[4], n[5]); return;
-        case FrameOp::swap: swap(n[0] != 0 ? std::optional<WindowId>(static_cast<WindowId>(n[1])) : std::nullopt, drawing); return;
+        case FrameOp::swap:
+            swap(n[0] != 0 ? std::optional<WindowId>(static_cast<WindowId>(n[1])) : std::nullopt, drawing);
+            return;
         }
     }
 

@@ -18,14 +18,14 @@ FrameQueue queueOf(const std::string& calls) {
     FrameQueue q;
     for (const char c : calls) {
         switch (c) {
-        case 'b': q.push(FrameOp::begin, {double(GL_TRIANGLES)}); break;
+        case 'b': q.pushNumbers(FrameOp::begin, {double(GL_TRIANGLES)}); break;
         case 'v': q.push(FrameOp::vertex, {1.0f, 2.0f, 3.0f}); break;
         case 'e': q.push(FrameOp::end); break;
-        case 's': q.push(FrameOp::swap, {1.0, 7.0}); break;
+        case 's': q.pushNumbers(FrameOp::swap, {1.0, 7.0}); break;
         case 'm': q.push(FrameOp::loadIdentity); break;
-        case 'c': q.push(FrameOp::clear, {both}); break;
-        case 'o': q.push(FrameOp::clear, {double(GL_COLOR_BUFFER_BIT)}); break;
-        case 'r': q.push(FrameOp::rect, {0.0, 0.0, 1.0, 1.0}); break;
+        case 'c': q.pushNumbers(FrameOp::clear, {both}); break;
+        case 'o': q.pushNumbers(FrameOp::clear, {double(GL_COLOR_BUFFER_BIT)}); break;
+        case 'r': q.pushNumbers(FrameOp::rect, {0.0, 0.0, 1.0, 1.0}); break;
         }
     }
     return q;
@@ -60,10 +60,10 @@ TEST(FrameQueue, TheFrameBeforeTheNewestSwapIsPaintedOverOnlyByAWholeClearFirst)
 
 TEST(FrameQueue, DroppingTheFrontKeepsEachCallsNumbers) {
     FrameQueue q;
-    q.push(FrameOp::viewport, {1, 2, 3, 4});
+    q.pushNumbers(FrameOp::viewport, {1, 2, 3, 4});
     q.push(FrameOp::vertex, {5.0f, 6.0f, 7.0f});
-    q.push(FrameOp::perspective, {50, 1.5, 0.1, 100});
-    q.push(FrameOp::clear, {both});
+    q.pushNumbers(FrameOp::perspective, {50, 1.5, 0.1, 100});
+    q.pushNumbers(FrameOp::clear, {both});
     q.dropFront(2);
     ASSERT_EQ(q.size(), 2u);
     EXPECT_EQ(q[0].op, FrameOp::perspective);
