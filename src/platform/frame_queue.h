@@ -21,9 +21,9 @@ enum class FrameOp : std::uint8_t {
     texCoord, bindTexture, end, ortho, swap,
 };
 
-// Whether the call writes pixels (or, inside a primitive, belongs to pixels written).
-// Everything else changes state only; a colour or texture coordinate also leaves its value
-// current, so it is both.
+// Whether the call writes pixels (a swap writes the scene surface; a vertex or an end
+// belongs to a primitive's pixels). Everything else changes state only: a colour or
+// texture coordinate, even inside a primitive, leaves its value current.
 constexpr bool drawsPixels(FrameOp op) {
     switch (op) {
     case FrameOp::clear:

@@ -206,11 +206,14 @@ private:
     void call(FrameOp op, std::array<float, 3> f = {}) {
         if (!live()) return;
         queue_.push(op, f);
-        if (!deferring() || queue_.size() >= maxKeptCalls) flush();
+        keepOrMake();
     }
     void callNumbers(FrameOp op, std::initializer_list<double> numbers) {
         if (!live()) return;
         queue_.pushNumbers(op, numbers);
+        keepOrMake();
+    }
+    void keepOrMake() {
         if (!deferring() || queue_.size() >= maxKeptCalls) flush();
     }
     static constexpr std::size_t maxKeptCalls = std::size_t{1} << 20;
