@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <climits>
+#include <filesystem>
 #include <optional>
 
+#include "dialogue/library_tail.h"
 #include "platform/encoding.h"
 #include "world/world.h"
 
@@ -25,6 +27,15 @@ std::string withoutControlBytes(std::string_view text, std::size_t limit) {
 
 std::string shown(std::string_view gbkName) { return platform::gbkToUtf8(gbkName); }
 
+// The whole path of a file, for a message about what the file system refused.
+std::string shownPath(const platform::FileSystem& files, std::string_view gbkName) {
+    const auto path = files.resolve(gbkName);
+    if (!path) return shown(gbkName);
+    std::error_code ec;
+    const auto whole = std::filesystem::absolute(*path, ec);
+    return (ec ? *path : whole).lexically_normal().string();
+}
+
 // A decimal number as "%d" reads it: blanks, a sign, digits; nullopt when there is none.
 std::optional<int> leadingNumber(std::string_view text) {
     std::size_t i = 0;
@@ -45,12 +56,46 @@ std::optional<int> leadingNumber(std::string_view text) {
 std::optional<int> readCount(const platform::FileSystem& files, std::string_view countFile) {
     if (!files.exists(countFile)) {
         if (!files.replaceAtomically(countFile, "0"))
-            throw LibraryError("cannot create the count file " + shown(countFile));
+            throw LibraryError("cannot create the count file " + shownPath(files, countFile));
         return 0;
     }
     const auto text = files.readUpTo(countFile, tailBytes);
-    if (!text) throw LibraryError("cannot read the count file " + shown(countFile));
-    return leadingNumber(*text);
+    if (!text) throw LibraryError("cannot read the count file " + shownPath(files, countFile));
+    const auto count = leadingNumber(*text);
+    if (count && *count < 0)
+        throw LibraryError(shown(countFile) + " holds the record number " + std::to_string(*count) +
+                           ", below 0, so no record can be numbered after it");
+    return count;
+}
+
+// A file that is there but may not be written (a link, a directory, another kind of file)
+// is refused before either file of the library is touched.
+void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& names) {
+    for (const std::string_view file : {names.library, names.count})
+        if (const auto why = files.whyNotWritable(file); why != platform::OpenFailure::none)
+            throw LibraryError(shownPath(files, file) + " " + platform::describe(why));
+}
+
+// A record whose append was cut short is dropped, so that the next one follows the last
+// whole record instead of the torn piece.
+void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, std::string_view libraryFile) {
+    if (!files.exists(libraryFile)) return;
+    platform::File reader = files.open(libraryFile, platform::OpenMode::readOnly);
+    const auto size = reader.size();
+    if (!size || !reader.seekToTail(libraryTailBytes()))
+        throw LibraryError("cannot read the library file " + shownPath(files, libraryFile));
+    const auto kept = tornLibraryLength(reader.read(libraryTailBytes()), *size);
+    if (!kept) return;
+    if (!files.open(libraryFile, platform::OpenMode::readWrite).truncate(*kept))
+        throw LibraryError("cannot drop the record cut short at the end of " + shownPath(files, libraryFile));
+    notes.say(shownPath(files, libraryFile) + " ended in a record cut short: its last " +
+              std::to_string(*size - *kept) + " bytes were dropped, back to its last whole record");
+}
+
+// The question library restarted (it holds only the restart text) numbers from 0, whatever
+// its count file says: a run may have ended before it wrote that count.
+bool isFreshRestart(const platform::FileSystem& files, const LibraryFiles& names) {
+    return names.restartsAboveLimit && files.readUpTo(names.library, restartText.size() + 1) == restartText;
 }
 
 // The number of the library's last whole record, when its file ends with one. A run that
@@ -84,9 +129,9 @@ std::string keptName(const platform::FileSystem& files, std::string_view library
 void restartQuestionLibrary(const platform::FileSystem& files, std::string_view libraryFile) {
     const std::string kept = keptName(files, libraryFile);
     if (!files.rename(libraryFile, kept))
-        throw LibraryError("cannot keep " + shown(libraryFile) + " as " + shown(kept));
+        throw LibraryError("cannot keep " + shownPath(files, libraryFile) + " as " + shown(kept));
     if (!files.replaceAtomically(libraryFile, restartText))
-        throw LibraryError("cannot restart the library file " + shown(libraryFile));
+        throw LibraryError("cannot restart the library file " + shownPath(files, libraryFile));
 }
 
 }  // namespace
@@ -123,11 +168,14 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
             throw LibraryError(shown(file) + " holds the record number " + std::to_string(INT_MAX) +
                                ", the largest there is, so no further record can be numbered");
     };
+    refuseUnwritable(files, names);
+    dropTornRecord(files, world.os.notes, names.library);
     const auto stored = lastRecordNumber(files, names.library);
     if (stored) refuseAtLimit(*stored, names.library);
     // A count file without a number leaves the last number of this run (0 before the first).
     int last = readCount(files, names.count).value_or(library.recordCount);
     refuseAtLimit(last, names.count);
+    if (isFreshRestart(files, names)) last = 0;
     if (stored && *stored > last) last = *stored;
     const int n = last + 1;
     library.recordCount = n;
@@ -135,15 +183,15 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     const LibraryRecord record = recordOfSentence(world, sentenceText, n);
     if (n >= 0 && n < heldRecords) library.recordAt(n) = record;
     if (!files.appendSynced(names.library, formatRecord(record)))
-        throw LibraryError("cannot append to the library file " + shown(names.library));
+        throw LibraryError("cannot append to the library file " + shownPath(files, names.library));
 
-    int counted = n;
-    if (names.restartsAboveLimit && n > storeLimit) {
-        restartQuestionLibrary(files, names.library);
-        counted = 0;
-    }
-    if (!files.replaceAtomically(names.count, std::to_string(counted)))
-        throw LibraryError("cannot write the count file " + shown(names.count));
+    // A restart counts 0 before it moves the library aside: a run that ends between the two
+    // leaves a library whose last record outnumbers its count, or a fresh one, and either
+    // way the next question is numbered once.
+    const bool restarts = names.restartsAboveLimit && n > storeLimit;
+    if (!files.replaceAtomically(names.count, std::to_string(restarts ? 0 : n)))
+        throw LibraryError("cannot write the count file " + shownPath(files, names.count));
+    if (restarts) restartQuestionLibrary(files, names.library);
     world.os.console.printf("%d", n);
 }
 

@@ -50,7 +50,9 @@ void announceWait(const platform::FileSystem& files, platform::OpenFailure failu
     std::fprintf(notes, "quor: waiting for the signal file %s to read 2 (data directory %s", path.c_str(),
                  files.dataDir().c_str());
     std::error_code ec;
-    if (!std::filesystem::is_directory(files.dataDir(), ec)) std::fputs(", which does not exist", notes);
+    const auto dataDir = std::filesystem::status(files.dataDir(), ec);
+    if (!std::filesystem::exists(dataDir)) std::fputs(", which does not exist", notes);
+    else if (!std::filesystem::is_directory(dataDir)) std::fputs(", which is not a directory", notes);
     else if (failure != platform::OpenFailure::none) std::fprintf(notes, "; the signal file %s", describe(failure));
     std::fputs(")\n", notes);
     std::fflush(notes);

@@ -69,6 +69,7 @@ const char* describe(OpenFailure failure) {
     case OpenFailure::refusedName: return "has a name outside the data and working directories";
     case OpenFailure::missing: return "is missing";
     case OpenFailure::symbolicLink: return "is a symbolic link, which is not followed";
+    case OpenFailure::hardLinked: return "has another name (a hard link), so it is not written";
     case OpenFailure::directory: return "is a directory";
     case OpenFailure::notRegularFile: return "is not a regular file";
     case OpenFailure::denied: return "may not be opened (permission denied or read-only)";
@@ -115,10 +116,40 @@ bool File::write(std::string_view bytes) {
 
 bool File::overwrite(std::string_view bytes) {
     struct stat info {};
-    if (!f_ || ::fstat(::fileno(f_), &info) != 0 || info.st_nlink == 0) return false;
-    if (!rewind() || !write(bytes) || std::fflush(f_) != 0) return false;
-    const auto length = static_cast<off_t>(bytes.size());
-    return info.st_size <= length || ::ftruncate(::fileno(f_), length) == 0;
+    if (!f_ || ::fstat(::fileno(f_), &info) != 0 || info.st_nlink != 1) return false;
+    // Emptied first: writing over the old bytes and cutting the rest after would show a
+    // reader a number that was never written ("03" between "13" and "0").
+    if (std::fflush(f_) != 0 || ::ftruncate(::fileno(f_), 0) != 0) return false;
+    return rewind() && write(bytes) && std::fflush(f_) == 0;
+}
+
+bool File::appendWhole(std::string_view bytes) {
+    struct stat info {};
+    if (!f_ || std::fflush(f_) != 0 || ::fstat(::fileno(f_), &info) != 0) return false;
+    // Written past the stream's buffer, so that nothing of a failed append is left there to
+    // reach the file when it closes.
+    const int fd = ::fileno(f_);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (done == bytes.size() && ::fsync(fd) == 0) return true;
+    if (::ftruncate(fd, info.st_size) == 0) ::fsync(fd);
+    return false;
+}
+
+std::optional<std::uint64_t> File::size() const {
+    struct stat info {};
+    if (!f_ || ::fstat(::fileno(f_), &info) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+bool File::truncate(std::uint64_t length) {
+    return f_ && std::fflush(f_) == 0 && ::ftruncate(::fileno(f_), static_cast<off_t>(length)) == 0 &&
+           ::fsync(::fileno(f_)) == 0;
 }
 
 bool File::seekToTail(std::size_t maxBytes) {
@@ -228,6 +259,7 @@ File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
     if (::fstat(file.get(), &info) != 0) return File(failureOf(errno));
     if (S_ISDIR(info.st_mode)) return File(OpenFailure::directory);
     if (!S_ISREG(info.st_mode)) return File(OpenFailure::notRegularFile);
+    if (mode != OpenMode::readOnly && info.st_nlink > 1) return File(OpenFailure::hardLinked);
     if (mode == OpenMode::createTruncate && ::ftruncate(file.get(), 0) != 0) return File(failureOf(errno));
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     std::FILE* stream = ::fdopen(file.get(), streamMode(mode));
@@ -248,7 +280,7 @@ std::optional<std::string> FileSystem::readTail(std::string_view gbkName, std::s
     return f.read(maxBytes);
 }
 
-OpenFailure FileSystem::kindOf(std::string_view gbkName) const {
+OpenFailure FileSystem::kindOf(std::string_view gbkName, bool forWriting) const {
     const auto location = locate(gbkName);
     if (!location) return OpenFailure::refusedName;
     OpenFailure failure = OpenFailure::other;
@@ -259,7 +291,13 @@ OpenFailure FileSystem::kindOf(std::string_view gbkName) const {
         return failureOf(errno);
     if (S_ISLNK(info.st_mode)) return OpenFailure::symbolicLink;
     if (S_ISDIR(info.st_mode)) return OpenFailure::directory;
-    return S_ISREG(info.st_mode) ? OpenFailure::none : OpenFailure::notRegularFile;
+    if (!S_ISREG(info.st_mode)) return OpenFailure::notRegularFile;
+    return forWriting && info.st_nlink > 1 ? OpenFailure::hardLinked : OpenFailure::none;
+}
+
+OpenFailure FileSystem::whyNotWritable(std::string_view gbkName) const {
+    const OpenFailure kind = kindOf(gbkName, true);
+    return kind == OpenFailure::missing ? OpenFailure::none : kind;
 }
 
 bool FileSystem::exists(std::string_view gbkName) const {
@@ -282,12 +320,11 @@ bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName
 
 bool FileSystem::appendSynced(std::string_view gbkName, std::string_view bytes) const {
     File f = open(gbkName, OpenMode::append);
-    return f.isOpen() && f.write(bytes) && f.sync() && f.finish();
+    return f.isOpen() && f.appendWhole(bytes) && f.finish();
 }
 
 bool FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
-    const OpenFailure old = kindOf(gbkName);
-    if (old != OpenFailure::none && old != OpenFailure::missing) return false;
+    if (whyNotWritable(gbkName) != OpenFailure::none) return false;
     const std::string fresh = std::string(gbkName) + ".new";
     File f = open(fresh, OpenMode::createTruncate);
     if (!f.isOpen()) return false;

@@ -4,6 +4,7 @@
 // (an absolute path, "..") is refused, so input text can never reach other files, and
 // no symbolic link inside them is followed: only regular files are opened.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -17,7 +18,9 @@ namespace quor::platform {
 enum class OpenMode { readOnly, createTruncate, append, readWrite, createInPlace };
 
 // Why a file did not open.
-enum class OpenFailure { none, refusedName, missing, symbolicLink, directory, notRegularFile, denied, other };
+// A file that quor would write and that has another name (a hard link) is refused as a
+// symbolic link is: writing it would change a file elsewhere.
+enum class OpenFailure { none, refusedName, missing, symbolicLink, hardLinked, directory, notRegularFile, denied, other };
 
 // A few words naming the failure, e.g. "is a symbolic link".
 const char* describe(OpenFailure failure);
@@ -43,11 +46,18 @@ public:
     std::optional<std::string> readLine(std::size_t maxBytes);
     bool rewind();
     bool write(std::string_view bytes);
-    // Makes the bytes the whole file without truncating it first: writes them over its start
-    // and shortens it only when it was longer. False when that fails, or when the file no
-    // longer has a name (removed or replaced since it was opened), so that the caller opens
-    // the name again.
+    // Makes the bytes the whole file without reopening it: empties it, then writes them, so
+    // that a reader sees the old bytes, nothing, or the new bytes, never a mix of both. False
+    // when that fails, or when the file no longer has exactly one name (removed, replaced or
+    // linked elsewhere since it was opened), so that the caller opens the name again.
     bool overwrite(std::string_view bytes);
+    // Appends the bytes and puts them on the disk; when that fails part-way (a full disk),
+    // the file is cut back to its old length, so that no torn piece is left at its end.
+    bool appendWhole(std::string_view bytes);
+    // The file's length in bytes; nullopt when it is not open.
+    std::optional<std::uint64_t> size() const;
+    // Cuts the file to `length` bytes and puts that on the disk; false when that fails.
+    bool truncate(std::uint64_t length);
     // Moves to the last `maxBytes` bytes of the file (its start for a shorter one).
     bool seekToTail(std::size_t maxBytes);
     // Pushes what was written to the disk; false when that fails.
@@ -71,8 +81,11 @@ public:
     std::optional<std::filesystem::path> resolve(std::string_view gbkName) const;
 
     // Opens a regular file; a symbolic link, a directory or another kind of file is
-    // refused, and a write mode never truncates before the file is known to be regular.
+    // refused, and a write mode never truncates before the file is known to be regular
+    // and to have no other name.
     File open(std::string_view gbkName, OpenMode mode) const;
+    // Why the name could not be written (none: it can, or it is missing and would be made).
+    OpenFailure whyNotWritable(std::string_view gbkName) const;
     // The file's first `maxBytes` bytes; nullopt when it cannot be opened.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
     // True when the bytes reached the file.
@@ -86,7 +99,8 @@ public:
     // be read.
     std::optional<std::string> readTail(std::string_view gbkName, std::size_t maxBytes) const;
 
-    // Appends and returns only once the bytes are on the disk.
+    // Appends and returns only once the bytes are on the disk; on failure the file keeps its
+    // old length.
     bool appendSynced(std::string_view gbkName, std::string_view bytes) const;
     // Writes the bytes to a new file beside the old one, puts it on the disk and renames it
     // over the old one, so that a reader finds either the whole old or the whole new text.
@@ -106,8 +120,9 @@ private:
     };
     std::optional<Location> locate(std::string_view gbkName) const;
     int openParent(const Location& location, OpenFailure& failure) const;
-    // What lies under the name: none for a regular file, else why it would not open.
-    OpenFailure kindOf(std::string_view gbkName) const;
+    // What lies under the name: none for a regular file, else why it would not open (for
+    // writing, also when it has another name).
+    OpenFailure kindOf(std::string_view gbkName, bool forWriting = false) const;
 
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;

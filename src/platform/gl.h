@@ -165,8 +165,11 @@ private:
     Viewport viewport_{};
 };
 
+struct GlLibrary;
+
 // The OSMesa form: draws on the scene surface of `windows`, paces with `delay` while a
-// display shows the windows.
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay);
+// display shows the windows. `library`: the functions it calls (tests); by default OSMesa
+// and GLU, loaded when the first context is made.
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, const GlLibrary* library = nullptr);
 
 }  // namespace quor::platform

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <memory>
 #include <vector>
@@ -50,7 +51,8 @@ std::uint8_t colourByte(float f) {
 // over before anyone looks is not rendered, only its changes of state are made.
 class OsMesaGl final : public Gl {
 public:
-    OsMesaGl(WindowSystem& windows, Delay& delay) : windows_(windows), delay_(delay) {}
+    OsMesaGl(WindowSystem& windows, Delay& delay, const GlLibrary* library)
+        : windows_(windows), delay_(delay), l_(library) {}
     // The surface outlives this: what it is owed is written first.
     ~OsMesaGl() override {
         flush();
@@ -70,13 +72,13 @@ public:
             release();
             width_ = width, height_ = height;
             context_ = l_->OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
-            if (!context_) return;
+            if (!context_) return contextFailed("could not be created");
             // OSMesa needs a buffer of the window's size but fills it only on a flush of the
             // front buffer, which never happens: the picture is read back from the views.
             buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width_) * height_ * 4);
             if (!l_->OSMesaMakeCurrent(context_, buffer_.get(), GL_UNSIGNED_BYTE, width_, height_)) {
                 release();
-                return;
+                return contextFailed("could not be made current");
             }
         }
         // A new window: black, its depth the far value 1, as the picks expect.
@@ -350,6 +352,15 @@ private:
         windows_.showScene();
     }
 
+    // Said once: every later scene window would fail the same way, and draws nothing.
+    void contextFailed(const char* what) {
+        if (contextFailureSaid_) return;
+        contextFailureSaid_ = true;
+        std::fprintf(stderr, "quor: the OpenGL context of a %dx%d scene window %s: OpenGL scenes draw nothing\n",
+                     width_, height_, what);
+        std::fflush(stderr);
+    }
+
     void release() {
         if (context_) l_->OSMesaDestroyContext(context_);
         context_ = nullptr;
@@ -509,6 +520,7 @@ private:
     std::vector<GLenum> enabled_, hinted_;
     std::vector<GLuint> textures_;
     bool inPrimitive_ = false;
+    bool contextFailureSaid_ = false;
     // Calls not made yet (no display), and whether the scene surface waits for them.
     FrameQueue queue_;
     bool owing_ = false;
@@ -517,8 +529,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay) {
-    return std::make_unique<OsMesaGl>(windows, delay);
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, const GlLibrary* library) {
+    return std::make_unique<OsMesaGl>(windows, delay, library);
 }
 
 }  // namespace quor::platform

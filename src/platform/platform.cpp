@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -12,6 +13,16 @@ std::optional<std::string_view> env(const char* name) {
     return std::string_view(v);
 }
 
+// A number of nanoseconds from 0 to the limit, and nothing else; nullopt otherwise.
+std::optional<double> delayScaleOf(const std::string& text) {
+    char* end = nullptr;
+    const double scale = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return std::nullopt;
+    while (*end == ' ' || *end == '\t') ++end;
+    if (*end != '\0' || !std::isfinite(scale) || scale < 0 || scale > maxDelayScale) return std::nullopt;
+    return scale;
+}
+
 }  // namespace
 
 Settings Settings::fromEnvironment() {
@@ -20,10 +31,11 @@ Settings Settings::fromEnvironment() {
     if (const auto v = env("QUOR_CONSOLE"); v && *v == "gbk") s.consoleMode = ConsoleMode::gbk;
     if (const auto v = env("QUOR_HEADLESS"); v && *v == "1") s.headless = true;
     if (const auto v = env("QUOR_DELAY_SCALE"); v && !v->empty()) {
-        char* end = nullptr;
         const std::string text(*v);
-        const double scale = std::strtod(text.c_str(), &end);
-        if (end != text.c_str() && scale >= 0) s.delayScale = scale;
+        if (const auto scale = delayScaleOf(text)) s.delayScale = *scale;
+        else
+            s.notes.push_back("QUOR_DELAY_SCALE=" + text + " is not a number of nanoseconds from 0 to " +
+                              std::to_string(static_cast<int>(maxDelayScale)) + "; the default 1 is used");
     }
     if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = SpeechMode::off;
     if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
@@ -48,14 +60,17 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
 Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, std::FILE* consoleOut)
     : settings(std::move(settings)),
       console(this->settings.consoleMode, consoleOut),
+      notes(this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr),
       files(this->settings.dataDir, this->settings.workDir),
       delay(this->settings.delayScale, &console, this->settings.recordDelays),
       windows(std::move(display), this->settings.traceDrawing),
-      snapshots(this->settings.snapshots),
+      snapshots(this->settings.snapshots, notes),
       speech(this->settings.speech, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr),
       gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)),
       shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
-            this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {}
+            this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {
+    for (const auto& note : this->settings.notes) notes.say(note);
+}
 
 void Platform::sceneStepShown() {
     windows.showScene();

@@ -4,17 +4,24 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/gl.h"
+#include "platform/notes.h"
 #include "platform/shell.h"
 #include "platform/snapshots.h"
 #include "platform/speech.h"
 #include "platform/windows.h"
 
 namespace quor::platform {
+
+// The largest QUOR_DELAY_SCALE taken: a microsecond a pass already makes the default
+// example last many hours.
+inline constexpr double maxDelayScale = 1000;
 
 struct Settings {
     std::filesystem::path dataDir = "d";             // QUOR_DATA_DIR: where "d:\" lies
@@ -28,6 +35,7 @@ struct Settings {
     bool secondCopy = false;                         // QUOR_SECOND_COPY=1: started by the games menu
     bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)
     bool recordDelays = false;                       // every delay asked for is kept (tests)
+    std::vector<std::string> notes;                  // settings not taken, said when the run starts
 
     static Settings fromEnvironment();
     // Settings for tests: recording console, headless, no delays, recorded speech, traced drawing.
@@ -41,6 +49,7 @@ public:
 
     const Settings settings;
     Console console;
+    Notes notes;  // standard error; recorded with a recording console
     FileSystem files;
     Clock clock;
     Delay delay;

@@ -76,7 +76,9 @@ void Shell::reapFinished() {
 
 ShellOutcome Shell::keep(std::string_view target, ShellOutcome outcome) {
     requests_.push_back({std::string(target), outcome});
-    if (notes_ && mode_ == ShellMode::record) {
+    // Headless every request is noted; with a display, what was not done.
+    const bool done = outcome == ShellOutcome::opened || outcome == ShellOutcome::secondCopyStarted;
+    if (notes_ && (mode_ == ShellMode::record || !done)) {
         std::fprintf(notes_, "quor: %s: %s\n", gbkToUtf8(target).c_str(), std::string(outcomeText(outcome)).c_str());
         std::fflush(notes_);
     }

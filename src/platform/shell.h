@@ -4,7 +4,8 @@
 // that is not executable; the second copy is this program itself, started in a working
 // directory of its own and marked so that it never starts a third (one per run).
 // Headless, nothing is started: every request is kept with what would have happened and
-// noted on standard error. Nobody waits for what was started.
+// noted on standard error; with a display, a request that was refused or failed is noted.
+// Nobody waits for what was started.
 #pragma once
 #include <cstdio>
 #include <filesystem>

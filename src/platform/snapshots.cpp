@@ -1,6 +1,9 @@
 #include "platform/snapshots.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/media_libraries.h"
 
@@ -25,13 +28,20 @@ bool writePng(const Surface& surface, const std::filesystem::path& path) {
 
 std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {
     if (!dir_) return std::nullopt;
-    std::error_code ec;
-    std::filesystem::create_directories(*dir_, ec);
+    std::error_code made;
+    std::filesystem::create_directories(*dir_, made);
     char name[32];
     std::snprintf(name, sizeof name, "scene-%05d.png", ++count_);
     const auto path = *dir_ / name;
-    if (!writePng(surface, path)) return std::nullopt;
-    return path;
+    errno = 0;
+    if (writePng(surface, path)) return path;
+    if (!failureSaid_) {
+        failureSaid_ = true;
+        const std::string why = made ? made.message() : errno ? std::strerror(errno) : "the picture could not be made";
+        notes_.say("QUOR_SNAPSHOTS: " + path.string() + " cannot be written (" + why +
+                   "); the run goes on, and later pictures that cannot be written are not said");
+    }
+    return std::nullopt;
 }
 
 }  // namespace quor::platform

@@ -4,13 +4,15 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/notes.h"
 #include "platform/surface.h"
 
 namespace quor::platform {
 
 class Snapshots {
 public:
-    explicit Snapshots(std::optional<std::filesystem::path> dir) : dir_(std::move(dir)) {}
+    // The first picture that cannot be written is said in `notes`; the run goes on.
+    Snapshots(std::optional<std::filesystem::path> dir, Notes& notes) : dir_(std::move(dir)), notes_(notes) {}
 
     // Writes DIR/scene-00001.png, -00002.png, ...; the path written, or nullopt when
     // snapshots are off or the picture could not be written.
@@ -18,7 +20,9 @@ public:
 
 private:
     std::optional<std::filesystem::path> dir_;
+    Notes& notes_;
     int count_ = 0;
+    bool failureSaid_ = false;
 };
 
 // Writes the surface as a PNG file; false when that fails.

@@ -160,14 +160,22 @@ fs::path placeOf(const fs::path& root, std::string_view name) {
     return root / "work" / *platform::gbkToUtf8Strict(name);
 }
 
+// A file outside the data and working directories that a hard link inside leads to.
+struct OutsideFile {
+    fs::path path;
+    std::string content;
+};
+
 // Empties the data and working directories and puts the input's files in them: the
-// files of the tagging process, and those further files whose names the program reads.
-void stageInput(const fs::path& root, const InputFiles& files) {
+// files of the tagging process, and those further files whose names the program opens;
+// the files that hard links lead to, outside both.
+std::vector<OutsideFile> stageInput(const fs::path& root, const InputFiles& files) {
     std::error_code ec;
-    for (const char* dir : {"d", "work"}) {
+    for (const char* dir : {"d", "work", "outside"}) {
         fs::remove_all(root / dir, ec);
         fs::create_directories(root / dir, ec);
     }
+    std::vector<OutsideFile> outside;
     const std::pair<const std::optional<std::string>*, std::string_view> tagging[] = {
         {&files.signal, intake::signalFileName}, {&files.tagged, intake::taggedTextFileName},
         {&files.counts, intake::paramsFileName}};
@@ -175,11 +183,23 @@ void stageInput(const fs::path& root, const InputFiles& files) {
         if (*content) write(placeOf(root, name), **content);
     for (const FurtherFile& file : files.further) {
         const bool directory = file.name.ends_with('/');
-        const std::string_view name = std::string_view(file.name).substr(0, file.name.size() - (directory ? 1 : 0));
+        const bool hardLink = file.name.ends_with('=');
+        const std::string_view name =
+            std::string_view(file.name).substr(0, file.name.size() - (directory || hardLink ? 1 : 0));
         if (!isFurtherFile(name)) continue;
-        if (directory) fs::create_directories(placeOf(root, name), ec);
-        else write(placeOf(root, name), file.content);
+        fs::remove_all(placeOf(root, name), ec);  // a later part of one name takes the place of an earlier one
+        if (directory) {
+            fs::create_directories(placeOf(root, name), ec);
+        } else if (hardLink) {
+            OutsideFile target{root / "outside" / std::to_string(outside.size()), file.content};
+            write(target.path, target.content);
+            fs::create_hard_link(target.path, placeOf(root, name), ec);
+            if (!ec) outside.push_back(std::move(target));
+        } else {
+            write(placeOf(root, name), file.content);
+        }
     }
+    return outside;
 }
 
 struct RunResult {
@@ -214,9 +234,8 @@ private:
     long uses_ = 0;
 };
 
-RunResult runOne(const std::string& input, SharedPlatform& shared) {
-    stageInput(shared.root(), splitInput(input));
-
+// The handshake, the input check and the analysis over the files staged for the run.
+RunResult runStaged(SharedPlatform& shared) {
     platform::Platform& os = shared.get();
     lexicon::WordTables wordTables;
     lexicon::SenseTables senseTables;
@@ -235,6 +254,15 @@ RunResult runOne(const std::string& input, SharedPlatform& shared) {
     } catch (const std::exception& e) {
         result.problem = std::string("exception: ") + e.what();
     }
+    return result;
+}
+
+RunResult runOne(const std::string& input, SharedPlatform& shared) {
+    const std::vector<OutsideFile> outside = stageInput(shared.root(), splitInput(input));
+    RunResult result = runStaged(shared);
+    for (const OutsideFile& file : outside)
+        if (!result.problem && readFile(file.path) != file.content)
+            result.problem = "a file outside the data and working directories was written through a hard link";
     return result;
 }
 

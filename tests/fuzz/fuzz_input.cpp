@@ -8,7 +8,8 @@ namespace quor::fuzz {
 const std::vector<std::string>& furtherFileNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list = {std::string(scenes::subjectPositionPath), std::string(scenes::objectPositionPath),
-                                         std::string(introductionName), std::string(muralPictureName)};
+                                         std::string(scenes::speechSyncPath), std::string(introductionName),
+                                         std::string(muralPictureName)};
         for (const auto& files : dialogue::libraryFiles) {
             list.emplace_back(files.library);
             list.emplace_back(files.count);

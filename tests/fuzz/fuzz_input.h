@@ -1,8 +1,10 @@
 // One fuzz input: the files a run reads, as one byte buffer of parts split at the
 // separator line. The first three parts are the files of the tagging process (the signal,
 // the tagged text, the token counts); each further part is a file the run finds in place,
-// its name on the part's first line (a name ending in "/" stands for a directory in the
-// file's place) and its bytes after it. A part that is not there stands for a missing file.
+// its name on the part's first line and its bytes after it. A name ending in "/" stands for
+// a directory in the file's place, one ending in "=" for a hard link to a file outside the
+// data and working directories that holds the bytes (which no run may change). A part that
+// is not there stands for a missing file.
 #pragma once
 #include <optional>
 #include <span>
@@ -26,9 +28,9 @@ struct InputFiles {
     std::vector<FurtherFile> further;
 };
 
-// The further files a run reads, by the names the program opens them with: the two
-// position files, the introduction document, the mural's picture, and each sentence
-// library with its count file. Parts of other names are not staged.
+// The further files a run opens, by the names the program opens them with: the two
+// position files, the sync file, the introduction document, the mural's picture, and each
+// sentence library with its count file. Parts of other names are not staged.
 inline constexpr std::string_view introductionName = "d:\\简介.txt";
 inline constexpr std::string_view muralPictureName = "d:\\0.JPG";
 const std::vector<std::string>& furtherFileNames();

@@ -7,6 +7,7 @@
 
 #include "drawing/gl_pick.h"
 #include "drawing/gl_view.h"
+#include "platform/gl_library.h"
 #include "support/test_world.h"
 
 namespace quor::gl {
@@ -174,6 +175,37 @@ TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
     ASSERT_EQ(seen[0].size(), seen[1].size());
     for (std::size_t k = 0; k < seen[0].size(); ++k) EXPECT_TRUE(seen[0][k] == seen[1][k]) << "look " << k;
     EXPECT_EQ(depths[0], depths[1]);
+}
+
+// A context OSMesa cannot make is said once; the scene windows after it draw nothing.
+TEST(OsMesaView, AContextThatCannotBeMadeIsSaidOnce) {
+    const platform::GlLibrary* real = platform::glLibrary();
+    ASSERT_NE(real, nullptr);
+    struct Case { const char* name; platform::GlLibrary library; const char* said; };
+    Case cases[] = {{"not created", *real, "could not be created"}, {"not made current", *real, "could not be made current"}};
+    cases[0].library.OSMesaCreateContextExt = [](GLenum, GLint, GLint, GLint, OSMesaContext) -> OSMesaContext {
+        return nullptr;
+    };
+    cases[1].library.OSMesaMakeCurrent = [](OSMesaContext, void*, GLenum, GLsizei, GLsizei) -> GLboolean {
+        return GL_FALSE;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quor::testing::TempDir dir;
+        platform::Platform os(platform::Settings::forTests(dir.data(), dir.work()));
+        os.windows.registerClass({"RenderWindow", 0, 0, nullptr});
+        os.windows.attachSceneSurface(*os.windows.createWindow({"RenderWindow", "t", 0, 0, 3280, 1858}));
+        const auto gl = platform::makeOsMesaGl(os.windows, os.delay, &c.library);
+        ::testing::internal::CaptureStderr();
+        for (int i = 0; i < 2; ++i) {
+            gl->createContext(platform::sceneWidth, platform::sceneHeight);
+            drawFrames(*gl);
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  std::string("quor: the OpenGL context of a 3280x1858 scene window ") + c.said +
+                      ": OpenGL scenes draw nothing\n");
+        EXPECT_EQ(os.windows.sceneSurface()->pixel(1000, 500), platform::Colorref::rgb(0, 0, 0));
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ signal-read-only | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | signal fi
 signal-linked-outside | 我_ss00100400rr$ | 1, | signal-link | 124 | - | the signal file is a symbolic link, which is not followed
 tagged-text-linked-outside | 我_ss00100400rr$ | 1, | tagged-link | 1 | 0 | tagged text: the file is a symbolic link, which is not followed
 data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist)
+data-directory-a-file | - | - | data-dir-file | 124 | - | , which is not a directory)
+signal-hard-linked-outside | 我_ss00100400rr$ | 1, | signal-hard-link | 1 | 2 | signal file: "0" could not be written, so the input is not acknowledged
 TABLE
 )
 
@@ -48,6 +50,8 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         signal-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln -s "$tmp/outside.txt" "$d/应答信号d.txt" ;;
         tagged-link) rm "$d/标注d.txt"; printf '我_ss00100400rr$' | iconv -f UTF-8 -t GBK > "$tmp/outside.txt"; ln -s "$tmp/outside.txt" "$d/标注d.txt" ;;
         no-data-dir) rm -rf "$d" ;;
+        data-dir-file) rm -rf "$d"; printf 2 > "$d" ;;
+        signal-hard-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln "$tmp/outside.txt" "$d/应答信号d.txt" ;;
         signal-read-only)
             chmod 444 "$d/应答信号d.txt"
             # Permissions do not bind root: run as nobody, who may read but not write it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "support/test_world.h"
 
@@ -78,11 +79,14 @@ TEST(Handshake, InputFilesAreReadWholeAndUnreadBytesAreFound) {
 }
 
 TEST(Handshake, TheWaitSaysOnceWhatItWaitsFor) {
-    struct Case { bool dataDirExists; const char* expected; };
-    for (const Case c : {Case{true, "d.txt to read 2 (data directory "},
-                         Case{false, ", which does not exist)\n"}}) {
+    enum class DataDir { folder, missing, file };
+    struct Case { DataDir dataDir; const char* expected; };
+    for (const Case c : {Case{DataDir::folder, "d.txt to read 2 (data directory "},
+                         Case{DataDir::missing, ", which does not exist)\n"},
+                         Case{DataDir::file, ", which is not a directory)\n"}}) {
         TestWorld t;
-        if (!c.dataDirExists) std::filesystem::remove_all(t.dir.data());
+        if (c.dataDir != DataDir::folder) std::filesystem::remove_all(t.dir.data());
+        if (c.dataDir == DataDir::file) std::ofstream(t.dir.data()) << "2";
         char* buffer = nullptr;
         std::size_t size = 0;
         std::FILE* notes = open_memstream(&buffer, &size);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
+#include <fstream>
 
 #include "platform/device_context.h"
 #include "platform/encoding.h"
@@ -245,9 +247,10 @@ TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
     quor::testing::TempDir dir;
     Surface s(30, 20, {0x0000FF});
     s.setPixel(3, 4, {0xFF0000});
-    Snapshots off(std::nullopt);
+    Notes notes(nullptr);
+    Snapshots off(std::nullopt, notes);
     EXPECT_FALSE(off.write(s).has_value());
-    Snapshots on(dir.path() / "shots");
+    Snapshots on(dir.path() / "shots", notes);
     const auto first = on.write(s);
     const auto second = on.write(s);
     ASSERT_TRUE(first && second);
@@ -264,6 +267,32 @@ TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
     EXPECT_EQ(px[i], 0);
     EXPECT_EQ(px[i + 2], 0xFF);
     stbi_image_free(px);
+    EXPECT_TRUE(notes.recorded().empty());
+}
+
+// A place where no picture can go is said once; the run goes on and tries each picture.
+TEST(Snapshots, APlaceThatCannotTakeThemIsSaidOnce) {
+    quor::testing::TempDir dir;
+    const Surface s(30, 20, {0x0000FF});
+    const auto file = dir.path() / "a-file";
+    { std::ofstream(file) << "x"; }
+    const auto readOnly = dir.path() / "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Case { std::filesystem::path place; const char* why; bool rootWrites; };
+    for (const Case& c : {Case{file, "", false}, Case{readOnly, "Permission denied", true}}) {
+        if (c.rootWrites && ::geteuid() == 0) continue;  // permissions do not bind root
+        Notes notes(nullptr);
+        Snapshots shots(c.place, notes);
+        EXPECT_FALSE(shots.write(s).has_value());
+        EXPECT_FALSE(shots.write(s).has_value());
+        ASSERT_EQ(notes.recorded().size(), 1u) << c.place;
+        EXPECT_TRUE(notes.recorded()[0].starts_with("QUOR_SNAPSHOTS: " + (c.place / "scene-00001.png").string() +
+                                                    " cannot be written ("))
+            << notes.recorded()[0];
+        EXPECT_NE(notes.recorded()[0].find(c.why), std::string::npos) << notes.recorded()[0];
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), 1u);
 }
 
 // The fast compression stays lossless: a whole scene surface, flat colour with a band of

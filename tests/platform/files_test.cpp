@@ -1,10 +1,16 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <set>
+#include <thread>
 
+#include "support/file_size_limit.h"
 #include "support/test_world.h"
 
 namespace quor::platform {
@@ -141,6 +147,70 @@ TEST(Files, OverwriteMakesTheBytesTheWholeFileWithoutReopeningIt) {
     std::filesystem::remove(dir.data() / "a.txt");
     EXPECT_FALSE(f.overwrite("5"));
     EXPECT_FALSE(files.exists("d:\\a.txt"));
+}
+
+// The peer polls the sync file while it is rewritten: it may find the file empty, never
+// a number made of the new one written over the start of the old one.
+TEST(Files, AReaderOfAnOverwrittenFileSeesTheOldBytesNothingOrTheNew) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    File f = files.open("d:\\sync.txt", OpenMode::createInPlace);
+    ASSERT_TRUE(f.overwrite("13"));
+    std::atomic<bool> done = false;
+    std::set<std::string> seen;
+    // As a poll reads: one read of the whole file on every open.
+    const auto path = files.resolve("d:\\sync.txt").value();
+    std::thread reader([&] {
+        while (!done) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            char bytes[16];
+            const ssize_t n = ::read(fd, bytes, sizeof bytes);
+            ::close(fd);
+            seen.insert(n < 0 ? "(failed)" : std::string(bytes, static_cast<std::size_t>(n)));
+        }
+    });
+    for (int i = 0; i < 20000; ++i) {
+        ASSERT_TRUE(f.overwrite("0"));
+        ASSERT_TRUE(f.overwrite("13"));
+    }
+    done = true;
+    reader.join();
+    for (const auto& text : seen) EXPECT_TRUE(text == "13" || text == "0" || text.empty()) << text;
+}
+
+// A file that quor would write and that has another name elsewhere is refused as a link
+// is; reading it is harmless and stays allowed.
+TEST(Files, AFileWithAnotherNameIsNeverWritten) {
+    testing::TempDir dir;
+    FileSystem files(dir.data(), dir.work());
+    const auto outside = dir.path() / "outside.txt";
+    std::ofstream(outside) << "precious";
+    std::filesystem::create_hard_link(outside, dir.work() / "linked.txt");
+    for (const auto mode : {OpenMode::createTruncate, OpenMode::append, OpenMode::readWrite, OpenMode::createInPlace}) {
+        const File f = files.open("linked.txt", mode);
+        EXPECT_FALSE(f.isOpen());
+        EXPECT_EQ(f.failure(), OpenFailure::hardLinked) << static_cast<int>(mode);
+    }
+    EXPECT_EQ(files.whyNotWritable("linked.txt"), OpenFailure::hardLinked);
+    EXPECT_EQ(files.whyNotWritable("missing.txt"), OpenFailure::none);
+    EXPECT_FALSE(files.appendSynced("linked.txt", "x"));
+    EXPECT_FALSE(files.replaceAtomically("linked.txt", "x"));
+    EXPECT_FALSE(files.write("linked.txt", "x", OpenMode::createTruncate));
+    EXPECT_EQ(files.readUpTo("linked.txt", 100).value(), "precious");
+    EXPECT_EQ(contentOf(outside), "precious");
+}
+
+TEST(Files, AnAppendCutShortLeavesTheFileAtItsOldLength) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    ASSERT_TRUE(files.appendSynced("lib.txt", "first\n"));
+    {
+        const testing::FileSizeLimit full(10);  // room for 4 of the next 8 bytes
+        EXPECT_FALSE(files.appendSynced("lib.txt", "second\n"));
+    }
+    EXPECT_EQ(contentOf(dir.work() / "lib.txt"), "first\n");
+    ASSERT_TRUE(files.appendSynced("lib.txt", "second\n"));
+    EXPECT_EQ(contentOf(dir.work() / "lib.txt"), "first\nsecond\n");
 }
 
 }  // namespace

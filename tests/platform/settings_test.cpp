@@ -54,15 +54,34 @@ TEST(Settings, SnapshotsGoToTheNamedDirectoryOnlyWhenOneIsNamed) {
     }
 }
 
-TEST(Settings, TheDelayScaleTakesANonNegativeNumberAndKeepsOneOtherwise) {
-    const std::pair<std::optional<std::string>, double> cases[] = {
-        {std::nullopt, 1.0}, {"0", 0.0}, {"2.5", 2.5}, {"1e3", 1000.0},
-        {"-1", 1.0},         {"abc", 1.0}, {"", 1.0},
+// A scale that is no number of nanoseconds a delay can mean is said, and the default used:
+// with "1e99" every delay would last its longest and a run of a second many minutes.
+TEST(Settings, TheDelayScaleTakesANumberFrom0To1000AndSaysWhatItRefuses) {
+    struct Case { std::optional<std::string> value; double scale; bool refused; };
+    const Case cases[] = {
+        {std::nullopt, 1.0, false}, {"", 1.0, false},    {"0", 0.0, false},     {"2.5", 2.5, false},
+        {"1e3", 1000.0, false},     {"7 ", 7.0, false},  {"-1", 1.0, true},     {"abc", 1.0, true},
+        {"inf", 1.0, true},         {"nan", 1.0, true},  {"1e99", 1.0, true},   {"1000.5", 1.0, true},
+        {"5x", 1.0, true},
     };
-    for (const auto& [value, scale] : cases) {
-        ScopedEnv env("QUOR_DELAY_SCALE", value);
-        EXPECT_DOUBLE_EQ(Settings::fromEnvironment().delayScale, scale) << value.value_or("(unset)");
+    for (const auto& c : cases) {
+        ScopedEnv env("QUOR_DELAY_SCALE", c.value);
+        const Settings s = Settings::fromEnvironment();
+        EXPECT_DOUBLE_EQ(s.delayScale, c.scale) << c.value.value_or("(unset)");
+        if (!c.refused) {
+            EXPECT_TRUE(s.notes.empty()) << c.value.value_or("(unset)");
+            continue;
+        }
+        ASSERT_EQ(s.notes.size(), 1u) << *c.value;
+        EXPECT_EQ(s.notes[0], "QUOR_DELAY_SCALE=" + *c.value +
+                                  " is not a number of nanoseconds from 0 to 1000; the default 1 is used");
     }
+    // The run says it once, when it starts.
+    ScopedEnv env("QUOR_DELAY_SCALE", "1e99");
+    ::testing::internal::CaptureStderr();
+    { Platform os(Settings::fromEnvironment()); }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "quor: QUOR_DELAY_SCALE=1e99 is not a number of nanoseconds from 0 to 1000; the default 1 is used\n");
 }
 
 TEST(Settings, AGbkConsoleWritesTheBytesUnchangedAndTheDefaultConvertsThem) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -91,6 +93,32 @@ TEST(Shell, OpeningStartsTheOpenerWithThePathAsItsOneArgument) {
     const std::string got = awaitFile(out);
     EXPECT_EQ(got, "1|" + fs::canonical(dir.data() / "a b;touch x.txt").string() + "|end\n");
     EXPECT_FALSE(fs::exists(dir.work() / "x.txt"));
+}
+
+// With a display, what was opened goes without a word; what was refused or failed is
+// said as headless runs say it.
+TEST(Shell, WithADisplayARefusedFileIsSaidAndAnOpenedOneIsNot) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    makeFile(dir.data() / "Kalimba.Mp3");
+    makeFile(dir.data() / "tool.sh", "#!/bin/sh\n", true);
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* notes = open_memstream(&buffer, &size);
+    {
+        Shell shell(ShellMode::launch, files, false, notes, {}, "true");
+        EXPECT_EQ(shell.open("d:\\Kalimba.Mp3"), ShellOutcome::opened);
+        EXPECT_EQ(shell.open("d:\\\xc0\xee\xc3\xf7.jpg"), ShellOutcome::notARegularFile);  // 李明.jpg, missing
+        EXPECT_EQ(shell.open("d:\\tool.sh"), ShellOutcome::executable);
+        Shell failing(ShellMode::launch, files, false, notes, {}, (dir.path() / "no-such-opener").string());
+        EXPECT_EQ(failing.open("d:\\Kalimba.Mp3"), ShellOutcome::failed);
+    }
+    std::fclose(notes);
+    const std::string text(buffer, size);
+    std::free(buffer);
+    EXPECT_EQ(text, "quor: d:\\\xe6\x9d\x8e\xe6\x98\x8e.jpg: not opened (no regular file in the data directory)\n"
+                    "quor: d:\\tool.sh: not opened (executable)\n"
+                    "quor: d:\\Kalimba.Mp3: not opened (could not be started)\n");
 }
 
 TEST(Shell, TheSecondCopyRunsInItsOwnDirectoryMarkedAndOnlyOnce) {

@@ -171,6 +171,32 @@ TEST(SceneStep, TheSyncFileIsRewrittenInPlaceStepAfterStep) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
 }
 
+// A file with another name elsewhere (a hard link) would carry the number there: it is
+// refused as a link is, whether it was linked before the step opened it or after.
+TEST(SceneStep, TheSyncFileIsNotWrittenThroughAHardLink) {
+    SceneFixture f;
+    const auto path = f.t.dir.data() / "\xe8\xaf\xad\xe9\x9f\xb3\xe5\x90\x8c\xe6\xad\xa5" "d.txt";
+    const auto outside = f.t.dir.path() / "outside.txt";
+    const auto contentOf = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::ofstream(outside) << "precious";
+    std::filesystem::create_hard_link(outside, path);
+    writeSyncFile(f.t.os.files, f.t.os.console, f.scene.syncFile, 5);
+    EXPECT_EQ(f.log(), sceneFileFailure);
+    EXPECT_EQ(contentOf(outside), "precious");
+
+    std::filesystem::remove(path);
+    writeSyncFile(f.t.os.files, f.t.os.console, f.scene.syncFile, 6);
+    EXPECT_EQ(f.sync(), "6");
+    const auto laterLink = f.t.dir.path() / "later.txt";
+    std::filesystem::create_hard_link(path, laterLink);
+    writeSyncFile(f.t.os.files, f.t.os.console, f.scene.syncFile, 7);
+    EXPECT_EQ(f.log(), std::string(sceneFileFailure) + std::string(sceneFileFailure));
+    EXPECT_EQ(contentOf(laterLink), "6");
+}
+
 TEST(SceneStep, AHeldSceneDrawsItsAnswerFigureOnlyWhileTheFlagIsOne) {
     for (const int flag : {1, 2}) {
         SceneFixture f;

@@ -1,0 +1,25 @@
+// Notes: one-line messages to the user on standard error, apart from the log: a setting
+// that is not taken, a file mended or not written. Each line starts "quor: ". A recording
+// form keeps them for tests.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor::platform {
+
+class Notes {
+public:
+    // `out`: where the notes go; nullptr keeps them in `recorded()`.
+    explicit Notes(std::FILE* out) : out_(out) {}
+    // Says one line (UTF-8, without its "quor: " and line end).
+    void say(std::string_view line);
+    const std::vector<std::string>& recorded() const { return recorded_; }
+
+private:
+    std::FILE* out_;
+    std::vector<std::string> recorded_;
+};
+
+}  // namespace quor::platform
