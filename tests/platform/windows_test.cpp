@@ -84,7 +84,7 @@ struct ShowingDisplay final : DisplayBackend {
     std::vector<std::pair<WindowId, const Surface*>> shown;
     bool present() const override { return true; }
     void windowChanged(WindowId id, const WindowRecord& r) override { changes.emplace_back(id, r); }
-    void showPixels(WindowId id, const Surface& s) override { shown.emplace_back(id, &s); }
+    void showPixels(WindowId id, Surface& s) override { shown.emplace_back(id, &s); }
     void poll(std::vector<InputEvent>&) override {}
 };
 
