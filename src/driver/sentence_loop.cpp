@@ -53,7 +53,7 @@ int runFinalMessageLoop(World& world) {
     world.os.console.flush();
     windows.showSceneNow();
     while (!windows.quitPosted() && windows.hasDisplay()) {
-        if (!windows.dispatchOne(false)) windows.waitForInput();
+        if (!windows.dispatchOne(false) && !windows.quitPosted()) windows.waitForInput();
     }
     return windows.quitCode();
 }

@@ -20,10 +20,9 @@ long long Delay::nanosFor(long long passes) const {
 
 void Delay::operator()(long long passes) {
     if (record_) recorded_.push_back(passes);
-    const long long nanos = nanosFor(passes);
-    if (nanos <= 0) return;
+    if (passes <= 0 || nanosPerPass_ <= 0) return;
     if (console_) console_->flush();
-    std::this_thread::sleep_for(std::chrono::nanoseconds(nanos));
+    std::this_thread::sleep_for(std::chrono::nanoseconds(nanosFor(passes)));
 }
 
 }  // namespace quor::platform

@@ -19,6 +19,7 @@ namespace {
     X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)            \
     X(SDL_HideWindow) X(SDL_Init) X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) \
     X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent)  \
+    X(SDL_GetRendererOutputSize)                                                                       \
     X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                  \
     X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout)
 
@@ -109,7 +110,7 @@ public:
         sdl.SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB24, surface.rgb().data() + surface.offset(rect.x, rect.y),
                               surface.width() * 3, SDL_PIXELFORMAT_RGB888, pixels, pitch);
         sdl.SDL_UnlockTexture(s.texture);
-        render(s);
+        render(s, &rect);
     }
 
     void poll(std::vector<InputEvent>& events) override {
@@ -121,7 +122,8 @@ public:
     void wait(std::vector<InputEvent>& events, long long nanos) override {
         SDL_Event e;
         const auto millis = static_cast<int>(std::clamp(nanos / 1'000'000, 1LL, 60'000LL));
-        if (sdl.SDL_WaitEventTimeout(&e, millis)) handle(e, events);
+        if (!sdl.SDL_WaitEventTimeout(&e, millis)) return;
+        handle(e, events);
         poll(events);
     }
 
@@ -194,11 +196,17 @@ private:
         return s;
     }
 
-    // The texture covers the whole window: only a window without one is cleared.
-    void render(const Shown& s) const {
+    // The texture covers the whole window: only a window without one is cleared. A window
+    // that shows the texture unscaled is drawn again only in `changed` (the software
+    // renderer keeps the rest of its picture).
+    void render(const Shown& s, const SDL_Rect* changed = nullptr) const {
         if (!s.renderer) return;
+        int w = 0, h = 0;
+        if (changed && (sdl.SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w != s.textureWidth ||
+                        h != s.textureHeight))
+            changed = nullptr;
         if (s.texture) {
-            sdl.SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+            sdl.SDL_RenderCopy(s.renderer, s.texture, changed, changed);
         } else {
             sdl.SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
             sdl.SDL_RenderClear(s.renderer);

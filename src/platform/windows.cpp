@@ -143,15 +143,16 @@ void WindowSystem::waitForQuit() {
     if (!hasDisplay()) postQuit(0);
     showSceneNow();
     while (!quitPosted_) {
-        if (!dispatchOne(true)) waitForInput();
+        if (!dispatchOne(true) && !quitPosted_) waitForInput();
     }
 }
 
 void WindowSystem::waitForInput() {
     if (!queue_.empty() || !heldInput_.empty()) return;
-    constexpr long long aSecond = 1'000'000'000;
+    // Each wake-up costs the display's event handling: it wakes only now and then.
+    constexpr long long tenSeconds = 10'000'000'000;
     std::vector<InputEvent> events;
-    display_->wait(events, aSecond);
+    display_->wait(events, tenSeconds);
     heldInput_.insert(heldInput_.end(), events.begin(), events.end());
 }
 

@@ -154,8 +154,8 @@ public:
     void showSceneNow();
     void showSceneBeforeWait(long long nanos);
     long long refreshNanos() const { return display_->refreshNanos(); }
-    // Waits, without using the processor, until the user does something (or a second
-    // passes); what was done is dispatched by the next `dispatchOne`.
+    // Waits, without using the processor, until the user does something (or ten seconds
+    // pass); what was done is dispatched by the next `dispatchOne`.
     void waitForInput();
     // Minimises the window (the display shows it as an icon only); a scene window stays so
     // until the next scene window opens, which is shown again. Headless it is only recorded.
