@@ -266,7 +266,7 @@ def tube_frames(frame):
     if frame is None:
         return ""
     return (f"{frame[0]:.2f} ms median headless (tube_bench; frames nobody sees are not rendered); "
-            f"{frame[1]:.2f} ms with each frame looked at, as a display does; ")
+            f"{frame[1]:.2f} ms with each frame looked at (rendered); ")
 
 
 def main():
