@@ -7,6 +7,7 @@ in pairs with alternating order. Each quor run starts from freshly staged direct
 so that the sentence libraries never grow between runs.
 """
 import argparse
+import contextlib
 import os
 import pathlib
 import re
@@ -20,6 +21,8 @@ QUIET = dict(QUOR_HEADLESS="1", QUOR_SPEECH="off", QUOR_DELAY_SCALE="0")
 TAGGED, COUNTS, SIGNAL = "标注d.txt", "标注参数d.txt", "应答信号d.txt"
 SUBJECT_POSITION = "图形主位置d.txt"
 MORPH_FRAMES = 12000
+SCREEN = "3840x2160x24"  # the screen of the virtual display: the scene window is shown unscaled
+IDLE_SECONDS = 10
 
 
 class Stage:
@@ -30,6 +33,8 @@ class Stage:
         self.data, self.work = self.root / "d", self.root / "work"
         self.tagged = (input_dir / "tagged.txt").read_text(encoding="utf-8").rstrip("\n").encode("gbk")
         self.counts = (input_dir / "counts.txt").read_bytes().rstrip(b"\n")
+        # Files of the data directory besides the input (position files), as they are.
+        self.more = sorted((input_dir / "data").glob("*")) if (input_dir / "data").is_dir() else []
         self.reset()
 
     def reset(self):
@@ -39,9 +44,11 @@ class Stage:
         (self.data / TAGGED).write_bytes(self.tagged)
         (self.data / COUNTS).write_bytes(self.counts)
         (self.data / SIGNAL).write_bytes(b"2")
+        for f in self.more:
+            shutil.copyfile(f, self.data / f.name)
 
     def env(self, **more):
-        return dict(os.environ, **QUIET, QUOR_DATA_DIR=str(self.data), **more)
+        return {**os.environ, **QUIET, "QUOR_DATA_DIR": str(self.data), **more}
 
     def cat_command(self):
         return ["cat", str(self.data / TAGGED), str(self.data / COUNTS)]
@@ -79,6 +86,117 @@ def peak_rss_mib(quor, stage):
         raise SystemExit(f"quor exited with {done.returncode} under /usr/bin/time -v")
     kib = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report.read_text())
     return int(kib.group(1)) / 1024
+
+
+def cpu_seconds(pid):
+    """User and system CPU of a live process, all its threads."""
+    fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def headless_cpu(quor, stage):
+    """The CPU of a whole headless run and its log."""
+    stage.reset()
+    log = stage.root / "headless.log"
+    with open(log, "wb") as out:
+        child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(), stdout=out, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise SystemExit(f"quor exited with {child.returncode} in {stage.work}")
+    return usage.ru_utime + usage.ru_stime, log.read_bytes()
+
+
+@contextlib.contextmanager
+def virtual_display(scratch):
+    """An X server of its own (Xvfb), as the display test starts one; None without Xvfb."""
+    if not shutil.which("Xvfb"):
+        yield None
+        return
+    number = scratch / "display-number"
+    with open(number, "w") as fd:
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(fd.fileno()), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                                  pass_fds=(fd.fileno(),), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(100):
+            if number.read_text().strip():
+                break
+            time.sleep(0.1)
+        text = number.read_text().strip()
+        yield f":{text}" if text else None
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def display_run(quor, stage, display, x_window, expected_log, idle_seconds=0):
+    """A run with a display: its CPU up to the end of the log a headless run writes (the
+    last sentence's banner and what follows it), then, with `idle_seconds`, its share of a
+    core while it waits with both windows open; then its main window is closed as a user
+    would. The log must be the headless one."""
+    stage.reset()
+    log = stage.root / "display.log"
+    with open(log, "wb") as out:
+        child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(QUOR_HEADLESS="0", DISPLAY=display),
+                                 stdout=out, stderr=subprocess.DEVNULL)
+    try:
+        while log.stat().st_size < len(expected_log):
+            if child.poll() is not None:
+                raise SystemExit(f"quor ended ({child.returncode}) before its last sentence with a display")
+            time.sleep(0.05)
+        time.sleep(1)  # into the wait for the main window to close
+        busy = cpu_seconds(child.pid)
+        idle = None
+        if idle_seconds:
+            before = cpu_seconds(child.pid)
+            time.sleep(idle_seconds)
+            idle = (cpu_seconds(child.pid) - before) / idle_seconds
+        for _ in range(60):
+            subprocess.run([x_window, "close", "quor_0"], env=dict(os.environ, DISPLAY=display),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                child.wait(timeout=2)
+                break
+            except subprocess.TimeoutExpired:
+                pass
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.wait()
+    if child.returncode != 0:
+        raise SystemExit(f"quor with a display exited with {child.returncode}")
+    if log.read_bytes() != expected_log:
+        raise SystemExit(f"the log of a run with a display differs from the headless one ({stage.root})")
+    return busy, idle
+
+
+def display_rows(quor, x_window, stages, runs, scratch):
+    """CPU with a display against the same runs headless, and the idle CPU."""
+    names = [("tube-take", "5 display: tube figure, CPU", "<= 2x"),
+             ("morph", "5 display: morph body, CPU", "<= 3x")][:len(stages)]
+    with virtual_display(scratch) as display:
+        if display is None or not x_window:
+            why = "no Xvfb" if display is None else "no x_window"
+            return [(goal, target, f"skipped ({why})") for _, goal, target in names] + \
+                   [("5 display: idle, windows open", "< 0.5%", f"skipped ({why})")]
+        rows, idle = [], []
+        for (name, goal, target), stage in zip(names, stages):
+            shown, alone = [], []
+            for i in range(runs):
+                cpu, log = headless_cpu(quor, stage)
+                alone.append(cpu)
+                busy, still = display_run(quor, stage, display, x_window, log, IDLE_SECONDS if name == "tube-take" else 0)
+                shown.append(busy)
+                if still is not None:
+                    idle.append(still)
+            ratio = [a / b for a, b in zip(shown, alone)]
+            rows.append((goal, target, f"{statistics.median(shown) / statistics.median(alone):.1f}x; ratio {spread(ratio)}; "
+                         f"display s {spread(shown, 1, 2)}, headless s {spread(alone, 1, 2)}; {runs} runs each, "
+                         f"CPU of the quor process, screen {SCREEN}"))
+        rows.append(("5 display: idle, windows open", "< 0.5%",
+                     f"{statistics.median(idle) * 100:.2f}% of a core; {spread(idle, 100, 2)}; "
+                     f"{len(idle)} runs of {IDLE_SECONDS} s after the last sentence"))
+        return rows
 
 
 def pictures_written(quor, stage):
@@ -148,13 +266,14 @@ def tube_frames(frame):
     if frame is None:
         return ""
     return (f"{frame[0]:.2f} ms median headless (tube_bench; frames nobody sees are not rendered); "
-            f"{frame[1]:.2f} ms with each frame looked at, as a display does; ")
+            f"{frame[1]:.2f} ms with each frame looked at (rendered); ")
 
 
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--quor", required=True)
     p.add_argument("--tube-bench", default="")
+    p.add_argument("--x-window", default="")
     p.add_argument("--inputs", required=True, type=pathlib.Path)
     p.add_argument("--quick", action="store_true")
     p.add_argument("--runs", type=int, default=0, help="pairs of the text-only run (others scale from it)")
@@ -166,6 +285,7 @@ def main():
     acted_runs = max(3, runs // 4)
     gl_runs = max(2, runs // 12)
     snapshot_runs = max(1, runs // 20)
+    display_runs = max(1, runs // 20)
 
     stages = []
     stage = lambda base, name: stages.append(Stage(base, name, args.inputs / name)) or stages[-1]
@@ -218,6 +338,10 @@ def main():
         rows.append(("4 snapshot (3280x1858 PNG)", "<= 100 ms",
                      f"{statistics.median(each) * 1e3:.0f} ms; {spread(each, 1e3, 0)}; "
                      f"{count} pictures a run, {snapshot_runs} pairs"))
+
+        take = stage(args.disk, "tube-take")
+        shown = [take] if args.quick else [take, morph]
+        rows += display_rows(quor, args.x_window, shown, display_runs, shots.root)
     finally:
         for s in stages:
             s.remove()

@@ -6,14 +6,18 @@
 #     run on a tmpfs;
 #   3 the steps of the tube-figure scene, a tube frame, the morph body's 12,000-frame step and
 #     the peak memory of OpenGL runs;
-#   4 the time of one snapshot picture.
+#   4 the time of one snapshot picture;
+#   5 with a display (a virtual X server, Xvfb, that the bench starts itself): the CPU of
+#     the tube-figure and morph-body runs against the same runs headless, and the CPU of a
+#     run that waits with both windows open; each run's main window is then closed.
 # It prints one table: each goal, its target and the measured figure (median, min, max).
 #
 # Usage: bench/run.sh [--quick] [--runs N] [--rev REV | --binary QUOR]
-#   --quick       fewer runs, no morph body (about a minute)
+#   --quick       fewer runs, no morph body (a few minutes)
 #   --runs N      pairs of text-only runs (the other measures take a share of N)
 #   --rev REV     build and measure that git revision (e.g. main, 1638fcf)
-#   --binary QUOR measure a given quor binary (the tube_bench frame is then left out)
+#   --binary QUOR measure a given quor binary (the tube_bench frame is then left out; the
+#                 display rows need the x_window of its build, tests/display/x_window)
 # Environment: BENCH_BUILD (build directory, outside the source tree; default
 # /tmp/quor-bench-build), BENCH_DISK (a disk directory, default /var/tmp), BENCH_TMPFS
 # (a tmpfs directory, default /dev/shm), BENCH_JOBS (build jobs, default 3).
@@ -37,10 +41,12 @@ mkdir -p "$build_root"
 build_root=$(cd "$build_root" && pwd)
 case $build_root/ in "$repo"/*) echo "BENCH_BUILD must lie outside the source tree" >&2; exit 2 ;; esac
 
-tube_bench=''
+tube_bench='' x_window=''
 if [ -n "$binary" ]; then
     quor=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
     echo "== quor: $quor"
+    near=$(dirname "$quor")/tests/display/x_window
+    [ -x "$near" ] && x_window=$near
 else
     if [ -n "$rev" ]; then
         commit=$(git -C "$repo" rev-parse --short "$rev^{commit}")
@@ -57,13 +63,14 @@ else
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     if ! { cmake -S "$src" -B "$out" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" &&
-           cmake --build "$out" -j"${BENCH_JOBS:-3}" --target quor tube_bench; } > "$out.log" 2>&1; then
+           cmake --build "$out" -j"${BENCH_JOBS:-3}" --target quor tube_bench x_window; } > "$out.log" 2>&1; then
         tail -20 "$out.log" >&2
         exit 1
     fi
     quor=$out/quor
     [ -x "$out/tube_bench" ] && tube_bench=$out/tube_bench
+    [ -x "$out/tests/display/x_window" ] && x_window=$out/tests/display/x_window
 fi
 
-python3 "$bench/measure.py" --quor "$quor" --tube-bench "$tube_bench" --inputs "$bench/inputs" \
+python3 "$bench/measure.py" --quor "$quor" --tube-bench "$tube_bench" --x-window "$x_window" --inputs "$bench/inputs" \
     "${quick[@]}" "${runs[@]}"

@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     }
     const double contextMillis = millisSince(start) / contexts;
 
-    // Headless, a frame is rendered only when something looks at the scene surface; with a
-    // display every frame is looked at. Both are timed.
+    // A frame is rendered only when something looks at the scene surface (the display does
+    // at most once a refresh). Frames nobody sees and frames each looked at are timed.
     gl::setUpView(*os.gl);
     const auto frameMillis = [&](bool lookEachFrame) {
         std::vector<double> each;

@@ -1,7 +1,5 @@
 #include "driver/sentence_loop.h"
 
-#include "platform/time_units.h"
-
 #include "driver/later_steps.h"
 #include "intake/token_cutting.h"
 #include "world/world.h"
@@ -53,8 +51,9 @@ void runSentenceLoop(World& world) {
 int runFinalMessageLoop(World& world) {
     auto& windows = world.os.windows;
     world.os.console.flush();
+    windows.showSceneNow();
     while (!windows.quitPosted() && windows.hasDisplay()) {
-        if (!windows.dispatchOne(false)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!windows.dispatchOne(false) && !windows.quitPosted()) windows.waitForInput();
     }
     return windows.quitCode();
 }

@@ -65,6 +65,7 @@ void waitUnshown(World& world, scenes::SceneContext&) {
 void minimiseSceneWindow(World& world) {
     platform::WindowSystem& windows = world.os.windows;
     windows.showScene();
+    windows.showSceneNow();
     if (const auto id = windows.sceneWindow()) windows.minimise(*id);
 }
 

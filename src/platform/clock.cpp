@@ -11,14 +11,18 @@ long Clock::millisSinceStart() const {
     return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - start_).count());
 }
 
+long long Delay::nanosFor(long long passes) const {
+    if (passes <= 0 || nanosPerPass_ <= 0) return 0;
+    const double nanos = static_cast<double>(passes) * nanosPerPass_;
+    // A delay is never longer than a minute, whatever count it is given.
+    return static_cast<long long>(nanos < 60e9 ? nanos : 60e9);
+}
+
 void Delay::operator()(long long passes) {
     if (record_) recorded_.push_back(passes);
     if (passes <= 0 || nanosPerPass_ <= 0) return;
-    const double nanos = static_cast<double>(passes) * nanosPerPass_;
-    // A delay is never longer than a minute, whatever count it is given.
-    const double capped = nanos < 60e9 ? nanos : 60e9;
     if (console_) console_->flush();
-    std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<long long>(capped)));
+    std::this_thread::sleep_for(std::chrono::nanoseconds(nanosFor(passes)));
 }
 
 }  // namespace quor::platform

@@ -27,6 +27,8 @@ public:
     explicit Delay(double nanosPerPass, Console* console = nullptr, bool record = false)
         : nanosPerPass_(nanosPerPass), console_(console), record_(record) {}
     void operator()(long long passes);
+    // How long a delay of `passes` waits, in nanoseconds.
+    long long nanosFor(long long passes) const;
     double nanosPerPass() const { return nanosPerPass_; }
     // The pass counts asked for, in order, while recording.
     const std::vector<long long>& recorded() const { return recorded_; }

@@ -11,14 +11,17 @@ FrameQueue::Older FrameQueue::olderFrame(bool primitiveOpenBefore) const {
     };
     if (!previousSwap() || !previousSwap()) return {};
     Older older{i + 1, false};
-    bool open = primitiveOpenBefore;
-    for (std::size_t k = older.end; k-- > 0;) {
-        if (calls_[k].op == FrameOp::begin || calls_[k].op == FrameOp::end) {
-            open = calls_[k].op == FrameOp::begin;
-            break;
-        }
-    }
-    if (open) return older;
+    // The older frame is drawn as given when it ends inside a primitive, or when it ends
+    // one begun before the calls kept (that glEnd must be made).
+    const auto primitiveCall = [this](std::size_t k) {
+        return calls_[k].op == FrameOp::begin || calls_[k].op == FrameOp::end;
+    };
+    std::size_t first = 0, last = older.end;
+    while (first < older.end && !primitiveCall(first)) ++first;
+    while (last > 0 && !primitiveCall(last - 1)) --last;
+    const bool endsOpen = first == older.end ? primitiveOpenBefore : calls_[last - 1].op == FrameOp::begin;
+    const bool endsOneBegunBefore = primitiveOpenBefore && first < older.end && calls_[first].op == FrameOp::end;
+    if (endsOpen || endsOneBegunBefore) return older;
     constexpr GLbitfield both = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
     for (std::size_t k = older.end; k < calls_.size(); ++k) {
         if (!drawsPixels(calls_[k].op)) continue;

@@ -62,8 +62,8 @@ public:
 
     // The end of the frame before the newest swap (0 when the queue holds one swap or
     // none) and whether the frame after it paints it over: that frame clears colour and
-    // depth before it draws or swaps, and the older one ends outside a primitive (one may
-    // be open before the first call kept).
+    // depth before it draws or swaps, and the older one ends outside a primitive and ends
+    // none begun before the first call kept (`primitiveOpenBefore`: one is open there).
     struct Older {
         std::size_t end = 0;
         bool paintedOver = false;

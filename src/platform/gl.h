@@ -3,8 +3,8 @@
 // picture onto the shared scene surface; the recording form keeps the calls for tests. A
 // new context replaces the old one (the OSMesa form reuses it, reset, for a window of the
 // same size), so GL state lives only for the newest scene window. `pace` is the scenes' counted
-// busy wait between frames: it shows the frame and waits with a display, and is free
-// headless.
+// busy wait between frames: with a display it sleeps, the frame shown first when the wait is
+// longer than a refresh of the display; headless it is free.
 #pragma once
 #include <GL/gl.h>
 

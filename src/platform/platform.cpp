@@ -74,12 +74,14 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
 
 void Platform::sceneStepShown() {
     windows.showScene();
+    windows.showSceneNow();
     if (const Surface* scene = windows.sceneSurface()) snapshots.write(*scene);
 }
 
 void Platform::paceScene(long long passes) {
     if (!windows.hasDisplay() || windows.quitPosted()) return;
     windows.showScene();
+    windows.showSceneBeforeWait(delay.nanosFor(passes));
     delay(passes);
 }
 

@@ -15,12 +15,13 @@ namespace {
 // (nor what it pulls in: X11, Wayland, PulseAudio).
 #define QUOR_SDL_FUNCTIONS(X)                                                                        \
     X(SDL_ConvertPixels) X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)               \
-    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetDisplayUsableBounds)   \
-    X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID) X(SDL_HideWindow) X(SDL_Init)            \
-    X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) X(SDL_RaiseWindow)          \
-    X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_SetHint)       \
-    X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow) X(SDL_StartTextInput)           \
-    X(SDL_UnlockTexture)
+    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)    \
+    X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)            \
+    X(SDL_HideWindow) X(SDL_Init) X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) \
+    X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent)  \
+    X(SDL_GetRendererOutputSize)                                                                       \
+    X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                  \
+    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout)
 
 struct SdlLibrary {
 #define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
@@ -45,7 +46,7 @@ constexpr WindowId sceneKey = -1;
 
 class SdlDisplay final : public DisplayBackend {
 public:
-    explicit SdlDisplay(const SdlLibrary& library) : sdl(library) {}
+    explicit SdlDisplay(const SdlLibrary& library) : sdl(library), refreshNanos_(refreshOf(library)) {}
     ~SdlDisplay() override {
         for (auto& [key, shown] : shown_) destroy(shown);
         sdl.SDL_Quit();
@@ -84,10 +85,14 @@ public:
         }
     }
 
-    void showPixels(WindowId id, const Surface& surface) override {
+    // Only what changed since the last show goes into the texture; a show with nothing new
+    // neither uploads nor draws.
+    void showPixels(WindowId id, Surface& surface) override {
         const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
+        const PixelRect changed = surface.takeUnshown();
         if (it == shown_.end() || !it->second.renderer) return;
         Shown& s = it->second;
+        PixelRect upload = changed;
         if (!s.texture || s.textureWidth != surface.width() || s.textureHeight != surface.height()) {
             if (s.texture) sdl.SDL_DestroyTexture(s.texture);
             // In the window's own format: the software renderer scales only within one format.
@@ -95,47 +100,69 @@ public:
                                           surface.width(), surface.height());
             s.textureWidth = surface.width();
             s.textureHeight = surface.height();
+            upload = {0, 0, surface.width(), surface.height()};
         }
+        if (!s.texture || upload.empty()) return;
+        const SDL_Rect rect{upload.x0, upload.y0, upload.x1 - upload.x0, upload.y1 - upload.y0};
         void* pixels = nullptr;
         int pitch = 0;
-        if (s.texture && sdl.SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
-            sdl.SDL_ConvertPixels(surface.width(), surface.height(), SDL_PIXELFORMAT_RGB24, surface.rgb().data(),
+        if (sdl.SDL_LockTexture(s.texture, &rect, &pixels, &pitch) != 0) return;
+        sdl.SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB24, surface.rgb().data() + surface.offset(rect.x, rect.y),
                               surface.width() * 3, SDL_PIXELFORMAT_RGB888, pixels, pitch);
-            sdl.SDL_UnlockTexture(s.texture);
-        }
-        render(s);
+        sdl.SDL_UnlockTexture(s.texture);
+        render(s, &rect);
     }
 
     void poll(std::vector<InputEvent>& events) override {
         SDL_Event e;
-        while (sdl.SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
-                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(it->second);
-                break;
-            case SDL_TEXTINPUT:
-                if (const auto to = target(e.text.windowID)) {
-                    const auto keys = typedKeys(*to, e.text.text);
-                    events.insert(events.end(), keys.begin(), keys.end());
-                }
-                break;
-            case SDL_KEYDOWN:
-                // The keys that give a character of their own without text input.
-                if (const auto to = target(e.key.windowID)) {
-                    const SDL_Keycode k = e.key.keysym.sym;
-                    const int c = k == SDLK_BACKSPACE ? 8 : k == SDLK_TAB ? 9 : k == SDLK_RETURN ? 13 : k == SDLK_ESCAPE ? 27 : 0;
-                    if (c) events.push_back({InputEvent::Kind::key, *to, static_cast<unsigned char>(c)});
-                }
-                break;
-            default:
-                break;
+        while (sdl.SDL_PollEvent(&e)) handle(e, events);
+    }
+
+    // Blocks on the display's events.
+    void wait(std::vector<InputEvent>& events, long long nanos) override {
+        SDL_Event e;
+        const auto millis = static_cast<int>(std::clamp(nanos / 1'000'000, 1LL, 60'000LL));
+        if (!sdl.SDL_WaitEventTimeout(&e, millis)) return;
+        handle(e, events);
+        poll(events);
+    }
+
+    long long refreshNanos() const override { return refreshNanos_; }
+
+private:
+    // One picture a refresh of the screen; 60 a second when SDL does not say.
+    static long long refreshOf(const SdlLibrary& sdl) {
+        SDL_DisplayMode mode{};
+        const int hertz = sdl.SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        return 1'000'000'000LL / hertz;
+    }
+
+    void handle(const SDL_Event& e, std::vector<InputEvent>& events) {
+        switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(it->second);
+            break;
+        case SDL_TEXTINPUT:
+            if (const auto to = target(e.text.windowID)) {
+                const auto keys = typedKeys(*to, e.text.text);
+                events.insert(events.end(), keys.begin(), keys.end());
             }
+            break;
+        case SDL_KEYDOWN:
+            // The keys that give a character of their own without text input.
+            if (const auto to = target(e.key.windowID)) {
+                const SDL_Keycode k = e.key.keysym.sym;
+                const int c = k == SDLK_BACKSPACE ? 8 : k == SDLK_TAB ? 9 : k == SDLK_RETURN ? 13 : k == SDLK_ESCAPE ? 27 : 0;
+                if (c) events.push_back({InputEvent::Kind::key, *to, static_cast<unsigned char>(c)});
+            }
+            break;
+        default:
+            break;
         }
     }
 
-private:
     struct Shown {
         SDL_Window* window = nullptr;
         SDL_Renderer* renderer = nullptr;
@@ -169,11 +196,21 @@ private:
         return s;
     }
 
-    void render(const Shown& s) const {
+    // The texture covers the whole window: only a window without one is cleared. A window
+    // that shows the texture unscaled is drawn again only in `changed` (the software
+    // renderer keeps the rest of its picture).
+    void render(const Shown& s, const SDL_Rect* changed = nullptr) const {
         if (!s.renderer) return;
-        sdl.SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-        sdl.SDL_RenderClear(s.renderer);
-        if (s.texture) sdl.SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+        int w = 0, h = 0;
+        if (changed && (sdl.SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w != s.textureWidth ||
+                        h != s.textureHeight))
+            changed = nullptr;
+        if (s.texture) {
+            sdl.SDL_RenderCopy(s.renderer, s.texture, changed, changed);
+        } else {
+            sdl.SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+            sdl.SDL_RenderClear(s.renderer);
+        }
         sdl.SDL_RenderPresent(s.renderer);
     }
 
@@ -202,6 +239,7 @@ private:
     }
 
     const SdlLibrary sdl;
+    const long long refreshNanos_;
     std::map<WindowId, Shown> shown_;
     std::optional<WindowId> sceneWindow_;
 };

@@ -16,13 +16,13 @@ void PixelRect::add(const PixelRect& r) {
 
 Surface::Surface(int width, int height, Colorref fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_ * 3), blank_(fill) {
+      pixels_(static_cast<std::size_t>(width_) * height_ * 3), blank_(fill), unshown_{0, 0, width_, height_} {
     if (fill.value != 0) fillRect({0, 0, width_, height_}, fill);
 }
 
 Surface::Surface(const Surface& other)
     : width_(other.width_), height_(other.height_), pixels_((other.settle(), other.pixels_)), blank_(other.blank_),
-      drawn_(other.drawn_) {}
+      drawn_(other.drawn_), unshown_{0, 0, width_, height_} {}
 
 Surface& Surface::operator=(const Surface& other) {
     if (this == &other) return *this;
@@ -31,6 +31,7 @@ Surface& Surface::operator=(const Surface& other) {
     width_ = other.width_, height_ = other.height_;
     pixels_ = other.pixels_;
     blank_ = other.blank_, drawn_ = other.drawn_;
+    unshown_ = {0, 0, width_, height_};
     return *this;
 }
 
@@ -45,6 +46,7 @@ void Surface::setPixel(int x, int y, Colorref c) {
     settle();
     if (!contains(x, y)) return;
     drawn_.add({x, y, x + 1, y + 1});
+    unshown_.add({x, y, x + 1, y + 1});
     const std::size_t i = offset(x, y);
     pixels_[i] = c.red();
     pixels_[i + 1] = c.green();
@@ -70,14 +72,17 @@ void Surface::clear(Colorref c) {
 
 std::span<std::uint8_t> Surface::drawRgb(const PixelRect& region) {
     settle();
-    drawn_.add({std::max(region.x0, 0), std::max(region.y0, 0), std::min(region.x1, width_),
-                std::min(region.y1, height_)});
+    const PixelRect clipped{std::max(region.x0, 0), std::max(region.y0, 0), std::min(region.x1, width_),
+                            std::min(region.y1, height_)};
+    drawn_.add(clipped);
+    unshown_.add(clipped);
     return pixels_;
 }
 
 void Surface::fillRect(const PixelRect& r, Colorref c) {
     const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width_);
     if (x0 >= x1) return;
+    unshown_.add({x0, std::max(r.y0, 0), x1, std::min(r.y1, height_)});
     const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 3;
     const bool grey = c.red() == c.green() && c.green() == c.blue();
     for (int y = std::max(r.y0, 0); y < std::min(r.y1, height_); ++y) {

@@ -1,6 +1,7 @@
 // Pixels: a COLORREF colour value and a surface of RGB pixels that device contexts draw
 // on and that the display and the snapshots show. A surface keeps the bounds of what was
-// written since it was last all one colour, so that clearing it again rewrites only those.
+// written since it was last all one colour, so that clearing it again rewrites only those,
+// and of what was written since the display last took it, so that only those are shown anew.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +108,11 @@ public:
         settle();
         return blank_;
     }
+    // The bounds written since the last call (since the surface was made, the first time).
+    PixelRect takeUnshown() {
+        settle();
+        return std::exchange(unshown_, {});
+    }
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 3; }
 
 private:
@@ -122,6 +128,7 @@ private:
     std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> pixels_;
     Colorref blank_;    // the colour the whole surface had when `drawn_` was last emptied
     PixelRect drawn_;
+    PixelRect unshown_;
     mutable std::function<void()> owed_;
 };
 

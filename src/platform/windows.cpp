@@ -3,6 +3,7 @@
 #include "platform/time_units.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/encoding.h"
 
@@ -24,6 +25,18 @@ std::vector<InputEvent> typedKeys(WindowId window, std::string_view utf8) {
         i += n;
     }
     return keys;
+}
+
+void DisplayBackend::wait(std::vector<InputEvent>& events, long long nanos) {
+    poll(events);
+    if (!events.empty()) return;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(nanos));
+    poll(events);
+}
+
+long long DisplayBackend::nanosNow() const {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 Colorref backgroundColour(int brush) { return brush == menuColourBrush ? menuColour : white; }
@@ -66,7 +79,7 @@ void WindowSystem::setRecord(WindowId id, const WindowRecord& record) {
     // A shown window's pixels are made only when someone can see them.
     if (record.visible && !record.onSceneSurface && display_->present()) {
         windowDc(id);
-        if (const Surface* s = windowSurface(id)) display_->showPixels(id, *s);
+        if (Surface* s = ownSurface(id)) display_->showPixels(id, *s);
     }
 }
 
@@ -128,9 +141,19 @@ bool WindowSystem::dispatchOne(bool translateKeys) {
 
 void WindowSystem::waitForQuit() {
     if (!hasDisplay()) postQuit(0);
+    showSceneNow();
     while (!quitPosted_) {
-        if (!dispatchOne(true)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!dispatchOne(true) && !quitPosted_) waitForInput();
     }
+}
+
+void WindowSystem::waitForInput() {
+    if (!queue_.empty() || !heldInput_.empty()) return;
+    // Each wake-up costs the display's event handling: it wakes only now and then.
+    constexpr long long tenSeconds = 10'000'000'000;
+    std::vector<InputEvent> events;
+    display_->wait(events, tenSeconds);
+    heldInput_.insert(heldInput_.end(), events.begin(), events.end());
 }
 
 void WindowSystem::postQuit(int exitCode) {
@@ -173,7 +196,26 @@ void WindowSystem::minimise(WindowId id) {
 }
 
 void WindowSystem::showScene() {
+    if (!sceneWindow_ || !sceneSurface_ || !display_->present()) return;
+    scenePending_ = true;
+    showSceneIfDue();
+}
+
+void WindowSystem::showSceneIfDue() {
+    if (scenePending_ && (!sceneShownAt_ || display_->nanosNow() - *sceneShownAt_ >= display_->refreshNanos()))
+        showSceneNow();
+}
+
+void WindowSystem::showSceneNow() {
+    if (!scenePending_) return;
+    scenePending_ = false;
     if (sceneWindow_ && sceneSurface_) display_->showPixels(*sceneWindow_, *sceneSurface_);
+    sceneShownAt_ = display_->nanosNow();
+}
+
+void WindowSystem::showSceneBeforeWait(long long nanos) {
+    if (nanos > display_->refreshNanos()) showSceneNow();
+    else showSceneIfDue();
 }
 
 DeviceContext* WindowSystem::windowDc(WindowId id) {
@@ -212,7 +254,11 @@ DeviceContext* WindowSystem::beginPaint(WindowId id) {
 }
 
 void WindowSystem::endPaint(WindowId id) {
-    if (const Surface* s = windowSurface(id)) display_->showPixels(id, *s);
+    if (Surface* s = ownSurface(id)) display_->showPixels(id, *s);
+}
+
+Surface* WindowSystem::ownSurface(WindowId id) {
+    return const_cast<Surface*>(std::as_const(*this).windowSurface(id));
 }
 
 }  // namespace quor::platform

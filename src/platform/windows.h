@@ -77,9 +77,17 @@ public:
     // True when someone can see the windows and close them.
     virtual bool present() const = 0;
     virtual void windowChanged(WindowId, const WindowRecord&) {}
-    // The window's pixels changed.
-    virtual void showPixels(WindowId, const Surface&) {}
+    // The window's pixels changed: the display shows what changed since it last took them
+    // (Surface::takeUnshown).
+    virtual void showPixels(WindowId, Surface&) {}
     virtual void poll(std::vector<InputEvent>& events) = 0;
+    // Waits until the user does something or `nanos` have passed, and brings it as `poll`
+    // does; without a way to wait for events, it sleeps the whole time.
+    virtual void wait(std::vector<InputEvent>& events, long long nanos);
+    // How long the display shows one picture, in nanoseconds: it is given no more often.
+    virtual long long refreshNanos() const { return 0; }
+    // The display's clock, in nanoseconds.
+    virtual long long nanosNow() const;
 };
 
 class HeadlessDisplay final : public DisplayBackend {
@@ -137,8 +145,18 @@ public:
     std::optional<WindowId> sceneWindow() const { return sceneWindow_; }
     const Surface* sceneSurface() const { return sceneSurface_.get(); }
     Surface* sceneSurface() { return sceneSurface_.get(); }
-    // Shows the scene surface as it is now.
+    // The scene surface changed. The display shows it at once when a refresh has passed
+    // since it last showed it, else once one has (at the next `showSceneIfDue`), before a
+    // wait longer than a refresh, or at the end of the step (`showSceneNow`): only pictures
+    // replaced within a refresh are never shown.
     void showScene();
+    void showSceneIfDue();
+    void showSceneNow();
+    void showSceneBeforeWait(long long nanos);
+    long long refreshNanos() const { return display_->refreshNanos(); }
+    // Waits, without using the processor, until the user does something (or ten seconds
+    // pass); what was done is dispatched by the next `dispatchOne`.
+    void waitForInput();
     // Minimises the window (the display shows it as an icon only); a scene window stays so
     // until the next scene window opens, which is shown again. Headless it is only recorded.
     void minimise(WindowId id);
@@ -169,6 +187,7 @@ private:
         std::unique_ptr<DeviceContext> dc;
     };
     Window* find(WindowId id);
+    Surface* ownSurface(WindowId id);
 
     std::unique_ptr<DisplayBackend> display_;
     bool traceDrawing_;
@@ -184,6 +203,8 @@ private:
     std::map<WindowId, Window> windows_;
     std::deque<Queued> queue_;
     std::deque<InputEvent> heldInput_;  // polled, not yet delivered
+    bool scenePending_ = false;         // a scene picture not shown yet
+    std::optional<long long> sceneShownAt_;  // when the display last finished showing one
     WindowId nextId_ = 1;
     bool quitPosted_ = false;
     int quitCode_ = 0;

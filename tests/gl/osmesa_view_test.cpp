@@ -3,6 +3,9 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "drawing/gl_pick.h"
@@ -13,27 +16,48 @@
 namespace quor::gl {
 namespace {
 
-// A display someone watches: every frame is shown as it is swapped.
+// A display someone watches. Without a refresh every picture is shown as it is swapped, so
+// every frame is drawn; with one, on a clock that moves a millisecond each time it is read,
+// only some are. It keeps a digest of each picture shown.
 struct WatchedDisplay final : platform::DisplayBackend {
+    long long refresh = 0;
+    std::vector<std::size_t>* shown = nullptr;
+    mutable long long clock = 0;
     bool present() const override { return true; }
     void poll(std::vector<platform::InputEvent>&) override {}
+    long long refreshNanos() const override { return refresh; }
+    long long nanosNow() const override { return clock += 1'000'000; }
+    void showPixels(platform::WindowId, platform::Surface& s) override {
+        const auto rgb = s.rgb();
+        if (shown) shown->push_back(std::hash<std::string_view>{}({reinterpret_cast<const char*>(rgb.data()), rgb.size()}));
+    }
 };
+
+enum class Watch { none, everyFrame, throttled };
 
 // A Platform with the OSMesa form drawing on a scene window, headless or watched.
 struct OsMesaScene {
     quor::testing::TempDir dir;
+    std::vector<std::size_t> shown;  // digests of the pictures the display showed
     platform::Platform os;
     platform::Gl& gl = *os.gl;
 
-    explicit OsMesaScene(bool watched = false)
+    explicit OsMesaScene(Watch watch = Watch::none)
         : os([this] {
               auto s = platform::Settings::forTests(dir.data(), dir.work());
               s.recordGl = false;
               return s;
           }(),
-             watched ? std::make_unique<WatchedDisplay>() : nullptr) {
+             display(watch)) {
         os.windows.registerClass({"RenderWindow", 0, 0, nullptr});
         os.windows.attachSceneSurface(*os.windows.createWindow({"RenderWindow", "t", 0, 0, 3280, 1858}));
+    }
+    std::unique_ptr<platform::DisplayBackend> display(Watch watch) {
+        if (watch == Watch::none) return nullptr;
+        auto d = std::make_unique<WatchedDisplay>();
+        d->refresh = watch == Watch::throttled ? 5'000'000 : 0;
+        d->shown = &shown;
+        return d;
     }
     std::vector<std::uint8_t> pixels() const {
         const auto rgb = os.windows.sceneSurface()->rgb();
@@ -121,14 +145,16 @@ void turnedFrame(platform::Gl& gl, float angle, GLbitfield mask = GL_COLOR_BUFFE
     gl.swapBuffers();
 }
 
-// Without a display frames wait until something looks, and frames painted over are never
-// drawn; whatever looks must see what a watched window shows after every frame.
+// Frames wait until something looks, and frames painted over are never drawn: headless,
+// whatever looks must see what a watched window shows after every frame; with a display
+// that is given at most a picture a refresh, every picture it shows must be one of those,
+// and the last the same.
 TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
-    OsMesaScene headless, watched(true);
-    std::vector<std::vector<std::uint8_t>> seen[2];
-    std::vector<float> depths[2];
-    for (OsMesaScene* scene : {&headless, &watched}) {
-        const int i = scene == &watched;
+    OsMesaScene headless, watched(Watch::everyFrame), throttled(Watch::throttled);
+    std::vector<std::vector<std::uint8_t>> seen[3];
+    std::vector<float> depths[3];
+    for (OsMesaScene* scene : {&headless, &watched, &throttled}) {
+        const int i = scene == &headless ? 0 : scene == &watched ? 1 : 2;
         platform::Gl& gl = scene->gl;
         platform::Surface& surface = *scene->os.windows.sceneSurface();
         gl.createContext(platform::sceneWidth, platform::sceneHeight);
@@ -145,9 +171,11 @@ TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
         // Drawing on the surface between frames, then a frame over part of it.
         surface.setPixel(600, 1500, platform::Colorref::rgb(1, 2, 3));
         surface.setPixel(10, 10, platform::Colorref::rgb(4, 5, 6));
+        scene->os.windows.showScene();
         turnedFrame(gl, 90);
         // A frame painted over in another view must still take the drawing there away.
         surface.setPixel(2000, 1000, platform::Colorref::rgb(7, 8, 9));
+        scene->os.windows.showScene();
         gl.viewport(1900, 800, 300, 200);
         turnedFrame(gl, 95);
         gl.viewport(0, 0, viewWidth, viewHeight);
@@ -165,16 +193,42 @@ TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
         seen[i].push_back(scene->pixels());
         depths[i].push_back(gl.readDepth(600, 350));
         turnedFrame(gl, 120);
+        // A look inside a primitive makes the calls kept so far, its begin among them. The
+        // frame that ends the primitive is painted over by the next one, which must still
+        // clear and draw.
+        gl.clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl.begin(GL_TRIANGLES);
+        gl.vertex3f(-1, -1, 0);
+        (void)surface.pixel(1, 1);
+        depths[i].push_back(gl.readDepth(600, 350));
+        gl.vertex3f(1, -1, 0), gl.vertex3f(0, 2, 0);
+        gl.end();
+        gl.swapBuffers();
+        turnedFrame(gl, 125);
+        seen[i].push_back(scene->pixels());
         // A new scene window opens blank; the next frames go onto it.
         scene->os.windows.attachSceneSurface(*scene->os.windows.createWindow({"RenderWindow", "u", 0, 0, 3280, 1858}));
+        scene->os.windows.showScene();
         turnedFrame(gl, 130);
         turnedFrame(gl, 140);
         seen[i].push_back(scene->pixels());
         depths[i].push_back(gl.readDepth(600, 350));
+        scene->os.windows.showSceneNow();  // the end of a step
     }
-    ASSERT_EQ(seen[0].size(), seen[1].size());
-    for (std::size_t k = 0; k < seen[0].size(); ++k) EXPECT_TRUE(seen[0][k] == seen[1][k]) << "look " << k;
-    EXPECT_EQ(depths[0], depths[1]);
+    for (const int i : {1, 2}) {
+        ASSERT_EQ(seen[0].size(), seen[i].size());
+        for (std::size_t k = 0; k < seen[0].size(); ++k) EXPECT_TRUE(seen[0][k] == seen[i][k]) << "look " << k;
+        EXPECT_EQ(depths[0], depths[i]);
+    }
+    // Some frames were never shown, and each picture shown was one that every frame shows.
+    EXPECT_LT(throttled.shown.size(), watched.shown.size() / 2);
+    ASSERT_FALSE(throttled.shown.empty());
+    EXPECT_EQ(throttled.shown.back(), watched.shown.back());
+    auto at = watched.shown.begin();
+    for (const std::size_t picture : throttled.shown) {
+        at = std::find(at, watched.shown.end(), picture);
+        EXPECT_TRUE(at != watched.shown.end());
+    }
 }
 
 // A context OSMesa cannot make is said once; the scene windows after it draw nothing.

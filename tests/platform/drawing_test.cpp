@@ -55,6 +55,24 @@ TEST(Surface, ClearingMakesTheWholeSurfaceOneColour) {
     EXPECT_EQ(countColour(s, {0xFFFFFF}), 30 * 20);
 }
 
+// The display takes only what was written since it last took the pixels, owed ones too.
+TEST(Surface, WhatWasNotShownYetIsTheBoundsWrittenSinceTheLastShow) {
+    Surface s(30, 20, {0x123456});
+    EXPECT_EQ(s.takeUnshown(), (PixelRect{0, 0, 30, 20}));  // a new surface: all of it
+    EXPECT_TRUE(s.takeUnshown().empty());
+    s.setPixel(3, 4, {0x0000FF});
+    s.drawRgb({-5, 10, 2, 12});
+    EXPECT_EQ(s.takeUnshown(), (PixelRect{0, 4, 4, 12}));
+    s.setPixel(20, 15, {0x0000FF});
+    s.takeUnshown();
+    s.clear({0x123456});  // rewrites what was drawn since the surface was one colour
+    EXPECT_EQ(s.takeUnshown(), (PixelRect{0, 4, 21, 16}));
+    s.owePixels([&s] { s.setPixel(9, 9, {0x00FF00}); });
+    EXPECT_EQ(s.takeUnshown(), (PixelRect{9, 9, 10, 10}));
+    s.clear({0xFFFFFF});
+    EXPECT_EQ(s.takeUnshown(), (PixelRect{0, 0, 30, 20}));
+}
+
 struct Canvas {
     Surface surface{200, 100};
     DeviceContext dc{surface, nullptr, true};

@@ -49,7 +49,8 @@ TEST(FrameQueue, TheFrameBeforeTheNewestSwapIsPaintedOverOnlyByAWholeClearFirst)
         {"cbvvvess", false, 7, false},               // shown again as it is
         {"cbvvsmcbves", false, 5, false},            // the older frame ends inside a primitive
         {"vvsmcs", true, 3, false},                  // ... begun before the calls kept
-        {"vvesmcs", true, 4, true},
+        {"vvesmcs", true, 4, false},                 // ... and ended in it: its end must be made
+        {"vvebvesmcs", true, 7, false},
     };
     for (const Case& c : cases) {
         const FrameQueue::Older older = queueOf(c.calls).olderFrame(c.openBefore);

@@ -84,7 +84,7 @@ struct ShowingDisplay final : DisplayBackend {
     std::vector<std::pair<WindowId, const Surface*>> shown;
     bool present() const override { return true; }
     void windowChanged(WindowId id, const WindowRecord& r) override { changes.emplace_back(id, r); }
-    void showPixels(WindowId id, const Surface& s) override { shown.emplace_back(id, &s); }
+    void showPixels(WindowId id, Surface& s) override { shown.emplace_back(id, &s); }
     void poll(std::vector<InputEvent>&) override {}
 };
 
@@ -126,6 +126,57 @@ TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSceneSurface) {
     ASSERT_FALSE(seen.shown.empty());
     EXPECT_EQ(seen.shown.back().first, *second);
     EXPECT_EQ(seen.shown.back().second, windows.sceneSurface());
+}
+
+// A display whose clock the test sets; it shows a picture for 16 of its nanoseconds.
+struct PacedDisplay final : DisplayBackend {
+    long long now = 0;
+    std::vector<long long> shownAt;
+    bool present() const override { return true; }
+    void poll(std::vector<InputEvent>&) override {}
+    long long refreshNanos() const override { return 16; }
+    long long nanosNow() const override { return now; }
+    void showPixels(WindowId, Surface&) override { shownAt.push_back(now); }
+};
+
+// The scene is given to the display at most once a refresh, and a picture it was not
+// given reaches it once a refresh has passed, before a wait longer than a refresh, or at
+// the end of a step: only a picture replaced within a refresh is never shown.
+TEST(Windows, TheSceneIsShownAtMostOnceARefreshAndNoPictureIsLeftUnshown) {
+    // s: the scene changed; d: the display may take it; w: a wait of 20; v: a wait of 10;
+    // n: the end of a step.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<long long, char>> steps;
+        std::vector<long long> shownAt;
+    };
+    const std::vector<Case> cases{
+        {"the first at once, the next once a refresh has passed", {{0, 's'}, {5, 's'}, {10, 'd'}, {16, 'd'}}, {0, 16}},
+        {"replaced within a refresh", {{0, 's'}, {5, 's'}, {8, 's'}, {20, 's'}}, {0, 20}},
+        {"before a wait longer than a refresh", {{0, 's'}, {5, 's'}, {6, 'w'}}, {0, 6}},
+        {"a shorter wait leaves it to the refresh", {{0, 's'}, {5, 's'}, {6, 'v'}, {17, 'd'}}, {0, 17}},
+        {"the end of a step", {{0, 's'}, {3, 's'}, {4, 'n'}, {5, 'n'}}, {0, 4}},
+        {"the refresh counts from the last picture shown", {{0, 's'}, {3, 's'}, {4, 'n'}, {10, 's'}, {19, 'd'}, {20, 'd'}}, {0, 4, 20}},
+        {"nothing new, nothing shown", {{0, 's'}, {30, 'd'}, {40, 'n'}, {50, 'w'}}, {0}},
+    };
+    for (const Case& c : cases) {
+        auto display = std::make_unique<PacedDisplay>();
+        PacedDisplay& seen = *display;
+        WindowSystem windows(std::move(display));
+        ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+        windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
+        for (const auto& [at, what] : c.steps) {
+            seen.now = at;
+            switch (what) {
+            case 's': windows.showScene(); break;
+            case 'd': windows.showSceneIfDue(); break;
+            case 'w': windows.showSceneBeforeWait(20); break;
+            case 'v': windows.showSceneBeforeWait(10); break;
+            case 'n': windows.showSceneNow(); break;
+            }
+        }
+        EXPECT_EQ(seen.shownAt, c.shownAt) << c.name;
+    }
 }
 
 bool blank(const Surface& s) {
