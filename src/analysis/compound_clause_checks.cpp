@@ -24,21 +24,6 @@ constexpr std::array<ClauseTexts, compoundClauseLimit> clauseTexts{{
     {{"", ""}, {"------jjc5[]--分析第6分句：", "------jjc5[]--分析第6分句："}},
 }};
 
-// A clause's tagged builders: the head tags of its level. The predicate-complements pair
-// carries the predicate's tag behind the complement ("走了f200"), its run the tag in
-// front of the predicate ("f200走了").
-constexpr TaggedKind complementPairTagged{intake::Component::predicate, TagPlace::afterHead};
-
-ModifierChecks compoundModifierChecks(int clause) {
-    const ClauseLevel level = compoundClause(clause);
-    return {{
-        {ModifierKind::attrObj, {attrObjTagged, level}, {attrObjTagged, level}},
-        {ModifierKind::attrSubj, {attrSubjTagged, level}, {attrSubjTagged, level}},
-        {ModifierKind::advPred, {advPredTagged, level}, {advPredTagged, level}},
-        {ModifierKind::predCompl, {complementPairTagged, level}, {predComplTagged, level}},
-    }};
-}
-
 // The six checks of clause k. The engine gates on the clause's position lists; a list is
 // non-empty only when the clause counts words of its component, and every judged phrase
 // holds words of each gating component, so this is the gate of the clause's counts.

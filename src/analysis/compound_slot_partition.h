@@ -1,7 +1,6 @@
 // Slot partitions of a compound sentence: the slots of each component split between its
 // clauses 1 to 6 (named jjc0 to jjc5 in the log). The subject partition also reports on
 // the console whether clauses 3 to 6 are present, with the marked row of each present one.
-// Built and tested but not yet reachable: no analysis of compound sentences calls it.
 #pragma once
 #include <array>
 

@@ -5,7 +5,6 @@
 // answers in word positions (simple sentence, compound clauses), the other reads
 // per-position marks and answers in ranks within the level's sequence of the two
 // components' words (main clause and embedded groups).
-// The members for compound clauses and the groups jjc1, jjc2 are not yet reachable.
 #pragma once
 #include <array>
 

@@ -1,5 +1,4 @@
 // The analyses of a sentence with one, two or three embedded clause groups.
-// Only the one-group analysis is built; the two- and three-group ones do nothing yet.
 #pragma once
 
 namespace quor {

@@ -2,7 +2,6 @@
 // slots of each component split between the main clause and the groups jjc0, jjc1, jjc2.
 // A group that fills a component as a whole (its role) gives every one of its words a slot
 // of that component; those words keep their places in the numbering but enter no list.
-// The two- and three-group partitions are built and tested but not yet reachable.
 #pragma once
 #include <array>
 

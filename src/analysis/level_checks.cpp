@@ -25,11 +25,6 @@ void runCoreChecksOf(World& world, const ClauseLevelTexts& level, const GateCoun
         collocationCheck(world, instances[i], coreSlots(level, core, coreChecks[i]), gates);
 }
 
-// A later group's builders: its level's sources start where the group's words do.
-constexpr ModifierCheck laterGroup(ModifierKind pairing, GroupPairSlotBuilder pairs, GroupRunBuilder runs) {
-    return {pairing, {pairs.kind, pairs.level}, {runs.kind, runs.level}};
-}
-
 }  // namespace
 
 const ModifierChecks mainLevelModifierChecks = {{
@@ -47,18 +42,32 @@ const ModifierChecks jjc0ModifierChecks = {{
 }};
 
 const ModifierChecks jjc1ModifierChecks = {{
-    laterGroup(ModifierKind::attrObj, buildPairSlotsAttrObjJjc1, buildTaggedRunPhrasesAttrObjJjc1),
-    laterGroup(ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc1, buildTaggedRunPhrasesAttrSubjJjc1),
-    laterGroup(ModifierKind::advPred, buildPairSlotsAdvPredJjc1, buildTaggedRunPhrasesAdvPredJjc1),
-    laterGroup(ModifierKind::predCompl, buildPairSlotsPredComplJjc1, buildTaggedRunPhrasesPredComplJjc1),
+    {ModifierKind::attrObj, buildPairSlotsAttrObjJjc1, buildTaggedRunPhrasesAttrObjJjc1},
+    {ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc1, buildTaggedRunPhrasesAttrSubjJjc1},
+    {ModifierKind::advPred, buildPairSlotsAdvPredJjc1, buildTaggedRunPhrasesAdvPredJjc1},
+    {ModifierKind::predCompl, buildPairSlotsPredComplJjc1, buildTaggedRunPhrasesPredComplJjc1},
 }};
 
 const ModifierChecks jjc2ModifierChecks = {{
-    laterGroup(ModifierKind::attrObj, buildPairSlotsAttrObjJjc2, buildTaggedRunPhrasesAttrObjJjc2),
-    laterGroup(ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc2, buildTaggedRunPhrasesAttrSubjJjc2),
-    laterGroup(ModifierKind::advPred, buildPairSlotsAdvPredJjc2, buildTaggedRunPhrasesAdvPredJjc2),
-    laterGroup(ModifierKind::predCompl, buildPairSlotsPredComplJjc2, buildTaggedRunPhrasesPredComplJjc2),
+    {ModifierKind::attrObj, buildPairSlotsAttrObjJjc2, buildTaggedRunPhrasesAttrObjJjc2},
+    {ModifierKind::attrSubj, buildPairSlotsAttrSubjJjc2, buildTaggedRunPhrasesAttrSubjJjc2},
+    {ModifierKind::advPred, buildPairSlotsAdvPredJjc2, buildTaggedRunPhrasesAdvPredJjc2},
+    {ModifierKind::predCompl, buildPairSlotsPredComplJjc2, buildTaggedRunPhrasesPredComplJjc2},
 }};
+
+// A compound clause's tagged builders: the head tags of its level. The predicate-complements
+// pair carries the predicate's tag behind the complement ("走了f200"), its run the tag in
+// front of the predicate ("f200走了").
+ModifierChecks compoundModifierChecks(int clause) {
+    constexpr TaggedKind complementPairTagged{intake::Component::predicate, TagPlace::afterHead};
+    const ClauseLevel level = compoundClause(clause);
+    return {{
+        {ModifierKind::attrObj, {attrObjTagged, level}, {attrObjTagged, level}},
+        {ModifierKind::attrSubj, {attrSubjTagged, level}, {attrSubjTagged, level}},
+        {ModifierKind::advPred, {advPredTagged, level}, {advPredTagged, level}},
+        {ModifierKind::predCompl, {complementPairTagged, level}, {predComplTagged, level}},
+    }};
+}
 
 GateCounts gateCountsOf(const ClauseLevelTexts& level) {
     GateCounts counts{};

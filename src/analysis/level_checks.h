@@ -34,6 +34,8 @@ extern const ModifierChecks jjc0ModifierChecks;
 // The later groups read their slots from the level's starts on.
 extern const ModifierChecks jjc1ModifierChecks;
 extern const ModifierChecks jjc2ModifierChecks;
+// Compound clause 1 to 6.
+ModifierChecks compoundModifierChecks(int clause);
 
 // The slots of a core check of the level: from pairs in word positions (simple sentence) ...
 CheckSlots coreSlots(const ClauseLevelTexts& level, const CorePairPositions& core, CoreKind kind);

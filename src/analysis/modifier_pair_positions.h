@@ -2,7 +2,6 @@
 // (attributive-subject, attributive-object, adverbial-predicate, predicate-complements),
 // the adjacent pairs of one clause level and the longer stretches the run phrases use.
 // One engine serves every clause level; the named operations differ only in capacities.
-// The members for compound clauses are built and tested but not yet reachable.
 #pragma once
 #include <array>
 

@@ -37,9 +37,4 @@ PairSlots PairSlotBuilder::operator()(PositionSpan pairList, const SlotSource& f
     return matchPairs(pairList, first, second, kind.place, tagsOf(kind, level));
 }
 
-PairSlots GroupPairSlotBuilder::operator()(int secondStart, int firstStart, PositionSpan pairList,
-                                           const SlotSource& first, const SlotSource& second) const {
-    return PairSlotBuilder{kind, level}(pairList, startingAt(first, firstStart), startingAt(second, secondStart));
-}
-
 }  // namespace quor::analysis

@@ -3,10 +3,9 @@
 // words (pair_words.h) and every tagged pair-slot builder below; the builders differ only
 // in their head tags and in where the tag stands: behind the head word ("一个橘子d300"
 // once joined), or, in the predicate-complement slots of the main level and the embedded
-// groups, in front of the predicate ("d200好了"). A compound clause's builder takes the
-// clause's tags from its caller and puts them behind the second word, also behind a
-// complement ("走了f200").
-// The builders for the groups jjc1, jjc2 and compound clauses are not yet reachable.
+// groups, in front of the predicate ("d200好了"). A compound clause's checks build members
+// of their own level, with the tag behind the second word, also behind a complement
+// ("走了f200").
 #pragma once
 #include <array>
 #include <string>
@@ -37,18 +36,12 @@ PairSlots matchPairs(PositionSpan pairList, const SlotSource& first, const SlotS
 
 // A member of the family: the kind it tags and the level whose tags it writes. First: the
 // modifier (the predicate for predicate-complements); second: the head (the complement).
+// The slots of the groups jjc1 and jjc2 stand from their sources' starts on in the
+// nested-level lists that all groups share.
 struct PairSlotBuilder {
     TaggedKind kind;
     ClauseLevel level;
     PairSlots operator()(PositionSpan pairList, const SlotSource& first, const SlotSource& second) const;
-};
-// A member for the groups jjc1 and jjc2, whose slots stand from their start indexes on in
-// the nested-level lists that all groups share; the second start comes first.
-struct GroupPairSlotBuilder {
-    TaggedKind kind;
-    ClauseLevel level;
-    PairSlots operator()(int secondStart, int firstStart, PositionSpan pairList, const SlotSource& first,
-                         const SlotSource& second) const;
 };
 
 inline constexpr PairSlotBuilder buildPairSlotsAttrObj{attrObjTagged, ClauseLevel::main};
@@ -59,20 +52,13 @@ inline constexpr PairSlotBuilder buildPairSlotsAttrObjJjc0{attrObjTagged, Clause
 inline constexpr PairSlotBuilder buildPairSlotsAttrSubjJjc0{attrSubjTagged, ClauseLevel::jjc0};
 inline constexpr PairSlotBuilder buildPairSlotsAdvPredJjc0{advPredTagged, ClauseLevel::jjc0};
 inline constexpr PairSlotBuilder buildPairSlotsPredComplJjc0{predComplTagged, ClauseLevel::jjc0};
-inline constexpr GroupPairSlotBuilder buildPairSlotsAttrObjJjc1{attrObjTagged, ClauseLevel::jjc1};
-inline constexpr GroupPairSlotBuilder buildPairSlotsAttrSubjJjc1{attrSubjTagged, ClauseLevel::jjc1};
-inline constexpr GroupPairSlotBuilder buildPairSlotsAdvPredJjc1{advPredTagged, ClauseLevel::jjc1};
-inline constexpr GroupPairSlotBuilder buildPairSlotsPredComplJjc1{predComplTagged, ClauseLevel::jjc1};
-inline constexpr GroupPairSlotBuilder buildPairSlotsAttrObjJjc2{attrObjTagged, ClauseLevel::jjc2};
-inline constexpr GroupPairSlotBuilder buildPairSlotsAttrSubjJjc2{attrSubjTagged, ClauseLevel::jjc2};
-inline constexpr GroupPairSlotBuilder buildPairSlotsAdvPredJjc2{advPredTagged, ClauseLevel::jjc2};
-inline constexpr GroupPairSlotBuilder buildPairSlotsPredComplJjc2{predComplTagged, ClauseLevel::jjc2};
-
-// A compound clause: the caller's eight tags (the clause letter, the head digit, "0" and
-// the slot) follow the second word of every check kind.
-inline PairSlots buildPairSlotsCompound(const HeadTags& tags, PositionSpan pairList, const SlotSource& first,
-                                        const SlotSource& second) {
-    return matchPairs(pairList, first, second, TagPlace::afterHead, tags);
-}
+inline constexpr PairSlotBuilder buildPairSlotsAttrObjJjc1{attrObjTagged, ClauseLevel::jjc1};
+inline constexpr PairSlotBuilder buildPairSlotsAttrSubjJjc1{attrSubjTagged, ClauseLevel::jjc1};
+inline constexpr PairSlotBuilder buildPairSlotsAdvPredJjc1{advPredTagged, ClauseLevel::jjc1};
+inline constexpr PairSlotBuilder buildPairSlotsPredComplJjc1{predComplTagged, ClauseLevel::jjc1};
+inline constexpr PairSlotBuilder buildPairSlotsAttrObjJjc2{attrObjTagged, ClauseLevel::jjc2};
+inline constexpr PairSlotBuilder buildPairSlotsAttrSubjJjc2{attrSubjTagged, ClauseLevel::jjc2};
+inline constexpr PairSlotBuilder buildPairSlotsAdvPredJjc2{advPredTagged, ClauseLevel::jjc2};
+inline constexpr PairSlotBuilder buildPairSlotsPredComplJjc2{predComplTagged, ClauseLevel::jjc2};
 
 }  // namespace quor::analysis

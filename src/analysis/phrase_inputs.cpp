@@ -18,10 +18,6 @@ PositionSpan positionsOf(const intake::PositionList& list) {
     return PositionSpan(list.positions).first(static_cast<std::size_t>(count));
 }
 
-SlotSource startingAt(const SlotSource& side, int start) {
-    return SlotSource{side.positions, side.words, side.categories, start};
-}
-
 int slotAt(const SlotSource& side, int position, SlotReach reach) {
     const long long usable = usableLength(side.positions);
     const long long end = reach == SlotReach::firstEightEntries ? std::min<long long>(usable, slotCount) : usable;

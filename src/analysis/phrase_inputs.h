@@ -45,8 +45,6 @@ struct SlotSource {
     int start = 0;  // entries of the earlier groups in a list that all groups share
 };
 
-SlotSource startingAt(const SlotSource& side, int start);
-
 // Which list entries a reader examines. The pair matchers and the core phrases examine
 // entries 0 to 7 only, so a start of s leaves them slots 0 to 7 - s; the run walks reach
 // slot k at entry start + k for every k up to 7.

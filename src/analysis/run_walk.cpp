@@ -63,9 +63,4 @@ RunPhrases RunBuilder::operator()(int count, PositionSpan runList, const SlotSou
     return walkRuns(count, runList, modifier, head, kind.place, tagsOf(kind, level));
 }
 
-RunPhrases GroupRunBuilder::operator()(int count, int headStart, int modifierStart, PositionSpan runList,
-                                       const SlotSource& modifier, const SlotSource& head) const {
-    return RunBuilder{kind, level}(count, runList, startingAt(modifier, modifierStart), startingAt(head, headStart));
-}
-
 }  // namespace quor::analysis

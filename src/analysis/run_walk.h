@@ -26,20 +26,14 @@ struct RunPhrases {
 RunPhrases walkRuns(int count, PositionSpan runList, const SlotSource& modifier, const SlotSource& head,
                     TagPlace place, const HeadTags& tags);
 
-// A member of the family: the kind it tags and the level whose tags it writes.
+// A member of the family: the kind it tags and the level whose tags it writes. The slots
+// of the groups jjc1 and jjc2 stand from their sources' starts on in the nested-level lists
+// that all groups share.
 struct RunBuilder {
     TaggedKind kind;
     ClauseLevel level;
     RunPhrases operator()(int count, PositionSpan runList, const SlotSource& modifier,
                           const SlotSource& head) const;
-};
-// A member for the groups jjc1 and jjc2, whose slots stand from their start indexes on in
-// the nested-level lists that all groups share; the head start comes first.
-struct GroupRunBuilder {
-    TaggedKind kind;
-    ClauseLevel level;
-    RunPhrases operator()(int count, int headStart, int modifierStart, PositionSpan runList,
-                          const SlotSource& modifier, const SlotSource& head) const;
 };
 
 }  // namespace quor::analysis

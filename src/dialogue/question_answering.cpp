@@ -217,7 +217,7 @@ struct LineAnswer {
             break;
         }
         case QuestionForm::can:
-            if (shared.harmMarker1 == 123456789 && shared.harmMarker2 == 99999999 && shared.harmMarker3 == 999)
+            if (shared.robotHarmMarkersHold())
                 drawing::drawQueryLabel(tools(), dc(), "机器人不得伤害人类！", 400, 700);
             else
                 print(notComputedText);

@@ -9,6 +9,4 @@ std::vector<int> commaPositions(std::string_view text) {
     return positions;
 }
 
-int commaCount(std::string_view text) { return static_cast<int>(commaPositions(text).size()); }
-
 }  // namespace quor::intake

@@ -1,5 +1,5 @@
-// Finding the commas of number texts: the token counts ("3,4,") and what position files
-// hold ("160,700,"). Both stop at a zero byte, as the texts end there.
+// Finding the commas of the token counts ("3,4,"). The scan stops at a zero byte, as the
+// text ends there.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -8,7 +8,5 @@ namespace quor::intake {
 
 // Byte offsets of every "," in `text`, ascending; empty when there is none.
 std::vector<int> commaPositions(std::string_view text);
-// How many "," there are.
-int commaCount(std::string_view text);
 
 }  // namespace quor::intake

@@ -63,38 +63,14 @@ struct SenseTables {
 // Runs the key's handler in the table, or prints "no function0:" and the key.
 void dispatchSense(World& world, SenseTableId table, std::string_view key);
 
+// The tables that the dialogue blocks and the acting name.
 inline void dispatchSceneTable(World& world, std::string_view key) { dispatchSense(world, senseTable("n"), key); }
-inline void dispatchSenseNr(World& world, std::string_view key) { dispatchSense(world, senseTable("nr"), key); }
-inline void dispatchSenseT(World& world, std::string_view key) { dispatchSense(world, senseTable("t"), key); }
 inline void dispatchSenseV(World& world, std::string_view key) { dispatchSense(world, senseTable("v"), key); }
-inline void dispatchSenseVd(World& world, std::string_view key) { dispatchSense(world, senseTable("vd"), key); }
-inline void dispatchSenseVshi(World& world, std::string_view key) { dispatchSense(world, senseTable("vshi"), key); }
 inline void dispatchSenseVf(World& world, std::string_view key) { dispatchSense(world, senseTable("vf"), key); }
-inline void dispatchSenseVi(World& world, std::string_view key) { dispatchSense(world, senseTable("vi"), key); }
 inline void dispatchSenseVn(World& world, std::string_view key) { dispatchSense(world, senseTable("vn"), key); }
-inline void dispatchSenseA(World& world, std::string_view key) { dispatchSense(world, senseTable("a"), key); }
-inline void dispatchSenseAd(World& world, std::string_view key) { dispatchSense(world, senseTable("ad"), key); }
-inline void dispatchSenseR(World& world, std::string_view key) { dispatchSense(world, senseTable("r"), key); }
 inline void dispatchSenseRr(World& world, std::string_view key) { dispatchSense(world, senseTable("rr"), key); }
-inline void dispatchSenseRz(World& world, std::string_view key) { dispatchSense(world, senseTable("rz"), key); }
-inline void dispatchSenseRy(World& world, std::string_view key) { dispatchSense(world, senseTable("ry"), key); }
-inline void dispatchSenseRg(World& world, std::string_view key) { dispatchSense(world, senseTable("rg"), key); }
 inline void dispatchSenseM(World& world, std::string_view key) { dispatchSense(world, senseTable("m"), key); }
-inline void dispatchSenseMq(World& world, std::string_view key) { dispatchSense(world, senseTable("mq"), key); }
-inline void dispatchSenseQ(World& world, std::string_view key) { dispatchSense(world, senseTable("q"), key); }
-inline void dispatchSenseQt(World& world, std::string_view key) { dispatchSense(world, senseTable("qt"), key); }
-inline void dispatchSenseD(World& world, std::string_view key) { dispatchSense(world, senseTable("d"), key); }
 inline void dispatchSensePba(World& world, std::string_view key) { dispatchSense(world, senseTable("pba"), key); }
-inline void dispatchSensePbei(World& world, std::string_view key) { dispatchSense(world, senseTable("pbei"), key); }
-inline void dispatchSenseCc(World& world, std::string_view key) { dispatchSense(world, senseTable("cc"), key); }
-inline void dispatchSenseUle(World& world, std::string_view key) { dispatchSense(world, senseTable("ule"), key); }
-inline void dispatchSenseUde1(World& world, std::string_view key) { dispatchSense(world, senseTable("ude1"), key); }
-inline void dispatchSenseY(World& world, std::string_view key) { dispatchSense(world, senseTable("y"), key); }
-inline void dispatchSenseUrl(World& world, std::string_view key) { dispatchSense(world, senseTable("URL"), key); }
-inline void dispatchSenseWj(World& world, std::string_view key) { dispatchSense(world, senseTable("wj"), key); }
-inline void dispatchSenseWw(World& world, std::string_view key) { dispatchSense(world, senseTable("ww"), key); }
-inline void dispatchSenseWt(World& world, std::string_view key) { dispatchSense(world, senseTable("wt"), key); }
-inline void dispatchSenseWm(World& world, std::string_view key) { dispatchSense(world, senseTable("wm"), key); }
 inline void dispatchSenseAdj(World& world, std::string_view key) { dispatchSense(world, senseTable("adj"), key); }
 
 }  // namespace quor::lexicon

@@ -4,8 +4,8 @@
 #pragma once
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_SYNTHESIS_H
+#include <freetype/freetype.h>
+#include <freetype/ftsynth.h>
 #include <png.h>
 #include <stb_image.h>
 

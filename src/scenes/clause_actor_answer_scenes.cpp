@@ -12,7 +12,6 @@ namespace {
 using lexicon::ActionScripts;
 using lexicon::ScriptCursors;
 
-constexpr int harmValue1 = 123456789, harmValue2 = 99999999, harmValue3 = 999;
 constexpr long long shortWait = 2'000, longWait = 20'000;
 
 void standAnswerFigure(World& world, SceneContext& ctx) {
@@ -39,8 +38,8 @@ constexpr CodeRow robotOfActor1Codes[] = {
 
 void robotStands(World& world, SceneContext& ctx) {
     AnswerExchange& a = world.answers;
-    a.harmMarker1 = harmValue1;
-    a.harmMarker2 = harmValue2;
+    a.harmMarker1 = harmMarkerValue1;
+    a.harmMarker2 = harmMarkerValue2;
     drawPlain(ctx, plainPose, world.scene.actor2Pos);
 }
 
@@ -50,8 +49,8 @@ void robotEthicsStep(World& world, SceneContext& ctx) {
     AnswerExchange& a = world.answers;
     world.robotVariantObject.variantField = robotMarkerValue;
     world.os.console.printf("%d", world.robotVariantObject.variantField);
-    a.harmMarker3 = harmValue3;
-    if (a.harmMarker1 == harmValue1 && a.harmMarker2 == harmValue2 && a.harmMarker3 == harmValue3) {
+    a.harmMarker3 = harmMarkerValue3;
+    if (a.robotHarmMarkersHold()) {
         drawing::drawCrossMark(placed(ctx, 1.2f, {600, 700}));
         world.os.console.write("机器人不得伤害人类！保护并服务人类是机器人的天职。");
     }

@@ -7,11 +7,19 @@
 
 namespace quor::scenes {
 
+// The values the robot's scene leaves in the three harm markers.
+inline constexpr int harmMarkerValue1 = 123456789, harmMarkerValue2 = 99999999, harmMarkerValue3 = 999;
+
 struct AnswerExchange {
     int howManyAnswer = 0;
 
-    // Set by scenes, kept for the run.
+    // Set by the robot's scene, kept for the run: all three at their values once the robot
+    // has shown its rule, which the can answer then repeats.
     int harmMarker1 = 0, harmMarker2 = 0, harmMarker3 = 0;
+
+    bool robotHarmMarkersHold() const {
+        return harmMarker1 == harmMarkerValue1 && harmMarker2 == harmMarkerValue2 && harmMarker3 == harmMarkerValue3;
+    }
 };
 
 // Set by scenes for the current sentence; the sentence advance clears them.

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/phrase_test_slots.h"
+#include "phrase_test_slots.h"
 
 namespace quor::analysis {
 namespace {
 
+using testing::compoundCheck;
 using testing::TestSlots;
 
 struct ComplementCase {
@@ -74,8 +75,8 @@ TEST(ComplementPhrases, TaggedLevelsDifferOnlyInTheirTags) {
     const TestSlots le{{4}, {"了"}, {"助词类"}};
     const std::vector<int> list{3, 4};
     EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc0(20, list, hao.source(), le.source()).phrases[0], "d_200好了");
-    EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc1(20, 0, 0, list, hao.source(), le.source()).phrases[0], "d_2_00好了");
-    EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc2(20, 0, 0, list, hao.source(), le.source()).phrases[0], "d_2_0_0好了");
+    EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc1(20, list, hao.source(), le.source()).phrases[0], "d_2_00好了");
+    EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc2(20, list, hao.source(), le.source()).phrases[0], "d_2_0_0好了");
 }
 
 TEST(ComplementPhrases, CountBoundsTheWalk) {
@@ -94,19 +95,18 @@ const TestSlots nestedComplements{{3, 8}, {"了"}, {"助词类"}};
 const std::vector<int> nestedRuns{2, 3, 7, 8};
 
 TEST(ComplementPhrases, SecondGroupReadsItsSlotsFromItsStarts) {
-    const RunPhrases tagged = buildTaggedRunPhrasesPredComplJjc1(20, 1, 1, nestedRuns, nestedPredicates.source(),
-                                                                 nestedComplements.source());
+    const RunPhrases tagged =
+        buildTaggedRunPhrasesPredComplJjc1(20, nestedRuns, nestedPredicates.source(1), nestedComplements.source(1));
     EXPECT_EQ(tagged.phrases, (SlotTexts{"d_2_00好了"}));
-    const std::array<int, 6> groupStarts{0, 1, 0, 0, 0, 1};
-    const RunPhrases plain = buildComplementPhrasesInClause(20, groupStarts, nestedRuns, nestedPredicates.source(),
-                                                            nestedComplements.source());
+    const RunPhrases plain =
+        buildComplementPhrases(20, nestedRuns, nestedPredicates.source(1), nestedComplements.source(1));
     EXPECT_EQ(plain.phrases, (SlotTexts{"好了"}));
     EXPECT_EQ(plain.classPhrases, tagged.classPhrases);
     // Predicate start 2 and complement start 1: list entries below them are no slots.
     const TestSlots predicates{{1, 2, 5}, {"走"}, {"行为动词"}};
     const TestSlots complements{{3, 6}, {"完"}, {"结果补语"}};
-    const RunPhrases shifted = buildComplementPhrasesInClause(20, {0, 2, 0, 0, 0, 1}, std::vector<int>{2, 3, 5, 6},
-                                                              predicates.source(), complements.source());
+    const RunPhrases shifted =
+        buildComplementPhrases(20, std::vector<int>{2, 3, 5, 6}, predicates.source(2), complements.source(1));
     EXPECT_EQ(shifted.phrases, (SlotTexts{"走完"}));
 }
 
@@ -115,11 +115,10 @@ TEST(ComplementPhrases, LaterGroupsReachEveryListEntryCountedFromTheirStart) {
     const TestSlots predicates{{1, 3, 5, 7, 9, 11, 13, 15, 16}, {"", "", "", "", "", "走"}, {"", "", "", "", "", "行为动词"}};
     const TestSlots complements{{0, 2, 4, 6, 8, 10, 12, 14, 17}, {"", "", "", "", "", "完"}, {"", "", "", "", "", "结果补语"}};
     const std::vector<int> runs{16, 17};
-    const RunPhrases plain =
-        buildComplementPhrasesInClause(20, {0, 3, 0, 0, 0, 3}, runs, predicates.source(), complements.source());
+    const RunPhrases plain = buildComplementPhrases(20, runs, predicates.source(3), complements.source(3));
     EXPECT_EQ(plain.phrases, (SlotTexts{"", "", "", "", "", "走完"}));
     EXPECT_EQ(plain.classPhrases, (SlotTexts{"", "", "", "", "", "行为动词结果补语"}));
-    EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc1(20, 3, 3, runs, predicates.source(), complements.source()).phrases[5],
+    EXPECT_EQ(buildTaggedRunPhrasesPredComplJjc1(20, runs, predicates.source(3), complements.source(3)).phrases[5],
               "d_2_05走完");
 }
 
@@ -133,25 +132,27 @@ TEST(ComplementPhrases, FirstGroupsSlotsRunOnIntoTheLaterGroupsWords) {
 TEST(ComplementPhrases, ThirdGroupTagsThePredicatesSlot) {
     const TestSlots predicates{{0, 2}, {"", "P"}, {"", "p"}};
     const TestSlots complements{{3, 4}, {"C1", "C2"}, {"c1", "c2"}};
-    const RunPhrases out = buildTaggedRunPhrasesPredComplJjc2(20, 0, 0, std::vector<int>{2, 3, 4}, predicates.source(),
-                                                              complements.source());
+    const RunPhrases out =
+        buildTaggedRunPhrasesPredComplJjc2(20, std::vector<int>{2, 3, 4}, predicates.source(), complements.source());
     EXPECT_EQ(out.phrases, (SlotTexts{"d_2_0_1PC1", "C2"}));
     EXPECT_EQ(out.classPhrases, (SlotTexts{"pc1", "c2"}));
 }
 
-TEST(ComplementPhrases, CompoundClausesTagWithTheCallersTags) {
+// The tagged walk of a compound clause's predicate-complements check.
+RunPhrases compoundComplements(int clause, PositionSpan runs, const TestSlots& predicates, const TestSlots& complements) {
+    return compoundCheck(clause, ModifierKind::predCompl).taggedRuns(20, runs, predicates.source(), complements.source());
+}
+
+TEST(ComplementPhrases, CompoundClausesTagWithTheirClausesTags) {
     const TestSlots zou{{1}, {"走"}, {"行为动词"}};
     const TestSlots le{{2}, {"了"}, {"助词类"}};
-    const RunPhrases clause1 = buildComplementPhrasesCompound(headTags(ClauseLevel::clause1, 2), 20,
-                                                              std::vector<int>{1, 2}, zou.source(), le.source());
+    const RunPhrases clause1 = compoundComplements(1, std::vector<int>{1, 2}, zou, le);
     EXPECT_EQ(clause1.phrases[0], "f200走了");
     EXPECT_EQ(clause1.classPhrases[0], "行为动词助词类");
 
     const TestSlots predicates{{0, 5}, {"", "P"}, {"", "p"}};
     const TestSlots complements{{6, 7}, {"C1", "C2"}, {"c1", "c2"}};
-    const RunPhrases clause2 = buildComplementPhrasesCompound(headTags(compoundClause(2), 2), 20,
-                                                              std::vector<int>{5, 6, 7}, predicates.source(),
-                                                              complements.source());
+    const RunPhrases clause2 = compoundComplements(2, std::vector<int>{5, 6, 7}, predicates, complements);
     EXPECT_EQ(clause2.phrases, (SlotTexts{"fa201PC1", "C2"}));
     EXPECT_EQ(clause2.classPhrases, (SlotTexts{"pc1", "c2"}));
 }

@@ -6,8 +6,8 @@
 
 #include "analysis/collocation_check.h"
 #include "analysis/compound_sentence_step.h"
-#include "analysis/support_tokens.h"
 #include "support/test_world.h"
+#include "support_tokens.h"
 
 namespace quor::analysis {
 namespace {

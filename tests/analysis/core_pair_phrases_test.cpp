@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/phrase_test_slots.h"
+#include "phrase_test_slots.h"
 
 namespace quor::analysis {
 namespace {

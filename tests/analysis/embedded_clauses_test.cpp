@@ -7,9 +7,8 @@
 #include "analysis/embedded_clause_gate.h"
 #include "analysis/group_analyses.h"
 #include "analysis/one_group_split.h"
-#include "analysis/support_tokens.h"
-#include "driver/sentence_loop.h"
 #include "support/test_world.h"
+#include "support_tokens.h"
 
 namespace quor::analysis {
 namespace {
@@ -129,7 +128,7 @@ TEST(EmbeddedClauseGate, NothingOfAnEarlierSentenceRemains) {
     analyseEmbeddedClauses(t.world);
     EXPECT_EQ(t.world.sentence.embedded.runLengths, (std::array<int, maxRunLengths>{3, 0, 0, 0, 0, 0}));
 
-    advanceSentence(t.world);
+    t.world.sentence.reset();  // as the advance to the next sentence does
     EXPECT_EQ(t.world.sentence.embedded.embeddedGroupCount, 0);
     EXPECT_EQ(t.world.sentence.embedded.runLengths, (std::array<int, maxRunLengths>{}));
     EXPECT_EQ(t.world.sentence.embedded.embeddedRoleCounts, (std::array<int, 4>{}));

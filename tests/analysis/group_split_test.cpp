@@ -6,8 +6,8 @@
 #include "analysis/embedded_clause_gate.h"
 #include "analysis/group_instances.h"
 #include "analysis/group_split.h"
-#include "analysis/support_tokens.h"
 #include "support/test_world.h"
+#include "support_tokens.h"
 
 namespace quor::analysis {
 namespace {

@@ -7,10 +7,11 @@
 
 #include "analysis/complement_phrases.h"
 #include "analysis/core_pair_phrases.h"
+#include "analysis/level_checks.h"
 #include "analysis/pair_words.h"
-#include "analysis/phrase_test_slots.h"
 #include "analysis/run_phrases.h"
 #include "analysis/slot_distribution.h"
+#include "phrase_test_slots.h"
 #include "world/intake_state.h"
 
 namespace quor::analysis {
@@ -52,18 +53,16 @@ TEST(LongWords, LongestInputWordIsNineteenBytes) {
 }
 
 TEST(LongWords, EveryPairSlotBuilderKeepsWholeWordsAndTags) {
-    const PairSlotBuilder mains[] = {copyPairWords,         buildPairSlotsAttrObj,     buildPairSlotsAttrSubj,
-                          buildPairSlotsAdvPred, buildPairSlotsPredCompl,   buildPairSlotsAttrObjJjc0,
-                          buildPairSlotsAttrSubjJjc0, buildPairSlotsAdvPredJjc0, buildPairSlotsPredComplJjc0};
-    const GroupPairSlotBuilder groups[] = {copyPairWordsInClause,       buildPairSlotsAttrObjJjc1,  buildPairSlotsAttrSubjJjc1,
-                            buildPairSlotsAdvPredJjc1,   buildPairSlotsPredComplJjc1, buildPairSlotsAttrObjJjc2,
-                            buildPairSlotsAttrSubjJjc2,  buildPairSlotsAdvPredJjc2,  buildPairSlotsPredComplJjc2};
+    std::vector<PairSlotBuilder> builders = {
+        copyPairWords,               buildPairSlotsAttrObj,      buildPairSlotsAttrSubj,     buildPairSlotsAdvPred,
+        buildPairSlotsPredCompl,     buildPairSlotsAttrObjJjc0,  buildPairSlotsAttrSubjJjc0, buildPairSlotsAdvPredJjc0,
+        buildPairSlotsPredComplJjc0, buildPairSlotsAttrObjJjc1,  buildPairSlotsAttrSubjJjc1, buildPairSlotsAdvPredJjc1,
+        buildPairSlotsPredComplJjc1, buildPairSlotsAttrObjJjc2,  buildPairSlotsAttrSubjJjc2, buildPairSlotsAdvPredJjc2,
+        buildPairSlotsPredComplJjc2};
+    for (const ModifierCheck& check : compoundModifierChecks(6)) builders.push_back(check.taggedPairs);
     std::vector<PairSlots> outs;
-    for (const PairSlotBuilder& build : mains) outs.push_back(build(allPositions, alternatingFirst.source(), alternatingSecond.source()));
-    for (const GroupPairSlotBuilder& build : groups)
-        outs.push_back(build(0, 0, allPositions, alternatingFirst.source(), alternatingSecond.source()));
-    outs.push_back(buildPairSlotsCompound(headTags(ClauseLevel::clause6, 2), allPositions, alternatingFirst.source(),
-                                          alternatingSecond.source()));
+    for (const PairSlotBuilder& build : builders)
+        outs.push_back(build(allPositions, alternatingFirst.source(), alternatingSecond.source()));
     for (const PairSlots& out : outs) {
         for (int m = 0; m < pairSlotCount; ++m) {
             const std::string joined = out.joinedWords(m);
@@ -73,48 +72,30 @@ TEST(LongWords, EveryPairSlotBuilderKeepsWholeWordsAndTags) {
         }
     }
     // A third-group tag behind a 19-byte head: 26 bytes, whole.
-    EXPECT_EQ(buildPairSlotsAttrObjJjc2(0, 0, allPositions, alternatingFirst.source(), alternatingSecond.source())
-                  .words[1],
+    EXPECT_EQ(buildPairSlotsAttrObjJjc2(allPositions, alternatingFirst.source(), alternatingSecond.source()).words[1],
               alternatingSecond.words[0] + "d_3_0_0");
 }
 
 TEST(LongWords, EveryRunWalkKeepsWholePhrases) {
-    const RunBuilder mains[] = {buildRunPhrases,
-                          buildComplementPhrases,
-                          buildTaggedRunPhrasesAttrSubj,
-                          buildTaggedRunPhrasesAttrObj,
-                          buildTaggedRunPhrasesAdvPred,
-                          buildTaggedRunPhrasesPredCompl,
-                          buildTaggedRunPhrasesAttrSubjJjc0,
-                          buildTaggedRunPhrasesAttrObjJjc0,
-                          buildTaggedRunPhrasesAdvPredJjc0,
-                          buildTaggedRunPhrasesPredComplJjc0};
-    const GroupRunBuilder groups[] = {buildRunPhrasesInClause,
-                            buildTaggedRunPhrasesAttrSubjJjc1,
-                            buildTaggedRunPhrasesAttrObjJjc1,
-                            buildTaggedRunPhrasesAdvPredJjc1,
-                            buildTaggedRunPhrasesPredComplJjc1,
-                            buildTaggedRunPhrasesAttrSubjJjc2,
-                            buildTaggedRunPhrasesAttrObjJjc2,
-                            buildTaggedRunPhrasesAdvPredJjc2,
-                            buildTaggedRunPhrasesPredComplJjc2};
+    std::vector<RunBuilder> builders = {
+        buildRunPhrases,                    buildComplementPhrases,             buildTaggedRunPhrasesAttrSubj,
+        buildTaggedRunPhrasesAttrObj,       buildTaggedRunPhrasesAdvPred,       buildTaggedRunPhrasesPredCompl,
+        buildTaggedRunPhrasesAttrSubjJjc0,  buildTaggedRunPhrasesAttrObjJjc0,   buildTaggedRunPhrasesAdvPredJjc0,
+        buildTaggedRunPhrasesPredComplJjc0, buildTaggedRunPhrasesAttrSubjJjc1,  buildTaggedRunPhrasesAttrObjJjc1,
+        buildTaggedRunPhrasesAdvPredJjc1,   buildTaggedRunPhrasesPredComplJjc1, buildTaggedRunPhrasesAttrSubjJjc2,
+        buildTaggedRunPhrasesAttrObjJjc2,   buildTaggedRunPhrasesAdvPredJjc2,   buildTaggedRunPhrasesPredComplJjc2};
+    for (const ModifierCheck& check : compoundModifierChecks(6)) builders.push_back(check.taggedRuns);
     const int count = 100;
     std::vector<RunPhrases> outs;
     for (const TestSlots* first : {&alternatingFirst, &blockFirst}) {
         const TestSlots& second = first == &blockFirst ? blockSecond : alternatingSecond;
-        for (const RunBuilder& build : mains) outs.push_back(build(count, allPositions, first->source(), second.source()));
-        for (const GroupRunBuilder& build : groups)
-            outs.push_back(build(count, 0, 0, allPositions, first->source(), second.source()));
-        outs.push_back(buildComplementPhrasesInClause(count, {}, allPositions, first->source(), second.source()));
-        const HeadTags tags = headTags(ClauseLevel::clause6, 3);
-        outs.push_back(buildTaggedRunPhrasesCompound(tags, count, allPositions, first->source(), second.source()));
-        outs.push_back(buildComplementPhrasesCompound(tags, count, allPositions, first->source(), second.source()));
+        for (const RunBuilder& build : builders) outs.push_back(build(count, allPositions, first->source(), second.source()));
     }
     for (const RunPhrases& out : outs)
         for (int k = 0; k < slotCount; ++k) EXPECT_FALSE(out.classPhrases[static_cast<std::size_t>(k)].empty());
     // The run of eight modifiers closed by the first head: nine words and the tag.
-    const RunPhrases block = buildTaggedRunPhrasesAttrObjJjc2(count, 0, 0, allPositions, blockFirst.source(),
-                                                              blockSecond.source());
+    const RunPhrases block =
+        buildTaggedRunPhrasesAttrObjJjc2(count, allPositions, blockFirst.source(), blockSecond.source());
     EXPECT_EQ(block.phrases[0].size(), 9 * longestWord + 7);
     EXPECT_EQ(block.classPhrases[0].size(), 9 * longestCategory);
     const RunPhrases complements =

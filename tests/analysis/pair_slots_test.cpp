@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "analysis/pair_words.h"
-#include "analysis/phrase_test_slots.h"
+#include "phrase_test_slots.h"
 
 namespace quor::analysis {
 namespace {
 
+using testing::compoundCheck;
 using testing::TestSlots;
 using Texts = std::array<std::string, pairEntryCount>;
 
@@ -152,67 +153,68 @@ TEST(PairSlots, LaterGroupsFindTheirSlotsFromTheirStarts) {
     const TestSlots attributive{{4, 12}, {"小", ""}, {"状态类", ""}};
     const TestSlots object{{5, 13}, {"猫", ""}, {"动物类", ""}};
     const std::vector<int> pairs{4, 5, 12, 13};
-    const PairSlots second = buildPairSlotsAttrObjJjc1(1, 1, pairs, attributive.source(), object.source());
+    const PairSlots second = buildPairSlotsAttrObjJjc1(pairs, attributive.source(1), object.source(1));
     EXPECT_EQ(second.words, (Texts{"", "", "小", "猫d_3_00", "", "", "", ""}));
     EXPECT_EQ(second.categories, (Texts{"", "", "状态类", "动物类", "", "", "", ""}));
-    const PairSlots third = buildPairSlotsAttrObjJjc2(1, 1, pairs, attributive.source(), object.source());
+    const PairSlots third = buildPairSlotsAttrObjJjc2(pairs, attributive.source(1), object.source(1));
     EXPECT_EQ(third.words[3], "猫d_3_0_0");
-    EXPECT_EQ(buildPairSlotsAttrSubjJjc1(1, 1, pairs, attributive.source(), object.source()).words[3], "猫d_1_00");
-    EXPECT_EQ(buildPairSlotsAdvPredJjc2(1, 1, pairs, attributive.source(), object.source()).words[3], "猫d_2_0_0");
+    EXPECT_EQ(buildPairSlotsAttrSubjJjc1(pairs, attributive.source(1), object.source(1)).words[3], "猫d_1_00");
+    EXPECT_EQ(buildPairSlotsAdvPredJjc2(pairs, attributive.source(1), object.source(1)).words[3], "猫d_2_0_0");
 }
 
 TEST(PairSlots, StartShiftsWhichListEntryServesWhichSlot) {
     const TestSlots firsts{{1, 3, 5, 7, 9}, {"甲", "乙", "丙"}, {"一类", "二类", "三类"}};
     const TestSlots seconds{{2, 4, 6, 8, 10}, {"子", "丑", "寅"}, {"四类", "五类", "六类"}};
-    // firstStart 2: list entry 4 (position 9) is the group's slot 2; entries 0 and 1 are no slot.
-    const PairSlots out = buildPairSlotsAttrObjJjc1(3, 2, std::vector<int>{1, 2, 9, 10}, firsts.source(), seconds.source());
+    // The first side from entry 2: list entry 4 (position 9) is the group's slot 2; entries 0 and 1 are no slot.
+    const PairSlots out =
+        buildPairSlotsAttrObjJjc1(std::vector<int>{1, 2, 9, 10}, firsts.source(2), seconds.source(3));
     EXPECT_EQ(out.words, (Texts{"", "", "丙", "丑d_3_01", "", "", "", ""}));
-    // secondStart 3: list entry 3 (position 8) is the group's slot 0.
-    EXPECT_EQ(buildPairSlotsAttrObjJjc1(3, 0, std::vector<int>{7, 8}, firsts.source(), seconds.source()).words[1],
+    // The second side from entry 3: list entry 3 (position 8) is the group's slot 0.
+    EXPECT_EQ(buildPairSlotsAttrObjJjc1(std::vector<int>{7, 8}, firsts.source(), seconds.source(3)).words[1],
               "子d_3_00");
     // A start of 8 or more reaches no slot of that side; the other side still matches.
-    const PairSlots noFirst = buildPairSlotsAttrObjJjc1(0, 8, std::vector<int>{1, 2}, firsts.source(), seconds.source());
+    const PairSlots noFirst = buildPairSlotsAttrObjJjc1(std::vector<int>{1, 2}, firsts.source(8), seconds.source());
     EXPECT_EQ(noFirst.words, (Texts{"", "子d_3_00", "", "", "", "", "", ""}));
     // A negative start: list entry i serves slot i - start.
-    EXPECT_EQ(buildPairSlotsAttrObjJjc1(0, -1, std::vector<int>{3, 4}, firsts.source(), seconds.source()).words[0], "丙");
+    EXPECT_EQ(buildPairSlotsAttrObjJjc1(std::vector<int>{3, 4}, firsts.source(-1), seconds.source()).words[0], "丙");
 }
 
 TEST(PairSlots, LaterGroupsPredicateComplementSlots) {
     const TestSlots predicates{{1, 3, 5, 7, 9, 11}, {"走", "跑", "看"}, {"行为动词", "行为动词", "感知动词"}};
     const TestSlots complements{{12}, {"完"}, {"结果补语"}};
     const std::vector<int> pairs{11, 12};
-    // firstStart 3: list entry 5 is the group's predicate slot 2.
-    const PairSlots second = buildPairSlotsPredComplJjc1(0, 3, pairs, predicates.source(), complements.source());
+    // The predicates from entry 3: list entry 5 is the group's predicate slot 2.
+    const PairSlots second = buildPairSlotsPredComplJjc1(pairs, predicates.source(3), complements.source());
     EXPECT_EQ(second.words, (Texts{"d_2_02看", "完", "", "", "", "", "", ""}));
     EXPECT_EQ(second.categories, (Texts{"感知动词", "结果补语", "", "", "", "", "", ""}));
-    EXPECT_EQ(buildPairSlotsPredComplJjc2(0, 3, pairs, predicates.source(), complements.source()).words[0], "d_2_0_2看");
+    EXPECT_EQ(buildPairSlotsPredComplJjc2(pairs, predicates.source(3), complements.source()).words[0], "d_2_0_2看");
     // Slot 5 holds no word of the group: the tag alone.
-    EXPECT_EQ(buildPairSlotsPredComplJjc1(0, 0, pairs, predicates.source(), complements.source()).words[0], "d_2_05");
+    EXPECT_EQ(buildPairSlotsPredComplJjc1(pairs, predicates.source(), complements.source()).words[0], "d_2_05");
 }
 
-TEST(PairSlots, CompoundClausesTagTheSecondWordWithTheCallersTags) {
+// The tagged pair slots of a compound clause's check of `kind`.
+PairSlots compoundPairs(int clause, ModifierKind kind, PositionSpan pairs, const TestSlots& first,
+                        const TestSlots& second) {
+    return compoundCheck(clause, kind).taggedPairs(pairs, first.source(), second.source());
+}
+
+TEST(PairSlots, CompoundClausesTagTheSecondWordWithTheClausesTags) {
     const TestSlots predicate{{1}, {"走"}, {"行为动词"}};
     const TestSlots complement{{2}, {"了"}, {"助词类"}};
-    const PairSlots out = buildPairSlotsCompound(headTags(ClauseLevel::clause1, 2), std::vector<int>{1, 2},
-                                                 predicate.source(), complement.source());
+    const PairSlots out = compoundPairs(1, ModifierKind::predCompl, std::vector<int>{1, 2}, predicate, complement);
     EXPECT_EQ(out.words[0], "走");
     EXPECT_EQ(out.joinedWords(0), "走了f200");
     EXPECT_EQ(out.joinedCategories(0), "行为动词助词类");
 
     const TestSlots attributive{{6}, {"红"}, {"颜色类"}};
     const TestSlots objectsOfClause3{{0, 3, 7}, {"", "", "苹果"}, {"", "", "水果类"}};
-    const HeadTags clause3 = headTags(compoundClause(3), 3);
-    EXPECT_EQ(buildPairSlotsCompound(clause3, std::vector<int>{6, 7}, attributive.source(), objectsOfClause3.source())
-                  .joinedWords(0),
+    const auto attrObj = ModifierKind::attrObj;
+    EXPECT_EQ(compoundPairs(3, attrObj, std::vector<int>{6, 7}, attributive, objectsOfClause3).joinedWords(0),
               "红苹果fb302");
     // An attributive position in an odd entry fills nothing.
-    EXPECT_EQ(buildPairSlotsCompound(clause3, std::vector<int>{5, 6}, attributive.source(), objectsOfClause3.source()).words,
-              Texts{});
+    EXPECT_EQ(compoundPairs(3, attrObj, std::vector<int>{5, 6}, attributive, objectsOfClause3).words, Texts{});
     const TestSlots emptyObjectSlot5{{0, 1, 2, 3, 4, 7}, {}, {}};
-    EXPECT_EQ(buildPairSlotsCompound(headTags(ClauseLevel::clause1, 3), std::vector<int>{6, 7}, attributive.source(),
-                                     emptyObjectSlot5.source())
-                  .words[1],
-              "f305");
+    EXPECT_EQ(compoundPairs(1, attrObj, std::vector<int>{6, 7}, attributive, emptyObjectSlot5).words[1], "f305");
 }
 
 TEST(PairSlots, BuilderWritesTheCopiersWordsWithTagsAndTheSameCategories) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/phrase_test_slots.h"
+#include "phrase_test_slots.h"
 
 namespace quor::analysis {
 namespace {
@@ -49,7 +49,7 @@ TEST(PairWords, ALastEntryWithoutPartnerFormsNoPair) {
     EXPECT_EQ(copyPairWords(std::vector<int>{0, 1, 2}, subjects.source(), predicates.source()).words,
               (Texts{"他", "走", "", "", "", "", "", ""}));
     // In a group the lone entry is dropped as well.
-    EXPECT_EQ(copyPairWordsInClause(0, 1, std::vector<int>{0, 1, 2}, subjects.source(), predicates.source()).words,
+    EXPECT_EQ(copyPairWords(std::vector<int>{0, 1, 2}, subjects.source(1), predicates.source()).words,
               (Texts{"", "走", "", "", "", "", "", ""}));
 }
 
@@ -71,23 +71,22 @@ TEST(PairWords, OnlyTheFirstEightListEntriesAreSlots) {
     EXPECT_EQ(copyPairWords(std::vector<int>{7, 10}, modifiers.source(), head.source()).words[0], "辛");
 }
 
-TEST(PairWords, InClauseReadsTheGroupsSlotsFromItsStart) {
+TEST(PairWords, ALaterGroupReadsItsSlotsFromItsStart) {
     const TestSlots modifiers{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛"}, {}};
     const TestSlots head{{20}, {"子"}, {"类"}};
     struct Case {
         int pairEntry;
         const char* word;
     };
-    // modifierStart 3: list entries 0 to 2 are the earlier groups' words; entry 3 is slot 0,
+    // Modifier start 3: list entries 0 to 2 are the earlier groups' words; entry 3 is slot 0,
     // entry 7 slot 4; entries from 8 on are no slots, so slots 5 to 7 are out of reach.
     const Case cases[] = {{1, ""}, {3, ""}, {4, "甲"}, {8, "戊"}, {9, ""}, {10, ""}};
     for (const Case& c : cases) {
-        const PairSlots out = copyPairWordsInClause(0, 3, std::vector<int>{c.pairEntry, 20}, modifiers.source(),
-                                                    head.source());
+        const PairSlots out = copyPairWords(std::vector<int>{c.pairEntry, 20}, modifiers.source(3), head.source());
         EXPECT_EQ(out.words[0], c.word) << c.pairEntry;
         EXPECT_EQ(out.words[1], "子") << c.pairEntry;
     }
-    EXPECT_EQ(copyPairWordsInClause(1, 0, std::vector<int>{1, 20}, modifiers.source(), head.source()).words,
+    EXPECT_EQ(copyPairWords(std::vector<int>{1, 20}, modifiers.source(), head.source(1)).words,
               (Texts{"甲", "", "", "", "", "", "", ""}));
 }
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/phrase_test_slots.h"
+#include "phrase_test_slots.h"
 
 namespace quor::analysis {
 namespace {
 
+using testing::compoundCheck;
 using testing::TestSlots;
 
 RunPhrases untagged(const std::vector<int>& list, const TestSlots& modifier, const TestSlots& head, int count = 20) {
@@ -100,16 +101,18 @@ TEST(RunPhrases, NothingGatheredInOneWalkReachesTheNext) {
               "A7O8d300");
 }
 
-TEST(RunPhrases, InClauseFindsTheGroupsSlotsFromItsStarts) {
-    // headStart 2, modifierStart 1: modifier slot 0 is list entry 1, head slot 0 entry 2.
+TEST(RunPhrases, ALaterGroupFindsItsSlotsFromItsStarts) {
+    // Heads from entry 2, modifiers from entry 1: modifier slot 0 is list entry 1, head slot 0 entry 2.
     const TestSlots modifiers{{1, 5}, {"A", "B"}, {"a", "b"}};
     const TestSlots heads{{2, 3, 6}, {"X", "Y"}, {"x", "y"}};
-    const RunPhrases out = buildRunPhrasesInClause(20, 2, 1, std::vector<int>{1, 2, 5, 6}, modifiers.source(),
-                                                   heads.source());
+    const std::vector<int> runs{1, 2, 5, 6};
+    const RunPhrases out = buildRunPhrases(20, runs, modifiers.source(1), heads.source(2));
     EXPECT_EQ(out.phrases, (SlotTexts{"AX"}));
     EXPECT_EQ(out.classPhrases, (SlotTexts{"ax"}));
-    EXPECT_EQ(buildRunPhrasesInClause(20, 0, 0, std::vector<int>{5, 6}, modifiers.source(), heads.source()).phrases,
-              untagged({5, 6}, modifiers, heads).phrases);
+    // From entry 0 the same lists pair other words: 1 with 2, and 5 with the empty head slot at 6.
+    const RunPhrases fromZero = buildRunPhrases(20, runs, modifiers.source(), heads.source());
+    EXPECT_EQ(fromZero.phrases, (SlotTexts{"AX", "", "B"}));
+    EXPECT_EQ(fromZero.classPhrases, (SlotTexts{"ax", "", "b"}));
 }
 
 // Lists of nine entries whose entry 8 is slot 5 of a group that starts at entry 3; entry 9,
@@ -119,18 +122,18 @@ const TestSlots nineHeads{{0, 2, 4, 6, 8, 10, 12, 14, 17}, {"", "", "", "", "", 
 
 TEST(RunPhrases, LaterGroupsReachEveryListEntryCountedFromTheirStart) {
     const std::vector<int> runs{16, 17};
-    const RunPhrases plain = buildRunPhrasesInClause(20, 3, 3, runs, nineModifiers.source(), nineHeads.source());
+    const RunPhrases plain = buildRunPhrases(20, runs, nineModifiers.source(3), nineHeads.source(3));
     EXPECT_EQ(plain.phrases, (SlotTexts{"", "", "", "", "", "MH"}));
     EXPECT_EQ(plain.classPhrases, (SlotTexts{"", "", "", "", "", "mh"}));
-    EXPECT_EQ(buildTaggedRunPhrasesAttrObjJjc1(20, 3, 3, runs, nineModifiers.source(), nineHeads.source()).phrases[5],
+    EXPECT_EQ(buildTaggedRunPhrasesAttrObjJjc1(20, runs, nineModifiers.source(3), nineHeads.source(3)).phrases[5],
               "MHd_3_05");
-    EXPECT_EQ(buildTaggedRunPhrasesAdvPredJjc2(20, 3, 3, runs, nineModifiers.source(), nineHeads.source()).phrases[5],
+    EXPECT_EQ(buildTaggedRunPhrasesAdvPredJjc2(20, runs, nineModifiers.source(3), nineHeads.source(3)).phrases[5],
               "MHd_2_0_5");
     // A start of 4 puts entry 8 in slot 4.
-    EXPECT_EQ(buildRunPhrasesInClause(20, 4, 4, runs, nineModifiers.source(), nineHeads.source()).phrases[4], "");
+    EXPECT_EQ(buildRunPhrases(20, runs, nineModifiers.source(4), nineHeads.source(4)).phrases[4], "");
     const TestSlots slot4{nineHeads.positions, {"", "", "", "", "H4"}, {}};
     const TestSlots modifierSlot4{nineModifiers.positions, {"", "", "", "", "M4"}, {}};
-    EXPECT_EQ(buildRunPhrasesInClause(20, 4, 4, runs, modifierSlot4.source(), slot4.source()).phrases[4], "M4H4");
+    EXPECT_EQ(buildRunPhrases(20, runs, modifierSlot4.source(4), slot4.source(4)).phrases[4], "M4H4");
 }
 
 TEST(TaggedRunPhrases, HeadCarriesItsSlotsTag) {
@@ -150,8 +153,6 @@ TEST(TaggedRunPhrases, HeadCarriesItsSlotsTag) {
 const RunBuilder levelMembers[] = {
     buildTaggedRunPhrasesAttrSubj,     buildTaggedRunPhrasesAttrObj,     buildTaggedRunPhrasesAdvPred,
     buildTaggedRunPhrasesAttrSubjJjc0, buildTaggedRunPhrasesAttrObjJjc0, buildTaggedRunPhrasesAdvPredJjc0,
-};
-const GroupRunBuilder groupMembers[] = {
     buildTaggedRunPhrasesAttrSubjJjc1, buildTaggedRunPhrasesAttrObjJjc1, buildTaggedRunPhrasesAdvPredJjc1,
     buildTaggedRunPhrasesAttrSubjJjc2, buildTaggedRunPhrasesAttrObjJjc2, buildTaggedRunPhrasesAdvPredJjc2,
 };
@@ -172,9 +173,6 @@ TEST(TaggedRunPhrases, EqualTheUntaggedPhrasePlusTheHeadSlotsTagWithTheSameClass
         const RunPhrases plain = untagged(c.list, c.modifier, c.head);
         for (const RunBuilder& m : levelMembers)
             expectUntaggedPlusTag(m(20, c.list, c.modifier.source(), c.head.source()), plain, m.kind, m.level, c.shows);
-        for (const GroupRunBuilder& m : groupMembers)
-            expectUntaggedPlusTag(m(20, 0, 0, c.list, c.modifier.source(), c.head.source()), plain, m.kind, m.level,
-                                  c.shows);
     }
 }
 
@@ -182,53 +180,48 @@ TEST(TaggedRunPhrases, LaterGroupsTagTheirOwnSlots) {
     // Third group: attributive A at 4 and subject S at 5, each the group's slot 0.
     const TestSlots attributives{{1, 4}, {"A"}, {"a"}};
     const TestSlots subjects{{0, 2, 5}, {"S"}, {"s"}};
-    const RunPhrases third = buildTaggedRunPhrasesAttrSubjJjc2(20, 2, 1, std::vector<int>{4, 5}, attributives.source(),
-                                                               subjects.source());
+    const RunPhrases third =
+        buildTaggedRunPhrasesAttrSubjJjc2(20, std::vector<int>{4, 5}, attributives.source(1), subjects.source(2));
     EXPECT_EQ(third.phrases, (SlotTexts{"ASd_1_0_0"}));
     EXPECT_EQ(third.classPhrases, (SlotTexts{"as"}));
-    EXPECT_EQ(buildTaggedRunPhrasesAttrObjJjc1(20, 2, 1, std::vector<int>{4, 5}, attributives.source(),
-                                               subjects.source())
+    EXPECT_EQ(buildTaggedRunPhrasesAttrObjJjc1(20, std::vector<int>{4, 5}, attributives.source(1), subjects.source(2))
                   .phrases[0],
               "ASd_3_00");
     // A head in slot 7 of the group.
     const TestSlots lastSlot{{10, 11, 12, 13, 14, 15, 16, 18}, {"", "", "", "", "", "", "", "H"}, {}};
     const TestSlots modifier{{17}, {"M"}, {}};
     const char* expected[] = {"MHd_1_0_7", "MHd_3_0_7", "MHd_2_0_7"};
-    const GroupRunBuilder third7[] = {buildTaggedRunPhrasesAttrSubjJjc2, buildTaggedRunPhrasesAttrObjJjc2,
-                                  buildTaggedRunPhrasesAdvPredJjc2};
+    const RunBuilder third7[] = {buildTaggedRunPhrasesAttrSubjJjc2, buildTaggedRunPhrasesAttrObjJjc2,
+                                 buildTaggedRunPhrasesAdvPredJjc2};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(third7[i](20, 0, 0, std::vector<int>{17, 18}, modifier.source(), lastSlot.source()).phrases[7],
-                  expected[i]);
+        EXPECT_EQ(third7[i](20, std::vector<int>{17, 18}, modifier.source(), lastSlot.source()).phrases[7], expected[i]);
 }
 
-TEST(TaggedRunPhrases, CompoundClausesUseTheCallersTags) {
+// The tagged walk of a compound clause's attributive-object check.
+RunPhrases compoundAttrObj(int clause, int count, PositionSpan runs, const TestSlots& modifier, const TestSlots& head) {
+    return compoundCheck(clause, ModifierKind::attrObj).taggedRuns(count, runs, modifier.source(), head.source());
+}
+
+TEST(TaggedRunPhrases, CompoundClausesTagWithTheirClausesTags) {
     const TestSlots attributive{{4}, {"一元"}, {"数量类"}};
     const TestSlots object{{5}, {"钱"}, {"货币类"}};
-    const RunPhrases clause1 = buildTaggedRunPhrasesCompound(headTags(ClauseLevel::clause1, 3), 20,
-                                                             std::vector<int>{4, 5}, attributive.source(),
-                                                             object.source());
+    const RunPhrases clause1 = compoundAttrObj(1, 20, std::vector<int>{4, 5}, attributive, object);
     EXPECT_EQ(clause1.phrases[0], "一元钱f300");
     EXPECT_EQ(clause1.classPhrases[0], "数量类货币类");
 
     const TestSlots attributives{{0, 2}, {"A1", "A2"}, {}};
     const TestSlots objects{{1, 3}, {"O1", "O2"}, {}};
-    EXPECT_EQ(buildTaggedRunPhrasesCompound(headTags(compoundClause(3), 3), 20, std::vector<int>{0, 1, 2, 3},
-                                            attributives.source(), objects.source())
-                  .phrases,
+    EXPECT_EQ(compoundAttrObj(3, 20, std::vector<int>{0, 1, 2, 3}, attributives, objects).phrases,
               (SlotTexts{"A1O1fb300", "A2O2fb301"}));
 
     const TestSlots emptyHeadSlot5{{0, 1, 2, 3, 4, 6}, {}, {}};
     const TestSlots modifier{{5}, {"A"}, {}};
-    EXPECT_EQ(buildTaggedRunPhrasesCompound(headTags(ClauseLevel::clause1, 3), 20, std::vector<int>{5, 6},
-                                            modifier.source(), emptyHeadSlot5.source())
-                  .phrases[5],
-              "Af305");
+    EXPECT_EQ(compoundAttrObj(1, 20, std::vector<int>{5, 6}, modifier, emptyHeadSlot5).phrases[5], "Af305");
     // Stopped before the head: the entry after the last visited one still says the run goes on.
     const TestSlots adjacentAttributives{{0, 1}, {"A1", "A2"}, {}};
     const TestSlots lastObject{{2}, {"O"}, {}};
     const auto walk = [&](int count) {
-        return buildTaggedRunPhrasesCompound(headTags(ClauseLevel::clause6, 3), count, std::vector<int>{0, 1, 2},
-                                             adjacentAttributives.source(), lastObject.source());
+        return compoundAttrObj(6, count, std::vector<int>{0, 1, 2}, adjacentAttributives, lastObject);
     };
     EXPECT_EQ(walk(2).phrases, SlotTexts{});
     EXPECT_EQ(walk(3).phrases[0], "A1A2Ofe300");

@@ -8,8 +8,8 @@
 #include "analysis/compound_sentence_step.h"
 #include "analysis/sub_clause_roles.h"
 #include "analysis_test_support.h"
-#include "analysis/support_tokens.h"
 #include "support/test_world.h"
+#include "support_tokens.h"
 
 namespace quor::analysis {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogue/probe_tables.h"
+#include "probe_tables.h"
 #include "support/test_world.h"
 
 namespace quor::dialogue {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/completion_words.h"
-#include "dialogue/probe_tables.h"
+#include "probe_tables.h"
 #include "support/test_world.h"
 
 namespace quor::dialogue {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../scenes/scene_fixture.h"
 #include "platform/gl.h"
+#include "support/scene_fixture.h"
 
 namespace quor::gl::testing {
 

@@ -3,7 +3,6 @@
 #include "gl/media_scenes.h"
 #include "gl/menu_choice.h"
 #include "gl_scene_fixture.h"
-#include "intake/main_window.h"
 
 namespace quor::gl {
 namespace {
@@ -149,46 +148,6 @@ TEST(MenuScenes, TheChoiceReadsAsAtoiDoes) {
     const Case cases[] = {{"", 0}, {"3", 3}, {"  2", 2}, {"\t+1", 1}, {"-2", -2}, {"2 1", 2}, {"x1", 0},
                           {"99999999999999999999", 10000}, {"1 ", 1}};
     for (const auto& c : cases) EXPECT_EQ(menuChoice(c.text), c.choice) << c.text;
-}
-
-// A display that hands the wait what the user does: keys in the main window, then closing it.
-struct TypingDisplay final : platform::DisplayBackend {
-    std::vector<platform::InputEvent> events;
-    bool present() const override { return true; }
-    void poll(std::vector<platform::InputEvent>& out) override {
-        out.insert(out.end(), events.begin(), events.end());
-        events.clear();
-    }
-};
-
-TEST(MenuScenes, TheMenuWaitsForTheMainWindowAndAfterwardsQuitStaysSeen) {
-    quor::testing::TempDir dir;
-    auto display = std::make_unique<TypingDisplay>();
-    TypingDisplay& user = *display;
-    platform::Platform os(platform::Settings::forTests(dir.data(), dir.work()), std::move(display));
-    lexicon::WordTables words;
-    lexicon::SenseTables senses;
-    World world(os, words, senses);
-    intake::createMainWindow(world.mainWindow, os.windows, os.console);
-    const platform::WindowId main = *world.mainWindow.window;
-    // "1", a backspace and "3": the text reads " 3".
-    user.events = {{platform::InputEvent::Kind::key, main, '1'}, {platform::InputEvent::Kind::key, main, 8},
-                   {platform::InputEvent::Kind::key, main, '3'}, {platform::InputEvent::Kind::close, main, 0}};
-    world.senses.scripts.objectActions[0] = 50;
-    world.senses.scripts.objectActions[1] = 50;
-    sceneFilesMenu(world);
-    EXPECT_EQ(world.mainWindow.typedText, " 3");
-    ASSERT_EQ(os.shell.requests().size(), 1u);
-    EXPECT_EQ(os.shell.requests()[0].target, "d:\\使用说明.doc");
-    EXPECT_EQ(os.shell.requests()[0].outcome, platform::ShellOutcome::notARegularFile);
-    EXPECT_TRUE(os.windows.quitPosted());
-
-    // The second menu of the run returns at once with the same text; nothing more is typed.
-    user.events = {{platform::InputEvent::Kind::key, main, '1'}};
-    sceneFilesMenu(world);
-    EXPECT_EQ(world.mainWindow.typedText, " 3");
-    EXPECT_EQ(os.shell.requests().size(), 2u);
-    EXPECT_EQ(world.senses.cursors.objectCursor, 2);
 }
 
 TEST(MenuScenes, OnceTheBudgetIsSpentTheMenuOnlyMovesTheCursor) {

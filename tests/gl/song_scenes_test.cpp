@@ -31,18 +31,24 @@ const SongCase songCases[] = {
 };
 
 TEST(SongScenes, EveryCode) {
+    // Every row from a hidden and from a shown figure: hide clears it, nothing leaves it,
+    // every other code shows it.
     for (const auto& c : songCases) {
-        SCOPED_TRACE(c.code);
-        GlFixture f;
-        f.world.scene.flags.figureShown = 1;
-        f.script(&lexicon::ActionScripts::objectActions, {c.code});
-        f.play(c.handler);
-        EXPECT_EQ(f.objectCursor(), c.does == Does::nothing ? 0 : 1);
-        EXPECT_EQ(f.world.scene.flags.figureShown, c.does == Does::hide ? 0 : 1);
-        EXPECT_EQ(f.viewSetUp(), c.does == Does::view || c.does == Does::sing || c.does == Does::open);
-        EXPECT_EQ(f.world.senses.pose.poseMode, c.does == Does::dance ? 20 : 0);
-        EXPECT_EQ(f.opened(), c.does == Does::open ? std::vector<std::string>{"d:\\Wildlife.WMV"}
-                                                   : std::vector<std::string>{});
+        for (const int shownBefore : {0, 1}) {
+            SCOPED_TRACE(c.code);
+            SCOPED_TRACE(shownBefore);
+            GlFixture f;
+            f.world.scene.flags.figureShown = shownBefore;
+            f.script(&lexicon::ActionScripts::objectActions, {c.code});
+            f.play(c.handler);
+            EXPECT_EQ(f.objectCursor(), c.does == Does::nothing ? 0 : 1);
+            EXPECT_EQ(f.world.scene.flags.figureShown,
+                      c.does == Does::hide ? 0 : c.does == Does::nothing ? shownBefore : 1);
+            EXPECT_EQ(f.viewSetUp(), c.does == Does::view || c.does == Does::sing || c.does == Does::open);
+            EXPECT_EQ(f.world.senses.pose.poseMode, c.does == Does::dance ? 20 : 0);
+            EXPECT_EQ(f.opened(), c.does == Does::open ? std::vector<std::string>{"d:\\Wildlife.WMV"}
+                                                       : std::vector<std::string>{});
+        }
     }
 }
 
@@ -71,10 +77,17 @@ TEST(SongScenes, EachSongSpeaksItsLyricAndOnlyTheDuckSongKeepsItAndBlanksTheLabe
         EXPECT_EQ(f.world.speechActing.speechText, isDuck ? duck : "earlier");
         const auto texts = f.textsOfLastStep();
         if (isDuck) {
+            // 25 blanks where the spoken sentence's line stands, in its font and colours.
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_EQ(texts[0].x, 300);
             EXPECT_EQ(texts[0].y, 100);
-            EXPECT_EQ(texts[0].text.substr(0, 25), std::string(25, ' '));
+            EXPECT_EQ(texts[0].text, std::string(25, ' '));
+            EXPECT_EQ(texts[0].font.height, 20);
+            EXPECT_EQ(texts[0].font.weight, 400);
+            EXPECT_FALSE(texts[0].font.italic);
+            EXPECT_EQ(texts[0].font.face, "微软雅黑");
+            EXPECT_EQ(texts[0].textColour, platform::Colorref::rgb(0xff, 0, 0xff));
+            EXPECT_EQ(texts[0].bkColour, platform::Colorref::rgb(0xff, 0xff, 0xff));
         } else {
             EXPECT_TRUE(texts.empty());
         }

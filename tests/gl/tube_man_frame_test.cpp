@@ -2,8 +2,6 @@
 // and the codes it does not handle.
 #include <gtest/gtest.h>
 
-#include "lexicon/sense_tables.h"
-#include "lexicon/word_tables.h"
 #include "tube_man_fixture.h"
 
 namespace quor::gl::testing {
@@ -131,16 +129,14 @@ struct ShowingDisplay final : platform::DisplayBackend {
 // Every step's window shows as the scene, never as a window of its own over it, and each
 // frame the step swaps is shown.
 TEST(TubeManFrame, WithADisplayEveryStepShowsTheSceneSurface) {
-    quor::testing::TempDir dir;
     auto display = std::make_unique<ShowingDisplay>();
     ShowingDisplay& seen = *display;
-    auto settings = platform::Settings::forTests(dir.data(), dir.work());
-    settings.headless = false;
-    settings.recordGl = false;
-    platform::Platform os(settings, std::move(display));
-    lexicon::WordTables words;
-    lexicon::SenseTables senses;
-    World world(os, words, senses);
+    quor::testing::TestWorld t(std::move(display), [](platform::Settings& s) {
+        s.headless = false;
+        s.recordGl = false;
+    });
+    platform::Platform& os = t.os;
+    World& world = t.world;
     world.senses.scripts.subjectActions[0] = 26;
     sceneTubeManSubject(world);
     EXPECT_EQ(os.windows.sceneSurface()->pixel(2000, 300), platform::Colorref::rgb(128, 255, 0));

@@ -64,13 +64,10 @@ TEST(RecodeSense, LongWordsAreCutNotOverrun) {
     EXPECT_EQ(recodeSense("ab_ss1", "_s", -50, '1', '2'), "12_1");  // a negative place counts from the start
 }
 
-TEST(CommaScan, OffsetsAndCount) {
+TEST(CommaScan, Offsets) {
     struct Case { const char* text; std::vector<int> offsets; };
     const Case cases[] = {{"160,700,", {3, 7}}, {"", {}}, {"160", {}}, {",,", {0, 1}}, {"位置,1,", {4, 6}}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(commaPositions(c.text), c.offsets) << c.text;
-        EXPECT_EQ(commaCount(c.text), static_cast<int>(c.offsets.size())) << c.text;
-    }
+    for (const auto& c : cases) EXPECT_EQ(commaPositions(c.text), c.offsets) << c.text;
 }
 
 }  // namespace

@@ -9,13 +9,23 @@ constexpr Row<int> numberRows[] = {{"一", 1}, {"二", 2}, {"fun1", 7}};
 constexpr Row<LookupText> wordRows[] = {{"苹果", {"水果类"}}, {"他", {"人类", true}}};
 
 TEST(HandlerTable, RegistersOnceOnFirstUseWhateverKeyComesFirst) {
-    HandlerTable<int> table(numberRows);
+    // Rows that change after the first use: a table that registered again would show it.
+    Row<int> rows[] = {{"一", 1}, {"二", 2}, {"fun1", 7}};
+    HandlerTable<int> table(rows);
     EXPECT_FALSE(table.registered());
     EXPECT_EQ(table.find("absent"), nullptr);
     EXPECT_TRUE(table.registered());
-    ASSERT_NE(table.find("二"), nullptr);
-    EXPECT_EQ(*table.find("二"), 2);
+    const int* two = table.find("二");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(*two, 2);
     EXPECT_EQ(*table.find("一"), 1);
+
+    rows[0] = {"三", 3};
+    rows[1].value = 20;
+    EXPECT_EQ(table.find("三"), nullptr);
+    EXPECT_EQ(*table.find("一"), 1);
+    EXPECT_EQ(table.find("二"), two);
+    EXPECT_EQ(*two, 2);
     EXPECT_EQ(table.size(), 3u);
 }
 

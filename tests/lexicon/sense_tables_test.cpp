@@ -16,12 +16,11 @@ namespace quor::lexicon {
 namespace {
 
 using quor::testing::TestWorld;
-using Dispatch = void (*)(World&, std::string_view);
 using Id = SenseTableId;
 
 // One key dispatched in a fresh world, and the whole log it leaves.
 struct LogCase {
-    Dispatch dispatch;
+    SenseTableId table;
     const char* key;
     const char* log;
 };
@@ -30,7 +29,7 @@ void expectLogs(std::span<const LogCase> cases) {
     for (const LogCase& c : cases) {
         SCOPED_TRACE(c.key);
         TestWorld t;
-        c.dispatch(t.world, c.key);
+        dispatchSense(t.world, c.table, c.key);
         EXPECT_EQ(t.log(), c.log);
     }
 }
@@ -50,23 +49,23 @@ TEST(SenseTables, RegisterOnFirstUseWhateverKeyComesFirst) {
 // Keys match whole and bytewise: another tag, a "$", another digit or a missing letter is absent.
 TEST(SenseTables, AnAbsentKeyPrintsItsLine) {
     const LogCase cases[] = {
-        {dispatchSenseV, "过来_ss00200401v", "no function0:过来_ss00200401v\n"},
-        {dispatchSenseV, "走_ss00200001v$", "no function0:走_ss00200001v$\n"},
-        {dispatchSenseV, "走_ss00200001", "no function0:走_ss00200001\n"},
-        {dispatchSenseV, "走_ss00200002v", "no function0:走_ss00200002v\n"},
-        {dispatchSenseR, "他_ss00100000r", "no function0:他_ss00100000r\n"},
-        {dispatchSenseRr, "吗_ss00600500rr", "no function0:吗_ss00600500rr\n"},
-        {dispatchSenseVd, "fun1", "no function0:fun1\n"},
-        {dispatchSceneTable, "苹果", "no function0:苹果\n"},
-        {dispatchSceneTable, "精灵_ss00310400n", "no function0:精灵_ss00310400n\n"},
-        {dispatchSenseAd, "快_ss00500000ad", "no function0:快_ss00500000ad\n"},
-        {dispatchSenseM, "个_ss14000410m", "no function0:个_ss14000410m\n"},
-        {dispatchSenseCc, "但是_ss00000002cc", "no function0:但是_ss00000002cc\n"},
-        {dispatchSenseUle, "了_ss00600200ule", "no function0:了_ss00600200ule\n"},
-        {dispatchSenseNr, "", "no function0:\n"},
-        {dispatchSenseV, "", "no function0:\n"},
-        {dispatchSenseWj, "。_ss00000000wj", "no function0:。_ss00000000wj\n"},
-        {dispatchSenseUrl, "fun1", "no function0:fun1\n"},
+        {senseTable("v"), "过来_ss00200401v", "no function0:过来_ss00200401v\n"},
+        {senseTable("v"), "走_ss00200001v$", "no function0:走_ss00200001v$\n"},
+        {senseTable("v"), "走_ss00200001", "no function0:走_ss00200001\n"},
+        {senseTable("v"), "走_ss00200002v", "no function0:走_ss00200002v\n"},
+        {senseTable("r"), "他_ss00100000r", "no function0:他_ss00100000r\n"},
+        {senseTable("rr"), "吗_ss00600500rr", "no function0:吗_ss00600500rr\n"},
+        {senseTable("vd"), "fun1", "no function0:fun1\n"},
+        {senseTable("n"), "苹果", "no function0:苹果\n"},
+        {senseTable("n"), "精灵_ss00310400n", "no function0:精灵_ss00310400n\n"},
+        {senseTable("ad"), "快_ss00500000ad", "no function0:快_ss00500000ad\n"},
+        {senseTable("m"), "个_ss14000410m", "no function0:个_ss14000410m\n"},
+        {senseTable("cc"), "但是_ss00000002cc", "no function0:但是_ss00000002cc\n"},
+        {senseTable("ule"), "了_ss00600200ule", "no function0:了_ss00600200ule\n"},
+        {senseTable("nr"), "", "no function0:\n"},
+        {senseTable("v"), "", "no function0:\n"},
+        {senseTable("wj"), "。_ss00000000wj", "no function0:。_ss00000000wj\n"},
+        {senseTable("URL"), "fun1", "no function0:fun1\n"},
     };
     expectLogs(cases);
 }
@@ -74,9 +73,9 @@ TEST(SenseTables, AnAbsentKeyPrintsItsLine) {
 TEST(SenseTables, AnEmptyTablePrintsEveryKeyEveryTime) {
     TestWorld t;
     const std::string key = std::string(personNameA) + "_ss00100400nr";
-    dispatchSenseNr(t.world, key);
-    dispatchSenseNr(t.world, key);
-    dispatchSenseQt(t.world, "fun1");
+    dispatchSense(t.world, senseTable("nr"), key);
+    dispatchSense(t.world, senseTable("nr"), key);
+    dispatchSense(t.world, senseTable("qt"), "fun1");
     EXPECT_EQ(t.log(), "no function0:" + key + "\nno function0:" + key + "\nno function0:fun1\n");
 }
 
@@ -201,40 +200,40 @@ TEST(SenseTables, AScenesKeyReachesExactlyThatScene) {
 
 TEST(SenseTables, TestAndTraceEntriesPrintTheirLines) {
     const LogCase cases[] = {
-        {dispatchSenseRz, "fun1", "call test::func1\n"},
-        {dispatchSenseRg, "fun2", "call test::func2\n"},
-        {dispatchSceneTable, "fun3", "call test::func3\n"},
-        {dispatchSenseVshi, "一个s00400000mq", "8888888\n"},
-        {dispatchSenseRy, "什么s00400500ry", "8888888\n"},
-        {dispatchSenseVd, "苹果_ss00400000n", "9999^^^^^^999\n"},
-        {dispatchSenseR, "苹果s00300000n", "9999999\n"},
-        {dispatchSenseD, "很_ss00600000d", "9999999\n"},
-        {dispatchSenseR, "他_ss00100000rr", "-----ooooooooooo-----\n"},
-        {dispatchSenseV, "吃_ss00200000v", "--无代码--\n"},
-        {dispatchSceneTable, "苹果_ss00100600n", "--无代码--\n"},
-        {dispatchSenseV, "拿_ss20200100v", ""},
-        {dispatchSenseVi, "向前_ss15000410vi", ""},
-        {dispatchSceneTable, "苹果_ss20100400n", ""},
-        {dispatchSenseT, "前天_ss00500000t", "8888888\n"},
-        {dispatchSenseA, "快_ss00500000a", "000\n"},
-        {dispatchSenseAdj, "好_ss20500100adj", "0k!!!"},
-        {dispatchSenseAd, "好_ss20500100ad", ""},
-        {dispatchSensePba, "把_ss00100000pba", "把\n"},
-        {dispatchSensePba, "把_ss00500600pba", ""},
-        {dispatchSensePbei, "被_ss00500600pbei", "被\n"},
-        {dispatchSenseUde1, "的_ss00400000ude1", "8888888\n"},
-        {dispatchSenseUde1, "的_ss14000520ude1", ""},
-        {dispatchSenseY, "吗_ss16000520y", "----????????????" "----\n"},
-        {dispatchSenseY, "吗_ss00600500rr", "----????????????" "----\n"},
-        {dispatchSenseWw, "？_ss00000000ww", "？----？----------？-----"},
-        {dispatchSenseWw, "？_ss00000700ww", "？\n"},
-        {dispatchSenseWw, "？_ss00000520ww", ""},
-        {dispatchSenseVf, "过来_ss00200002vf", "8888888国来过来过来\n"},
-        {dispatchSenseV, "摆_ss00200000v", "1"},
-        {dispatchSenseV, "弯_ss00200400v", "弯-----弯-----弯------弯----"},
-        {dispatchSenseV, "鞠躬_ss00200000v", "鞠躬---------鞠躬----0鞠躬--------鞠躬---"},
-        {dispatchSenseV, "转圈_ss00200401v", "0"},
-        {dispatchSenseV, "伸开_ss00200400v", ""},
+        {senseTable("rz"), "fun1", "call test::func1\n"},
+        {senseTable("rg"), "fun2", "call test::func2\n"},
+        {senseTable("n"), "fun3", "call test::func3\n"},
+        {senseTable("vshi"), "一个s00400000mq", "8888888\n"},
+        {senseTable("ry"), "什么s00400500ry", "8888888\n"},
+        {senseTable("vd"), "苹果_ss00400000n", "9999^^^^^^999\n"},
+        {senseTable("r"), "苹果s00300000n", "9999999\n"},
+        {senseTable("d"), "很_ss00600000d", "9999999\n"},
+        {senseTable("r"), "他_ss00100000rr", "-----ooooooooooo-----\n"},
+        {senseTable("v"), "吃_ss00200000v", "--无代码--\n"},
+        {senseTable("n"), "苹果_ss00100600n", "--无代码--\n"},
+        {senseTable("v"), "拿_ss20200100v", ""},
+        {senseTable("vi"), "向前_ss15000410vi", ""},
+        {senseTable("n"), "苹果_ss20100400n", ""},
+        {senseTable("t"), "前天_ss00500000t", "8888888\n"},
+        {senseTable("a"), "快_ss00500000a", "000\n"},
+        {senseTable("adj"), "好_ss20500100adj", "0k!!!"},
+        {senseTable("ad"), "好_ss20500100ad", ""},
+        {senseTable("pba"), "把_ss00100000pba", "把\n"},
+        {senseTable("pba"), "把_ss00500600pba", ""},
+        {senseTable("pbei"), "被_ss00500600pbei", "被\n"},
+        {senseTable("ude1"), "的_ss00400000ude1", "8888888\n"},
+        {senseTable("ude1"), "的_ss14000520ude1", ""},
+        {senseTable("y"), "吗_ss16000520y", "----????????????" "----\n"},
+        {senseTable("y"), "吗_ss00600500rr", "----????????????" "----\n"},
+        {senseTable("ww"), "？_ss00000000ww", "？----？----------？-----"},
+        {senseTable("ww"), "？_ss00000700ww", "？\n"},
+        {senseTable("ww"), "？_ss00000520ww", ""},
+        {senseTable("vf"), "过来_ss00200002vf", "8888888国来过来过来\n"},
+        {senseTable("v"), "摆_ss00200000v", "1"},
+        {senseTable("v"), "弯_ss00200400v", "弯-----弯-----弯------弯----"},
+        {senseTable("v"), "鞠躬_ss00200000v", "鞠躬---------鞠躬----0鞠躬--------鞠躬---"},
+        {senseTable("v"), "转圈_ss00200401v", "0"},
+        {senseTable("v"), "伸开_ss00200400v", ""},
     };
     expectLogs(cases);
 }

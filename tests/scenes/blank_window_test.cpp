@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene_fixture.h"
 #include "scenes/actor_scenes.h"
 #include "scenes/character_scenes.h"
 #include "scenes/object_scenes.h"
+#include "support/scene_fixture.h"
 
 namespace quor::scenes {
 namespace {

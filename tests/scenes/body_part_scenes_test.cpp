@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scene_fixture.h"
 #include "scenes/nature_answer_scenes.h"
+#include "support/scene_fixture.h"
 
 namespace quor::scenes {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "glyph_expect.h"
-#include "scene_fixture.h"
 #include "scenes/nature_answer_scenes.h"
 #include "scenes/poses.h"
+#include "support/scene_fixture.h"
 
 namespace quor::scenes {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace quor::scenes::testing {
 

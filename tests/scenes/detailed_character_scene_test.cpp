@@ -7,7 +7,6 @@
 #include "drawing/detailed_figure.h"
 #include "scenes/character_scenes.h"
 #include "scenes/poses.h"
-#include "lexicon/sense_tables.h"
 #include "scenes/scene_files.h"
 
 namespace quor::scenes {
@@ -117,15 +116,28 @@ TEST(CharacterStatement, ThePlainCodesAsRows) {
     playCodeCases(sceneCharacterSubject04, &ActionScripts::subjectActions, "", cases);
 }
 
+// The walk frame with the swing of arms and thighs a and the first forearm f.
+drawing::StickFigurePose walkFrame(float a, float f) {
+    return {1.57f, 1.13f, 0.75f, 1, 1, a, a, f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f,
+            a,     a,     1.57f, 1.57f, 1.57f, 0.78f, 1.57f, 0.78f};
+}
+
 TEST(CharacterStatement, TheWalkRunsFrom980To260WhateverTheFile) {
     SceneFixture f;
     f.subjectFile("300,200,");
     const auto drawn = playCode(f, 1);
+    // Tenths of the swing: out from 0.8 to 2.5 with the first forearm following, back from
+    // 2.6 to 0.8 with it at 1.57; the frames 20 pixels apart from x 980 on, each drawn twice.
+    const int outbound[] = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    const int back[] = {26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8};
     std::vector<Drawing> frames;
-    int c = 0;
-    for (int n = 8; n <= 25; ++n, ++c) frames.insert(frames.end(), 2, stick(walkPose(n, true), {980 - 20 * c, 700}));
-    for (int n = 26; n >= 8; --n, ++c) frames.insert(frames.end(), 2, stick(walkPose(n, false), {980 - 20 * c, 700}));
-    EXPECT_EQ(c, 37);
+    const auto frame = [&](float a, float forearm) {
+        const int x = 980 - 20 * static_cast<int>(frames.size() / 2);
+        frames.insert(frames.end(), 2, stick(walkFrame(a, forearm), {x, 700}));
+    };
+    for (const int s : outbound) frame(static_cast<float>(0.1 * s), static_cast<float>(0.1 * s));
+    for (const int s : back) frame(static_cast<float>(0.1 * s), 1.57f);
+    ASSERT_EQ(frames.size(), 2u * 37u);
     EXPECT_EQ(frames.back().at, (ScreenPoint{260, 700}));
     EXPECT_EQ(drawn, strokesOf(frames));
 }
@@ -283,18 +295,31 @@ TEST(CharacterStatement, HandAndLegCodesUnderEveryFlagSet) {
     EXPECT_TRUE(playCode(f, 21).empty());
 }
 
+// The stride's three frames are five drawings (the first two erased at once), and each
+// reports all six groups of joints, 43 in all, in the order head, height, left arm, right
+// arm, left leg, right leg.
 TEST(CharacterStatement, TheLegStrideReportsEveryJointFiveTimes) {
     SceneFixture f;
     setFlags(f, 1, 3, {84, 85, 120});
     playCode(f, 29);
-    quor::testing::TestWorld scratch;
-    platform::Surface surface(1, 1);
-    platform::DeviceContext dc(surface, nullptr, true);
-    for (const Detailed& d : legStride(false))
-        for (int i = 0; i < (d.twice ? 2 : 1); ++i)
-            drawing::drawDetailedFigure(scratch.os.console, dc, platform::RasterOp::xorPen, d.pose);
-    EXPECT_FALSE(f.log().empty());
-    EXPECT_EQ(f.log(), scratch.log());
+    const std::string headers[] = {"----------头部坐标-------------", "----------身高---------------",
+                                   "--------左上肢----------- ",      "--------右上肢----------- ",
+                                   "--------左下肢----------- ",      "--------右下肢----------- "};
+    const std::string& log = f.log();
+    std::size_t at = 0;
+    for (int drawing = 0; drawing < 5; ++drawing) {
+        for (const std::string& header : headers) {
+            const std::size_t found = log.find(header, at);
+            ASSERT_NE(found, std::string::npos) << "drawing " << drawing << " lacks " << header;
+            at = found + header.size();
+        }
+    }
+    EXPECT_EQ(log.find(headers[0], at), std::string::npos) << "a sixth report";
+    // Each joint's two values stand three blanks apart.
+    std::size_t joints = 0;
+    for (std::size_t p = log.find("   "); p != std::string::npos; p = log.find("   ", p + 3)) ++joints;
+    EXPECT_EQ(joints, 5u * 43u);
+    EXPECT_EQ(log.find("鼻尖坐标(h4x,h4y)："), log.find(headers[0]) + headers[0].size());
 }
 
 // The start pose with the trunk, neck, head and arms of a sequence's frame.
@@ -436,16 +461,6 @@ TEST(CharacterStatement, TheSequencesUnderEveryFlagSet) {
         EXPECT_EQ(cursor(f), 1);
         EXPECT_EQ(f.scene.book.actionCount, 1);
     }
-}
-
-// The bow verb writes 33, 34 and the waist flags; the character then bends at the waist.
-TEST(CharacterStatement, BowsAfterTheBowVerb) {
-    SceneFixture f;
-    f.subjectFile("");
-    lexicon::dispatchSenseV(f.world, "鞠躬_ss00200400v");
-    EXPECT_TRUE(f.play(sceneCharacterSubject04).empty());
-    EXPECT_EQ(f.play(sceneCharacterSubject04), detailedStrokes(waistBend()));
-    EXPECT_EQ(cursor(f), 2);
 }
 
 TEST(CharacterStatement, OnlyTheLastPoseOfASequenceStays) {

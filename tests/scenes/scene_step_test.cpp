@@ -10,7 +10,7 @@
 #include "scenes/actor_scenes.h"
 #include "scenes/poses.h"
 #include "scenes/scene_files.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace quor::scenes {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "scene_fixture.h"
 #include "scenes/actor_scenes.h"
 #include "scenes/character_scenes.h"
 #include "scenes/nature_answer_scenes.h"
+#include "support/scene_fixture.h"
 
 namespace quor::scenes {
 namespace {

@@ -360,12 +360,25 @@ TEST(StickSubjects, TheMembersOwnCodes) {
 
 TEST(StickSubjects, NounAStopsTheClockAtCode7EvenWithTheBudgetSpent) {
     SceneFixture f;
+    const platform::Clock& clock = f.world.os.clock;
+    while (clock.millisSinceStart() < 2) {
+    }  // so that a reading differs from a zero
     f.world.senses.elapsedTimeOn = 1;
+    f.scene.book.elapsedStart = -7;
     f.scene.book.elapsedEnd = -5;
     f.scene.budgetSpent[static_cast<std::size_t>(sceneNamed("scenePersonASubject"))] = 20;
-    f.script(&ActionScripts::subjectActions, {7});
+    f.script(&ActionScripts::subjectActions, {7, 6});
+    const long before = clock.millisSinceStart();
     scenePersonASubject(f.world);
-    EXPECT_GE(f.scene.book.elapsedEnd, 0);
+    const long after = clock.millisSinceStart();
+    EXPECT_GE(f.scene.book.elapsedEnd, before);
+    EXPECT_LE(f.scene.book.elapsedEnd, after);
+    EXPECT_EQ(f.scene.book.elapsedStart, -7);
+    // Another code leaves the clock alone.
+    f.scene.book.elapsedEnd = -5;
+    scenePersonASubject(f.world);
+    EXPECT_EQ(f.world.senses.cursors.subjectCursor, 2);
+    EXPECT_EQ(f.scene.book.elapsedEnd, -5);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/poses.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace quor::scenes {
 namespace {

@@ -2,6 +2,7 @@
 // and working directory of its own that is removed afterwards.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,14 +37,27 @@ private:
 };
 
 struct TestWorld {
+    TestWorld() : os(platform::Settings::forTests(dir.data(), dir.work())) {}
+    // A world on the test's own display, with the test settings that `adjust` changes.
+    explicit TestWorld(std::unique_ptr<platform::DisplayBackend> display,
+                       const std::function<void(platform::Settings&)>& adjust = nullptr)
+        : os(adjusted(dir, adjust), std::move(display)) {}
+
     TempDir dir;
-    platform::Platform os{platform::Settings::forTests(dir.data(), dir.work())};
+    platform::Platform os;
     lexicon::WordTables wordTables;
     lexicon::SenseTables senseTables;
     World world{os, wordTables, senseTables};
 
     // The console log so far, as GBK.
     const std::string& log() const { return os.console.recorded(); }
+
+private:
+    static platform::Settings adjusted(const TempDir& dir, const std::function<void(platform::Settings&)>& adjust) {
+        platform::Settings settings = platform::Settings::forTests(dir.data(), dir.work());
+        if (adjust) adjust(settings);
+        return settings;
+    }
 };
 
 }  // namespace quor::testing

@@ -4,19 +4,16 @@
 
 #include "driver/main_routine.h"
 #include "intake/input_files.h"
+#include "lexicon/sense_tables.h"
+#include "staged_input.h"
 #include "support/spoken_phonemes.h"
 #include "support/test_world.h"
 
 namespace quor {
 namespace {
 
+using quor::testing::stageInput;
 using quor::testing::TestWorld;
-
-void stageInput(TestWorld& t, const std::string& tagged, const std::string& counts) {
-    t.os.files.write(intake::taggedTextFileName, tagged, platform::OpenMode::createTruncate);
-    t.os.files.write(intake::paramsFileName, counts, platform::OpenMode::createTruncate);
-    t.os.files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
-}
 
 // Words of no component under tags that reach no sense table: the log shows only the loop,
 // the embedded-clause banner and compound-sentence frame that every sentence prints, the
@@ -184,6 +181,44 @@ TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
     EXPECT_EQ(t.world.sentence.values.sentenceType, 0);
     EXPECT_EQ(t.world.intake.book.sentenceLastToken, 4);
     EXPECT_EQ(t.world.intake.book.previousLastToken, 1);
+}
+
+TEST(SentenceLoop, ScriptsLengthsAndModeOutlastTheAdvanceWhileMostCursorsRewind) {
+    TestWorld t;
+    auto& senses = t.world.senses;
+    lexicon::dispatchSenseV(t.world, "拿_ss00200400v");
+    lexicon::dispatchSense(t.world, lexicon::senseTable("wt"), "！_ss00000301wt");
+    auto& c = senses.cursors;
+    const auto setAll = [&c](int v) {
+        for (int* cursor :
+             {&c.subjectCursor, &c.objectCursor, &c.autumnCursor, &c.giveObjectCursor, &c.fruitObjectCursor,
+              &c.actor1Cursor, &c.actor2Cursor, &c.actor3Cursor, &c.actor1ObjectCursor, &c.actor2ObjectCursor,
+              &c.actor3ObjectCursor, &c.postureCursor1, &c.postureCursor2, &c.spareCursor1, &c.spareCursor2})
+            *cursor = v;
+    };
+    setAll(5);
+    advanceSentence(t.world);  // the first sentence's advance
+    for (int rewound : {c.subjectCursor, c.objectCursor, c.autumnCursor, c.giveObjectCursor, c.fruitObjectCursor,
+                        c.actor1Cursor, c.actor2Cursor, c.actor3Cursor, c.spareCursor1})
+        EXPECT_EQ(rewound, 0);
+    for (int kept : {c.actor1ObjectCursor, c.actor2ObjectCursor, c.actor3ObjectCursor, c.postureCursor1,
+                     c.postureCursor2, c.spareCursor2})
+        EXPECT_EQ(kept, 5);
+    EXPECT_EQ(senses.scripts.subjectActions[8], 8);
+    EXPECT_EQ(senses.scripts.subjectActions[9], 30);
+    EXPECT_EQ(senses.scripts.actionLen, 9);
+    EXPECT_EQ(senses.punctuationMode, 1);
+
+    // The next sentence's second verb appends behind the first sentence's length.
+    lexicon::dispatchSenseV(t.world, "吃_ss00200501v");
+    EXPECT_EQ(senses.scripts.subjectActions[9], 15);
+    EXPECT_EQ(senses.scripts.subjectActions[13], 30);
+
+    setAll(5);
+    t.world.intake.book.firstSentence = false;
+    advanceSentence(t.world);
+    EXPECT_EQ(c.subjectCursor, 0);
+    EXPECT_EQ(c.fruitObjectCursor, 5);  // only the first sentence's advance rewinds it
 }
 
 TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
