@@ -12,7 +12,10 @@ long Clock::millisSinceStart() const {
 }
 
 void Delay::operator()(long long passes) {
-    if (record_) recorded_.push_back(passes);
+    if (record_) {
+        recorded_.push_back(passes);
+        if (watcher_) watcher_(passes);
+    }
     if (passes <= 0 || nanosPerPass_ <= 0) return;
     const double nanos = static_cast<double>(passes) * nanosPerPass_;
     // A delay is never longer than a minute, whatever count it is given.
