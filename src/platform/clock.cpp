@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/console.h"
+#include "platform/interruption.h"
 
 namespace quor::platform {
 
@@ -16,12 +17,20 @@ void Delay::operator()(long long passes) {
         recorded_.push_back(passes);
         if (watcher_) watcher_(passes);
     }
+    stopIfInterrupted();
     if (passes <= 0 || nanosPerPass_ <= 0) return;
     const double nanos = static_cast<double>(passes) * nanosPerPass_;
     // A delay is never longer than a minute, whatever count it is given.
-    const double capped = nanos < 60e9 ? nanos : 60e9;
+    auto left = std::chrono::nanoseconds(static_cast<long long>(nanos < 60e9 ? nanos : 60e9));
     if (console_) console_->flush();
-    std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<long long>(capped)));
+    // In slices, so that an interrupt does not wait for the rest of a long delay.
+    constexpr std::chrono::nanoseconds slice = std::chrono::milliseconds(50);
+    while (left > slice) {
+        std::this_thread::sleep_for(slice);
+        left -= slice;
+        stopIfInterrupted();
+    }
+    std::this_thread::sleep_for(left);
 }
 
 }  // namespace quor::platform

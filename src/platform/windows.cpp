@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/encoding.h"
+#include "platform/interruption.h"
 
 namespace quor::platform {
 namespace {
@@ -109,6 +110,7 @@ void WindowSystem::deliver(const InputEvent& event, bool translateKeys) {
 }
 
 bool WindowSystem::dispatchOne(bool translateKeys) {
+    stopIfInterrupted();
     if (queue_.empty() && heldInput_.empty()) {
         std::vector<InputEvent> events;
         display_->poll(events);
