@@ -63,7 +63,7 @@ bash scripts/stage-example.sh "examples/$name" "$data"
 echo "example $name staged in the data directory $data"
 echo "running build/quor in $run (its working directory: the sentence libraries are written there)"
 if [ "${QUOR_HEADLESS:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "after the last sentence the windows stay: close the main window (quor_0) to end the run"
+  echo "after the last sentence the windows stay: close the main window (quor_0), or press Ctrl-C here, to end the run"
 fi
 echo
 cd "$run"

@@ -7,6 +7,7 @@
 #include "driver/main_routine.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
+#include "platform/interruption.h"
 #include "platform/platform.h"
 #include "platform/sdl_display.h"
 #include "world/world.h"
@@ -33,6 +34,7 @@ std::unique_ptr<quor::platform::DisplayBackend> openDisplay() {
 }  // namespace
 
 int main() {
+    quor::platform::endRunOnInterrupt();
     auto settings = quor::platform::Settings::fromEnvironment();
     std::unique_ptr<quor::platform::DisplayBackend> display;
     if (!settings.headless) display = openDisplay();

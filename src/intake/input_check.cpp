@@ -69,9 +69,9 @@ std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) 
             return message("tagged text: token ", k, " (byte ", at, ") does not end with \"$\"");
         const std::string_view token = text.substr(at, dollar - at);
         const std::size_t underscore = findMark(token, "_");
-        if (underscore == std::string_view::npos || underscore == 0)
+        if (underscore == 0)
             return message("tagged text: token ", k, " (byte ", at, ") has no word before \"_ss\"");
-        const std::string_view annotation = token.substr(underscore);
+        const std::string_view annotation = underscore == std::string_view::npos ? "" : token.substr(underscore);
         if (annotation.substr(0, 3) != "_ss")
             return message("tagged text: token ", k, " (byte ", at, ") lacks \"_ss\"");
         if (annotation.size() < 11)

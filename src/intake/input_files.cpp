@@ -7,6 +7,7 @@
 
 #include "intake/comma_scan.h"
 #include "intake/text_helpers.h"
+#include "platform/interruption.h"
 
 namespace quor::intake {
 namespace {
@@ -81,6 +82,7 @@ int signalValue(std::string_view text) { return atoiOf(text); }
 bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
                         std::chrono::milliseconds interval, std::optional<int> maxPolls, std::FILE* notes) {
     for (int polls = 0; !maxPolls || polls < *maxPolls; ++polls) {
+        platform::stopIfInterrupted();
         if (polls > 0) std::this_thread::sleep_for(interval);
         platform::File signal = files.open(signalFileName, platform::OpenMode::readOnly);
         if (signal.isOpen() && signalValue(signal.read(signalBytes)) == 2) return true;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/console.h"
+#include "platform/interruption.h"
 
 namespace quor::platform {
 
@@ -19,10 +20,22 @@ long long Delay::nanosFor(long long passes) const {
 }
 
 void Delay::operator()(long long passes) {
-    if (record_) recorded_.push_back(passes);
+    if (record_) {
+        recorded_.push_back(passes);
+        if (watcher_) watcher_(passes);
+    }
+    stopIfInterrupted();
     if (passes <= 0 || nanosPerPass_ <= 0) return;
+    auto left = std::chrono::nanoseconds(nanosFor(passes));
     if (console_) console_->flush();
-    std::this_thread::sleep_for(std::chrono::nanoseconds(nanosFor(passes)));
+    // In slices, so that an interrupt does not wait for the rest of a long delay.
+    constexpr std::chrono::nanoseconds slice = std::chrono::milliseconds(50);
+    while (left > slice) {
+        std::this_thread::sleep_for(slice);
+        left -= slice;
+        stopIfInterrupted();
+    }
+    std::this_thread::sleep_for(left);
 }
 
 }  // namespace quor::platform

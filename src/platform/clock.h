@@ -1,6 +1,7 @@
 // Time: the elapsed-time clock the labels show, and the delays that stand for the
 // original's counted busy loops (a sleep proportional to the count, no CPU spent).
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/time_units.h"
@@ -33,12 +34,16 @@ public:
     // The pass counts asked for, in order, while recording.
     const std::vector<long long>& recorded() const { return recorded_; }
     void clearRecorded() { recorded_.clear(); }
+    // While recording, `watcher` also runs at every wait, so that a test can see what had
+    // happened by the time each wait was asked for.
+    void watch(std::function<void(long long passes)> watcher) { watcher_ = std::move(watcher); }
 
 private:
     double nanosPerPass_;
     Console* console_;
     bool record_;
     std::vector<long long> recorded_;
+    std::function<void(long long)> watcher_;
 };
 
 }  // namespace quor::platform

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/interruption.h"
 #include "platform/shared_library.h"
 
 namespace quor::platform {
@@ -21,7 +22,7 @@ namespace {
     X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent)  \
     X(SDL_GetRendererOutputSize)                                                                       \
     X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                  \
-    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout)
+    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)
 
 struct SdlLibrary {
 #define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
@@ -46,8 +47,16 @@ constexpr WindowId sceneKey = -1;
 
 class SdlDisplay final : public DisplayBackend {
 public:
-    explicit SdlDisplay(const SdlLibrary& library) : sdl(library), refreshNanos_(refreshOf(library)) {}
+    explicit SdlDisplay(const SdlLibrary& library) : sdl(library), refreshNanos_(refreshOf(library)) {
+        // An interrupt ends the run at a safe point; a wait for events is none until it wakes.
+        wakeOnInterrupt([push = sdl.SDL_PushEvent] {
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            push(&e);
+        });
+    }
     ~SdlDisplay() override {
+        wakeOnInterrupt(nullptr);
         for (auto& [key, shown] : shown_) destroy(shown);
         sdl.SDL_Quit();
     }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "platform/encoding.h"
+#include "platform/interruption.h"
 
 extern char** environ;
 
@@ -56,6 +57,8 @@ void Speech::speak(std::string_view gbk) {
         return;
     }
     const auto failure = runAndWait(speechCommand(program_, gbkToUtf8(text)));
+    // An interrupt from the terminal ends the engine too: that is no failure of it.
+    stopIfInterrupted();
     if (!failure) return;
     // Said once; an engine that failed once would fail on every later text as well.
     mode_ = SpeechMode::off;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "platform/interruption.h"
 
 namespace quor::platform {
 namespace {
@@ -122,6 +123,7 @@ void WindowSystem::deliver(const InputEvent& event, bool translateKeys) {
 }
 
 bool WindowSystem::dispatchOne(bool translateKeys) {
+    stopIfInterrupted();
     if (queue_.empty() && heldInput_.empty()) {
         std::vector<InputEvent> events;
         display_->poll(events);

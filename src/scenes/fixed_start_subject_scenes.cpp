@@ -81,27 +81,36 @@ void bend(World& w, SceneContext& c) {
     flags(w).figureShown = 0;
     draw(w, c, arrivalPose, standAtWalkEnd(w));
 }
-void grasp(World& w, SceneContext& c, const HandSet& hands) {
+// `pause`: the busy wait between the drawings of a pose change, where the scene has one.
+void grasp(World& w, SceneContext& c, const HandSet& hands, long long pause = 0) {
     flags(w).figureShown = 0;
     const ScreenPoint e = standAtWalkEnd(w);
     draw(w, c, arrivalPose, e);
+    busyWait(w, pause);
     draw(w, c, bowPose, e);
+    busyWait(w, pause);
     publishHands(w, hands, e);
 }
 void graspPublishingBoth(World& w, SceneContext& c) { grasp(w, c, handSet3); }
 void graspPublishingLeft(World& w, SceneContext& c) { grasp(w, c, leftOnly(handSet3)); }
+void graspPausing(World& w, SceneContext& c) { grasp(w, c, leftOnly(handSet3), c.desc.rowWait); }
 
 // The previous pose erased, the hands published, the next pose shown (if any).
 void changePose(World& w, SceneContext& c, const StickFigurePose& from, const HandSet& hands,
-                const StickFigurePose* to) {
+                const StickFigurePose* to, long long pause = 0) {
     const ScreenPoint e = standAtWalkEnd(w);
     draw(w, c, from, e);
     flags(w).figureShown = 0;
+    busyWait(w, pause);
     publishHands(w, hands, e);
+    busyWait(w, pause);
     if (to) draw(w, c, *to, e);
 }
 void lowerArm(World& w, SceneContext& c) { changePose(w, c, bowPose, handSet4, &bowArmsDownPose); }
 void straighten(World& w, SceneContext& c) { changePose(w, c, bowArmsDownPose, handSet5, &armBackPose); }
+void straightenPausing(World& w, SceneContext& c) {
+    changePose(w, c, bowArmsDownPose, handSet5, &armBackPose, c.desc.rowWait);
+}
 void leave(World& w, SceneContext& c) { changePose(w, c, armBackPose, handSet6Level, nullptr); }
 
 void stand(World& w, SceneContext& c, int times) {
@@ -165,14 +174,15 @@ void pointBackAtSubject(World& w, SceneContext& c) {
 }
 
 // Codes 0-14 and 19-20; code 18 where the member has it (the table's last row).
-constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t book1, Action code3, Action code18) {
+constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t book1, Action code3, Action code5,
+                                                  Action code18) {
     return {{
         {0},
         {1, code1, book1},
         {2, bend, countAfter},
         {3, code3, countAlways},
         {4, lowerArm, countAfter},
-        {5, straighten, countAfter},
+        {5, code5, countAfter},
         {6, leave, countAfter},
         {7, flashStanding, labelsAlways},
         {8, showStanding},
@@ -187,16 +197,20 @@ constexpr std::array<CodeRow, 18> fixedStartCodes(Action code1, std::uint8_t boo
         {18, code18},
     }};
 }
-// 我 never pauses; the kinship nouns pause once after bending; 谁 pauses between its poses.
+// 我 never pauses; the kinship nouns pause once after bending; 谁 pauses between its poses
+// (in codes 3 and 5 also between the drawings of one step).
 constexpr RowWaits kinshipWaits[] = {{2, 0, 1}};
-constexpr RowWaits whoWaits[] = {{2, 0, 1}, {3, 0, 2}, {4, 1, 0}, {5, 0, 4}, {7, 1, 0}};
+constexpr RowWaits whoWaits[] = {{2, 0, 1}, {4, 1, 0}, {5, 1, 1}, {7, 1, 0}};
 constexpr long long kinshipWait = 1'000'000, whoWait = 600'000;
 
 constexpr auto iSubject06Codes = fixedStartCodes(walkTowardsObject, countBefore | clockBefore,
-                                                 graspPublishingBoth, nullptr);
-constexpr auto grandpaCodes = withWaits(fixedStartCodes(think, 0, graspPublishingLeft, restAtSubject), kinshipWaits);
-constexpr auto fatherCodes = withWaits(fixedStartCodes(think, 0, graspPublishingLeft, restBesideSubject), kinshipWaits);
-constexpr auto whoCodes = withWaits(fixedStartCodes(answerWho, 0, graspPublishingLeft, pointBackAtSubject), whoWaits);
+                                                 graspPublishingBoth, straighten, nullptr);
+constexpr auto grandpaCodes =
+    withWaits(fixedStartCodes(think, 0, graspPublishingLeft, straighten, restAtSubject), kinshipWaits);
+constexpr auto fatherCodes =
+    withWaits(fixedStartCodes(think, 0, graspPublishingLeft, straighten, restBesideSubject), kinshipWaits);
+constexpr auto whoCodes =
+    withWaits(fixedStartCodes(answerWho, 0, graspPausing, straightenPausing, pointBackAtSubject), whoWaits);
 
 constexpr SceneDescription fixedStart(SceneId scene, std::string_view key, CodeTable codes, FigureDrawer figure,
                                       long long rowWait) {

@@ -63,9 +63,11 @@ ScreenPoint pointingAt(World& w) { return w.scene.subjectPos; }
 ScreenPoint pointingAtLevel700(World& w) { return {w.scene.subjectPos.x, 700}; }
 void pointAtSubject(World& w, SceneContext& c) { drawFigure(c, heldFigurePose, pointingAt(w)); }
 void pointAt260(World&, SceneContext& c) { drawFigure(c, heldFigurePose, {260, 700}); }
+// Shown, an empty counting loop of 100 rounds, and erased.
+constexpr long long blinkRounds = 100;
 void blinkPointing(World& w, SceneContext& c) {
     pointAtSubject(w, c);
-    paceFrame(w);
+    busyWait(w, blinkRounds);
     pointAtSubject(w, c);
 }
 void takePointingAway(World& w, SceneContext& c) {

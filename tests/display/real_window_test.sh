@@ -1,31 +1,11 @@
 #!/usr/bin/env bash
 # Runs quor under a virtual X display: its main window "quor_0" must show (a screenshot
 # is kept beside the test as quor_0.png), and closing it must end the run with status 0.
-# Skips (77) only when the virtual display cannot be started, and fails instead under CI,
-# where a skip would hide that nothing was tested.
 set -u
 quor=$1
 x_window=$2
 shot=${3:-quor_0.png}
-# The X and SDL libraries keep memory to the end of a process; leaks are not looked at here.
-export ASAN_OPTIONS=detect_leaks=0
-skip() { echo "SKIP: $*"; [ -n "${CI:-}" ] && { echo "FAIL: CI must run this test"; exit 1; }; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-tmp=$(mktemp -d)
-xvfb_pid=
-quor_pid=
-cleanup() {
-    [ -n "$quor_pid" ] && kill "$quor_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || skip "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(head -n1 "$tmp/display")
+source "$(dirname "$0")/virtual_display.sh"
 
 mkdir -p "$tmp/d" "$tmp/work"
 printf '走_ss00200001v$' | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt"

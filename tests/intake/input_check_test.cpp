@@ -23,6 +23,8 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
         {"走_ss00200001v", "1,", "token 1 (byte 0) does not end with \"$\""},
         {"走_ss00200001v$跑_ss002v$", "2,", "token 2 (byte 15) has no eight-digit sense code"},
         {"走_xx00200001v$", "1,", "token 1 (byte 0) lacks \"_ss\""},
+        {"走_ss00200001v$走ss00200001v$", "2,", "token 2 (byte 15) lacks \"_ss\""},
+        {"走$", "1,", "token 1 (byte 0) lacks \"_ss\""},
         {"_ss00200001v$", "1,", "has no word"},
         {"走_ss00200001$", "1,", "has no part-of-speech tag"},
         {longWord + "_ss00200001v$", "1,", "longer than 31 bytes"},
@@ -45,7 +47,7 @@ TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
     EXPECT_FALSE(checkInput("塤塤_ss00100400n$", "1,").has_value());
     const auto utf8 = checkInput("\xe8\xb5\xb0_ss00200001v$\xe8\xb7\x91_ss00200001v$", "2,");
     ASSERT_TRUE(utf8.has_value());
-    EXPECT_NE(utf8->find("reads as UTF-8"), std::string::npos) << *utf8;
+    EXPECT_NE(utf8->find("token 1 (byte 0) lacks \"_ss\" (the text reads as UTF-8"), std::string::npos) << *utf8;
     EXPECT_EQ(checkInput("塤_ss00100400n", "1,")->find("UTF-8"), std::string::npos);
 }
 

@@ -15,28 +15,7 @@ namespace {
 using testing::Lookup;
 using testing::PhraseShape;
 
-struct CollocationTableInfo {
-    std::string_view kind;
-    std::span<const Row<LookupText>> rows;
-    Lookup lookup;
-    HandlerTable<LookupText> WordTables::*table;
-    const PhraseShape* shape;
-};
-
-const CollocationTableInfo collocationTables[] = {
-    {"attributive-object", collocationAttrObjRows, lookupCollocationAttrObj, &WordTables::collocationAttrObj,
-     &testing::attrObjShape},
-    {"attributive-subject", collocationAttrSubjRows, lookupCollocationAttrSubj, &WordTables::collocationAttrSubj,
-     &testing::attrSubjShape},
-    {"adverbial-predicate", collocationAdvPredRows, lookupCollocationAdvPred, &WordTables::collocationAdvPred,
-     &testing::advPredShape},
-    {"predicate-complements", collocationPredComplRows, lookupCollocationPredCompl,
-     &WordTables::collocationPredCompl, &testing::predComplKeyShape},
-    {"subject-predicate", collocationSubjPredRows, lookupCollocationSubjPred, &WordTables::collocationSubjPred,
-     &testing::subjPredShape},
-    {"predicate-object", collocationPredObjRows, lookupCollocationPredObj, &WordTables::collocationPredObj,
-     &testing::predObjShape},
-};
+using testing::collocationTables;
 
 using Entry = std::pair<std::string_view, std::string>;  // check kind, key
 
@@ -119,12 +98,12 @@ TEST(CollocationTables, EveryValueJoinsCategoryTextsSaveThoseWithTextsNoTableGiv
     EXPECT_EQ(notJoined, expected);
 }
 
-std::vector<Entry> entriesNeverProper(World& world, const PhraseShape* predComplShape) {
+std::vector<Entry> entriesNeverProper(const PhraseShape* predComplShape) {
     std::vector<Entry> never;
     for (const auto& table : collocationTables) {
         const PhraseShape& shape = table.table == &WordTables::collocationPredCompl ? *predComplShape : *table.shape;
         for (const auto& row : table.rows)
-            if (!testing::canBeProper(world, shape, row.key, row.value.text)) never.emplace_back(table.kind, row.key);
+            if (!testing::canBeProper(shape, row.key, row.value.text)) never.emplace_back(table.kind, row.key);
     }
     return never;
 }
@@ -140,16 +119,14 @@ const std::vector<Entry> hopelessEntries = {
 };
 
 TEST(CollocationTables, ExactlyTheHopelessEntriesCanNeverBeJudgedProper) {
-    quor::testing::TestWorld t;
-    EXPECT_EQ(entriesNeverProper(t.world, &testing::predComplKeyShape), hopelessEntries);
+    EXPECT_EQ(entriesNeverProper(&testing::predComplKeyShape), hopelessEntries);
 }
 
 TEST(CollocationTables, PredicateComplementKeysWithSeveralComplementsAreNeverBuiltByTheChecks) {
-    quor::testing::TestWorld t;
     std::vector<Entry> expected = hopelessEntries;
     for (const char* key : {"走很久", "变红了", "咧了几下", "蹲在圆盘", "趴在圆盘", "蹲在圆盘上", "趴在圆盘上"})
         expected.emplace_back("predicate-complements", key);
-    std::vector<Entry> never = entriesNeverProper(t.world, &testing::predComplBuiltShape);
+    std::vector<Entry> never = entriesNeverProper(&testing::predComplBuiltShape);
     std::sort(never.begin(), never.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(never, expected);

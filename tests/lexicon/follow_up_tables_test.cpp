@@ -178,10 +178,10 @@ struct FollowUpSite {
 };
 
 // Whether some proper collocation of the site's kind makes the checks dispatch this key.
-bool built(World& world, const FollowUpSite& site, std::string_view key) {
+bool built(const FollowUpSite& site, std::string_view key) {
     const auto proper = [&](std::string_view phrase) {
         for (const auto& row : site.collocations)
-            if (row.key == phrase) return testing::canBeProper(world, *site.shape, phrase, row.value.text);
+            if (row.key == phrase) return testing::canBeProper(*site.shape, phrase, row.value.text);
         return false;
     };
     if (site.headComponent == 0) return proper(key);
@@ -205,11 +205,10 @@ TEST(FollowUpTables, OnlyTheListedKeysAreNeverBuiltByAProperCollocation) {
         {"tagged predicate-complements", taggedFollowUpPredComplRows, collocationPredComplRows,
          &testing::predComplBuiltShape, '2'},
     };
-    quor::testing::TestWorld t;
     std::vector<std::pair<std::string_view, std::string>> neverBuilt;
     for (const auto& site : sites)
         for (const auto& row : site.rows)
-            if (!built(t.world, site, row.key)) neverBuilt.emplace_back(site.name, row.key);
+            if (!built(site, row.key)) neverBuilt.emplace_back(site.name, row.key);
 
     const std::string word(followUpTestWord);
     const std::vector<std::pair<std::string_view, std::string>> expected = {

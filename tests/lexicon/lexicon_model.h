@@ -1,5 +1,6 @@
-// The category tables as a list, and a model of how the collocation checks judge a
-// phrase, for tests that hold the lexicons against each other. A phrase is proper when it
+// The category and collocation tables as lists, and a model of how the collocation checks
+// judge a phrase, for tests that hold the lexicons against each other and for the
+// generated list of proper collocations (docs/collocations.md). A phrase is proper when it
 // divides into words of its check's components, in order, whose category texts join into
 // the value its collocation table gives; a word may get the text of any table of its
 // component, since each table is picked by some tag letter.
@@ -85,28 +86,59 @@ inline std::vector<std::size_t> characterEnds(std::string_view text) {
     return ends;
 }
 
-inline bool canBeProper(World& world, const PhraseShape& shape, std::string_view phrase, std::string_view value) {
-    std::function<bool(std::string_view, std::string_view, std::size_t, int)> fits =
-        [&](std::string_view rest, std::string_view wanted, std::size_t group, int words) {
-            if (rest.empty()) return wanted.empty() && group == 1 && words >= shape.groups[1].minWords;
+// One word of a phrase as a check sees it: the word, the category table its component
+// and tag letter pick, and the category that table gives it.
+struct PhraseWord {
+    std::string_view word;
+    const CategoryTableInfo* table;
+    std::string_view category;
+};
+using PhraseSplit = std::vector<PhraseWord>;
+
+inline std::string_view componentOf(const CategoryTableInfo& table) {
+    return table.label.substr(0, table.label.find('/'));
+}
+
+inline const LookupText* rowText(const CategoryTableInfo& table, std::string_view word) {
+    for (const auto& row : table.rows)
+        if (row.key == word) return &row.value;
+    return nullptr;
+}
+
+// Every division of a phrase into words of its check's components, in order, whose
+// category texts join into `value`.
+inline std::vector<PhraseSplit> splitsOf(const PhraseShape& shape, std::string_view phrase, std::string_view value) {
+    std::vector<PhraseSplit> splits;
+    PhraseSplit words;
+    std::function<void(std::string_view, std::string_view, std::size_t, int)> divide =
+        [&](std::string_view rest, std::string_view wanted, std::size_t group, int count) {
+            if (rest.empty()) {
+                if (wanted.empty() && group == 1 && count >= shape.groups[1].minWords) splits.push_back(words);
+                return;
+            }
             for (std::size_t end : characterEnds(rest)) {
                 const std::string_view word = rest.substr(0, end);
                 for (std::size_t g = group; g < 2; ++g) {
-                    if (g != group && words < shape.groups[group].minWords) break;
-                    const int count = g == group ? words + 1 : 1;
-                    if (count > shape.groups[g].maxWords) continue;
+                    if (g != group && count < shape.groups[group].minWords) break;
+                    const int counted = g == group ? count + 1 : 1;
+                    if (counted > shape.groups[g].maxWords) continue;
                     for (const auto& table : categoryTables) {
-                        if (table.label.substr(0, table.label.find('/')) != shape.groups[g].component) continue;
-                        const std::string_view text = table.lookup(world, word);
-                        if (text != nullText && wanted.starts_with(text) &&
-                            fits(rest.substr(end), wanted.substr(text.size()), g, count))
-                            return true;
+                        if (componentOf(table) != shape.groups[g].component) continue;
+                        const LookupText* text = rowText(table, word);
+                        if (!text || !wanted.starts_with(text->text)) continue;
+                        words.push_back({word, &table, text->text});
+                        divide(rest.substr(end), wanted.substr(text->text.size()), g, counted);
+                        words.pop_back();
                     }
                 }
             }
-            return false;
         };
-    return fits(phrase, value, 0, 0);
+    divide(phrase, value, 0, 0);
+    return splits;
+}
+
+inline bool canBeProper(const PhraseShape& shape, std::string_view phrase, std::string_view value) {
+    return !splitsOf(shape, phrase, value).empty();
 }
 
 // The words of a key of each check kind, as the tables list them, and as the checks
@@ -118,5 +150,31 @@ inline constexpr PhraseShape predComplKeyShape{{{{"predicate", 1, 2}, {"compleme
 inline constexpr PhraseShape predComplBuiltShape{{{{"predicate", 1, 2}, {"complement", 1, 1}}}};
 inline constexpr PhraseShape subjPredShape{{{{"subject", 1, 1}, {"predicate", 1, 2}}}};
 inline constexpr PhraseShape predObjShape{{{{"predicate", 1, 1}, {"object", 1, 2}}}};
+
+// The six collocation tables, in the order collocation_tables.h lists them.
+struct CollocationTableInfo {
+    std::string_view kind;
+    std::string_view banner;  // the kind as the log's check banners name it
+    std::span<const Row<LookupText>> rows;
+    Lookup lookup;
+    HandlerTable<LookupText> WordTables::*table;
+    const PhraseShape* shape;       // the words of its keys
+    const PhraseShape* builtShape;  // the words of the phrases the checks build
+};
+
+inline const CollocationTableInfo collocationTables[] = {
+    {"attributive-object", "定语-宾语", collocationAttrObjRows, lookupCollocationAttrObj,
+     &WordTables::collocationAttrObj, &attrObjShape, &attrObjShape},
+    {"attributive-subject", "定语-主语", collocationAttrSubjRows, lookupCollocationAttrSubj,
+     &WordTables::collocationAttrSubj, &attrSubjShape, &attrSubjShape},
+    {"adverbial-predicate", "状语-谓语", collocationAdvPredRows, lookupCollocationAdvPred,
+     &WordTables::collocationAdvPred, &advPredShape, &advPredShape},
+    {"predicate-complements", "谓语+多补语", collocationPredComplRows, lookupCollocationPredCompl,
+     &WordTables::collocationPredCompl, &predComplKeyShape, &predComplBuiltShape},
+    {"subject-predicate", "主语-谓语", collocationSubjPredRows, lookupCollocationSubjPred,
+     &WordTables::collocationSubjPred, &subjPredShape, &subjPredShape},
+    {"predicate-object", "谓语-宾语", collocationPredObjRows, lookupCollocationPredObj,
+     &WordTables::collocationPredObj, &predObjShape, &predObjShape},
+};
 
 }  // namespace quor::lexicon::testing

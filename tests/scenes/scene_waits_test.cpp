@@ -6,6 +6,7 @@
 #include "scenes/actor_scenes.h"
 #include "scenes/character_scenes.h"
 #include "scenes/nature_answer_scenes.h"
+#include "scenes/poses.h"
 #include "support/scene_fixture.h"
 
 namespace quor::scenes {
@@ -84,6 +85,66 @@ TEST(SceneWaits, EachSceneWaitsAsItsOwnRowsSay) {
         f.play(c.scene);
         EXPECT_EQ(f.t.os.delay.recorded(), c.waits);
     }
+}
+
+// Where in a step each wait falls: what the step had drawn and which left hand it had
+// published by then.
+TEST(SceneWaits, WaitsFallBetweenTheDrawingsInTheirOrder) {
+    using testing::Drawing;
+    using testing::sprite;
+    using testing::stick;
+    const ScreenPoint at{1000, 700}, unpublished{-1, -1};
+    const ScreenPoint left3{973, 724}, left5{992, 727};
+    struct Moment {
+        std::vector<Drawing> drawn;
+        ScreenPoint leftHand;
+    };
+    struct OrderCase {
+        const char* name;
+        void (*scene)(World&);
+        int code;
+        long long passes;
+        std::vector<Moment> moments;  // one per wait
+    };
+    const auto S = sprite(arrivalPose, at), S1 = sprite(bowPose, at), S2 = sprite(bowArmsDownPose, at),
+               U = sprite(armBackPose, at);
+    const OrderCase cases[] = {
+        {"谁 grasps: S, wait, S1, wait, the hand", sceneWho, 3, 600'000,
+         {{{S}, unpublished}, {{S, S1}, unpublished}}},
+        {"谁 straightens: wait, S2, wait, the hands, wait, U, wait", sceneWho, 5, 600'000,
+         {{{}, unpublished}, {{S2}, unpublished}, {{S2}, left5}, {{S2, U}, left5}}},
+        {"谁 lowers its arm after one wait", sceneWho, 4, 600'000, {{{}, unpublished}}},
+        {"我 (04) blinks for 100 rounds between its two drawings", sceneISubject04, 19, 100,
+         {{{stick(heldFigurePose, at)}, unpublished}}},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture f;
+        f.subjectFile("0,0,");
+        f.world.followUp.leftHandPos = unpublished;
+        f.script(&ActionScripts::subjectActions, {c.code});
+        std::vector<std::vector<testing::Stroke>> drawn;
+        std::vector<ScreenPoint> hands;
+        f.t.os.delay.clearRecorded();
+        f.t.os.delay.watch([&](long long) {
+            drawn.push_back(quor::testing::strokesOf(f.t.os.windows.drawingDc().trace()));
+            hands.push_back(f.world.followUp.leftHandPos);
+        });
+        f.play(c.scene);
+        EXPECT_EQ(f.t.os.delay.recorded(), times(static_cast<int>(c.moments.size()), c.passes));
+        ASSERT_EQ(drawn.size(), c.moments.size());
+        for (std::size_t i = 0; i < c.moments.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(drawn[i], testing::strokesOf(c.moments[i].drawn));
+            EXPECT_EQ(hands[i], c.moments[i].leftHand);
+        }
+    }
+    // After the grasp the hand is published.
+    SceneFixture f;
+    f.subjectFile("0,0,");
+    f.script(&ActionScripts::subjectActions, {3});
+    f.play(sceneWho);
+    EXPECT_EQ(f.world.followUp.leftHandPos, left3);
 }
 
 TEST(SceneWaits, TheWalkingSpritePausesAfterErasingPose5OnlyOnItsTurn) {

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# An interrupt (Ctrl-C) or termination signal ends a run where nothing else can: on a
+# display without a window manager, whose main window no one can close. The run ends
+# within 5 s, by that signal, with the log it had written on standard output, nothing on
+# standard error and its windows gone; so too in the middle of its paced sentences, and
+# while it waits for its input.
+# Usage: interrupt_test.sh QUOR X_WINDOW
+set -u
+quor=$(realpath "$1")
+x_window=$(realpath "$2")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/virtual_display.sh"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# Starts quor in $tmp/$1 with the delay scale $2, headless when $3 is 1, on the example
+# $4 of examples/ (none: no input yet).
+start() {
+    local dir=$tmp/$1
+    mkdir -p "$dir/d" "$dir/work"
+    [ -n "${4:-}" ] && bash "$root/scripts/stage-example.sh" "$root/examples/$4" "$dir/d"
+    (cd "$dir/work" && QUOR_DATA_DIR="$dir/d" QUOR_HEADLESS=$3 QUOR_SPEECH=off QUOR_DELAY_SCALE=$2 \
+        exec "$quor" > "$dir/out.log" 2> "$dir/err.log") &
+    quor_pid=$!
+}
+
+# Ends the run at once, after a failure.
+abandon() {
+    kill -KILL "$quor_pid" 2>/dev/null
+    wait "$quor_pid" 2>/dev/null
+    quor_pid=
+}
+
+# Waits up to 60 s until the file $2 of run $1 holds the text $3.
+wait_for() {
+    for _ in $(seq 600); do grep -qF -- "$3" "$tmp/$1/$2" 2>/dev/null && return 0; sleep 0.1; done
+    fail "$1: $2 never held $3"
+    abandon
+    return 1
+}
+
+# Sends the signal $2 to run $1: it must end within 5 s by that signal, that is with the
+# shell's status $3, and say nothing on standard error but the lines that hold $4.
+interrupt() {
+    kill -"$2" "$quor_pid"
+    for _ in $(seq 50); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$quor_pid" 2>/dev/null; then
+        fail "$1: still running 5 s after SIG$2"
+        abandon
+        return
+    fi
+    wait "$quor_pid"
+    local status=$?
+    quor_pid=
+    [ "$status" = "$3" ] || fail "$1: status $status after SIG$2, not $3"
+    if grep -vqF -- "${4:-no line is expected}" "$tmp/$1/err.log"; then
+        fail "$1: standard error says:"
+        cat "$tmp/$1/err.log"
+    fi
+}
+
+
+# After the sentences the windows stay until the main window is closed.
+kept_windows() {
+    local name=kept-windows-$1
+    start "$name" 0 0 three-sentences
+    "$x_window" wait quor_0 40 > /dev/null || fail "$name: no window titled quor_0 appeared"
+    wait_for "$name" out.log "====i036==xxx====2========" || return
+    sleep 1
+    kill -0 "$quor_pid" 2>/dev/null || { fail "$name: quor did not keep its windows"; abandon; return; }
+    interrupt "$name" "$1" "$2"
+    grep -qF -- "====i036==xxx====2========" "$tmp/$name/out.log" || fail "$name: the log lost its end"
+    "$x_window" wait quor_0 1 > /dev/null 2>&1 && fail "$name: quor_0 is still shown"
+}
+kept_windows INT 130
+kept_windows TERM 143
+
+# In the middle of the sentences, which pause to be seen (a minute in all).
+paced_sentences() {
+    local name=paced-sentences
+    start "$name" 1 0 judged-sentences
+    "$x_window" wait quor_0 40 > /dev/null || fail "$name: no window titled quor_0 appeared"
+    wait_for "$name" out.log "----------p001-----------5---4---6---8-------n036------4-------str000-------" || return
+    interrupt "$name" INT 130
+    grep -qF -- "====i036==xxx====3========" "$tmp/$name/out.log" && fail "$name: every sentence ran to its end"
+}
+paced_sentences
+
+# Headless, still waiting for the tagging process.
+waiting_for_input() {
+    local name=waiting-for-input
+    start "$name" 0 1
+    wait_for "$name" err.log "quor: waiting for the signal file" || return
+    interrupt "$name" INT 130 "quor: waiting for the signal file"
+}
+waiting_for_input
+
+[ "$failed" = 0 ] && echo "PASS: each run ended by its signal, its log written"
+exit "$failed"
