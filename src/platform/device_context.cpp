@@ -117,27 +117,40 @@ void DeviceContext::drawText(const TextCall& call) {
     const auto blend = [](std::uint8_t under, std::uint8_t over, int alpha) {
         return static_cast<std::uint8_t>((under * (255 - alpha) + over * alpha + 127) / 255);
     };
+    const long long width = surface_->width(), height = surface_->height();
     for (const char32_t c : gbkCodePoints(call.gbk)) {
         const auto g = fonts_->glyph(call.font, c);
         if (!g) continue;
-        // The opaque cell first, then the glyph over it.
-        for (long long row = std::max(cellTop, 0LL); row < std::min(cellBottom, static_cast<long long>(surface_->height())); ++row)
-            for (long long col = std::max(pen, 0LL); col < std::min(pen + g->advance, static_cast<long long>(surface_->width())); ++col)
-                surface_->setPixel(static_cast<int>(col), static_cast<int>(row), call.bkColour);
-        for (int gy = 0; gy < g->height; ++gy) {
-            for (int gx = 0; gx < g->width; ++gx) {
-                const int alpha = g->coverage[static_cast<std::size_t>(gy) * g->width + gx];
-                const long long px = pen + g->left + gx, py = baseline - g->top + gy;
-                if (alpha == 0 || !surface_->contains(px, py)) continue;
-                const Colorref under = surface_->pixel(static_cast<int>(px), static_cast<int>(py));
-                surface_->setPixel(static_cast<int>(px), static_cast<int>(py),
-                                   Colorref::rgb(blend(under.red(), call.textColour.red(), alpha),
-                                                 blend(under.green(), call.textColour.green(), alpha),
-                                                 blend(under.blue(), call.textColour.blue(), alpha)));
+        // The opaque cell first, then the glyph over it: both claimed once, then written.
+        const long long cellX0 = std::max(pen, 0LL), cellX1 = std::min(pen + g->advance, width);
+        const long long cellY0 = std::max(cellTop, 0LL), cellY1 = std::min(cellBottom, height);
+        const long long glyphX0 = std::max(pen + g->left, 0LL), glyphX1 = std::min(pen + g->left + g->width, width);
+        const long long glyphY0 = std::max(baseline - g->top, 0LL), glyphY1 = std::min(baseline - g->top + g->height, height);
+        PixelRect claimed;
+        if (cellX0 < cellX1 && cellY0 < cellY1) claimed.add({int(cellX0), int(cellY0), int(cellX1), int(cellY1)});
+        if (glyphX0 < glyphX1 && glyphY0 < glyphY1) claimed.add({int(glyphX0), int(glyphY0), int(glyphX1), int(glyphY1)});
+        if (!claimed.empty()) {
+            std::uint8_t* const pixels = surface_->drawRgb(claimed).data();
+            const std::uint8_t bk[3] = {call.bkColour.red(), call.bkColour.green(), call.bkColour.blue()};
+            for (long long row = cellY0; row < cellY1; ++row)
+                for (long long col = cellX0; col < cellX1; ++col) {
+                    std::uint8_t* p = pixels + surface_->offset(int(col), int(row));
+                    p[0] = bk[0], p[1] = bk[1], p[2] = bk[2];
+                }
+            const std::uint8_t text[3] = {call.textColour.red(), call.textColour.green(), call.textColour.blue()};
+            for (long long py = glyphY0; py < glyphY1; ++py) {
+                const long long gy = py - (baseline - g->top);
+                for (long long px = glyphX0; px < glyphX1; ++px) {
+                    const long long gx = px - (pen + g->left);
+                    const int alpha = g->coverage[static_cast<std::size_t>(gy * g->width + gx)];
+                    if (alpha == 0) continue;
+                    std::uint8_t* p = pixels + surface_->offset(int(px), int(py));
+                    for (int k = 0; k < 3; ++k) p[k] = blend(p[k], text[k], alpha);
+                }
             }
         }
         pen += g->advance;
-        if (pen >= surface_->width()) break;  // the rest lies right of the surface
+        if (pen >= width) break;  // the rest lies right of the surface
     }
 }
 
