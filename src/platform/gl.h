@@ -17,6 +17,7 @@ namespace quor::platform {
 
 class WindowSystem;
 class Delay;
+class Notes;
 
 using Matrix4 = std::array<double, 16>;  // column-major, as OpenGL returns it
 using Viewport = std::array<int, 4>;     // x, y, width, height
@@ -168,8 +169,9 @@ private:
 struct GlLibrary;
 
 // The OSMesa form: draws on the scene surface of `windows`, paces with `delay` while a
-// display shows the windows. `library`: the functions it calls (tests); by default OSMesa
-// and GLU, loaded when the first context is made.
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, const GlLibrary* library = nullptr);
+// display shows the windows, says in `notes` when no context can be made. `library`: the
+// functions it calls (tests); by default OSMesa and GLU, loaded when the first context is
+// made.
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlLibrary* library = nullptr);
 
 }  // namespace quor::platform

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/clock.h"
@@ -11,6 +11,7 @@
 #include "platform/frame_replay.h"
 #include "platform/gl.h"
 #include "platform/gl_library.h"
+#include "platform/notes.h"
 #include "platform/osmesa_buffers.h"
 #include "platform/osmesa_context.h"
 #include "platform/shader_cache.h"
@@ -25,8 +26,8 @@ namespace {
 // changes of state are made; the buffers are drawn only where views are (WindowBuffers).
 class OsMesaGl final : public Gl {
 public:
-    OsMesaGl(WindowSystem& windows, Delay& delay, const GlLibrary* library)
-        : windows_(windows), delay_(delay), l_(library), replay_(windows, context_, buffers_) {}
+    OsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlLibrary* library)
+        : windows_(windows), delay_(delay), notes_(notes), l_(library), replay_(windows, context_, buffers_) {}
     // The surface outlives this: what it is owed is written first.
     ~OsMesaGl() override {
         flush();
@@ -108,12 +109,7 @@ public:
         windows_.showScene();
     }
 
-    void pace(long long passes) override {
-        if (!windows_.hasDisplay() || windows_.quitPosted()) return;
-        windows_.showScene();
-        windows_.showSceneBeforeWait(delay_.nanosFor(passes));
-        delay_(passes);
-    }
+    void pace(long long passes) override { windows_.paceScene(delay_, passes); }
 
     void ortho(double l, double r, double b, double t, double n, double f) override {
         callNumbers(FrameOp::ortho, {l, r, b, t, n, f});
@@ -176,9 +172,8 @@ private:
     void contextFailed(int width, int height) {
         if (contextFailureSaid_) return;
         contextFailureSaid_ = true;
-        std::fprintf(stderr, "quor: the OpenGL context of a %dx%d scene window %s: OpenGL scenes draw nothing\n", width,
-                     height, context_.whyNotMade());
-        std::fflush(stderr);
+        notes_.say("the OpenGL context of a " + std::to_string(width) + "x" + std::to_string(height) + " scene window " +
+                   context_.whyNotMade() + ": OpenGL scenes draw nothing");
     }
 
     Matrix4 matrix(GLenum which) {
@@ -190,6 +185,7 @@ private:
 
     WindowSystem& windows_;
     Delay& delay_;
+    Notes& notes_;
     const GlLibrary* l_;  // given, or loaded by the first context
     OsMesaContext context_;
     WindowBuffers buffers_;
@@ -202,8 +198,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, const GlLibrary* library) {
-    return std::make_unique<OsMesaGl>(windows, delay, library);
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlLibrary* library) {
+    return std::make_unique<OsMesaGl>(windows, delay, notes, library);
 }
 
 }  // namespace quor::platform

@@ -65,10 +65,10 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       delay(this->settings.delayScale, &console, this->settings.recordDelays),
       windows(std::move(display), this->settings.traceDrawing),
       snapshots(this->settings.snapshots, notes),
-      speech(this->settings.speech, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr),
-      gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay)),
+      speech(this->settings.speech, &notes),
+      gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay, notes)),
       shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
-            this->settings.secondCopy, this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr) {
+            this->settings.secondCopy, &notes) {
     for (const auto& note : this->settings.notes) notes.say(note);
 }
 
@@ -78,11 +78,6 @@ void Platform::sceneStepShown() {
     if (const Surface* scene = windows.sceneSurface()) snapshots.write(*scene);
 }
 
-void Platform::paceScene(long long passes) {
-    if (!windows.hasDisplay() || windows.quitPosted()) return;
-    windows.showScene();
-    windows.showSceneBeforeWait(delay.nanosFor(passes));
-    delay(passes);
-}
+void Platform::paceScene(long long passes) { windows.paceScene(delay, passes); }
 
 }  // namespace quor::platform

@@ -63,7 +63,7 @@ std::vector<std::string> currentEnvironment() {
 
 }  // namespace
 
-Shell::Shell(ShellMode mode, const FileSystem& files, bool isSecondCopy, std::FILE* notes, fs::path program,
+Shell::Shell(ShellMode mode, const FileSystem& files, bool isSecondCopy, Notes* notes, fs::path program,
              std::string opener)
     : mode_(mode), files_(files), isSecondCopy_(isSecondCopy), notes_(notes), program_(std::move(program)),
       opener_(std::move(opener)) {}
@@ -79,8 +79,7 @@ ShellOutcome Shell::keep(std::string_view target, ShellOutcome outcome) {
     // Headless every request is noted; with a display, what was not done.
     const bool done = outcome == ShellOutcome::opened || outcome == ShellOutcome::secondCopyStarted;
     if (notes_ && (mode_ == ShellMode::record || !done)) {
-        std::fprintf(notes_, "quor: %s: %s\n", gbkToUtf8(target).c_str(), std::string(outcomeText(outcome)).c_str());
-        std::fflush(notes_);
+        notes_->say(gbkToUtf8(target) + ": " + std::string(outcomeText(outcome)));
     }
     return outcome;
 }

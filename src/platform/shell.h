@@ -4,16 +4,16 @@
 // that is not executable; the second copy is this program itself, started in a working
 // directory of its own and marked so that it never starts a third (one per run).
 // Headless, nothing is started: every request is kept with what would have happened and
-// noted on standard error; with a display, a request that was refused or failed is noted.
+// noted; with a display, a request that was refused or failed is noted.
 // Nobody waits for what was started.
 #pragma once
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/notes.h"
 
 namespace quor::platform {
 
@@ -44,7 +44,7 @@ public:
     // `notes`: where headless requests are noted (nullptr: nowhere). `isSecondCopy`: this
     // run is itself the second copy. `program`: what the second copy runs (empty: this
     // program); `opener`: the program that opens files, looked up on PATH.
-    Shell(ShellMode mode, const FileSystem& files, bool isSecondCopy, std::FILE* notes = stderr,
+    Shell(ShellMode mode, const FileSystem& files, bool isSecondCopy, Notes* notes = nullptr,
           std::filesystem::path program = {}, std::string opener = "xdg-open");
     ~Shell();
     Shell(const Shell&) = delete;
@@ -67,7 +67,7 @@ private:
     const FileSystem& files_;
     bool isSecondCopy_;
     bool secondCopyStarted_ = false;
-    std::FILE* notes_;
+    Notes* notes_;
     std::filesystem::path program_;
     std::string opener_;
     std::vector<ShellRequest> requests_;

@@ -62,7 +62,7 @@ void Speech::speak(std::string_view gbk) {
     if (!failure) return;
     // Said once; an engine that failed once would fail on every later text as well.
     mode_ = SpeechMode::off;
-    if (notes_) std::fprintf(notes_, "quor: speech: %s %s; sentences are not spoken\n", program_.c_str(), failure->c_str());
+    if (notes_) notes_->say("speech: " + program_ + " " + *failure + "; sentences are not spoken");
 }
 
 }  // namespace quor::platform

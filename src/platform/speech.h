@@ -2,14 +2,15 @@
 // directly (no shell, no script file) with the text, as UTF-8, as its one argument after
 // "--", so nothing in the text can act as an option or a command; the call waits until
 // the engine ends. Off, speaking is silent; the recording form keeps what would have been
-// spoken, for tests. An engine that cannot be started or that fails is said once on the
-// notes stream, and nothing more is spoken in that run.
+// spoken, for tests. An engine that cannot be started or that fails is said once in the
+// notes, and nothing more is spoken in that run.
 #pragma once
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/notes.h"
 
 namespace quor::platform {
 
@@ -29,7 +30,7 @@ class Speech {
 public:
     // `program` is looked up on PATH, or used as given when it holds a "/". `notes`: where
     // a failing engine is said (nullptr: nowhere).
-    explicit Speech(SpeechMode mode, std::FILE* notes = stderr, std::string program = "espeak-ng")
+    explicit Speech(SpeechMode mode, Notes* notes = nullptr, std::string program = "espeak-ng")
         : mode_(mode), notes_(notes), program_(std::move(program)) {}
 
     // Speaks a GBK text (cut to speechTextLimit bytes) and waits until it has been said.
@@ -40,7 +41,7 @@ public:
 
 private:
     SpeechMode mode_;
-    std::FILE* notes_;
+    Notes* notes_;
     std::string program_;
     std::vector<std::string> recorded_;
 };

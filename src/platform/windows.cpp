@@ -220,6 +220,13 @@ void WindowSystem::showSceneBeforeWait(long long nanos) {
     else showSceneIfDue();
 }
 
+void WindowSystem::paceScene(Delay& delay, long long passes) {
+    if (!hasDisplay() || quitPosted()) return;
+    showScene();
+    showSceneBeforeWait(delay.nanosFor(passes));
+    delay(passes);
+}
+
 DeviceContext* WindowSystem::windowDc(WindowId id) {
     Window* w = find(id);
     if (!w) return nullptr;

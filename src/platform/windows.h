@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/device_context.h"
 #include "platform/fonts.h"
@@ -153,6 +154,9 @@ public:
     void showSceneIfDue();
     void showSceneNow();
     void showSceneBeforeWait(long long nanos);
+    // A counted wait between scene frames: with a display, the scene changed, shown first
+    // when the wait is longer than a refresh, then the wait; headless it is free.
+    void paceScene(Delay& delay, long long passes);
     long long refreshNanos() const { return display_->refreshNanos(); }
     // Waits, without using the processor, until the user does something (or ten seconds
     // pass); what was done is dispatched by the next `dispatchOne`.

@@ -249,7 +249,8 @@ TEST(OsMesaView, AContextThatCannotBeMadeIsSaidOnce) {
         platform::Platform os(platform::Settings::forTests(dir.data(), dir.work()));
         os.windows.registerClass({"RenderWindow", 0, 0, nullptr});
         os.windows.attachSceneSurface(*os.windows.createWindow({"RenderWindow", "t", 0, 0, 3280, 1858}));
-        const auto gl = platform::makeOsMesaGl(os.windows, os.delay, &c.library);
+        platform::Notes notes(stderr);
+        const auto gl = platform::makeOsMesaGl(os.windows, os.delay, notes, &c.library);
         ::testing::internal::CaptureStderr();
         for (int i = 0; i < 2; ++i) {
             gl->createContext(platform::sceneWidth, platform::sceneHeight);

@@ -106,11 +106,12 @@ TEST(Shell, WithADisplayARefusedFileIsSaidAndAnOpenedOneIsNot) {
     std::size_t size = 0;
     std::FILE* notes = open_memstream(&buffer, &size);
     {
-        Shell shell(ShellMode::launch, files, false, notes, {}, "true");
+        Notes said(notes);
+        Shell shell(ShellMode::launch, files, false, &said, {}, "true");
         EXPECT_EQ(shell.open("d:\\Kalimba.Mp3"), ShellOutcome::opened);
         EXPECT_EQ(shell.open("d:\\\xc0\xee\xc3\xf7.jpg"), ShellOutcome::notARegularFile);  // 李明.jpg, missing
         EXPECT_EQ(shell.open("d:\\tool.sh"), ShellOutcome::executable);
-        Shell failing(ShellMode::launch, files, false, notes, {}, (dir.path() / "no-such-opener").string());
+        Shell failing(ShellMode::launch, files, false, &said, {}, (dir.path() / "no-such-opener").string());
         EXPECT_EQ(failing.open("d:\\Kalimba.Mp3"), ShellOutcome::failed);
     }
     std::fclose(notes);

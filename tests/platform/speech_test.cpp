@@ -100,7 +100,8 @@ TEST(Speech, AFailingEngineIsSaidOnceAndNotRunAgain) {
         std::filesystem::remove(dir.path() / "runs");
         std::FILE* notes = std::tmpfile();
         ASSERT_NE(notes, nullptr);
-        Speech speech(SpeechMode::engine, notes, c.program);
+        Notes said(notes);
+        Speech speech(SpeechMode::engine, &said, c.program);
         for (const char* text : {"我", "拿", "苹果"}) speech.speak(text);
         EXPECT_EQ(notesOf(notes), c.note);
         std::ifstream runs(dir.path() / "runs");
@@ -114,10 +115,11 @@ TEST(Speech, AnEngineThatSucceedsAndSpeechOffSayNothing) {
     testing::TempDir dir;
     std::FILE* notes = std::tmpfile();
     ASSERT_NE(notes, nullptr);
-    Speech working(SpeechMode::engine, notes, writeFailingEngine(dir.path(), 0).string());
+    Notes said(notes);
+    Speech working(SpeechMode::engine, &said, writeFailingEngine(dir.path(), 0).string());
     working.speak("abc");
     working.speak("def");
-    Speech off(SpeechMode::off, notes, (dir.path() / "no-such-engine").string());
+    Speech off(SpeechMode::off, &said, (dir.path() / "no-such-engine").string());
     off.speak("abc");
     EXPECT_EQ(notesOf(notes), "");
     EXPECT_TRUE(off.recorded().empty());
