@@ -32,6 +32,17 @@ std::string recordText(std::initializer_list<std::pair<int, std::string>> words,
     return out + text + "\n\n0\n0\n0\n" + std::to_string(n) + "\n";
 }
 
+// What storing a sentence was refused with; a store that is not refused fails the test.
+std::string refusalOf(World& world, LibraryId id) {
+    try {
+        storeInLibrary(world, id, "x");
+    } catch (const LibraryError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "not refused";
+    return {};
+}
+
 // A later run of the program in the same data and working directories.
 struct LaterRun {
     explicit LaterRun(const TestWorld& earlier) : os{platform::Settings::forTests(earlier.dir.data(), earlier.dir.work())} {}
@@ -186,12 +197,8 @@ TEST(SentenceLibrary, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
         const auto outside = t.dir.path() / "outside.txt";
         { std::ofstream(outside) << "7\n"; }
         std::filesystem::create_hard_link(outside, t.os.files.resolve(countLinked ? baBei.count : baBei.library).value());
-        try {
-            storeInLibrary(t.world, LibraryId::baBei, "x");
-            ADD_FAILURE() << "not refused";
-        } catch (const LibraryError& e) {
-            EXPECT_NE(std::string(e.what()).find("hard link"), std::string::npos) << e.what();
-        }
+        const std::string refusal = refusalOf(t.world, LibraryId::baBei);
+        EXPECT_NE(refusal.find("hard link"), std::string::npos) << refusal;
         std::ifstream in(outside);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
         EXPECT_FALSE(t.os.files.exists(countLinked ? baBei.library : baBei.count));
@@ -199,40 +206,26 @@ TEST(SentenceLibrary, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
     {
         TestWorld t;  // a refusal touches no file: the missing count file is not made
         std::filesystem::create_symlink(t.dir.path() / "outside.txt", t.os.files.resolve(baBei.library).value());
-        try {
-            storeInLibrary(t.world, LibraryId::baBei, "x");
-            ADD_FAILURE() << "not refused";
-        } catch (const LibraryError& e) {
-            const auto whole = std::filesystem::absolute(t.os.files.resolve(baBei.library).value()).lexically_normal();
-            EXPECT_EQ(std::string(e.what()), whole.string() + " is a symbolic link, which is not followed");
-        }
+        const auto whole = std::filesystem::absolute(t.os.files.resolve(baBei.library).value()).lexically_normal();
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), whole.string() + " is a symbolic link, which is not followed");
         EXPECT_FALSE(t.os.files.exists(baBei.count));
         EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "outside.txt"));
     }
     {
         TestWorld t;  // a count file that cannot be made is named with its whole path
         std::filesystem::create_directory(t.os.files.resolve(std::string(baBei.count) + ".new").value());
-        try {
-            storeInLibrary(t.world, LibraryId::baBei, "x");
-            ADD_FAILURE() << "not refused";
-        } catch (const LibraryError& e) {
-            const auto whole = std::filesystem::absolute(t.os.files.resolve(baBei.count).value()).lexically_normal();
-            EXPECT_EQ(std::string(e.what()), "cannot create the count file " + whole.string());
-        }
+        const auto whole = std::filesystem::absolute(t.os.files.resolve(baBei.count).value()).lexically_normal();
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), "cannot create the count file " + whole.string());
     }
 }
 
 TEST(SentenceLibrary, ANegativeCountIsRefusedAndLeftAsItWas) {
     for (const std::string count : {"-5", "-1", "-2147483648"}) {
+        SCOPED_TRACE(count);
         TestWorld t;
         writeWorkFile(t, baBei.count, count);
-        try {
-            storeInLibrary(t.world, LibraryId::baBei, "x");
-            ADD_FAILURE() << "not refused: " << count;
-        } catch (const LibraryError& e) {
-            EXPECT_EQ(std::string(e.what()), platform::gbkToUtf8(baBei.count) + " holds the record number " + count +
-                                                 ", below 0, so no record can be numbered after it");
-        }
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), platform::gbkToUtf8(baBei.count) + " holds the record number " +
+                                                            count + ", below 0, so no record can be numbered after it");
         EXPECT_EQ(workFile(t, baBei.count), count);
         EXPECT_FALSE(t.os.files.exists(baBei.library));
         EXPECT_EQ(t.log(), "");
@@ -325,14 +318,9 @@ TEST(SentenceLibrary, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
                 EXPECT_EQ(t.log(), limit);
                 continue;
             }
-            try {
-                storeInLibrary(t.world, id, "x");
-                ADD_FAILURE() << "not refused";
-            } catch (const LibraryError& e) {
-                const std::string_view blamed = c.blamed == "count" ? files.count : files.library;
-                EXPECT_EQ(std::string(e.what()), platform::gbkToUtf8(blamed) + " holds the record number " + limit +
-                                                     ", the largest there is, so no further record can be numbered");
-            }
+            const std::string_view blamed = c.blamed == "count" ? files.count : files.library;
+            EXPECT_EQ(refusalOf(t.world, id), platform::gbkToUtf8(blamed) + " holds the record number " + limit +
+                                                  ", the largest there is, so no further record can be numbered");
             EXPECT_EQ(t.log(), "");
             EXPECT_EQ(t.os.files.exists(files.count), !c.count.empty());
             if (!c.count.empty()) {
