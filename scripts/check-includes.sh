@@ -30,6 +30,7 @@ for dir in "${order[@]}"; do
 done
 
 failed=0
+breach() { echo "$*" >&2; failed=1; }
 # The folders each folder's libraries link directly, all listed before it.
 for dir in "${order[@]}"; do
     deps=""
@@ -37,8 +38,7 @@ for dir in "${order[@]}"; do
         dep=${folderOf[$lib]:-}
         [[ -z $dep || $dep == "$dir" ]] && continue
         if (( rank[$dep] >= rank[$dir] )); then
-            echo "src/$dir links $lib (src/$dep), which src/CMakeLists.txt lists after it" >&2
-            failed=1
+            breach "src/$dir links $lib (src/$dep), which src/CMakeLists.txt lists after it"
         fi
         deps+=" $dep"
     done
@@ -87,37 +87,30 @@ checkFolder() {
             top=${path%%/*}
             [[ $path != */* || ( -z ${rank[$top]+x} && $top != support ) ]] && continue
         else
-            echo "$file:$line includes no plain path: $text" >&2
-            failed=1
+            breach "$file:$line includes no plain path: $text"
             continue
         fi
         if [[ $path == /* || $path == ./* || $path == ../* || $path == */../* || $path == */.. ]]; then
-            echo "$file:$line includes \"$path\" by a relative or absolute path; name it from src/ or the file's own folder" >&2
-            failed=1
+            breach "$file:$line includes \"$path\" by a relative or absolute path; name it from src/ or the file's own folder"
             continue
         fi
         if [[ $path != */* ]]; then
             [[ -f ${file%/*}/$path ]] && continue
-            echo "$file:$line includes \"$path\", which is not in ${file%/*}/" >&2
-            failed=1
+            breach "$file:$line includes \"$path\", which is not in ${file%/*}/"
             continue
         fi
         top=${path%%/*}
         if [[ $top == support && $support == support ]]; then
             [[ -f tests/$path ]] && continue
-            echo "$file:$line includes \"$path\", which is not in tests/support/" >&2
-            failed=1
+            breach "$file:$line includes \"$path\", which is not in tests/support/"
         elif [[ -n ${rank[$top]+x} ]]; then
             if [[ ! -f src/$path ]]; then
-                echo "$file:$line includes \"$path\", which is not in src/ (a file of its own folder is named bare)" >&2
-                failed=1
+                breach "$file:$line includes \"$path\", which is not in src/ (a file of its own folder is named bare)"
             elif [[ $allowed != *" $top "* ]]; then
-                echo "$file:$line includes $top/, which $folder may not reach" >&2
-                failed=1
+                breach "$file:$line includes $top/, which $folder may not reach"
             fi
         else
-            echo "$file:$line includes \"$path\", which names no folder it may include" >&2
-            failed=1
+            breach "$file:$line includes \"$path\", which names no folder it may include"
         fi
     done < <(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
              xargs -0 -r grep -nE '^[[:space:]]*#[[:space:]]*include' /dev/null || true)
