@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "dialogue/library_tail.h"
 #include "platform/encoding.h"
@@ -11,9 +12,6 @@
 
 namespace quor::dialogue {
 namespace {
-
-// Enough of a library's end to hold its last record-number line.
-constexpr std::size_t tailBytes = 64;
 
 std::string withoutControlBytes(std::string_view text, std::size_t limit) {
     std::string out;
@@ -25,94 +23,111 @@ std::string withoutControlBytes(std::string_view text, std::size_t limit) {
     return out;
 }
 
-std::string shown(std::string_view gbkName) { return platform::gbkToUtf8(gbkName); }
+// Enough of a count file to hold its number.
+constexpr std::size_t countBytes = 64;
 
-// The whole path of a file, for a message about what the file system refused.
-std::string shownPath(const platform::FileSystem& files, std::string_view gbkName) {
-    const auto path = files.resolve(gbkName);
-    if (!path) return shown(gbkName);
+std::string wholePath(const std::filesystem::path& path) {
     std::error_code ec;
-    const auto whole = std::filesystem::absolute(*path, ec);
-    return (ec ? *path : whole).lexically_normal().string();
+    const auto whole = std::filesystem::absolute(path, ec);
+    return (ec ? path : whole).lexically_normal().string();
 }
 
-// A decimal number as "%d" reads it: blanks, a sign, digits; nullopt when there is none.
-std::optional<int> leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        if (value <= INT_MAX) value = value * 10 + (text[i] - '0');
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+std::string shownPath(const platform::FileSystem& files, std::string_view gbkName) { return files.shownPath(gbkName); }
+
+// "cannot append to the library file /w/把被句库.txt: it could not be written (No space left
+// on device)"; a file that may not be made or opened there says how to mend that.
+std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
+                           const platform::WriteOutcome& outcome) {
+    std::string message = std::string(doing) + " " + shownPath(files, target) + ": " +
+                          (outcome.refusedFile == target ? std::string("it") : shownPath(files, outcome.refusedFile)) +
+                          " " + outcome.why;
+    if (outcome.kind == platform::OpenFailure::denied)
+        message += "; quor keeps its sentence libraries in its working directory " + wholePath(files.workDir()) +
+                   ": make it writable, or start quor in a directory you may write";
+    return message;
 }
 
-// The number in the count file; a missing file is an empty library and is created at 0.
+// A number at the integer limit leaves none for another record.
+void refuseAtLimit(const platform::FileSystem& files, int number, std::string_view file) {
+    if (number == INT_MAX)
+        throw LibraryError(shownPath(files, file) + " holds the record number " + std::to_string(INT_MAX) +
+                           ", the largest there is, so no further record can be numbered");
+}
+
+// The number in the count file; nullopt when it holds none, 0 when it is missing (an empty
+// library, made when the record is counted).
 std::optional<int> readCount(const platform::FileSystem& files, std::string_view countFile) {
-    if (!files.exists(countFile)) {
-        if (!files.replaceAtomically(countFile, "0"))
-            throw LibraryError("cannot create the count file " + shownPath(files, countFile));
-        return 0;
-    }
-    const auto text = files.readUpTo(countFile, tailBytes);
-    if (!text) throw LibraryError("cannot read the count file " + shownPath(files, countFile));
-    const auto count = leadingNumber(*text);
+    if (!files.exists(countFile)) return 0;
+    platform::File file = files.open(countFile, platform::OpenMode::readOnly);
+    if (!file.isOpen())
+        throw LibraryError("cannot read the count file " + shownPath(files, countFile) + ": it " + file.why());
+    const auto count = leadingNumber(file.read(countBytes));
     if (count && *count < 0)
-        throw LibraryError(shown(countFile) + " holds the record number " + std::to_string(*count) +
+        throw LibraryError(shownPath(files, countFile) + " holds the record number " + std::to_string(*count) +
                            ", below 0, so no record can be numbered after it");
     return count;
 }
 
 // A file that is there but may not be written (a link, a directory, another kind of file)
-// is refused before either file of the library is touched.
+// is refused before any file of the library is touched; so is a file in the place of a
+// count's or a restart's new text.
 void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& names) {
-    for (const std::string_view file : {names.library, names.count})
+    std::vector<std::string> written{std::string(names.library), std::string(names.count),
+                                     platform::FileSystem::replacementOf(names.count)};
+    if (names.restartsAboveLimit) written.push_back(platform::FileSystem::replacementOf(names.library));
+    for (const std::string& file : written)
         if (const auto why = files.whyNotWritable(file); why != platform::OpenFailure::none)
             throw LibraryError(shownPath(files, file) + " " + platform::describe(why));
 }
 
-// A record whose append was cut short is dropped, so that the next one follows the last
-// whole record instead of the torn piece.
-void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, std::string_view libraryFile) {
-    if (!files.exists(libraryFile)) return;
+// What the end of the library holds: the length to cut a record cut short back to, and the
+// number of its last whole record.
+struct LibraryEnd {
+    std::optional<std::uint64_t> keptLength;
+    std::uint64_t size = 0;
+    std::optional<int> lastNumber;  // a run that died after appending a record, before counting it, left it there
+};
+
+LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view libraryFile) {
+    LibraryEnd end;
+    if (!files.exists(libraryFile)) return end;
     platform::File reader = files.open(libraryFile, platform::OpenMode::readOnly);
     const auto size = reader.size();
     if (!size || !reader.seekToTail(libraryTailBytes()))
-        throw LibraryError("cannot read the library file " + shownPath(files, libraryFile));
-    const auto kept = tornLibraryLength(reader.read(libraryTailBytes()), *size);
-    if (!kept) return;
-    if (!files.open(libraryFile, platform::OpenMode::readWrite).truncate(*kept))
-        throw LibraryError("cannot drop the record cut short at the end of " + shownPath(files, libraryFile));
+        throw LibraryError("cannot read the library file " + shownPath(files, libraryFile) +
+                           (reader.why().empty() ? std::string() : ": it " + reader.why()));
+    end.size = *size;
+    std::string tail = reader.read(libraryTailBytes());
+    const bool fromStart = tail.size() == end.size;
+    end.keptLength = tornLibraryLength(tail, end.size);
+    if (end.keptLength) tail.resize(tail.size() - static_cast<std::size_t>(end.size - *end.keptLength));
+    // A record added after bytes that end inside a line would lose its opening line to them.
+    if (!recordCanFollow(tail, fromStart))
+        throw LibraryError(shownPath(files, libraryFile) +
+                           " ends in text that is no whole record and has no line end, so no record is added "
+                           "after it: end its last line or remove that text");
+    end.lastNumber = lastRecordNumber(tail, fromStart);
+    if (end.lastNumber) refuseAtLimit(files, *end.lastNumber, libraryFile);
+    return end;
+}
+
+// A record whose append was cut short is dropped, so that the next one follows the last
+// whole record instead of the torn piece.
+void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, std::string_view libraryFile,
+                    const LibraryEnd& end) {
+    if (!end.keptLength) return;
+    platform::File file = files.open(libraryFile, platform::OpenMode::readWrite);
+    if (!file.isOpen() || !file.truncate(*end.keptLength))
+        throw LibraryError("cannot drop the record cut short at the end of " + shownPath(files, libraryFile) + ": it " +
+                           file.why());
     notes.say(shownPath(files, libraryFile) + " ended in a record cut short: its last " +
-              std::to_string(*size - *kept) + " bytes were dropped, back to its last whole record");
+              std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to its last whole record");
 }
 
 // The question library restarted (it holds only the restart text) numbers from 0, whatever
 // its count file says: a run may have ended before it wrote that count.
 bool isFreshRestart(const platform::FileSystem& files, const LibraryFiles& names) {
     return names.restartsAboveLimit && files.readUpTo(names.library, restartText.size() + 1) == restartText;
-}
-
-// The number of the library's last whole record, when its file ends with one. A run that
-// died after appending a record but before counting it left it there.
-std::optional<int> lastRecordNumber(const platform::FileSystem& files, std::string_view libraryFile) {
-    const auto tail = files.readTail(libraryFile, tailBytes);
-    if (!tail || tail->empty() || tail->back() != '\n') return std::nullopt;
-    std::string_view text(*tail);
-    text.remove_suffix(1);
-    const auto lineStart = text.rfind('\n');
-    if (lineStart == std::string_view::npos) return std::nullopt;
-    const std::string_view line = text.substr(lineStart + 1);
-    if (line.empty()) return std::nullopt;
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(line[i])) && !(i == 0 && line[i] == '-' && line.size() > 1))
-            return std::nullopt;
-    return leadingNumber(line);
 }
 
 // "quor00k.txt" kept as "quor00k.1.txt", or the first number not taken yet.
@@ -129,9 +144,9 @@ std::string keptName(const platform::FileSystem& files, std::string_view library
 void restartQuestionLibrary(const platform::FileSystem& files, std::string_view libraryFile) {
     const std::string kept = keptName(files, libraryFile);
     if (!files.rename(libraryFile, kept))
-        throw LibraryError("cannot keep " + shownPath(files, libraryFile) + " as " + shown(kept));
-    if (!files.replaceAtomically(libraryFile, restartText))
-        throw LibraryError("cannot restart the library file " + shownPath(files, libraryFile));
+        throw LibraryError("cannot keep " + shownPath(files, libraryFile) + " as " + shownPath(files, kept));
+    if (const auto written = files.replaceAtomically(libraryFile, restartText); !written)
+        throw LibraryError(failureMessage(files, "cannot restart the library file", libraryFile, written));
 }
 
 }  // namespace
@@ -155,42 +170,46 @@ LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText
     return r;
 }
 
+std::string lockFileOf(const LibraryFiles& names) { return std::string(names.library) + ".lock"; }
+
 void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     SentenceLibrary& library = world.dialogue.library(id);
     const LibraryFiles& names = filesOf(id);
     const auto& files = world.os.files;
     if (library.recordCount >= storeLimit) return;
 
-    // A number at the integer limit leaves none for another record: refused before
-    // anything is written.
-    const auto refuseAtLimit = [](int number, std::string_view file) {
-        if (number == INT_MAX)
-            throw LibraryError(shown(file) + " holds the record number " + std::to_string(INT_MAX) +
-                               ", the largest there is, so no further record can be numbered");
-    };
     refuseUnwritable(files, names);
-    dropTornRecord(files, world.os.notes, names.library);
-    const auto stored = lastRecordNumber(files, names.library);
-    if (stored) refuseAtLimit(*stored, names.library);
+    // Runs sharing the working directory take turns, from reading the last number to
+    // writing the new one, so that no number is given twice.
+    const auto locked = files.lock(lockFileOf(names), [&] {
+        world.os.notes.say("waiting for another run that is storing in " + shownPath(files, names.library));
+    });
+    if (!locked.lock.held())
+        throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
+
+    // Everything that can refuse the library is checked before anything is written.
+    refuseUnwritable(files, names);
+    const LibraryEnd end = readLibraryEnd(files, names.library);
     // A count file without a number leaves the last number of this run (0 before the first).
     int last = readCount(files, names.count).value_or(library.recordCount);
-    refuseAtLimit(last, names.count);
+    refuseAtLimit(files, last, names.count);
     if (isFreshRestart(files, names)) last = 0;
-    if (stored && *stored > last) last = *stored;
+    if (end.lastNumber && *end.lastNumber > last) last = *end.lastNumber;
     const int n = last + 1;
-    library.recordCount = n;
 
+    dropTornRecord(files, world.os.notes, names.library, end);
+    library.recordCount = n;
     const LibraryRecord record = recordOfSentence(world, sentenceText, n);
     if (n >= 0 && n < heldRecords) library.recordAt(n) = record;
-    if (!files.appendSynced(names.library, formatRecord(record)))
-        throw LibraryError("cannot append to the library file " + shownPath(files, names.library));
+    if (const auto appended = files.appendSynced(names.library, formatRecord(record)); !appended)
+        throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, appended));
 
     // A restart counts 0 before it moves the library aside: a run that ends between the two
     // leaves a library whose last record outnumbers its count, or a fresh one, and either
     // way the next question is numbered once.
     const bool restarts = names.restartsAboveLimit && n > storeLimit;
-    if (!files.replaceAtomically(names.count, std::to_string(restarts ? 0 : n)))
-        throw LibraryError("cannot write the count file " + shownPath(files, names.count));
+    if (const auto counted = files.replaceAtomically(names.count, std::to_string(restarts ? 0 : n)); !counted)
+        throw LibraryError(failureMessage(files, "cannot write the count file", names.count, counted));
     if (restarts) restartQuestionLibrary(files, names.library);
     world.os.console.printf("%d", n);
 }

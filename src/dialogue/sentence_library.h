@@ -2,7 +2,7 @@
 // directory and a count file beside it holding the number of the last record. Storing
 // appends the current sentence as the next record; a library that cannot be read or
 // written, or whose last record number is the largest int, ends the run with a
-// LibraryError.
+// LibraryError, and nothing of it is changed.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -29,6 +29,10 @@ inline constexpr LibraryFiles libraryFiles[libraryCount] = {
 };
 
 inline const LibraryFiles& filesOf(LibraryId id) { return libraryFiles[static_cast<std::size_t>(id)]; }
+
+// The file that runs sharing a working directory take turns on (an advisory lock) while
+// one of them stores in the library: the library's name with ".lock".
+std::string lockFileOf(const LibraryFiles& names);
 
 // The content the question library restarts with.
 inline constexpr std::string_view restartText = "hello world";

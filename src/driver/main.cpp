@@ -7,6 +7,7 @@
 #include "driver/main_routine.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
+#include "platform/file.h"
 #include "platform/interruption.h"
 #include "platform/platform.h"
 #include "platform/sdl_display.h"
@@ -35,6 +36,7 @@ std::unique_ptr<quor::platform::DisplayBackend> openDisplay() {
 
 int main() {
     quor::platform::endRunOnInterrupt();
+    quor::platform::failWritesPastFileSizeLimit();
     auto settings = quor::platform::Settings::fromEnvironment();
     std::unique_ptr<quor::platform::DisplayBackend> display;
     if (!settings.headless) display = openDisplay();

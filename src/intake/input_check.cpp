@@ -126,7 +126,8 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
 std::optional<std::string> checkTakenInput(const InputRead& input) {
     if (auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes)) return error;
     if (auto error = checkWhole(input.counts, "token counts", paramsTextBytes)) return error;
-    if (!input.acknowledged) return std::string("signal file: \"0\" could not be written, so the input is not acknowledged");
+    if (!input.acknowledged)
+        return "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;
     return checkInput(input.tagged.text, input.counts.text);
 }
 

@@ -7,6 +7,7 @@
 
 #include "intake/comma_scan.h"
 #include "intake/text_helpers.h"
+#include "platform/encoding.h"
 #include "platform/interruption.h"
 
 namespace quor::intake {
@@ -101,8 +102,14 @@ InputRead readInputFiles(const platform::FileSystem& files, platform::Console& c
     if (input.tagged.failure != platform::OpenFailure::none) console.write(fileOpenFailure);
     input.counts = readInputText(files, paramsFileName, paramsTextBytes);
     if (input.counts.failure != platform::OpenFailure::none) console.write(fileOpenFailure);
-    input.acknowledged = files.write(signalFileName, "0", platform::OpenMode::createTruncate);
-    if (!input.acknowledged) console.write(fileOpenFailure);
+    const auto acknowledgement = files.write(signalFileName, "0", platform::OpenMode::createTruncate);
+    input.acknowledged = static_cast<bool>(acknowledgement);
+    if (!input.acknowledged) {
+        const std::string path = files.shownPath(signalFileName);
+        input.whyNotAcknowledged =
+            platform::utf8ToGbk(path).value_or(std::string(signalFileName)) + " " + acknowledgement.why;
+        console.write(fileOpenFailure);
+    }
     console.flush();
     return input;
 }

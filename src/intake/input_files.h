@@ -44,6 +44,7 @@ struct InputRead {
     InputText tagged;
     InputText counts;
     bool acknowledged = false;  // "0" reached the signal file
+    std::string whyNotAcknowledged;  // GBK: else the signal file's whole path and why
 };
 
 // Reads the tagged text and the counts, then writes "0" into the signal file.

@@ -1,26 +1,18 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/encoding.h"
+#include "platform/interruption.h"
+#include "platform/time_units.h"
 
 namespace quor::platform {
 namespace {
-
-OpenFailure failureOf(int error) {
-    switch (error) {
-    case ENOENT: return OpenFailure::missing;
-    case ELOOP: return OpenFailure::symbolicLink;
-    case EISDIR: return OpenFailure::directory;
-    case ENOTDIR: return OpenFailure::notRegularFile;
-    case ENXIO: return OpenFailure::notRegularFile;
-    case EACCES: case EPERM: case EROFS: return OpenFailure::denied;
-    default: return OpenFailure::other;
-    }
-}
 
 class Descriptor {
 public:
@@ -50,134 +42,7 @@ int openFlags(OpenMode mode) {
     return O_RDONLY;
 }
 
-const char* streamMode(OpenMode mode) {
-    switch (mode) {
-    case OpenMode::readOnly: return "rb";
-    case OpenMode::createTruncate: return "wb";
-    case OpenMode::append: return "ab";
-    case OpenMode::readWrite: return "r+b";
-    case OpenMode::createInPlace: return "wb";  // fdopen never truncates
-    }
-    return "rb";
-}
-
 }  // namespace
-
-const char* describe(OpenFailure failure) {
-    switch (failure) {
-    case OpenFailure::none: return "is open";
-    case OpenFailure::refusedName: return "has a name outside the data and working directories";
-    case OpenFailure::missing: return "is missing";
-    case OpenFailure::symbolicLink: return "is a symbolic link, which is not followed";
-    case OpenFailure::hardLinked: return "has another name (a hard link), so it is not written";
-    case OpenFailure::directory: return "is a directory";
-    case OpenFailure::notRegularFile: return "is not a regular file";
-    case OpenFailure::denied: return "may not be opened (permission denied or read-only)";
-    case OpenFailure::other: return "cannot be opened";
-    }
-    return "cannot be opened";
-}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        f_ = other.f_;
-        failure_ = other.failure_;
-        other.f_ = nullptr;
-    }
-    return *this;
-}
-
-std::string File::read(std::size_t maxBytes) {
-    std::string out(maxBytes, '\0');
-    if (!f_) return {};
-    out.resize(std::fread(out.data(), 1, maxBytes, f_));
-    return out;
-}
-
-std::optional<std::string> File::readLine(std::size_t maxBytes) {
-    if (!f_ || maxBytes == 0) return std::nullopt;
-    std::string line;
-    while (line.size() < maxBytes) {
-        const int c = std::fgetc(f_);
-        if (c == EOF) break;
-        line += static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    if (line.empty()) return std::nullopt;
-    return line;
-}
-
-bool File::rewind() { return f_ && std::fseek(f_, 0, SEEK_SET) == 0; }
-
-bool File::write(std::string_view bytes) {
-    return f_ && std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size();
-}
-
-bool File::overwrite(std::string_view bytes) {
-    struct stat info {};
-    if (!f_ || ::fstat(::fileno(f_), &info) != 0 || info.st_nlink != 1) return false;
-    // Emptied first: writing over the old bytes and cutting the rest after would show a
-    // reader a number that was never written ("03" between "13" and "0").
-    if (std::fflush(f_) != 0 || ::ftruncate(::fileno(f_), 0) != 0) return false;
-    return rewind() && write(bytes) && std::fflush(f_) == 0;
-}
-
-bool File::appendWhole(std::string_view bytes) {
-    struct stat info {};
-    if (!f_ || std::fflush(f_) != 0 || ::fstat(::fileno(f_), &info) != 0) return false;
-    // Written past the stream's buffer, so that nothing of a failed append is left there to
-    // reach the file when it closes.
-    const int fd = ::fileno(f_);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    if (done == bytes.size() && ::fsync(fd) == 0) return true;
-    if (::ftruncate(fd, info.st_size) == 0) ::fsync(fd);
-    return false;
-}
-
-std::optional<std::uint64_t> File::size() const {
-    struct stat info {};
-    if (!f_ || ::fstat(::fileno(f_), &info) != 0) return std::nullopt;
-    return static_cast<std::uint64_t>(info.st_size);
-}
-
-bool File::truncate(std::uint64_t length) {
-    return f_ && std::fflush(f_) == 0 && ::ftruncate(::fileno(f_), static_cast<off_t>(length)) == 0 &&
-           ::fsync(::fileno(f_)) == 0;
-}
-
-bool File::seekToTail(std::size_t maxBytes) {
-    struct stat info {};
-    if (!f_ || ::fstat(::fileno(f_), &info) != 0) return false;
-    const auto size = static_cast<std::size_t>(info.st_size);
-    return std::fseek(f_, static_cast<long>(size > maxBytes ? size - maxBytes : 0), SEEK_SET) == 0;
-}
-
-bool File::sync() { return f_ && std::fflush(f_) == 0 && ::fsync(::fileno(f_)) == 0; }
-
-bool File::finish() {
-    if (!f_) return false;
-    const bool flushed = std::fflush(f_) == 0 && !std::ferror(f_);
-    const bool closed = std::fclose(f_) == 0;
-    f_ = nullptr;
-    return flushed && closed;
-}
-
-bool File::executable() const {
-    struct stat info {};
-    return f_ && ::fstat(::fileno(f_), &info) == 0 && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
-}
-
-void File::close() {
-    if (f_) std::fclose(f_);
-    f_ = nullptr;
-}
 
 FileSystem::FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir)
     : dataDir_(std::move(dataDir)), workDir_(std::move(workDir)) {}
@@ -186,6 +51,14 @@ std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkNam
     const auto location = locate(gbkName);
     if (!location) return std::nullopt;
     return location->base / location->relative;
+}
+
+std::string FileSystem::shownPath(std::string_view gbkName) const {
+    const auto path = resolve(gbkName);
+    if (!path) return gbkToUtf8(gbkName);
+    std::error_code ec;
+    const auto whole = std::filesystem::absolute(*path, ec);
+    return (ec ? *path : whole).lexically_normal().string();
 }
 
 std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName) const {
@@ -226,7 +99,7 @@ std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName)
 int FileSystem::openParent(const Location& location, OpenFailure& failure) const {
     Descriptor dir(::open(location.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) {
-        failure = failureOf(errno);
+        failure = openFailureOf(errno);
         return -1;
     }
     const auto last = std::prev(location.relative.end());
@@ -237,7 +110,7 @@ int FileSystem::openParent(const Location& location, OpenFailure& failure) const
             struct stat info {};
             const bool link = errno == ENOTDIR && ::fstatat(dir.get(), part->c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
                               S_ISLNK(info.st_mode);
-            failure = link ? OpenFailure::symbolicLink : failureOf(errno);
+            failure = link ? OpenFailure::symbolicLink : openFailureOf(errno);
             return -1;
         }
         dir.reset(next.release());
@@ -253,19 +126,8 @@ File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
     if (dir.get() < 0) return File(failure);
     const std::filesystem::path last = location->relative.filename();
     // Non-blocking, so that a planted pipe does not hang the open.
-    Descriptor file(::openat(dir.get(), last.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (file.get() < 0) return File(failureOf(errno));
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return File(failureOf(errno));
-    if (S_ISDIR(info.st_mode)) return File(OpenFailure::directory);
-    if (!S_ISREG(info.st_mode)) return File(OpenFailure::notRegularFile);
-    if (mode != OpenMode::readOnly && info.st_nlink > 1) return File(OpenFailure::hardLinked);
-    if (mode == OpenMode::createTruncate && ::ftruncate(file.get(), 0) != 0) return File(failureOf(errno));
-    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-    std::FILE* stream = ::fdopen(file.get(), streamMode(mode));
-    if (!stream) return File(failureOf(errno));
-    file.release();
-    return File(stream);
+    return adoptDescriptor(::openat(dir.get(), last.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
+                           mode);
 }
 
 std::optional<std::string> FileSystem::readUpTo(std::string_view gbkName, std::size_t maxBytes) const {
@@ -288,7 +150,7 @@ OpenFailure FileSystem::kindOf(std::string_view gbkName, bool forWriting) const 
     if (dir.get() < 0) return failure;
     struct stat info {};
     if (::fstatat(dir.get(), location->relative.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return failureOf(errno);
+        return openFailureOf(errno);
     if (S_ISLNK(info.st_mode)) return OpenFailure::symbolicLink;
     if (S_ISDIR(info.st_mode)) return OpenFailure::directory;
     if (!S_ISREG(info.st_mode)) return OpenFailure::notRegularFile;
@@ -318,29 +180,50 @@ bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName
            ::renameat(fromDir.get(), from->relative.filename().c_str(), toDir.get(), to->relative.filename().c_str()) == 0;
 }
 
-bool FileSystem::appendSynced(std::string_view gbkName, std::string_view bytes) const {
-    File f = open(gbkName, OpenMode::append);
-    return f.isOpen() && f.appendWhole(bytes) && f.finish();
+namespace {
+
+WriteOutcome refusedOpen(std::string_view gbkName, const File& f) {
+    return {std::string(gbkName), f.why().empty() ? describe(f.failure()) : f.why(), f.failure()};
 }
 
-bool FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
-    if (whyNotWritable(gbkName) != OpenFailure::none) return false;
-    const std::string fresh = std::string(gbkName) + ".new";
+WriteOutcome refusedWrite(std::string_view gbkName, const File& f) {
+    return {std::string(gbkName), f.why().empty() ? "could not be written" : f.why(), OpenFailure::other};
+}
+
+}  // namespace
+
+WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view bytes) const {
+    File f = open(gbkName, OpenMode::append);
+    if (!f.isOpen()) return refusedOpen(gbkName, f);
+    if (!f.appendWhole(bytes) || !f.finish()) return refusedWrite(gbkName, f);
+    return {};
+}
+
+WriteOutcome FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
+    if (const OpenFailure why = whyNotWritable(gbkName); why != OpenFailure::none)
+        return {std::string(gbkName), describe(why), why};
+    const std::string fresh = replacementOf(gbkName);
     File f = open(fresh, OpenMode::createTruncate);
-    if (!f.isOpen()) return false;
-    if (!f.write(bytes) || !f.sync() || !f.finish()) {
+    if (!f.isOpen()) return refusedOpen(fresh, f);
+    // Checked again on the open file: a name it gained since would show the text elsewhere.
+    if (!f.soleName() || !f.write(bytes) || !f.sync() || !f.finish()) {
+        const WriteOutcome refused = refusedWrite(fresh, f);
         remove(fresh);
-        return false;
+        return refused;
     }
     if (beforeReplaceHook) beforeReplaceHook(gbkName);
-    if (rename(fresh, gbkName)) return true;
+    if (rename(fresh, gbkName)) return {};
+    const int error = errno;
     remove(fresh);
-    return false;
+    return {std::string(gbkName), std::string("could not be replaced by its new text (") + std::strerror(error) + ")",
+            OpenFailure::other};
 }
 
-bool FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {
+WriteOutcome FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {
     File f = open(gbkName, mode);
-    return f.isOpen() && f.write(bytes) && f.finish();
+    if (!f.isOpen()) return refusedOpen(gbkName, f);
+    if (!f.soleName() || !f.write(bytes) || !f.finish()) return refusedWrite(gbkName, f);
+    return {};
 }
 
 bool FileSystem::remove(std::string_view gbkName) const {
@@ -349,6 +232,36 @@ bool FileSystem::remove(std::string_view gbkName) const {
     OpenFailure failure = OpenFailure::other;
     const Descriptor dir(openParent(*location, failure));
     return dir.get() >= 0 && ::unlinkat(dir.get(), location->relative.filename().c_str(), 0) == 0;
+}
+
+FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::function<void()>& onWait) const {
+    const auto location = locate(gbkName);
+    if (!location) return {{}, {std::string(gbkName), describe(OpenFailure::refusedName), OpenFailure::refusedName}};
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(*location, failure));
+    if (dir.get() < 0) return {{}, {std::string(gbkName), describe(failure), failure}};
+    // Read-only: the lock is the file's only use, and it is never written.
+    const int fd = ::openat(dir.get(), location->relative.filename().c_str(),
+                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const OpenFailure why = openFailureOf(errno);
+        return {{}, {std::string(gbkName), describe(why), why}};
+    }
+    FileLock held(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return {{}, {std::string(gbkName), describe(OpenFailure::notRegularFile), OpenFailure::notRegularFile}};
+    bool said = false;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return {{}, {std::string(gbkName), std::string("cannot be locked (") + std::strerror(errno) + ")",
+                         OpenFailure::other}};
+        if (!said && onWait) onWait();
+        said = true;
+        stopIfInterrupted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {std::move(held), {}};
 }
 
 }  // namespace quor::platform

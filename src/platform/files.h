@@ -5,73 +5,15 @@
 // no symbolic link inside them is followed: only regular files are opened.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/file.h"
+
 namespace quor::platform {
-
-// createInPlace: created when missing, never truncated on opening (see File::overwrite).
-enum class OpenMode { readOnly, createTruncate, append, readWrite, createInPlace };
-
-// Why a file did not open.
-// A file that quor would write and that has another name (a hard link) is refused as a
-// symbolic link is: writing it would change a file elsewhere.
-enum class OpenFailure { none, refusedName, missing, symbolicLink, hardLinked, directory, notRegularFile, denied, other };
-
-// A few words naming the failure, e.g. "is a symbolic link".
-const char* describe(OpenFailure failure);
-
-class File {
-public:
-    File() = default;
-    explicit File(std::FILE* f) : f_(f), failure_(f ? OpenFailure::none : OpenFailure::other) {}
-    explicit File(OpenFailure failure) : failure_(failure) {}
-    File(File&& other) noexcept : f_(other.f_), failure_(other.failure_) { other.f_ = nullptr; }
-    File& operator=(File&& other) noexcept;
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() { close(); }
-
-    bool isOpen() const { return f_ != nullptr; }
-    // Why it is not open; none for an open file.
-    OpenFailure failure() const { return failure_; }
-    // Reads up to `maxBytes` bytes from the current position.
-    std::string read(std::size_t maxBytes);
-    // The next line with its line feed, at most `maxBytes` bytes of it (the rest comes
-    // next); nullopt at the end of the file.
-    std::optional<std::string> readLine(std::size_t maxBytes);
-    bool rewind();
-    bool write(std::string_view bytes);
-    // Makes the bytes the whole file without reopening it: empties it, then writes them, so
-    // that a reader sees the old bytes, nothing, or the new bytes, never a mix of both. False
-    // when that fails, or when the file no longer has exactly one name (removed, replaced or
-    // linked elsewhere since it was opened), so that the caller opens the name again.
-    bool overwrite(std::string_view bytes);
-    // Appends the bytes and puts them on the disk; when that fails part-way (a full disk),
-    // the file is cut back to its old length, so that no torn piece is left at its end.
-    bool appendWhole(std::string_view bytes);
-    // The file's length in bytes; nullopt when it is not open.
-    std::optional<std::uint64_t> size() const;
-    // Cuts the file to `length` bytes and puts that on the disk; false when that fails.
-    bool truncate(std::uint64_t length);
-    // Moves to the last `maxBytes` bytes of the file (its start for a shorter one).
-    bool seekToTail(std::size_t maxBytes);
-    // Pushes what was written to the disk; false when that fails.
-    bool sync();
-    // Closes the file; false when what was written did not reach it (a full disk).
-    bool finish();
-    // True when anyone may run the open file as a program.
-    bool executable() const;
-    void close();
-
-private:
-    std::FILE* f_ = nullptr;
-    OpenFailure failure_ = OpenFailure::other;
-};
 
 class FileSystem {
 public:
@@ -79,6 +21,8 @@ public:
 
     // Where a program file name lies on this machine; nullopt for a refused name.
     std::optional<std::filesystem::path> resolve(std::string_view gbkName) const;
+    // The whole path of a file, UTF-8, for a message (the name itself when it is refused).
+    std::string shownPath(std::string_view gbkName) const;
 
     // Opens a regular file; a symbolic link, a directory or another kind of file is
     // refused, and a write mode never truncates before the file is known to be regular
@@ -88,8 +32,8 @@ public:
     OpenFailure whyNotWritable(std::string_view gbkName) const;
     // The file's first `maxBytes` bytes; nullopt when it cannot be opened.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
-    // True when the bytes reached the file.
-    bool write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const;
+    // Writes the bytes; the outcome says why they did not reach the file.
+    WriteOutcome write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const;
     bool remove(std::string_view gbkName) const;
     // True when anything is there under the name, a link or a directory too.
     bool exists(std::string_view gbkName) const;
@@ -101,11 +45,23 @@ public:
 
     // Appends and returns only once the bytes are on the disk; on failure the file keeps its
     // old length.
-    bool appendSynced(std::string_view gbkName, std::string_view bytes) const;
-    // Writes the bytes to a new file beside the old one, puts it on the disk and renames it
-    // over the old one, so that a reader finds either the whole old or the whole new text.
-    // An old one that is not a regular file is left alone and the replacement refused.
-    bool replaceAtomically(std::string_view gbkName, std::string_view bytes) const;
+    WriteOutcome appendSynced(std::string_view gbkName, std::string_view bytes) const;
+    // Writes the bytes to a new file beside the old one (its name with ".new"), puts it on
+    // the disk and renames it over the old one, so that a reader finds either the whole old
+    // or the whole new text. An old one that is not a regular file is left alone and the
+    // replacement refused.
+    WriteOutcome replaceAtomically(std::string_view gbkName, std::string_view bytes) const;
+    // The name `replaceAtomically` writes first.
+    static std::string replacementOf(std::string_view gbkName) { return std::string(gbkName) + ".new"; }
+
+    // Takes an advisory lock on the file `gbkName` (made empty when missing, never written),
+    // so that two runs sharing a directory take turns. When another process holds it,
+    // `onWait` runs once and the lock is waited for, ending the run at an interrupt.
+    struct Locked {
+        FileLock lock;
+        WriteOutcome failure;  // why it could not be taken, when it is not held
+    };
+    Locked lock(std::string_view gbkName, const std::function<void()>& onWait) const;
 
     // Tests only: runs right before the rename of a replacement, to stop the process there.
     std::function<void(std::string_view gbkName)> beforeReplaceHook;

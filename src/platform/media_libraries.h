@@ -19,7 +19,7 @@ namespace quor::platform {
     X(FT_Done_Face) X(FT_Done_FreeType) X(FT_Get_Char_Index) X(FT_GlyphSlot_Embolden) X(FT_Init_FreeType) \
     X(FT_Load_Char) X(FT_New_Face) X(FT_Render_Glyph) X(FT_Request_Size) X(FT_Set_Transform)
 
-#define QUOR_PNG_FUNCTIONS(X) X(png_image_write_to_file) X(png_image_free)
+#define QUOR_PNG_FUNCTIONS(X) X(png_image_write_to_stdio) X(png_image_free)
 
 #define QUOR_STB_FUNCTIONS(X) X(stbi_info_from_memory) X(stbi_load_from_memory) X(stbi_image_free)
 

@@ -1,8 +1,6 @@
 #include "platform/snapshots.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "platform/media_libraries.h"
@@ -11,19 +9,26 @@ namespace quor::platform {
 
 // Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
 // strongest compression took up to a second a picture; this takes a tenth of that.
-bool writePng(const Surface& surface, const std::filesystem::path& path) {
+bool writePng(const Surface& surface, File& file) {
     const PngLibrary* png = pngLibrary();
-    if (!png || surface.width() == 0 || surface.height() == 0) return false;
+    if (!png || surface.width() == 0 || surface.height() == 0 || !file.isOpen()) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(surface.width());
     image.height = static_cast<png_uint_32>(surface.height());
     image.format = PNG_FORMAT_RGB;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    const bool written = png->png_image_write_to_file(&image, path.c_str(), 0, surface.rgb().data(), surface.width() * 3,
-                                                 nullptr) != 0;
+    const bool written = png->png_image_write_to_stdio(&image, file.stream(), 0, surface.rgb().data(), surface.width() * 3,
+                                                       nullptr) != 0;
     png->png_image_free(&image);
-    return written;
+    return written && file.finish();
+}
+
+WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path) {
+    File file = openForWritingWhole(path);
+    if (!file.isOpen()) return {path.string(), file.why(), file.failure()};
+    if (!writePng(surface, file)) return {path.string(), file.why().empty() ? "could not be written" : file.why()};
+    return {};
 }
 
 std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {
@@ -33,13 +38,13 @@ std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {
     char name[32];
     std::snprintf(name, sizeof name, "scene-%05d.png", ++count_);
     const auto path = *dir_ / name;
-    errno = 0;
-    if (writePng(surface, path)) return path;
+    const WriteOutcome written = writePng(surface, path);
+    if (written) return path;
     if (!failureSaid_) {
         failureSaid_ = true;
-        const std::string why = made ? made.message() : errno ? std::strerror(errno) : "the picture could not be made";
-        notes_.say("QUOR_SNAPSHOTS: " + path.string() + " cannot be written (" + why +
-                   "); the run goes on, and later pictures that cannot be written are not said");
+        const std::string why = made ? "cannot be written (" + made.message() + ")" : written.why;
+        notes_.say("QUOR_SNAPSHOTS: " + path.string() + " " + why +
+                   "; the run goes on, and later pictures that cannot be written are not said");
     }
     return std::nullopt;
 }

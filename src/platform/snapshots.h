@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file.h"
 #include "platform/notes.h"
 #include "platform/surface.h"
 
@@ -25,7 +26,8 @@ private:
     bool failureSaid_ = false;
 };
 
-// Writes the surface as a PNG file; false when that fails.
-bool writePng(const Surface& surface, const std::filesystem::path& path);
+// Writes the surface as a PNG file, through no link and into no file with another name
+// (see openForWritingWhole); the outcome says why not.
+WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path);
 
 }  // namespace quor::platform

@@ -156,50 +156,65 @@ void write(const fs::path& path, std::string_view content) {
 
 // Where a file the program opens as `name` lies under the run's root.
 fs::path placeOf(const fs::path& root, std::string_view name) {
+    if (name.starts_with(snapshotFolder)) return root / "snapshots" / name.substr(snapshotFolder.size());
     if (name.starts_with(dataDrive)) return root / "d" / *platform::gbkToUtf8Strict(name.substr(dataDrive.size()));
     return root / "work" / *platform::gbkToUtf8Strict(name);
 }
 
-// A file outside the data and working directories that a hard link inside leads to.
+// A file outside the data and working directories that a link inside leads to.
 struct OutsideFile {
     fs::path path;
     std::string content;
+    fs::path link;  // the symbolic link to it, which must stay one; empty for a hard link
 };
 
-// Empties the data and working directories and puts the input's files in them: the
-// files of the tagging process, and those further files whose names the program opens;
-// the files that hard links lead to, outside both.
-std::vector<OutsideFile> stageInput(const fs::path& root, const InputFiles& files) {
+struct StagedInput {
+    std::vector<OutsideFile> outside;
+    bool snapshots = false;  // the input put files in the snapshot folder
+};
+
+// Empties the data, working and snapshot directories and puts the input's files in them:
+// the files of the tagging process, and those further files whose names the program
+// opens; the files that links lead to, outside all of them.
+StagedInput stageInput(const fs::path& root, const InputFiles& files) {
     std::error_code ec;
-    for (const char* dir : {"d", "work", "outside"}) {
+    for (const char* dir : {"d", "work", "outside", "snapshots"}) {
         fs::remove_all(root / dir, ec);
         fs::create_directories(root / dir, ec);
     }
-    std::vector<OutsideFile> outside;
+    StagedInput staged;
     const std::pair<const std::optional<std::string>*, std::string_view> tagging[] = {
         {&files.signal, intake::signalFileName}, {&files.tagged, intake::taggedTextFileName},
         {&files.counts, intake::paramsFileName}};
     for (const auto& [content, name] : tagging)
         if (*content) write(placeOf(root, name), **content);
     for (const FurtherFile& file : files.further) {
-        const bool directory = file.name.ends_with('/');
-        const bool hardLink = file.name.ends_with('=');
-        const std::string_view name =
-            std::string_view(file.name).substr(0, file.name.size() - (directory || hardLink ? 1 : 0));
+        const char kind = file.name.empty() ? '\0' : file.name.back();
+        const bool marked = kind == '/' || kind == '=' || kind == '@';
+        const std::string_view name = std::string_view(file.name).substr(0, file.name.size() - (marked ? 1 : 0));
         if (!isFurtherFile(name)) continue;
-        fs::remove_all(placeOf(root, name), ec);  // a later part of one name takes the place of an earlier one
-        if (directory) {
-            fs::create_directories(placeOf(root, name), ec);
-        } else if (hardLink) {
-            OutsideFile target{root / "outside" / std::to_string(outside.size()), file.content};
+        const fs::path place = placeOf(root, name);
+        staged.snapshots = staged.snapshots || name.starts_with(snapshotFolder);
+        fs::remove_all(place, ec);  // a later part of one name takes the place of an earlier one
+        for (OutsideFile& earlier : staged.outside)
+            if (earlier.link == place) earlier.link.clear();
+        if (kind == '/') {
+            fs::create_directories(place, ec);
+        } else if (kind == '=' || kind == '@') {
+            OutsideFile target{root / "outside" / std::to_string(staged.outside.size()), file.content, {}};
             write(target.path, target.content);
-            fs::create_hard_link(target.path, placeOf(root, name), ec);
-            if (!ec) outside.push_back(std::move(target));
+            if (kind == '=') {
+                fs::create_hard_link(target.path, place, ec);
+            } else {
+                fs::create_symlink(target.path, place, ec);
+                target.link = place;
+            }
+            if (!ec) staged.outside.push_back(std::move(target));
         } else {
-            write(placeOf(root, name), file.content);
+            write(place, file.content);
         }
     }
-    return outside;
+    return staged;
 }
 
 struct RunResult {
@@ -216,7 +231,15 @@ struct RunResult {
 class SharedPlatform {
 public:
     explicit SharedPlatform(fs::path root) : root_(std::move(root)) {}
-    platform::Platform& get() {
+    // A run that writes pictures gets a platform of its own, so that they are numbered from 1.
+    platform::Platform& get(bool snapshots) {
+        if (snapshots) {
+            platform::Settings settings = platform::Settings::forTests(root_ / "d", root_ / "work");
+            settings.traceDrawing = false;
+            settings.snapshots = root_ / "snapshots";
+            picturing_ = std::make_unique<platform::Platform>(std::move(settings));
+            return *picturing_;
+        }
         if (!os_ || ++uses_ % runsPerPlatform == 0) {
             os_.reset();
             platform::Settings settings = platform::Settings::forTests(root_ / "d", root_ / "work");
@@ -231,12 +254,13 @@ private:
     static constexpr long runsPerPlatform = 256;
     fs::path root_;
     std::unique_ptr<platform::Platform> os_;
+    std::unique_ptr<platform::Platform> picturing_;
     long uses_ = 0;
 };
 
 // The handshake, the input check and the analysis over the files staged for the run.
-RunResult runStaged(SharedPlatform& shared) {
-    platform::Platform& os = shared.get();
+RunResult runStaged(SharedPlatform& shared, bool snapshots) {
+    platform::Platform& os = shared.get(snapshots);
     lexicon::WordTables wordTables;
     lexicon::SenseTables senseTables;
     World world(os, wordTables, senseTables);
@@ -258,11 +282,15 @@ RunResult runStaged(SharedPlatform& shared) {
 }
 
 RunResult runOne(const std::string& input, SharedPlatform& shared) {
-    const std::vector<OutsideFile> outside = stageInput(shared.root(), splitInput(input));
-    RunResult result = runStaged(shared);
-    for (const OutsideFile& file : outside)
-        if (!result.problem && readFile(file.path) != file.content)
-            result.problem = "a file outside the data and working directories was written through a hard link";
+    const StagedInput staged = stageInput(shared.root(), splitInput(input));
+    RunResult result = runStaged(shared, staged.snapshots);
+    for (const OutsideFile& file : staged.outside) {
+        if (result.problem) break;
+        if (readFile(file.path) != file.content)
+            result.problem = "a file outside the run's directories was written through a link";
+        else if (!file.link.empty() && !fs::is_symlink(file.link))
+            result.problem = "a symbolic link was replaced";
+    }
     return result;
 }
 

@@ -14,6 +14,7 @@ const std::vector<std::string>& furtherFileNames() {
             list.emplace_back(files.library);
             list.emplace_back(files.count);
         }
+        for (const char* picture : {"scene-00001.png", "scene-00002.png"}) list.push_back(std::string(snapshotFolder) + picture);
         return list;
     }();
     return names;

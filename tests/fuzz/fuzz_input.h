@@ -2,9 +2,11 @@
 // separator line. The first three parts are the files of the tagging process (the signal,
 // the tagged text, the token counts); each further part is a file the run finds in place,
 // its name on the part's first line and its bytes after it. A name ending in "/" stands for
-// a directory in the file's place, one ending in "=" for a hard link to a file outside the
-// data and working directories that holds the bytes (which no run may change). A part that
-// is not there stands for a missing file.
+// a directory in the file's place, one ending in "=" for a hard link and one ending in "@"
+// for a symbolic link to a file outside the data and working directories that holds the
+// bytes (which no run may change). A part that is not there stands for a missing file.
+// Names beginning "snapshots:" lie in the snapshot folder, and a run that finds one writes
+// its pictures there (QUOR_SNAPSHOTS).
 #pragma once
 #include <optional>
 #include <span>
@@ -33,6 +35,7 @@ struct InputFiles {
 // sentence library with its count file. Parts of other names are not staged.
 inline constexpr std::string_view introductionName = "d:\\简介.txt";
 inline constexpr std::string_view muralPictureName = "d:\\0.JPG";
+inline constexpr std::string_view snapshotFolder = "snapshots:";
 const std::vector<std::string>& furtherFileNames();
 
 InputFiles splitInput(std::string_view buffer);

@@ -23,11 +23,12 @@ std::vector<std::string> baseDictionary() {
         "_ss00000000w$", "_ss00100400rr$", "_ss00200400v$", "_ss00300400n$", "_ss10200400v$",
         std::string(300, ' '), std::string(1000, ' '), std::string(100, '\0'), "4294967298", "-1,",
         "999", "1000", "1001", "2147483647", std::string(dialogue::restartText)};
-    // The head of a further file's part, of a directory in its place and of a hard link.
+    // The head of a further file's part, of a directory in its place and of links.
     for (const std::string& name : furtherFileNames()) {
         words.push_back(std::string(partSeparator) + name + "\n");
         words.push_back(std::string(partSeparator) + name + "/\n");
         words.push_back(std::string(partSeparator) + name + "=\n");
+        words.push_back(std::string(partSeparator) + name + "@\n");
     }
     return words;
 }
@@ -149,7 +150,12 @@ std::vector<FurtherFile> Mutator::furtherFiles() {
         files.push_back({std::string(library.library), text});
         if (!oneIn(8)) files.push_back({std::string(library.count), std::to_string(count)});
     }
-    if (oneIn(8)) files.push_back({std::string(scenes::speechSyncPath) + "=", "outside"});
+    if (oneIn(8)) files.push_back({std::string(scenes::speechSyncPath) + (oneIn(2) ? "=" : "@"), "outside"});
+    // Pictures of the run lead elsewhere; writing pictures is slow, so this is rare.
+    if (oneIn(32)) {
+        files.push_back({std::string(snapshotFolder) + "scene-00001.png=", "outside"});
+        files.push_back({std::string(snapshotFolder) + "scene-00002.png@", "outside"});
+    }
     if (oneIn(8)) files.push_back({std::string(introductionName), senseWord() + "\n" + senseWord() + senseWord() + "\n"});
     if (oneIn(8)) files.push_back({std::string(muralPictureName), tinyPicture()});
     return files;

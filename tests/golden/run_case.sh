@@ -5,6 +5,8 @@
 #   counts.txt    the token counts (one final line end is dropped)
 #   expected.log  the exact console log, UTF-8
 #   status        optional: the expected exit status (default 0)
+#   fsize         optional: a limit on the size of every file the run writes, in KiB
+#                 (ulimit -f), standing for a full disk
 #   stderr.txt    optional: a text that standard error must contain
 #   before/       optional: files put under d/ or work/ before the run, UTF-8 (stored as GBK)
 #   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
@@ -65,7 +67,9 @@ run_once() {
     # dynamic thread-local storage can then read a stale block and crash, so such a run
     # leaves thread-local storage unscanned.
     [ ${#display[@]} -gt 0 ] && display+=(LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}use_tls=0")
-    (cd "$tmp/work" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+    local fsize=unlimited
+    [ -f "$dir/fsize" ] && fsize=$(tr -d '[:space:]' < "$dir/fsize")
+    (cd "$tmp/work" && ulimit -f "$fsize" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
         QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
     local status=$?
     if [ ${#display[@]} -gt 0 ]; then

@@ -58,13 +58,15 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const auto file = [](std::string text, OpenFailure failure = OpenFailure::none,
                          std::optional<std::size_t> unread = std::nullopt) { return InputText{std::move(text), failure, unread}; };
     const auto read = [](InputText tagged, InputText counts, bool acknowledged) {
-        return InputRead{std::move(tagged), std::move(counts), acknowledged};
+        return InputRead{std::move(tagged), std::move(counts), acknowledged,
+                         acknowledged ? "" : "/d/signal.txt has another name (a hard link), so it is not written"};
     };
     const Case cases[] = {
         {read(file(token), file("1,"), true), nullptr},
         {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: the file is missing"},
         {read(file(token), file("", OpenFailure::directory), true), "token counts: the file is a directory"},
-        {read(file(token), file("1,"), false), "signal file: \"0\" could not be written"},
+        {read(file(token), file("1,"), false),
+         "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
         {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
         {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
         {read(file(token), file("2,"), true), "they add up to 2 tokens"},

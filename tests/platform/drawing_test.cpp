@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <fstream>
+#include <iterator>
 
 #include "platform/device_context.h"
 #include "platform/encoding.h"
@@ -298,19 +299,45 @@ TEST(Snapshots, APlaceThatCannotTakeThemIsSaidOnce) {
     std::filesystem::create_directory(readOnly);
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     struct Case { std::filesystem::path place; const char* why; bool rootWrites; };
-    for (const Case& c : {Case{file, "", false}, Case{readOnly, "Permission denied", true}}) {
+    for (const Case& c : {Case{file, "cannot be written (", false}, Case{readOnly, "permission denied", true}}) {
         if (c.rootWrites && ::geteuid() == 0) continue;  // permissions do not bind root
         Notes notes(nullptr);
         Snapshots shots(c.place, notes);
         EXPECT_FALSE(shots.write(s).has_value());
         EXPECT_FALSE(shots.write(s).has_value());
         ASSERT_EQ(notes.recorded().size(), 1u) << c.place;
-        EXPECT_TRUE(notes.recorded()[0].starts_with("QUOR_SNAPSHOTS: " + (c.place / "scene-00001.png").string() +
-                                                    " cannot be written ("))
+        EXPECT_TRUE(notes.recorded()[0].starts_with("QUOR_SNAPSHOTS: " + (c.place / "scene-00001.png").string() + " "))
             << notes.recorded()[0];
         EXPECT_NE(notes.recorded()[0].find(c.why), std::string::npos) << notes.recorded()[0];
     }
     EXPECT_EQ(std::filesystem::file_size(file), 1u);
+}
+
+// A picture's name that leads elsewhere (a hard link, a symbolic link) is not written
+// through; the first is said, and the run goes on with the next picture.
+TEST(Snapshots, AreNeverWrittenThroughALink) {
+    quor::testing::TempDir dir;
+    const Surface s(30, 20, {0x0000FF});
+    const auto shots = dir.path() / "shots";
+    std::filesystem::create_directory(shots);
+    const auto outside = [&](int k) { return dir.path() / ("outside-" + std::to_string(k)); };
+    for (int k : {1, 2}) std::ofstream(outside(k)) << "keep me";
+    std::filesystem::create_hard_link(outside(1), shots / "scene-00001.png");
+    std::filesystem::create_symlink(outside(2), shots / "scene-00002.png");
+    Notes notes(nullptr);
+    Snapshots snapshots(shots, notes);
+    EXPECT_FALSE(snapshots.write(s).has_value());
+    EXPECT_FALSE(snapshots.write(s).has_value());
+    EXPECT_EQ(snapshots.write(s), shots / "scene-00003.png");
+    for (int k : {1, 2}) {
+        std::ifstream in(outside(k));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me") << k;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(shots / "scene-00002.png"));
+    ASSERT_EQ(notes.recorded().size(), 1u);
+    EXPECT_EQ(notes.recorded()[0], "QUOR_SNAPSHOTS: " + (shots / "scene-00001.png").string() +
+                                       " has another name (a hard link), so it is not written; the run goes on, and "
+                                       "later pictures that cannot be written are not said");
 }
 
 // The fast compression stays lossless: a whole scene surface, flat colour with a band of

@@ -207,13 +207,33 @@ TEST(Files, AFileWithAnotherNameIsNeverWritten) {
     EXPECT_EQ(contentOf(outside), "precious");
 }
 
+// A name the file gains while the run holds it open (a hard link made after the check at
+// the open) is noticed on the open file before each append and each rewrite.
+TEST(Files, ANameGainedAfterTheOpenIsNotWritten) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    ASSERT_TRUE(files.appendSynced("lib.txt", "first\n"));
+    File appending = files.open("lib.txt", OpenMode::append);
+    File rewriting = files.open("lib.txt", OpenMode::readWrite);
+    File overwriting = files.open("lib.txt", OpenMode::createInPlace);
+    ASSERT_TRUE(appending.isOpen() && rewriting.isOpen() && overwriting.isOpen());
+    std::filesystem::create_hard_link(dir.work() / "lib.txt", dir.path() / "elsewhere.txt");
+    EXPECT_FALSE(appending.appendWhole("second\n"));
+    EXPECT_EQ(appending.why(), describe(OpenFailure::hardLinked));
+    EXPECT_FALSE(rewriting.truncate(0));
+    EXPECT_FALSE(overwriting.overwrite("0"));
+    EXPECT_EQ(contentOf(dir.path() / "elsewhere.txt"), "first\n");
+}
+
 TEST(Files, AnAppendCutShortLeavesTheFileAtItsOldLength) {
     testing::TempDir dir;
     const FileSystem files(dir.data(), dir.work());
     ASSERT_TRUE(files.appendSynced("lib.txt", "first\n"));
     {
         const testing::FileSizeLimit full(10);  // room for 4 of the next 8 bytes
-        EXPECT_FALSE(files.appendSynced("lib.txt", "second\n"));
+        const WriteOutcome appended = files.appendSynced("lib.txt", "second\n");
+        EXPECT_FALSE(appended);
+        EXPECT_EQ(appended.why, "could not be written (File too large)");
     }
     EXPECT_EQ(contentOf(dir.work() / "lib.txt"), "first\n");
     ASSERT_TRUE(files.appendSynced("lib.txt", "second\n"));

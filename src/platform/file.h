@@ -1,0 +1,135 @@
+// One open file and what can be done with it: reading, writing in place, appending whole,
+// cutting back; why it did not open or why a write failed, in words for a message; and an
+// advisory lock held on a file. Which files may be opened at all is FileSystem's (files.h).
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quor::platform {
+
+// createInPlace: created when missing, never truncated on opening (see File::overwrite).
+enum class OpenMode { readOnly, createTruncate, append, readWrite, createInPlace };
+
+// Why a file did not open.
+// A file that quor would write and that has another name (a hard link) is refused as a
+// symbolic link is: writing it would change a file elsewhere.
+enum class OpenFailure { none, refusedName, missing, symbolicLink, hardLinked, directory, notRegularFile, denied, other };
+
+// A few words naming the failure, e.g. "is a symbolic link".
+const char* describe(OpenFailure failure);
+
+// Why an open failed, from its error number.
+OpenFailure openFailureOf(int error);
+
+// What became of a write: done, or the file that refused it (the one named, or the fresh
+// file written beside it) and why, in words that follow the file's name ("has another
+// name (a hard link), so it is not written", "could not be written (No space left on
+// device)").
+struct WriteOutcome {
+    std::string refusedFile;  // GBK, as the program names it
+    std::string why;          // empty when the write was done
+    OpenFailure kind = OpenFailure::none;  // other for a failure of the write itself
+
+    explicit operator bool() const { return why.empty(); }
+};
+
+class File {
+public:
+    File() = default;
+    explicit File(std::FILE* f) : f_(f), failure_(f ? OpenFailure::none : OpenFailure::other) {}
+    explicit File(OpenFailure failure) : failure_(failure), why_(describe(failure)) {}
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { close(); }
+
+    bool isOpen() const { return f_ != nullptr; }
+    // Why it is not open; none for an open file.
+    OpenFailure failure() const { return failure_; }
+    // Why it did not open or why the last write, cut or close failed, in words that follow
+    // the file's name; empty when nothing failed.
+    const std::string& why() const { return why_; }
+    // Reads up to `maxBytes` bytes from the current position.
+    std::string read(std::size_t maxBytes);
+    // The next line with its line feed, at most `maxBytes` bytes of it (the rest comes
+    // next); nullopt at the end of the file.
+    std::optional<std::string> readLine(std::size_t maxBytes);
+    bool rewind();
+    bool write(std::string_view bytes);
+    // Makes the bytes the whole file without reopening it: empties it, then writes them.
+    // A reader that opens the file meanwhile finds the old bytes, nothing or the new bytes;
+    // the kernel's page cache can still, very rarely, show a reader a mix of both (only a
+    // rename rules that out, and the sync file's peer keeps the file it opened). False when
+    // that fails, or when the file no longer has exactly one name (removed, replaced or
+    // linked elsewhere since it was opened), so that the caller opens the name again.
+    bool overwrite(std::string_view bytes);
+    // Appends the bytes and puts them on the disk; when that fails part-way (a full disk),
+    // the file is cut back to its old length, so that no torn piece is left at its end. A
+    // file that has gained another name since it was opened is not written.
+    bool appendWhole(std::string_view bytes);
+    // The file's length in bytes; nullopt when it is not open.
+    std::optional<std::uint64_t> size() const;
+    // Cuts the file to `length` bytes and puts that on the disk; false when that fails or
+    // when the file has gained another name since it was opened.
+    bool truncate(std::uint64_t length);
+    // Moves to the last `maxBytes` bytes of the file (its start for a shorter one).
+    bool seekToTail(std::size_t maxBytes);
+    // Pushes what was written to the disk; false when that fails.
+    bool sync();
+    // Closes the file; false when what was written did not reach it (a full disk).
+    bool finish();
+    // True when anyone may run the open file as a program.
+    bool executable() const;
+    // True when the open file is a regular file with no name but the one it was opened by.
+    bool soleName();
+    std::FILE* stream() { return f_; }
+    void close();
+
+private:
+    bool failed(std::string why);
+    bool failedWithError(int error);
+
+    std::FILE* f_ = nullptr;
+    OpenFailure failure_ = OpenFailure::other;
+    std::string why_;
+};
+
+// Takes an open descriptor as a File once it is known to be what `mode` may use: a regular
+// file, and for writing one with no other name, emptied for createTruncate only then.
+// The descriptor is closed when it is refused.
+File adoptDescriptor(int fd, OpenMode mode);
+
+// Opens a file at a path the user chose (not one the program names), for writing it whole:
+// created when missing, a symbolic link at the last part of the path is not followed and a
+// file with another name is refused, so that nothing elsewhere is written through it.
+File openForWritingWhole(const std::filesystem::path& path);
+
+// Under a limit on the size of files (ulimit -f), a write past it fails (EFBIG) instead of
+// killing the process in the middle of it, so that the file is cut back and the failure
+// said as on a full disk. The program's main routine calls it once.
+void failWritesPastFileSizeLimit();
+
+// An advisory lock (flock) on a file of its own, held while the object lives; the system
+// releases it when the process dies, so a killed run never leaves a library locked.
+class FileLock {
+public:
+    FileLock() = default;
+    explicit FileLock(int fd) : fd_(fd) {}
+    FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace quor::platform

@@ -1,0 +1,202 @@
+#include "dialogue/sentence_library.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "library_test_support.h"
+#include "support/file_size_limit.h"
+
+namespace quor::dialogue {
+namespace {
+
+using namespace quor::testing;
+
+TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
+    {
+        TestWorld t;  // the library file is a directory
+        writeWorkFile(t, baBei.count, "3");
+        std::filesystem::create_directory(t.os.files.resolve(baBei.library).value());
+        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        EXPECT_EQ(workFile(t, baBei.count), "3");
+        EXPECT_EQ(t.log(), "");
+    }
+    {
+        TestWorld t;  // the count file is a directory
+        std::filesystem::create_directory(t.os.files.resolve(baBei.count).value());
+        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        EXPECT_FALSE(t.os.files.exists(baBei.library));
+    }
+    for (const bool countLinked : {true, false}) {
+        TestWorld t;  // a link to a file outside: neither read nor written through
+        const auto outside = t.dir.path() / "outside.txt";
+        { std::ofstream(outside) << "7\n"; }
+        writeWorkFile(t, baBei.count, "3");
+        const auto linked = t.os.files.resolve(countLinked ? baBei.count : baBei.library).value();
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(outside, linked);
+        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    }
+    for (const bool countLinked : {true, false}) {
+        TestWorld t;  // a hard link to a file outside: not written through either
+        const auto outside = t.dir.path() / "outside.txt";
+        { std::ofstream(outside) << "7\n"; }
+        std::filesystem::create_hard_link(outside, t.os.files.resolve(countLinked ? baBei.count : baBei.library).value());
+        const std::string refusal = refusalOf(t.world, LibraryId::baBei);
+        EXPECT_NE(refusal.find("hard link"), std::string::npos) << refusal;
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
+        EXPECT_FALSE(t.os.files.exists(countLinked ? baBei.library : baBei.count));
+    }
+    {
+        TestWorld t;  // a refusal touches no file: the missing count file is not made
+        std::filesystem::create_symlink(t.dir.path() / "outside.txt", t.os.files.resolve(baBei.library).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, baBei.library) + " is a symbolic link, which is not followed");
+        EXPECT_FALSE(t.os.files.exists(baBei.count));
+        EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "outside.txt"));
+    }
+    {
+        TestWorld t;  // the file a new count is written to first is named, before anything is written
+        const std::string fresh = std::string(baBei.count) + ".new";
+        std::filesystem::create_directory(t.os.files.resolve(fresh).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, fresh) + " is a directory");
+        EXPECT_FALSE(t.os.files.exists(baBei.library));
+        EXPECT_FALSE(t.os.files.exists(baBei.count));
+    }
+}
+
+TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
+    for (const std::string count : {"-5", "-1", "-2147483648"}) {
+        SCOPED_TRACE(count);
+        TestWorld t;
+        writeWorkFile(t, baBei.count, count);
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, baBei.count) + " holds the record number " + count +
+                                                            ", below 0, so no record can be numbered after it");
+        EXPECT_EQ(workFile(t, baBei.count), count);
+        EXPECT_FALSE(t.os.files.exists(baBei.library));
+        EXPECT_EQ(t.log(), "");
+    }
+}
+
+// A number that is the largest int, in the count file or ending the library, leaves none
+// for another record: every library refuses it and writes nothing; one below it still
+// numbers the last record there is.
+TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
+    const std::string limit = "2147483647";
+    const std::string lastRecord = recordText({}, "old", 2147483647);
+    struct Case {
+        std::string count;    // empty: no count file
+        std::string library;  // empty: no library file
+        bool refused;
+        std::string blamed;   // the file the message names: "count" or "library"
+    };
+    const Case cases[] = {
+        {limit, "", true, "count"},
+        {limit, lastRecord, true, "library"},
+        {"2147483646", lastRecord, true, "library"},
+        {"", lastRecord, true, "library"},
+        {"99999999999", "", true, "count"},  // read as far as an int goes
+        {"2147483646", "", false, ""},
+    };
+    for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
+        const LibraryFiles& files = filesOf(id);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(files.library) + " count " + c.count);
+            TestWorld t;
+            putBaSentence(t.world);
+            if (!c.count.empty()) writeWorkFile(t, files.count, c.count);
+            if (!c.library.empty()) writeWorkFile(t, files.library, c.library);
+            if (!c.refused) {
+                storeInLibrary(t.world, id, "x");
+                EXPECT_EQ(t.log(), limit);
+                continue;
+            }
+            const std::string_view blamed = c.blamed == "count" ? files.count : files.library;
+            EXPECT_EQ(refusalOf(t.world, id), wholePathOf(t, blamed) + " holds the record number " + limit +
+                                                  ", the largest there is, so no further record can be numbered");
+            EXPECT_EQ(t.log(), "");
+            EXPECT_EQ(t.os.files.exists(files.count), !c.count.empty());
+            if (!c.count.empty()) {
+                EXPECT_EQ(workFile(t, files.count), c.count);
+            }
+            EXPECT_EQ(t.os.files.exists(files.library), !c.library.empty());
+            if (!c.library.empty()) {
+                EXPECT_EQ(workFile(t, files.library), c.library);
+            }
+        }
+    }
+}
+
+
+// Refused means untouched: a library whose count refuses it keeps the torn record at its
+// end for a run that can use it, and nothing is said of mending it.
+TEST(LibraryRefusals, ALibraryRefusedForItsCountIsLeftWhole) {
+    const std::string records = recordText({}, "one", 1) + recordText({}, "two", 2);
+    const std::string torn = firstLines(recordText({{0, "吃_ss00200400v"}}, "three", 3), 9) + std::string(100, 'x');
+    for (const std::string count : {"-3", "2147483647"}) {
+        SCOPED_TRACE(count);
+        TestWorld t;
+        writeWorkFile(t, baBei.library, records + torn);
+        writeWorkFile(t, baBei.count, count);
+        EXPECT_NE(refusalOf(t.world, LibraryId::baBei).find(" holds the record number " + count), std::string::npos);
+        EXPECT_EQ(workFile(t, baBei.library), records + torn);
+        EXPECT_EQ(workFile(t, baBei.count), count);
+        EXPECT_TRUE(t.os.notes.recorded().empty());
+    }
+}
+
+// A failure names the whole path of the file that refused and says why, so that a hard
+// link, a full disk and a file in the way read differently.
+TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
+    {
+        TestWorld t;  // a full disk, as a limit on file sizes makes it
+        putBaSentence(t.world);
+        storeInLibrary(t.world, LibraryId::baBei, "first");
+        const std::string before = workFile(t, baBei.library);
+        const FileSizeLimit full(before.size() + 10);
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), "cannot append to the library file " +
+                                                            wholePathOf(t, baBei.library) +
+                                                            ": it could not be written (File too large)");
+    }
+    {
+        TestWorld t;  // the lock file is a directory
+        std::filesystem::create_directory(t.os.files.resolve(lockFileOf(baBei)).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), "cannot lock the library file " + wholePathOf(t, baBei.library) +
+                                                            ": " + wholePathOf(t, lockFileOf(baBei)) +
+                                                            " is a directory");
+        EXPECT_FALSE(t.os.files.exists(baBei.library));
+    }
+}
+
+// A working directory the run may not write is said with what to do about it. Root may
+// write anywhere, so as root the store runs as the unprivileged user "nobody".
+TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
+    TestWorld t;
+    const auto store = [&] {
+        if (::geteuid() == 0 ? ::setuid(65534) != 0 : ::chmod(t.dir.work().c_str(), 0555) != 0) std::exit(2);
+        try {
+            storeInLibrary(t.world, LibraryId::baBei, "x");
+        } catch (const LibraryError& e) {
+            std::fputs(e.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(store(), ::testing::ExitedWithCode(1),
+                "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
+                "its sentence libraries in its working directory .*: make it writable, or start quor in a directory "
+                "you may write");
+    EXPECT_FALSE(t.os.files.exists(baBei.library));
+}
+
+}  // namespace
+}  // namespace quor::dialogue

@@ -1,0 +1,71 @@
+// The sentence library tests' shared pieces: records written out as the program writes
+// them, a later run in the same directories, and what a store was refused with.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "dialogue/sentence_library.h"
+#include "dialogue_test_support.h"
+
+namespace quor::testing {
+
+using dialogue::LibraryId;
+
+inline const dialogue::LibraryFiles& baBei = dialogue::filesOf(LibraryId::baBei);
+inline const dialogue::LibraryFiles& question = dialogue::filesOf(LibraryId::question);
+
+// The 55 lines of a record whose word groups hold the given words.
+inline std::string recordText(std::initializer_list<std::pair<int, std::string>> words, const std::string& text, int n) {
+    std::array<std::array<std::string, 8>, 6> groups{};
+    std::array<int, 6> used{};
+    for (const auto& [group, word] : words) groups[group][used[group]++] = word;
+    std::string out = "\n";
+    for (const auto& g : groups)
+        for (const auto& w : g) out += w + "\n";
+    return out + text + "\n\n0\n0\n0\n" + std::to_string(n) + "\n";
+}
+
+// The first `lines` lines of a record, with their line ends.
+inline std::string firstLines(const std::string& record, int lines) {
+    std::size_t at = 0;
+    for (int i = 0; i < lines; ++i) at = record.find('\n', at) + 1;
+    return record.substr(0, at);
+}
+
+// What storing a sentence was refused with; a store that is not refused fails the test.
+inline std::string refusalOf(World& world, LibraryId id) {
+    try {
+        dialogue::storeInLibrary(world, id, "x");
+    } catch (const dialogue::LibraryError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "not refused";
+    return {};
+}
+
+// A working-directory file's whole path, as messages name it.
+inline std::string wholePathOf(const TestWorld& t, std::string_view name) {
+    return std::filesystem::absolute(t.os.files.resolve(name).value()).lexically_normal().string();
+}
+
+// A later run of the program in the same data and working directories.
+struct LaterRun {
+    explicit LaterRun(const TestWorld& earlier) : os{platform::Settings::forTests(earlier.dir.data(), earlier.dir.work())} {}
+    platform::Platform os;
+    lexicon::WordTables words;
+    lexicon::SenseTables senses;
+    World world{os, words, senses};
+};
+
+inline void putBaSentence(World& w) {
+    putWords(w, intake::Component::predicate, {"吃_ss00200400v"});
+    putWords(w, intake::Component::subject, {"我_ss00100400rr"});
+    putWords(w, intake::Component::adverbial, {"把_ss00500400pba", "苹果_ss00500400n"});
+}
+
+}  // namespace quor::testing
