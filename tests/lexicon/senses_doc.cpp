@@ -248,7 +248,8 @@ std::string document() {
            "A script is written from the start of its position, 1 to 5 (position 1 starts at code 0, each\n"
            "later position behind the lengths of those before it), and the position's length becomes the\n"
            "number of its codes. The punctuation mode, which ？ and ！ set, decides whether a mark (code 30\n"
-           "unless another is named) follows the codes or replaces the first.\n\n"
+           "unless another is named) follows the codes or replaces the first. After a token tagged mq the\n"
+           "token loop sets the numeral value to 2, whatever its key did.\n\n"
            "The list holds "
         << keys << " keys of " << words.size() << " words, and " << tests.size()
         << " test keys that no token can match.\nThe words, in the order of their tables:\n\n"
