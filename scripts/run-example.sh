@@ -22,6 +22,9 @@ if [ -z "$found" ]; then
   exit 1
 fi
 
+# The build runs CMAKE_BUILD_PARALLEL_LEVEL jobs at once, or one per core.
+jobs=$(bash scripts/build-jobs.sh)
+
 # espeak-ng reads the spoken sentences aloud; the tests do without it.
 bash scripts/install-deps.sh espeak-ng
 
@@ -47,7 +50,7 @@ show_progress() {
   return 0
 }
 : > "$log"
-if ! { cmake -S . -B build && cmake --build build --target quor -j "$(nproc 2>/dev/null || echo 2)"; } 2>&1 \
+if ! { cmake -S . -B build && cmake --build build --target quor -j "$jobs"; } 2>&1 \
     | show_progress; then
   tail -n 40 "$log" >&2
   echo "building quor failed; the whole log is $log" >&2

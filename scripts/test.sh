@@ -8,8 +8,9 @@ bash scripts/check-includes.sh
 export QUOR_HEADLESS=${QUOR_HEADLESS:-1} QUOR_SPEECH=${QUOR_SPEECH:-off} QUOR_DELAY_SCALE=${QUOR_DELAY_SCALE:-0}
 # In CI a new warning fails the build.
 [ "${CI:-}" = true ] && export QUOR_WERROR=ON
+# The builds and the tests run CMAKE_BUILD_PARALLEL_LEVEL jobs at once, or one per core.
+jobs=$(bash scripts/build-jobs.sh)
 bash scripts/install-deps.sh
-jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j "$jobs")
 bash scripts/build.sh asan

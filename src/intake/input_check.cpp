@@ -110,9 +110,13 @@ std::optional<std::string> checkWhole(const InputText& input, const char* what, 
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText) {
     long tokens = 0;
     if (auto error = checkTokens(taggedText, tokens)) {
-        if (platform::readsAsUtf8(taggedText))
-            *error += " (the text reads as UTF-8: the tagged text must be GBK)";
-        return error;
+        // A text saved as UTF-8 fails somewhere as GBK; the encoding is what to mend.
+        constexpr std::string_view what = "tagged text: ";
+        if (!platform::readsAsUtf8(taggedText)) return error;
+        std::string_view asGbk = *error;
+        if (asGbk.starts_with(what)) asGbk.remove_prefix(what.size());
+        return message(what, "it reads as UTF-8, but it must be GBK: convert it, for instance with ",
+                       "iconv -f UTF-8 -t GBK (taken as GBK, ", asGbk, ")");
     }
     std::vector<long> counts;
     if (auto error = checkCounts(countsText, counts)) return error;

@@ -53,7 +53,10 @@ void announceWait(const platform::FileSystem& files, platform::OpenFailure failu
                  files.dataDir().c_str());
     std::error_code ec;
     const auto dataDir = std::filesystem::status(files.dataDir(), ec);
-    if (!std::filesystem::exists(dataDir)) std::fputs(", which does not exist", notes);
+    if (!std::filesystem::exists(dataDir))
+        std::fputs(", which does not exist: create it, or set QUOR_DATA_DIR to the directory that the tagging "
+                   "process writes to",
+                   notes);
     else if (!std::filesystem::is_directory(dataDir)) std::fputs(", which is not a directory", notes);
     else if (failure != platform::OpenFailure::none) std::fprintf(notes, "; the signal file %s", describe(failure));
     std::fputs(")\n", notes);

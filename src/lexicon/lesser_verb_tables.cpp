@@ -28,20 +28,20 @@ constexpr ScriptRow comeOverThirdStill{{}, oneFurther(3), into({S}, {11, 0}, {O}
 constexpr ScriptRow comeOverObject{{}, oneFurther(2), into({V}, {11, 11}, {F}, {10, 10}), ownsLength, noMark};
 
 constexpr SenseRow vdRows[] = {
-    {"一个s00400000mq", testEights},
-    {"苹果_ss00400000n", testNines},
+    {"一个s00400000mq", testLineEights},
+    {"苹果_ss00400000n", testLineNines},
 };
 
 constexpr SenseRow vnRows[] = {
-    {"fun1", testFunc1},
-    {"苹果_ss00400000n", testNines},
+    {"fun1", testLine1},
+    {"苹果_ss00400000n", testLineNines},
     {"所见_ss00100000vn", scene("sceneSeenSubject")},
 };
 
 constexpr SenseRow vshiRows[] = {
-    {"fun1", testFunc1},
-    {"一个s00400000mq", testEights},
-    {"苹果_ss00400000n", testNines},
+    {"fun1", testLine1},
+    {"一个s00400000mq", testLineEights},
+    {"苹果_ss00400000n", testLineNines},
     {"是_ss00200501vshi", script(isSecondVerb)},
     {"是_ss00200500vshi", script(isStatement)},
     {"是_ss00200400vshi", script(isStatementMoving)},
@@ -63,18 +63,18 @@ constexpr SenseRow vfRows[] = {
 };
 
 constexpr SenseRow viRows[] = {
-    {"fun1", testFunc1},
-    {"向前_ss15000410vi", noOpHandler},
+    {"fun1", testLine1},
+    {"向前_ss15000410vi", doesNothing},
 };
 
 constexpr SenseRow rRows[] = {
-    {"fun1", testFunc1},
-    {"fun2", testFunc2},
-    {"fun3", testFunc3},
-    {"一个s00400000mq", testEights},
-    {"苹果s00300000n", testSevenNines},
-    {"苹果_ss00400000n", testNines},
-    {"他_ss00100000rr", printHeLine},
+    {"fun1", testLine1},
+    {"fun2", testLine2},
+    {"fun3", testLine3},
+    {"一个s00400000mq", testLineEights},
+    {"苹果s00300000n", testLineSevenNines},
+    {"苹果_ss00400000n", testLineNines},
+    {"他_ss00100000rr", {printHeLine, "prints \"-----ooooooooooo-----\""}},
 };
 
 constexpr TableRows tables[] = {

@@ -11,54 +11,56 @@ void testZeros(World& world) { printLine(world, "000"); }
 // No line end: the next output goes on on the same line.
 void testOk(World& world) { print(world, "0k!!!"); }
 
+constexpr SenseEffect testLineZeros{testZeros, "prints the test line \"000\""};
+
 constexpr SenseRow tRows[] = {
-    {"前天_ss00500000t", testEights},
-    {"昨天_ss00500000t", testEights},
-    {"九点10分_ss00500000t", testEights},
+    {"前天_ss00500000t", testLineEights},
+    {"昨天_ss00500000t", testLineEights},
+    {"九点10分_ss00500000t", testLineEights},
 };
 
 constexpr SenseRow fRows[] = {
-    {"下_ss15000410f", noOpHandler},
-    {"下_ss16000410f", noOpHandler},
+    {"下_ss15000410f", doesNothing},
+    {"下_ss16000410f", doesNothing},
 };
 
 constexpr SenseRow aRows[] = {
-    {"勤快_ss00400000a", testZeros},
-    {"聪明_ss00400000a", testZeros},
-    {"快_ss00500000a", testZeros},
-    {"旧_ss00400000a", testZeros},
+    {"勤快_ss00400000a", testLineZeros},
+    {"聪明_ss00400000a", testLineZeros},
+    {"快_ss00500000a", testLineZeros},
+    {"旧_ss00400000a", testLineZeros},
 };
 
 constexpr SenseRow adRows[] = {
-    {"好_ss20500100ad", noOpHandler},
-    {"好_ss00200100ad", setFirstCode33},
-    {"红色_ss00400300ad", noOpHandler},
-    {"红色_ss20400300ad", noOpHandler},
-    {"绿色_ss00400300ad", noOpHandler},
-    {"绿色_ss00400700ad", noOpHandler},
-    {"绿色_ss20400000ad", noOpHandler},
-    {"绿色_ss00400000ad", noOpHandler},
-    {"红色_ss00200300ad", setFirstCode33},
+    {"好_ss20500100ad", doesNothing},
+    {"好_ss00200100ad", firstCode33},
+    {"红色_ss00400300ad", doesNothing},
+    {"红色_ss20400300ad", doesNothing},
+    {"绿色_ss00400300ad", doesNothing},
+    {"绿色_ss00400700ad", doesNothing},
+    {"绿色_ss20400000ad", doesNothing},
+    {"绿色_ss00400000ad", doesNothing},
+    {"红色_ss00200300ad", firstCode33},
 };
 
 constexpr SenseRow adjRows[] = {
-    {"好_ss20500100adj", testOk},
-    {"好_ss20500500adj", noOpHandler},
-    {"好_ss00500500adj", setFirstCode33},
-    {"好_ss20500000adj", noOpHandler},
-    {"好_ss00200000adj", setFirstCode29},
-    {"好_ss00200100adj", setFirstCode33},
-    {"红色_ss00400300adj", noOpHandler},
-    {"红色_ss20400300adj", noOpHandler},
-    {"绿色_ss00400300adj", noOpHandler},
-    {"绿色_ss00400700adj", noOpHandler},
-    {"绿色_ss20400000adj", noOpHandler},
-    {"绿色_ss00400000adj", noOpHandler},
-    {"红色_ss00200300adj", setFirstCode33},
-    {"红_ss00600000adj", noOpHandler},
-    {"小_ss00400300adj", noOpHandler},
-    {"小_ss20400300adj", noOpHandler},
-    {"绿色_ss00200300adj", setFirstCode11},
+    {"好_ss20500100adj", {testOk, "prints \"0k!!!\" without a line end"}},
+    {"好_ss20500500adj", doesNothing},
+    {"好_ss00500500adj", firstCode33},
+    {"好_ss20500000adj", doesNothing},
+    {"好_ss00200000adj", firstCode29},
+    {"好_ss00200100adj", firstCode33},
+    {"红色_ss00400300adj", doesNothing},
+    {"红色_ss20400300adj", doesNothing},
+    {"绿色_ss00400300adj", doesNothing},
+    {"绿色_ss00400700adj", doesNothing},
+    {"绿色_ss20400000adj", doesNothing},
+    {"绿色_ss00400000adj", doesNothing},
+    {"红色_ss00200300adj", firstCode33},
+    {"红_ss00600000adj", doesNothing},
+    {"小_ss00400300adj", doesNothing},
+    {"小_ss20400300adj", doesNothing},
+    {"绿色_ss00200300adj", firstCode11},
 };
 
 constexpr TableRows tables[] = {

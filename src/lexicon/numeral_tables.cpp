@@ -22,58 +22,63 @@ void setOneYuanFlag(World& world) { world.senses.oneYuanFlag = 1; }
 void setSixYuanValue(World& world) { world.senses.sixYuanValue = 6; }
 void setOneItemFlag(World& world) { world.senses.oneItemFlag = 1; }
 
+constexpr SenseEffect howManyNumeral{setHowManyNumeral,
+                                     "sets the numeral value to 2 and the how-many flag of the apple rows"};
+constexpr SenseEffect numeralThree{setNumeralThree, "sets the numeral value to 3"};
+constexpr SenseEffect numeralOne{setNumeralOne, "sets the numeral value to 1"};
+
 constexpr SenseRow mRows[] = {
     {"fun1", scene("sceneTestApple")},
-    {"几_ss00400500m", setHowManyNumeral},
-    {"几_ss14000520m", setHowManyNumeral},
-    {"几_ss13000520m", setHowManyNumeral},
-    {"几_ss16000520m", setHowManyNumeral},
-    {"二_ss14000410m", setNumeralTwo},
-    {"一_ss15000410m", setNumeralOne},
-    {"一_ss16000410m", setNumeralOne},
-    {"一_ss14000410m", setNumeralOne},
-    {"一_ss15000520m", setNumeralOne},
-    {"五_ss16000410m", setNumeralFive},  // five, not the one of 一
-    {"六_ss14000410m", setNumeralSix},
-    {"三_ss00400000m", setNumeralThree},
-    {"三_ss00400400m", setNumeralThree},
+    {"几_ss00400500m", howManyNumeral},
+    {"几_ss14000520m", howManyNumeral},
+    {"几_ss13000520m", howManyNumeral},
+    {"几_ss16000520m", howManyNumeral},
+    {"二_ss14000410m", numeralTwo},
+    {"一_ss15000410m", numeralOne},
+    {"一_ss16000410m", numeralOne},
+    {"一_ss14000410m", numeralOne},
+    {"一_ss15000520m", numeralOne},
+    {"五_ss16000410m", {setNumeralFive, "sets the numeral value to 5"}},  // five, not the one of 一
+    {"六_ss14000410m", {setNumeralSix, "sets the numeral value to 6"}},
+    {"三_ss00400000m", numeralThree},
+    {"三_ss00400400m", numeralThree},
 };
 
 // 一个 counts as 2 here.
 constexpr SenseRow mqRows[] = {
-    {"一个_ss00400000mq", setNumeralTwo},
-    {"一个_ss14000000mq", setNumeralTwo},
-    {"一个_ss14000010mq", setNumeralTwo},
-    {"一个_ss14000030mq", setNumeralTwo},
-    {"一个_ss14000020mq", setNumeralTwo},
-    {"一个_ss00400500mq", setNumeralTwo},
-    {"一个_ss00400600mq", setNumeralTwo},
-    {"一个_ss00400700mq", setNumeralTwo},
-    {"一个_ss00400400mq", setNumeralTwo},
-    {"一元_ss14000410mq", setOneYuanFlag},
-    {"六元_ss14000520mq", setSixYuanValue},
-    {"一个_ss00400410mq", setNumeralTwo},
-    {"一个_ss14000410mq", setOneItemFlag},
-    {"一个_ss00200300mq", setFirstCode11},
-    {"一个_ss00400300mq", setNumeralTwo},
-    {"一个_ss00400200mq", setNumeralTwo},
+    {"一个_ss00400000mq", numeralTwo},
+    {"一个_ss14000000mq", numeralTwo},
+    {"一个_ss14000010mq", numeralTwo},
+    {"一个_ss14000030mq", numeralTwo},
+    {"一个_ss14000020mq", numeralTwo},
+    {"一个_ss00400500mq", numeralTwo},
+    {"一个_ss00400600mq", numeralTwo},
+    {"一个_ss00400700mq", numeralTwo},
+    {"一个_ss00400400mq", numeralTwo},
+    {"一元_ss14000410mq", {setOneYuanFlag, "sets the one-yuan flag of the pear price answer"}},
+    {"六元_ss14000520mq", {setSixYuanValue, "sets the price 6 of the pear price answer"}},
+    {"一个_ss00400410mq", numeralTwo},
+    {"一个_ss14000410mq", {setOneItemFlag, "sets the one-item flag of the pear price answer and pear row"}},
+    {"一个_ss00200300mq", firstCode11},
+    {"一个_ss00400300mq", numeralTwo},
+    {"一个_ss00400200mq", numeralTwo},
     {"十分钟_ss00500400mq", scene("sceneTenMinutesAdverbial")},
 };
 
 constexpr SenseRow qRows[] = {
-    {"个_ss14000410q", noOpHandler},
-    {"个_ss14000520q", noOpHandler},
-    {"元_ss14000410q", noOpHandler},
-    {"元_ss14000520q", noOpHandler},
-    {"次_ss16000410q", noOpHandler},
-    {"件_ss00400000q", noOpHandler},
-    {"件_ss00400400q", noOpHandler},
+    {"个_ss14000410q", doesNothing},
+    {"个_ss14000520q", doesNothing},
+    {"元_ss14000410q", doesNothing},
+    {"元_ss14000520q", doesNothing},
+    {"次_ss16000410q", doesNothing},
+    {"件_ss00400000q", doesNothing},
+    {"件_ss00400400q", doesNothing},
 };
 
 constexpr SenseRow qvRows[] = {
-    {"次_ss16000410qv", noOpHandler},
-    {"次_ss15000520qv", noOpHandler},
-    {"次_ss13000520qv", noOpHandler},
+    {"次_ss16000410qv", doesNothing},
+    {"次_ss15000520qv", doesNothing},
+    {"次_ss13000520qv", doesNothing},
 };
 
 constexpr TableRows tables[] = {

@@ -37,64 +37,72 @@ void printQuestionModeZero(World& world) {
     setPunctuationModeZero(world);
 }
 
+constexpr SenseEffect countAndTimeOn{setCountAndTimeOn, "switches on the figure scenes' action count and elapsed time"};
+constexpr SenseEffect maBanner{printMaBanner, "prints \"----????????????" "----\""};
+constexpr SenseEffect modeZero{setPunctuationModeZero, "sets the punctuation mode to 0"};
+constexpr SenseEffect modeOne{setPunctuationModeOne, "sets the punctuation mode to 1"};
+constexpr SenseEffect questionModeOne{printQuestionModeOne, "prints \"？\" and sets the punctuation mode to 1"};
+constexpr SenseEffect questionModeZero{printQuestionModeZero, "prints \"？\" and sets the punctuation mode to 0"};
+
 constexpr SenseRow uleRows[] = {
-    {"了_ss00600000ule", setCountAndTimeOn},
-    {"了_ss16000000ule", setCountAndTimeOn},
-    {"了_ss16000010ule", setCountAndTimeOn},
-    {"了_ss16000020ule", setCountAndTimeOn},
-    {"了_ss16000030ule", setCountAndTimeOn},
-    {"了_ss16000410ule", setCountAndTimeOn},
-    {"了_ss16000520ule", setCountAndTimeOn},
-    {"了_ss00600700ule", setCountAndTimeOn},
-    {"了_ss00600500ule", setCountAndTimeOn},
-    {"了_ss00600400ule", setCountAndTimeOn},
-    {"了_ss00600300ule", setCountAndTimeOn},
-    {"了_ss00600100ule", setCountAndTimeOn},
-    {"了_ss00560000ule", noOpHandler},
-    {"了_ss20600100ule", noOpHandler},
-    {"了_ss16000420ule", noOpHandler},
-    {"了_ss16000430ule", noOpHandler},
+    {"了_ss00600000ule", countAndTimeOn},
+    {"了_ss16000000ule", countAndTimeOn},
+    {"了_ss16000010ule", countAndTimeOn},
+    {"了_ss16000020ule", countAndTimeOn},
+    {"了_ss16000030ule", countAndTimeOn},
+    {"了_ss16000410ule", countAndTimeOn},
+    {"了_ss16000520ule", countAndTimeOn},
+    {"了_ss00600700ule", countAndTimeOn},
+    {"了_ss00600500ule", countAndTimeOn},
+    {"了_ss00600400ule", countAndTimeOn},
+    {"了_ss00600300ule", countAndTimeOn},
+    {"了_ss00600100ule", countAndTimeOn},
+    {"了_ss00560000ule", doesNothing},
+    {"了_ss20600100ule", doesNothing},
+    {"了_ss16000420ule", doesNothing},
+    {"了_ss16000430ule", doesNothing},
 };
 
 constexpr SenseRow ude1Rows[] = {
-    {"的_ss00400000ude1", testEights},
-    {"的_ss20400300ude1", noOpHandler},
-    {"的_ss14000520ude1", noOpHandler},
-    {"的_ss20400700ude1", noOpHandler},
-    {"的_ss00400700ude1", noOpHandler},
+    {"的_ss00400000ude1", testLineEights},
+    {"的_ss20400300ude1", doesNothing},
+    {"的_ss14000520ude1", doesNothing},
+    {"的_ss20400700ude1", doesNothing},
+    {"的_ss00400700ude1", doesNothing},
 };
 
 constexpr SenseRow ude2Rows[] = {
-    {"地_ss00500000ude2", noOpHandler},
-    {"地_ss15000410ude2", noOpHandler},
+    {"地_ss00500000ude2", doesNothing},
+    {"地_ss15000410ude2", doesNothing},
 };
 
 constexpr SenseRow yRows[] = {
-    {"吗_ss00600500rr", printMaBanner},
-    {"吗_ss16000520y", printMaBanner},
+    {"吗_ss00600500rr", maBanner},
+    {"吗_ss16000520y", maBanner},
 };
 
 constexpr SenseRow wwRows[] = {
-    {"？_ss00000000ww", printQuestionBanner},
-    {"？_ss00000501ww", printQuestionModeOne},
-    {"？_ss00000500ww", printQuestionModeZero},
-    {"？_ss00000601ww", printQuestionModeOne},
-    {"？_ss00000701ww", printQuestionModeOne},
-    {"？_ss00000700ww", printQuestionModeZero},
-    {"？_ss20000100ww", setPunctuationModeZero},
-    {"？_ss00000520ww", setPunctuationModeZero},
+    {"？_ss00000000ww",
+     {printQuestionBanner, "prints \"？----？----------？-----\" without a line end and sets the punctuation mode to 0"}},
+    {"？_ss00000501ww", questionModeOne},
+    {"？_ss00000500ww", questionModeZero},
+    {"？_ss00000601ww", questionModeOne},
+    {"？_ss00000701ww", questionModeOne},
+    {"？_ss00000700ww", questionModeZero},
+    {"？_ss20000100ww", modeZero},
+    {"？_ss00000520ww", modeZero},
 };
 
 constexpr SenseRow wtRows[] = {
-    {"！_ss00000301wt", setPunctuationModeOne},
-    {"！_ss00000000wt", setPunctuationModeOne},
-    {"！_ss00000700wt", setPunctuationModeZero},
-    {"！_ss00000601wt", setPunctuationModeOne},
-    {"！_ss00000600wt", setPunctuationModeZero},
+    {"！_ss00000301wt", modeOne},
+    {"！_ss00000000wt", modeOne},
+    {"！_ss00000700wt", modeZero},
+    {"！_ss00000601wt", modeOne},
+    {"！_ss00000600wt", modeZero},
 };
 
 constexpr SenseRow wmRows[] = {
-    {"：_ss20000000wm", setPunctuationModeColon},
+    {"：_ss20000000wm", {setPunctuationModeColon, "sets the punctuation mode to 34"}},
 };
 
 constexpr TableRows tables[] = {

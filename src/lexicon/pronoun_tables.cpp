@@ -16,7 +16,7 @@ constexpr SenseRow rrRows[] = {
     {"她_ss00310400rr", scene("sceneSheVerbObject04")},
     {"她_ss00310401rr", scene("sceneSheVerbObject0401")},
     {"它_ss00310000rr", scene("sceneItDrink")},
-    {"她_ss00500500rr", noOpHandler},
+    {"她_ss00500500rr", doesNothing},
     {"她_ss00300500rr", scene("sceneSheGiveObject05")},
     {"她_ss00100500rr", scene("sceneSheSubject05")},
     {"他_ss00100500rr", scene("sceneHeSubject05")},
@@ -28,7 +28,7 @@ constexpr SenseRow rrRows[] = {
     {"他_ss00100400rr", scene("sceneHeSubject04")},
     {"他_ss00310400rr", scene("sceneHeVerbObject04")},
     {"他_ss00310700rr", scene("sceneHeVerbObject07")},
-    {"他_ss20100300rr", noOpHandler},
+    {"他_ss20100300rr", doesNothing},
     {"爷爷_ss00100500rr", scene("sceneGrandpaSubject05")},
     {"父亲_ss00100500rr", scene("sceneFatherSubject05")},
     {"我_ss11000410rr", scene("sceneIActor1")},
@@ -41,18 +41,18 @@ constexpr SenseRow rrRows[] = {
     {"她_ss11000410rr", scene("sceneSheActor1")},
     {"我_ss00310400rr", scene("sceneIVerbObject04")},
     {"你_ss00100400rr", scene("sceneYouSubject04")},
-    {"他_ss20100700rr", noOpHandler},
+    {"他_ss20100700rr", doesNothing},
 };
 
 constexpr SenseRow ryRows[] = {
-    {"fun1", testFunc1},
-    {"fun2", testFunc2},
-    {"fun3", testFunc3},
-    {"什么s00400500ry", testEights},
+    {"fun1", testLine1},
+    {"fun2", testLine2},
+    {"fun3", testLine3},
+    {"什么s00400500ry", testLineEights},
     {"什么_ss00300500ry", scene("sceneWhatObject")},
     {"啥_ss00300500ry", scene("sceneWhatColloquialObject")},
     {"谁_ss00100500ry", scene("sceneWho")},
-    {"几_ss14000520ry", setHowManyFlag},
+    {"几_ss14000520ry", {setHowManyFlag, "sets the how-many flag of the counting answers"}},
 };
 
 constexpr TableRows tables[] = {

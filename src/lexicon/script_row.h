@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lexicon/sense_effect.h"
 #include "lexicon/small_list.h"
 #include "world/sense_state.h"
 
@@ -101,7 +102,7 @@ struct ScriptRow {
     LengthRule length = ownsLength;
     ScriptMark mark{};
     ScriptTrace trace{};
-    void (*also)(World&) = nullptr;  // a further effect of the sense, after its script
+    SenseEffect also{};  // a further effect of the sense, after its script
 };
 
 // The number of codes a row writes into each array: the length its position gets.

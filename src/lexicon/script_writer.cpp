@@ -36,7 +36,7 @@ void writeScript(World& world, const ScriptRow& row) {
             for (const ScriptWrite& write : row.writes) storeCodes(scripts, write.arrays, markIndex, {mark.code});
     }
 
-    if (row.also) row.also(world);
+    if (row.also.run) row.also.run(world);
 }
 
 }  // namespace quor::lexicon

@@ -1,6 +1,7 @@
-// What a sense table holds for a key: a plain function of the world, a scene by its
-// registry name, or a script row for the one script writer. Tables are arrays of rows in
-// their listed order; rows of script data with several keys become one row per key.
+// What a sense table holds for a key: a function of the world with the words that say
+// what it does, a scene by its registry name, or a script row for the one script writer.
+// Tables are arrays of rows in their listed order; rows of script data with several keys
+// become one row per key.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -8,22 +9,23 @@
 
 #include "lexicon/handler_table.h"
 #include "lexicon/script_row.h"
+#include "lexicon/sense_effect.h"
 #include "scenes/scene_names.h"
 
 namespace quor::lexicon {
-
-using SenseFunction = void (*)(World&);
 
 struct SenseHandler {
     enum class Kind : std::uint8_t { function, scene, script };
 
     constexpr SenseHandler() = default;
-    constexpr SenseHandler(SenseFunction f) : function(f) {}
+    constexpr SenseHandler(SenseEffect effect) : function(effect.run), what(effect.what) {}
+    constexpr SenseHandler(SenseFunction f, std::string_view words) : SenseHandler(SenseEffect{f, words}) {}
     constexpr SenseHandler(scenes::SceneId id) : kind(Kind::scene), scene(id) {}
     constexpr explicit SenseHandler(const ScriptRow* row) : kind(Kind::script), script(row) {}
 
     Kind kind = Kind::function;
     SenseFunction function = nullptr;
+    std::string_view what;  // what the function does, in words
     scenes::SceneId scene{};
     const ScriptRow* script = nullptr;
 };

@@ -30,26 +30,28 @@ void setThinkFlag(World& world) {
 
 void setWishFlag(World& world) { world.senses.wishFlag = 1; }
 
+constexpr SenseEffect bowPose{setBowPose, "sets the pose flags of the detailed figure's bow"};
+
 constexpr SenseRow withoutScript[] = {
-    {"保质_ss00500000v", noCodeHandler},
-    {"保_ss00500000v", noCodeHandler},
-    {"拆解_ss00200000v", noCodeHandler},
-    {"修理_ss00200000v", noCodeHandler},
-    {"拼接_ss00200000v", noCodeHandler},
-    {"废弃_ss00400000v", noCodeHandler},
-    {"跑_ss00200000v", noCodeHandler},
-    {"开_ss00200000v", noCodeHandler},
-    {"掉_ss00200000v", noCodeHandler},
-    {"哭_ss00200000v", noCodeHandler},
-    {"吃_ss00200000v", noCodeHandler},
-    {"叫_ss00500700v", noCodeHandler},
-    {"叫_ss00500000v", noCodeHandler},
-    {"叫_ss00500400v", noCodeHandler},
-    {"旋转_ss00400700v", noCodeHandler},
-    {"拿_ss20200100v", noOpHandler},
-    {"拿_ss20200500v", noOpHandler},
-    {"知道_ss12000520v", noOpHandler},
-    {"咧_ss12000520v", noOpHandler},
+    {"保质_ss00500000v", saysNoCode},
+    {"保_ss00500000v", saysNoCode},
+    {"拆解_ss00200000v", saysNoCode},
+    {"修理_ss00200000v", saysNoCode},
+    {"拼接_ss00200000v", saysNoCode},
+    {"废弃_ss00400000v", saysNoCode},
+    {"跑_ss00200000v", saysNoCode},
+    {"开_ss00200000v", saysNoCode},
+    {"掉_ss00200000v", saysNoCode},
+    {"哭_ss00200000v", saysNoCode},
+    {"吃_ss00200000v", saysNoCode},
+    {"叫_ss00500700v", saysNoCode},
+    {"叫_ss00500000v", saysNoCode},
+    {"叫_ss00500400v", saysNoCode},
+    {"旋转_ss00400700v", saysNoCode},
+    {"拿_ss20200100v", doesNothing},
+    {"拿_ss20200500v", doesNothing},
+    {"知道_ss12000520v", doesNothing},
+    {"咧_ss12000520v", doesNothing},
 };
 
 // keys | position | arrays and codes | length | punctuation value and mark
@@ -161,9 +163,9 @@ constexpr ScriptRow gestureScripts[] = {
     {{"弯_ss00200000v"}, at(1), into({S, O}, {33, 34}), ownsLength, noMark, prints({"弯---------弯----", "0"})},
     {{"弯_ss00200400v"}, at(1), into({S, O}, {33, 34}), noLength, noMark, prints({"弯-----弯-----", "弯------弯----"})},
     {{"鞠躬_ss00200000v"}, at(1), into({S}, {33, 34}), ownsLength, noMark,
-     prints({"鞠躬---------鞠躬----", "0", "鞠躬--------鞠躬---"}), setBowPose},
+     prints({"鞠躬---------鞠躬----", "0", "鞠躬--------鞠躬---"}), bowPose},
     {{"鞠躬_ss00200400v"}, at(1), into({S}, {33, 34}), noLength, noMark,
-     prints({"鞠躬-----鞠躬-----", "鞠躬----鞠躬---"}), setBowPose},
+     prints({"鞠躬-----鞠躬-----", "鞠躬----鞠躬---"}), bowPose},
     {{"举_ss00200000v"}, at(1), into({S, O}, {24, 25, 26}), ownsLength, noMark, prints({"0", "内举-------内举----"})},
     {{"举_ss00200400v"}, at(1), into({S, O}, {24, 25, 26}), noLength, noMark, prints({"循举-----循举-----", "0"})},
     {{"敬礼_ss00200000v"}, at(1), into({S}, {26, 27}), ownsLength, noMark,
@@ -194,8 +196,8 @@ constexpr ScriptRow gestureScripts[] = {
 };
 
 constexpr SenseRow mindVerbs[] = {
-    {"想_ss00200500v", setThinkFlag},
-    {"愿_ss00200500v", setWishFlag},
+    {"想_ss00200500v", {setThinkFlag, "sets the think flag (subject scenes draw 想) and the length of position 1 to 1"}},
+    {"愿_ss00200500v", {setWishFlag, "sets the wish flag, which some subject scenes draw their figure with"}},
 };
 
 constexpr auto verbRows = joinRows(std::to_array(withoutScript), keyedRows<simpleSentenceScripts>(),

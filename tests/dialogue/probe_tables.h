@@ -41,7 +41,7 @@ public:
         rows_.resize(lexicon::senseTableCount);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const auto table = static_cast<std::size_t>(*lexicon::findSenseTable(entries_[i].first));
-            rows_[table].push_back({entries_[i].second, lexicon::SenseHandler(counters[i])});
+            rows_[table].push_back({entries_[i].second, lexicon::SenseHandler(counters[i], "counts its calls")});
         }
         for (std::size_t t = 0; t < lexicon::senseTableCount; ++t)
             world.senseTables.tables[t] = lexicon::HandlerTable<lexicon::SenseHandler>(rows_[t]);

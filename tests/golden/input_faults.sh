@@ -15,13 +15,13 @@ sentence-past-the-read-limit | 我_ss00100400rr$%1000s走_ss00200400v$ | 1, | - 
 counts-past-the-read-limit | 我_ss00100400rr$ | 1,%300s1, | - | 1 | 0 | token counts: byte 302 lies past the first 199 bytes
 blank-past-the-read-limit | 我_ss00100400rr$%1200s | 1,%300s | - | 0 | 0 | -
 underscore-second-byte | 塤_ss00100400n$ | 1, | - | 0 | 0 | -
-saved-as-utf8 | 走_ss00200001v$ | 1, | utf8 | 1 | 0 | (the text reads as UTF-8: the tagged text must be GBK)
+saved-as-utf8 | 走_ss00200001v$ | 1, | utf8 | 1 | 0 | analysed: tagged text: it reads as UTF-8, but it must be GBK: convert it
 tagged-text-missing | - | 1, | - | 1 | 0 | tagged text: the file is missing
 counts-are-a-directory | 我_ss00100400rr$ | - | counts-dir | 1 | 0 | token counts: the file is a directory
 signal-read-only | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | signal file: "0" could not be written, so the input is not acknowledged: /
 signal-linked-outside | 我_ss00100400rr$ | 1, | signal-link | 124 | - | the signal file is a symbolic link, which is not followed
 tagged-text-linked-outside | 我_ss00100400rr$ | 1, | tagged-link | 1 | 0 | tagged text: the file is a symbolic link, which is not followed
-data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist)
+data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist: create it, or set QUOR_DATA_DIR to the directory that the tagging process writes to)
 data-directory-a-file | - | - | data-dir-file | 124 | - | , which is not a directory)
 signal-hard-linked-outside | 我_ss00100400rr$ | 1, | signal-hard-link | 1 | 2 | /d/应答信号d.txt has another name (a hard link), so it is not written
 signal-read-only-said-why | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | /d/应答信号d.txt may not be opened (permission denied or read-only)

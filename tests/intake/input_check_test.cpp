@@ -41,13 +41,15 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
 }
 
 // A mark is a single-byte character, never the second byte of a double-byte one: 園 is
-// 88 40 ("@"), 塤 89 5F ("_"). A text saved as UTF-8 finds no "_ss" and is named as such.
+// 88 40 ("@"), 塤 89 5F ("_"). A text saved as UTF-8 finds no "_ss" and is named as UTF-8.
 TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
     EXPECT_FALSE(checkInput("園_ss00100400n$塤_ss00300400n$", "2,").has_value());
     EXPECT_FALSE(checkInput("塤塤_ss00100400n$", "1,").has_value());
     const auto utf8 = checkInput("\xe8\xb5\xb0_ss00200001v$\xe8\xb7\x91_ss00200001v$", "2,");
     ASSERT_TRUE(utf8.has_value());
-    EXPECT_NE(utf8->find("token 1 (byte 0) lacks \"_ss\" (the text reads as UTF-8"), std::string::npos) << *utf8;
+    // The encoding comes first, with how to mend it; what failed as GBK follows.
+    EXPECT_EQ(*utf8, "tagged text: it reads as UTF-8, but it must be GBK: convert it, for instance with iconv -f UTF-8 "
+                     "-t GBK (taken as GBK, token 1 (byte 0) lacks \"_ss\")");
     EXPECT_EQ(checkInput("塤_ss00100400n", "1,")->find("UTF-8"), std::string::npos);
 }
 

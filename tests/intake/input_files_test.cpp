@@ -82,7 +82,8 @@ TEST(Handshake, TheWaitSaysOnceWhatItWaitsFor) {
     enum class DataDir { folder, missing, file };
     struct Case { DataDir dataDir; const char* expected; };
     for (const Case c : {Case{DataDir::folder, "d.txt to read 2 (data directory "},
-                         Case{DataDir::missing, ", which does not exist)\n"},
+                         Case{DataDir::missing, ", which does not exist: create it, or set QUOR_DATA_DIR to the "
+                                                "directory that the tagging process writes to)\n"},
                          Case{DataDir::file, ", which is not a directory)\n"}}) {
         TestWorld t;
         if (c.dataDir != DataDir::folder) std::filesystem::remove_all(t.dir.data());

@@ -4,16 +4,13 @@
 //   collocations_doc FILE          writes the list to FILE
 //   collocations_doc --check FILE  fails when FILE differs from the list the tables give
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "generated_doc.h"
 #include "lexicon_model.h"
-#include "platform/encoding.h"
 
 namespace quor::lexicon::testing {
 namespace {
@@ -158,8 +155,7 @@ std::string document() {
            "table lacks has the category \"NULL\". Each phrase below is shown split into its words; a\n"
            "phrase that splits in more than one way shows each way.\n\n"
            "Whether a word of a proper phrase is also acted depends on its sense key, the whole token\n"
-           "without `$`, in the sense table of its tag (see \"Writing input from your own tagging process\"\n"
-           "in the README).\n";
+           "without `$`, in the sense table of its tag: `docs/senses.md` lists every key and what it does.\n";
     for (const CollocationTableInfo& kind : collocationTables) writeKind(out, kind);
     return out.str();
 }
@@ -168,33 +164,6 @@ std::string document() {
 }  // namespace quor::lexicon::testing
 
 int main(int argc, char** argv) {
-    const std::string_view mode = argc == 3 ? argv[1] : "";
-    if (!(argc == 2 || (argc == 3 && mode == "--check"))) {
-        std::fprintf(stderr, "usage: collocations_doc [--check] FILE\n");
-        return 2;
-    }
-    const char* path = argv[argc - 1];
-    const auto text = quor::platform::gbkToUtf8Strict(quor::lexicon::testing::document());
-    if (!text) {
-        std::fprintf(stderr, "collocations_doc: the list is not GBK text\n");
-        return 1;
-    }
-    if (mode == "--check") {
-        std::ifstream in(path, std::ios::binary);
-        const std::string onDisk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad() || onDisk != *text) {
-            std::fprintf(stderr, "collocations_doc: %s is not what the tables give: run %s\n", path,
-                         std::string(quor::lexicon::testing::regenerate).c_str());
-            return 1;
-        }
-        return 0;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << *text;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "collocations_doc: cannot write %s\n", path);
-        return 1;
-    }
-    return 0;
+    using namespace quor::lexicon::testing;
+    return writeOrCheckDoc(argc, argv, "collocations_doc", regenerate, document());
 }
