@@ -1,6 +1,7 @@
 #include "platform/sdl_display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +24,8 @@ namespace {
     X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent)  \
     X(SDL_GetRendererOutputSize)                                                                       \
     X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                  \
-    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)
+    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)                \
+    X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat)
 
 struct SdlLibrary {
 #define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
@@ -41,6 +43,23 @@ std::optional<SdlLibrary> loadSdl() {
 #undef QUOR_SDL_BIND
     if (!complete) return std::nullopt;
     return sdl;
+}
+
+// The X11 calls that have the X server itself show a window all of one colour, from the
+// libX11 that SDL has loaded; nullopt without it.
+struct XBackground {
+    decltype(&::XSetWindowBackground) XSetWindowBackground = nullptr;
+    decltype(&::XClearWindow) XClearWindow = nullptr;
+    decltype(&::XFlush) XFlush = nullptr;
+};
+
+std::optional<XBackground> loadXBackground() {
+    const SharedLibrary library = SharedLibrary::open({"libX11.so.6"}, false);
+    XBackground x;
+    if (!library.bind(x.XSetWindowBackground, "XSetWindowBackground") || !library.bind(x.XClearWindow, "XClearWindow") ||
+        !library.bind(x.XFlush, "XFlush"))
+        return std::nullopt;
+    return x;
 }
 
 // Every scene window shows in this one SDL window.
@@ -86,7 +105,8 @@ public:
             sdl.SDL_MinimizeWindow(window);
             return;
         }
-        sdl.SDL_SetWindowTitle(window, record.title.c_str());
+        if (it->second.title != record.title) sdl.SDL_SetWindowTitle(window, record.title.c_str());
+        it->second.title = record.title;
         sdl.SDL_ShowWindow(window);
         // A new scene window opens over the ones before it, also after one was minimised.
         if (record.onSceneSurface) {
@@ -96,18 +116,17 @@ public:
     }
 
     // Only what changed since the last show goes into the texture; a show with nothing new
-    // neither uploads nor draws. A surface all of one colour is shown as that colour, with
-    // no texture; the texture, made when something is drawn, is filled with the surface's
-    // blank colour except where it was drawn on, which alone is converted.
+    // neither uploads nor draws. Until something is drawn on it, a window shows its
+    // surface's one colour, with no texture; the texture, made then, is filled with that
+    // colour except where the surface was drawn on, which alone is converted.
     bool showPixels(WindowId id, const Surface& surface, const PixelRect& changed) override {
         const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
         if (it == shown_.end() || !it->second.renderer) return true;  // nothing can show it
         Shown& s = it->second;
-        if (surface.drawn().empty()) {
-            if (changed.empty() && !s.textureShown) return true;
-            s.textureShown = false;
+        if (!s.textureShown && surface.drawn().empty()) {
+            if (changed.empty()) return true;
             s.blank = surface.blank();
-            render(s);
+            if (!showAsBackground(s)) render(s);
             return true;
         }
         PixelRect upload = changed;
@@ -121,7 +140,6 @@ public:
             s.textureShown = false;
         }
         if (!s.texture) return true;
-        // A texture not shown since the window showed one colour holds an older picture.
         if (!s.textureShown) upload = {0, 0, surface.width(), surface.height()};
         if (upload.empty()) return true;
         const SDL_Rect rect{upload.x0, upload.y0, upload.x1 - upload.x0, upload.y1 - upload.y0};
@@ -164,8 +182,12 @@ private:
         switch (e.type) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
-            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(it->second);
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(shown_.at(it->first));
+            // The software renderer still holds the picture: it is only given again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                if (const auto it = bySdlId(e.window.windowID); it != shown_.end() && it->second.rendered)
+                    sdl.SDL_RenderPresent(it->second.renderer);
             break;
         case SDL_TEXTINPUT:
             if (const auto to = target(e.text.windowID)) {
@@ -193,6 +215,8 @@ private:
         int textureWidth = 0, textureHeight = 0;
         bool textureShown = false;  // the window shows the texture, else the colour `blank`
         Colorref blank{};
+        bool rendered = false;  // the renderer holds the window's picture
+        std::string title;
     };
 
     void destroy(Shown& s) const {
@@ -224,8 +248,9 @@ private:
     // The texture covers the whole window; a window that shows one colour is cleared to it.
     // A window that shows the texture unscaled is drawn again only in `changed` (the
     // software renderer keeps the rest of its picture).
-    void render(const Shown& s, const SDL_Rect* changed = nullptr) const {
+    void render(Shown& s, const SDL_Rect* changed = nullptr) const {
         if (!s.renderer) return;
+        s.rendered = true;
         int w = 0, h = 0;
         if (changed && (sdl.SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w != s.textureWidth ||
                         h != s.textureHeight))
@@ -237,6 +262,22 @@ private:
             sdl.SDL_RenderClear(s.renderer);
         }
         sdl.SDL_RenderPresent(s.renderer);
+    }
+
+    // An X11 window of one colour is shown by the X server, as its background: no pixels
+    // of the window's size are filled, nor sent. False when that cannot be done.
+    bool showAsBackground(const Shown& s) {
+        if (!s.window || sdl.SDL_GetWindowPixelFormat(s.window) != SDL_PIXELFORMAT_RGB888) return false;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!sdl.SDL_GetWindowWMInfo(s.window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+        if (!x11_) x11_ = loadXBackground();
+        if (!x11_) return false;
+        const unsigned long pixel = static_cast<unsigned long>(s.blank.red()) << 16 | s.blank.green() << 8 | s.blank.blue();
+        x11_->XSetWindowBackground(info.info.x11.display, info.info.x11.window, pixel);
+        x11_->XClearWindow(info.info.x11.display, info.info.x11.window);
+        x11_->XFlush(info.info.x11.display);
+        return true;
     }
 
     // The surface's pixels in `region` as the texture's 32-bit pixels (0x00RRGGBB), `dst`
@@ -288,6 +329,7 @@ private:
     const long long refreshNanos_;
     std::map<WindowId, Shown> shown_;
     std::optional<WindowId> sceneWindow_;
+    std::optional<XBackground> x11_;
 };
 
 }  // namespace
