@@ -19,6 +19,7 @@ for case_dir in "$@"; do
     QUOR_CASE_PICTURES=$tmp/shown/$name QUOR_CASE_X_WINDOW=$x_window \
         "$run_case" "$quor" "$case_dir" "$png_pixels" > "$tmp/out.txt" 2>&1 ||
         { echo "FAIL: $name with a display"; cat "$tmp/out.txt"; failed=1; continue; }
+    mkdir -p "$tmp/headless/$name" "$tmp/shown/$name"  # a run that reaches no scene writes none
     if ! diff -r "$tmp/headless/$name" "$tmp/shown/$name"; then
         echo "FAIL: $name: the pictures differ with a display"
         failed=1
