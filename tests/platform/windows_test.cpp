@@ -50,6 +50,24 @@ TEST(Windows, KeysBecomeCharactersOnlyWhenTranslatedAndClosingPostsAStickyQuit) 
     EXPECT_TRUE(windows.quitPosted());
 }
 
+// In the middle of a long step nothing dispatches, but every show takes what the user
+// did (here, closing the main window), and the next dispatch honours it.
+TEST(Windows, WhatTheUserDoesDuringAStepIsTakenWhenTheSceneIsShownAndHonouredLater) {
+    std::vector<InputEvent> pending;
+    WindowSystem windows(std::make_unique<FakeDisplay>(&pending));
+    ASSERT_TRUE(windows.registerClass({"c", 0, 0, [&](WindowId, Message m, std::uintptr_t, std::intptr_t) -> long {
+        if (m == Message::destroy) windows.postQuit(0);
+        return 0;
+    }}));
+    const WindowId main = *windows.createWindow({"c", "quor_0", 0, 0, 40, 30});
+    pending = {{InputEvent::Kind::close, main, 0}};
+    windows.showScene();
+    EXPECT_TRUE(pending.empty());
+    EXPECT_FALSE(windows.quitPosted());
+    windows.dispatchOne(false);
+    EXPECT_TRUE(windows.quitPosted());
+}
+
 TEST(Windows, HeadlessHasNoDisplay) {
     WindowSystem windows(nullptr);
     EXPECT_FALSE(windows.hasDisplay());
