@@ -17,14 +17,14 @@ namespace {
 // SDL2 is loaded only when a display is to be opened: a headless run never loads it
 // (nor what it pulls in: X11, Wayland, PulseAudio).
 #define QUOR_SDL_FUNCTIONS(X)                                                                        \
-    X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)               \
-    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)    \
-    X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)            \
+    X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)                                   \
+    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)   \
+    X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)           \
     X(SDL_HideWindow) X(SDL_Init) X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) \
-    X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent)  \
-    X(SDL_GetRendererOutputSize)                                                                       \
-    X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                  \
-    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)                \
+    X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) \
+    X(SDL_GetRendererOutputSize)                                                                     \
+    X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                 \
+    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)              \
     X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat)
 
 struct SdlLibrary {
