@@ -148,7 +148,7 @@ TEST(TextLabels, ALabelIsOnTheScreenBeforeItsDelay) {
         if (!screen.shows(*windows.sceneSurface())) return;
         labelPixelsAtTheWait = 0;
         for (int y = 700; y < 760; ++y)
-            for (int x = 600; x < 900; ++x) labelPixelsAtTheWait += screen.screen->pixel(x, y) == labelBk;
+            for (int x = 600; x < 900; ++x) labelPixelsAtTheWait += screen.pixel(x, y) == labelBk;
     });
     drawQueryLabel({t.world.labels, t.os.clock, t.os.delay}, windows.drawingDc(), "6", 600, 700);
     EXPECT_GT(labelPixelsAtTheWait, 1000);

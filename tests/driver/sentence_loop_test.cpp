@@ -256,7 +256,7 @@ TEST(SentenceLoop, WithADisplayTheAnswerDrawnAfterTheLastStepIsOnTheScreenWhileT
     // The label "=6->?--" at (600, 700): its background colour covers thousands of pixels.
     int label = 0;
     for (int y = 700; y < 760; ++y)
-        for (int x = 600; x < 1000; ++x) label += screen.screen->pixel(x, y) == platform::Colorref{0xb464c8};
+        for (int x = 600; x < 1000; ++x) label += screen.pixel(x, y) == platform::Colorref{0xb464c8};
     EXPECT_GT(label, 5000);
 }
 

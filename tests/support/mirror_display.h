@@ -3,10 +3,9 @@
 // moves it: after the first picture, only the shows that must come (before a wait longer
 // than a refresh, at the end of a step, before a wait for the user) reach it.
 #pragma once
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/windows.h"
@@ -18,7 +17,7 @@ struct MirrorDisplay final : platform::DisplayBackend {
     long long refresh = 16;
     int failures = 0;  // the next shows of the scene that fail
     int sceneShows = 0;
-    std::optional<platform::Surface> screen;
+    std::vector<std::uint8_t> screen;  // the scene's pixels as shown, empty before the first show
     // Given at the wait for the user, then nothing more: a test closes the main window so.
     std::vector<platform::InputEvent> atWait;
     std::function<void()> onWait;  // runs at each wait for the user, before it returns
@@ -41,11 +40,10 @@ struct MirrorDisplay final : platform::DisplayBackend {
             return false;
         }
         ++sceneShows;
-        if (!screen) screen.emplace(s.width(), s.height());
         const auto from = s.rgb();
-        const auto to = screen->drawRgb(changed);
+        if (screen.empty()) screen.resize(from.size());
         for (int y = changed.y0; y < changed.y1; ++y)
-            std::memcpy(to.data() + s.offset(changed.x0, y), from.data() + s.offset(changed.x0, y),
+            std::memcpy(screen.data() + s.offset(changed.x0, y), from.data() + s.offset(changed.x0, y),
                         static_cast<std::size_t>(changed.x1 - changed.x0) * 3);
         return true;
     }
@@ -53,7 +51,12 @@ struct MirrorDisplay final : platform::DisplayBackend {
     // Whether the screen shows the surface as it is now.
     bool shows(const platform::Surface& s) const {
         const auto a = s.rgb();
-        return screen && std::equal(a.begin(), a.end(), screen->rgb().begin(), screen->rgb().end());
+        return screen.size() == a.size() && std::memcmp(a.data(), screen.data(), a.size()) == 0;
+    }
+    // A pixel of the scene on the screen.
+    platform::Colorref pixel(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * platform::sceneWidth + x) * 3;
+        return platform::Colorref::rgb(screen.at(i), screen.at(i + 1), screen.at(i + 2));
     }
 };
 
