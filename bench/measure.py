@@ -12,6 +12,7 @@ import os
 import pathlib
 import re
 import shutil
+import signal
 import statistics
 import subprocess
 import tempfile
@@ -19,16 +20,20 @@ import time
 
 QUIET = dict(QUOR_HEADLESS="1", QUOR_SPEECH="off", QUOR_DELAY_SCALE="0")
 TAGGED, COUNTS, SIGNAL = "标注d.txt", "标注参数d.txt", "应答信号d.txt"
-SUBJECT_POSITION = "图形主位置d.txt"
+SUBJECT_POSITION, SYNC = "图形主位置d.txt", "语音同步d.txt"
 MORPH_FRAMES = 12000
 SCREEN = "3840x2160x24"  # the screen of the virtual display: the scene window is shown unscaled
-IDLE_SECONDS = 10
+# Longer than the idle wait's own timeout (ten seconds), so that its wake-ups are counted.
+IDLE_SECONDS = 60
+# How far into the morph body's long step the interrupt comes.
+INTERRUPT_AFTER = 0.3
 
 
 class Stage:
     """An input staged as the tagging process would, in a data and a working directory."""
 
     def __init__(self, base, name, input_dir):
+        self.name = name
         self.root = pathlib.Path(tempfile.mkdtemp(prefix=f"quor-bench-{name}-", dir=base))
         self.data, self.work = self.root / "d", self.root / "work"
         self.tagged = (input_dir / "tagged.txt").read_text(encoding="utf-8").rstrip("\n").encode("gbk")
@@ -170,32 +175,78 @@ def display_run(quor, stage, display, x_window, expected_log, idle_seconds=0):
     return busy, idle
 
 
+def interrupt_during_long_step(quor, stage, display):
+    """Seconds from SIGINT, sent INTERRUPT_AFTER s into the morph body's long step (the
+    second sentence's first step, the first to write 1 into the sync file), to the end of
+    a run with a display. The run must end by that signal, within that step."""
+    stage.reset()
+    sync = stage.data / SYNC
+    child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(QUOR_HEADLESS="0", DISPLAY=display),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while not (sync.exists() and sync.read_bytes() == b"1"):
+            if child.poll() is not None:
+                raise SystemExit(f"quor ended ({child.returncode}) before the morph body's long step")
+            time.sleep(0.005)
+        time.sleep(INTERRUPT_AFTER)
+        if child.poll() is not None:
+            raise SystemExit("quor ended before the interrupt")
+        sent = time.perf_counter()
+        child.send_signal(signal.SIGINT)
+        child.wait(timeout=60)
+        took = time.perf_counter() - sent
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.wait()
+    if child.returncode != -signal.SIGINT:
+        raise SystemExit(f"quor ended with {child.returncode} after SIGINT, not by the signal")
+    return took
+
+
 def display_rows(quor, x_window, stages, runs, scratch):
-    """CPU with a display against the same runs headless, and the idle CPU."""
-    names = [("tube-take", "5 display: tube figure, CPU", "<= 2x"),
-             ("morph", "5 display: morph body, CPU", "<= 3x")][:len(stages)]
+    """CPU with a display against the same runs headless (as a ratio, or for a run that
+    acts nothing as a difference), the idle CPU with both windows open, and how soon an
+    interrupt ends a run in the middle of a long OpenGL step."""
+    names = {"tube-take": ("5 display: tube figure, CPU", "<= 2x"),
+             "morph": ("5 display: morph body, CPU", "<= 3x"),
+             "acted": ("5 display: acted run (504 steps), CPU", "<= 2x"),
+             "text-only": ("5 display: text-only run, CPU more", "<= 0.15 s")}
+    idle_goal = ("5 display: idle, windows open", "< 0.5%")
+    interrupt_goal = ("5 display: Ctrl-C in the morph body's long step", "<= 0.5 s")
     with virtual_display(scratch) as display:
         if display is None or not x_window:
             why = "no Xvfb" if display is None else "no x_window"
-            return [(goal, target, f"skipped ({why})") for _, goal, target in names] + \
-                   [("5 display: idle, windows open", "< 0.5%", f"skipped ({why})")]
+            goals = [names[s.name] for s in stages] + [idle_goal] + ([interrupt_goal] if any(s.name == "morph" for s in stages) else [])
+            return [(goal, target, f"skipped ({why})") for goal, target in goals]
         rows, idle = [], []
-        for (name, goal, target), stage in zip(names, stages):
+        for stage in stages:
+            goal, target = names[stage.name]
             shown, alone = [], []
             for i in range(runs):
                 cpu, log = headless_cpu(quor, stage)
                 alone.append(cpu)
-                busy, still = display_run(quor, stage, display, x_window, log, IDLE_SECONDS if name == "tube-take" else 0)
+                busy, still = display_run(quor, stage, display, x_window, log, IDLE_SECONDS if stage.name == "tube-take" else 0)
                 shown.append(busy)
                 if still is not None:
                     idle.append(still)
-            ratio = [a / b for a, b in zip(shown, alone)]
-            rows.append((goal, target, f"{statistics.median(shown) / statistics.median(alone):.1f}x; ratio {spread(ratio)}; "
-                         f"display s {spread(shown, 1, 2)}, headless s {spread(alone, 1, 2)}; {runs} runs each, "
-                         f"CPU of the quor process, screen {SCREEN}"))
-        rows.append(("5 display: idle, windows open", "< 0.5%",
-                     f"{statistics.median(idle) * 100:.2f}% of a core; {spread(idle, 100, 2)}; "
-                     f"{len(idle)} runs of {IDLE_SECONDS} s after the last sentence"))
+            each = f"display s {spread(shown, 1, 2)}, headless s {spread(alone, 1, 2)}; {runs} runs each, " \
+                   f"CPU of the quor process, screen {SCREEN}"
+            if stage.name == "text-only":
+                more = [a - b for a, b in zip(shown, alone)]
+                rows.append((goal, target, f"{statistics.median(shown) - statistics.median(alone):.2f} s; "
+                             f"difference {spread(more, 1, 2)}; {each}"))
+            else:
+                ratio = [a / b for a, b in zip(shown, alone)]
+                rows.append((goal, target, f"{statistics.median(shown) / statistics.median(alone):.1f}x; "
+                             f"ratio {spread(ratio)}; {each}"))
+        rows.append(idle_goal + (f"{statistics.median(idle) * 100:.2f}% of a core; {spread(idle, 100, 2)}; "
+                                 f"{len(idle)} runs of {IDLE_SECONDS} s after the last sentence",))
+        morph = [s for s in stages if s.name == "morph"]
+        if morph:
+            took = [interrupt_during_long_step(quor, morph[0], display) for _ in range(max(3, runs))]
+            rows.append(interrupt_goal + (f"{statistics.median(took):.2f} s; {spread(took, 1, 2)}; {len(took)} runs, "
+                                          f"SIGINT {INTERRUPT_AFTER} s into the 12,000-frame step",))
         return rows
 
 
@@ -340,7 +391,7 @@ def main():
                      f"{count} pictures a run, {snapshot_runs} pairs"))
 
         take = stage(args.disk, "tube-take")
-        shown = [take] if args.quick else [take, morph]
+        shown = [take, on_disk, text] if args.quick else [take, morph, on_disk, text]
         rows += display_rows(quor, args.x_window, shown, display_runs, shots.root)
     finally:
         for s in stages:

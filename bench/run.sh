@@ -7,9 +7,12 @@
 #   3 the steps of the tube-figure scene, a tube frame, the morph body's 12,000-frame step and
 #     the peak memory of OpenGL runs;
 #   4 the time of one snapshot picture;
-#   5 with a display (a virtual X server, Xvfb, that the bench starts itself): the CPU of
-#     the tube-figure and morph-body runs against the same runs headless, and the CPU of a
-#     run that waits with both windows open; each run's main window is then closed.
+#   5 with a display (a virtual X server, Xvfb, 3840x2160, that the bench starts itself): the
+#     CPU of the tube-figure, morph-body and acted runs against the same runs headless, and
+#     how much more CPU the text-only run takes; the CPU of a run that waits with both
+#     windows open, over 60 s (longer than the idle wait's own ten-second timeout); each
+#     run's main window is then closed. And how long a run takes to end after Ctrl-C
+#     (SIGINT) sent 0.3 s into the morph body's long OpenGL step.
 # It prints one table: each goal, its target and the measured figure (median, min, max).
 #
 # Usage: bench/run.sh [--quick] [--runs N] [--rev REV | --binary QUOR]

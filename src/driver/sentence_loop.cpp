@@ -51,7 +51,6 @@ void runSentenceLoop(World& world) {
 int runFinalMessageLoop(World& world) {
     auto& windows = world.os.windows;
     world.os.console.flush();
-    windows.showSceneNow();
     while (!windows.quitPosted() && windows.hasDisplay()) {
         if (!windows.dispatchOne(false) && !windows.quitPosted()) windows.waitForInput();
     }

@@ -93,7 +93,6 @@ void menu(World& world, SceneContext& ctx) {
     mark(world, ctx);
     ctx.dc.textOut(menuPromptX, menuPromptY, menuPrompt);
     ctx.dc.textOut(menuPromptX, menuLineY, m.line);
-    world.os.windows.showScene();
     world.os.windows.waitForQuit();
     const int choice = menuChoice(world.mainWindow.typedText);
     if (choice >= 1 && choice <= static_cast<int>(m.items.size())) openItem(world, m.items[choice - 1]);

@@ -64,8 +64,7 @@ void waitUnshown(World& world, scenes::SceneContext&) {
 
 void minimiseSceneWindow(World& world) {
     platform::WindowSystem& windows = world.os.windows;
-    windows.showScene();
-    windows.showSceneNow();
+    windows.showScene(platform::nothingFollows);
     if (const auto id = windows.sceneWindow()) windows.minimise(*id);
 }
 

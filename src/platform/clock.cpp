@@ -20,20 +20,24 @@ long long Delay::nanosFor(long long passes) const {
 }
 
 void Delay::operator()(long long passes) {
+    const long long nanos = nanosFor(passes);
+    if (before_) before_(nanos);
     if (record_) {
         recorded_.push_back(passes);
         if (watcher_) watcher_(passes);
     }
     stopIfInterrupted();
     if (passes <= 0 || nanosPerPass_ <= 0) return;
-    auto left = std::chrono::nanoseconds(nanosFor(passes));
+    auto left = std::chrono::nanoseconds(nanos);
     if (console_) console_->flush();
-    // In slices, so that an interrupt does not wait for the rest of a long delay.
+    // In slices, so that an interrupt or the user's events do not wait for the rest of a
+    // long delay.
     constexpr std::chrono::nanoseconds slice = std::chrono::milliseconds(50);
     while (left > slice) {
         std::this_thread::sleep_for(slice);
         left -= slice;
         stopIfInterrupted();
+        if (before_) before_(left.count());
     }
     std::this_thread::sleep_for(left);
 }

@@ -37,6 +37,9 @@ public:
     // While recording, `watcher` also runs at every wait, so that a test can see what had
     // happened by the time each wait was asked for.
     void watch(std::function<void(long long passes)> watcher) { watcher_ = std::move(watcher); }
+    // `before` runs at every wait, with the nanoseconds left, first and then at every slice
+    // of a long one (the display shows what is new and takes the user's events there).
+    void beforeEachWait(std::function<void(long long nanos)> before) { before_ = std::move(before); }
 
 private:
     double nanosPerPass_;
@@ -44,6 +47,7 @@ private:
     bool record_;
     std::vector<long long> recorded_;
     std::function<void(long long)> watcher_;
+    std::function<void(long long)> before_;
 };
 
 }  // namespace quor::platform

@@ -1,8 +1,9 @@
 // Ending a run by an interrupt (Ctrl-C) or termination signal: the handler only notes the
 // signal, and the run ends at its next safe point (a counted delay, a poll of the signal
-// file or of the windows, the end of a spoken sentence), never in the middle of writing
-// a file. There the log so far is flushed and the process ends by that same signal, so
-// that whoever started it sees it interrupted. A second signal ends it at once.
+// file or of the windows, a frame of an OpenGL scene, the end of a spoken sentence),
+// never in the middle of writing a file. There the log so far is flushed and the process
+// ends by that same signal, so that whoever started it sees it interrupted. A second
+// signal ends it at once.
 #pragma once
 #include <functional>
 

@@ -92,8 +92,6 @@ public:
 
     void swapBuffers() override {
         if (!context_.live() || !windows_.sceneSurface()) return;
-        // The picture before this one reaches the display if its refresh has come.
-        windows_.showSceneIfDue();
         const std::optional<WindowId> window = windows_.sceneWindow();
         queue_.pushNumbers(FrameOp::swap, {window ? 1.0 : 0.0, double(window.value_or(0))});
         // One whole frame is kept: the one before settles now.
@@ -106,6 +104,8 @@ public:
             });
             owing_ = true;
         }
+        // The display takes this picture if its refresh has come; an interrupt or the user's
+        // events are answered there, also in the middle of a long step.
         windows_.showScene();
     }
 
@@ -139,7 +139,7 @@ private:
     }
     void keepOrMake() {
         if (queue_.size() >= maxKeptCalls) flush();
-        else if (queue_.size() % callsBetweenLooks == 0) windows_.showSceneIfDue();
+        else if (queue_.size() % callsBetweenLooks == 0) windows_.showScene();
     }
     static constexpr std::size_t maxKeptCalls = std::size_t{1} << 20;
     static constexpr std::size_t callsBetweenLooks = 4096;

@@ -70,11 +70,13 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       shell(!this->settings.headless && windows.hasDisplay() ? ShellMode::launch : ShellMode::record, files,
             this->settings.secondCopy, &notes) {
     for (const auto& note : this->settings.notes) notes.say(note);
+    // Whatever was drawn reaches the display before the program waits.
+    delay.beforeEachWait([this](long long nanos) { windows.showScene(nanos); });
+    speech.beforeSpeaking([this] { windows.showScene(nothingFollows); });
 }
 
 void Platform::sceneStepShown() {
-    windows.showScene();
-    windows.showSceneNow();
+    windows.showScene(nothingFollows);
     if (const Surface* scene = windows.sceneSurface()) snapshots.write(*scene);
 }
 

@@ -60,7 +60,8 @@ public:
     Shell shell;             // headless, or without a display, it only records
 
     // After a scene step: the display shows the scene surface and, with QUOR_SNAPSHOTS,
-    // it is written as the next picture.
+    // it is written as the next picture. Before every delay and every spoken text the
+    // display is shown what is new (WindowSystem::showScene).
     void sceneStepShown();
     // With a display: shows the scene and pauses `passes` of the counted delay, so that
     // motion can be seen. Headless, or once quit was posted, it costs nothing.

@@ -1,8 +1,10 @@
 #include "platform/sdl_display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -15,14 +17,15 @@ namespace {
 // SDL2 is loaded only when a display is to be opened: a headless run never loads it
 // (nor what it pulls in: X11, Wayland, PulseAudio).
 #define QUOR_SDL_FUNCTIONS(X)                                                                        \
-    X(SDL_ConvertPixels) X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)               \
-    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)    \
-    X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)            \
+    X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)                                   \
+    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)   \
+    X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)           \
     X(SDL_HideWindow) X(SDL_Init) X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) \
-    X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent)  \
-    X(SDL_GetRendererOutputSize)                                                                       \
-    X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                  \
-    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)
+    X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) \
+    X(SDL_GetRendererOutputSize)                                                                     \
+    X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                 \
+    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)              \
+    X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat)
 
 struct SdlLibrary {
 #define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
@@ -40,6 +43,23 @@ std::optional<SdlLibrary> loadSdl() {
 #undef QUOR_SDL_BIND
     if (!complete) return std::nullopt;
     return sdl;
+}
+
+// The X11 calls that have the X server itself show a window all of one colour, from the
+// libX11 that SDL has loaded; nullopt without it.
+struct XBackground {
+    decltype(&::XSetWindowBackground) XSetWindowBackground = nullptr;
+    decltype(&::XClearWindow) XClearWindow = nullptr;
+    decltype(&::XFlush) XFlush = nullptr;
+};
+
+std::optional<XBackground> loadXBackground() {
+    const SharedLibrary library = SharedLibrary::open({"libX11.so.6"}, false);
+    XBackground x;
+    if (!library.bind(x.XSetWindowBackground, "XSetWindowBackground") || !library.bind(x.XClearWindow, "XClearWindow") ||
+        !library.bind(x.XFlush, "XFlush"))
+        return std::nullopt;
+    return x;
 }
 
 // Every scene window shows in this one SDL window.
@@ -85,7 +105,8 @@ public:
             sdl.SDL_MinimizeWindow(window);
             return;
         }
-        sdl.SDL_SetWindowTitle(window, record.title.c_str());
+        if (it->second.title != record.title) sdl.SDL_SetWindowTitle(window, record.title.c_str());
+        it->second.title = record.title;
         sdl.SDL_ShowWindow(window);
         // A new scene window opens over the ones before it, also after one was minimised.
         if (record.onSceneSurface) {
@@ -95,31 +116,42 @@ public:
     }
 
     // Only what changed since the last show goes into the texture; a show with nothing new
-    // neither uploads nor draws.
-    void showPixels(WindowId id, Surface& surface) override {
+    // neither uploads nor draws. Until something is drawn on it, a window shows its
+    // surface's one colour, with no texture; the texture, made then, is filled with that
+    // colour except where the surface was drawn on, which alone is converted.
+    bool showPixels(WindowId id, const Surface& surface, const PixelRect& changed) override {
         const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
-        const PixelRect changed = surface.takeUnshown();
-        if (it == shown_.end() || !it->second.renderer) return;
+        if (it == shown_.end() || !it->second.renderer) return true;  // nothing can show it
         Shown& s = it->second;
+        if (!s.textureShown && surface.drawn().empty()) {
+            if (changed.empty()) return true;
+            s.blank = surface.blank();
+            if (!showAsBackground(s)) render(s);
+            return true;
+        }
         PixelRect upload = changed;
         if (!s.texture || s.textureWidth != surface.width() || s.textureHeight != surface.height()) {
             if (s.texture) sdl.SDL_DestroyTexture(s.texture);
             // In the window's own format: the software renderer scales only within one format.
             s.texture = sdl.SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                          surface.width(), surface.height());
+                                              surface.width(), surface.height());
             s.textureWidth = surface.width();
             s.textureHeight = surface.height();
-            upload = {0, 0, surface.width(), surface.height()};
+            s.textureShown = false;
         }
-        if (!s.texture || upload.empty()) return;
+        if (!s.texture) return true;
+        if (!s.textureShown) upload = {0, 0, surface.width(), surface.height()};
+        if (upload.empty()) return true;
         const SDL_Rect rect{upload.x0, upload.y0, upload.x1 - upload.x0, upload.y1 - upload.y0};
         void* pixels = nullptr;
         int pitch = 0;
-        if (sdl.SDL_LockTexture(s.texture, &rect, &pixels, &pitch) != 0) return;
-        sdl.SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB24, surface.rgb().data() + surface.offset(rect.x, rect.y),
-                              surface.width() * 3, SDL_PIXELFORMAT_RGB888, pixels, pitch);
+        if (sdl.SDL_LockTexture(s.texture, &rect, &pixels, &pitch) != 0) return false;
+        copyRegion(surface, upload, static_cast<std::uint8_t*>(pixels), pitch);
         sdl.SDL_UnlockTexture(s.texture);
-        render(s, &rect);
+        const bool whole = !s.textureShown;
+        s.textureShown = true;
+        render(s, whole ? nullptr : &rect);
+        return true;
     }
 
     void poll(std::vector<InputEvent>& events) override {
@@ -150,8 +182,12 @@ private:
         switch (e.type) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
-            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(it->second);
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(shown_.at(it->first));
+            // The software renderer still holds the picture: it is only given again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                if (const auto it = bySdlId(e.window.windowID); it != shown_.end() && it->second.rendered)
+                    sdl.SDL_RenderPresent(it->second.renderer);
             break;
         case SDL_TEXTINPUT:
             if (const auto to = target(e.text.windowID)) {
@@ -177,6 +213,10 @@ private:
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
         int textureWidth = 0, textureHeight = 0;
+        bool textureShown = false;  // the window shows the texture, else the colour `blank`
+        Colorref blank{};
+        bool rendered = false;  // the renderer holds the window's picture
+        std::string title;
     };
 
     void destroy(Shown& s) const {
@@ -205,22 +245,60 @@ private:
         return s;
     }
 
-    // The texture covers the whole window: only a window without one is cleared. A window
-    // that shows the texture unscaled is drawn again only in `changed` (the software
-    // renderer keeps the rest of its picture).
-    void render(const Shown& s, const SDL_Rect* changed = nullptr) const {
+    // The texture covers the whole window; a window that shows one colour is cleared to it.
+    // A window that shows the texture unscaled is drawn again only in `changed` (the
+    // software renderer keeps the rest of its picture).
+    void render(Shown& s, const SDL_Rect* changed = nullptr) const {
         if (!s.renderer) return;
+        s.rendered = true;
         int w = 0, h = 0;
         if (changed && (sdl.SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w != s.textureWidth ||
                         h != s.textureHeight))
             changed = nullptr;
-        if (s.texture) {
+        if (s.texture && s.textureShown) {
             sdl.SDL_RenderCopy(s.renderer, s.texture, changed, changed);
         } else {
-            sdl.SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+            sdl.SDL_SetRenderDrawColor(s.renderer, s.blank.red(), s.blank.green(), s.blank.blue(), 255);
             sdl.SDL_RenderClear(s.renderer);
         }
         sdl.SDL_RenderPresent(s.renderer);
+    }
+
+    // An X11 window of one colour is shown by the X server, as its background: no pixels
+    // of the window's size are filled, nor sent. False when that cannot be done.
+    bool showAsBackground(const Shown& s) {
+        if (!s.window || sdl.SDL_GetWindowPixelFormat(s.window) != SDL_PIXELFORMAT_RGB888) return false;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!sdl.SDL_GetWindowWMInfo(s.window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+        if (!x11_) x11_ = loadXBackground();
+        if (!x11_) return false;
+        const unsigned long pixel = static_cast<unsigned long>(s.blank.red()) << 16 | s.blank.green() << 8 | s.blank.blue();
+        x11_->XSetWindowBackground(info.info.x11.display, info.info.x11.window, pixel);
+        x11_->XClearWindow(info.info.x11.display, info.info.x11.window);
+        x11_->XFlush(info.info.x11.display);
+        return true;
+    }
+
+    // The surface's pixels in `region` as the texture's 32-bit pixels (0x00RRGGBB), `dst`
+    // being the region's first row: outside what was drawn on, the blank colour is filled
+    // in, not converted.
+    static void copyRegion(const Surface& surface, const PixelRect& region, std::uint8_t* dst, int pitch) {
+        const PixelRect& drawn = surface.drawn();
+        const Colorref b = surface.blank();
+        const std::uint32_t blank = std::uint32_t{b.red()} << 16 | std::uint32_t{b.green()} << 8 | b.blue();
+        const std::uint8_t* const rgb = surface.rgb().data();
+        for (int y = region.y0; y < region.y1; ++y, dst += pitch) {
+            auto* row = reinterpret_cast<std::uint32_t*>(dst);
+            const bool drawnRow = y >= drawn.y0 && y < drawn.y1;
+            const int x0 = drawnRow ? std::clamp(drawn.x0, region.x0, region.x1) : region.x1;
+            const int x1 = drawnRow ? std::clamp(drawn.x1, x0, region.x1) : region.x1;
+            std::fill(row, row + (x0 - region.x0), blank);
+            const std::uint8_t* p = rgb + surface.offset(x0, y);
+            for (std::uint32_t* q = row + (x0 - region.x0); q < row + (x1 - region.x0); ++q, p += 3)
+                *q = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+            std::fill(row + (x1 - region.x0), row + (region.x1 - region.x0), blank);
+        }
     }
 
     // The shown window of an SDL window, or the end of shown_.
@@ -251,6 +329,7 @@ private:
     const long long refreshNanos_;
     std::map<WindowId, Shown> shown_;
     std::optional<WindowId> sceneWindow_;
+    std::optional<XBackground> x11_;
 };
 
 }  // namespace

@@ -56,6 +56,7 @@ void Speech::speak(std::string_view gbk) {
         recorded_.push_back(text);
         return;
     }
+    if (before_) before_();
     const auto failure = runAndWait(speechCommand(program_, gbkToUtf8(text)));
     // An interrupt from the terminal ends the engine too: that is no failure of it.
     stopIfInterrupted();

@@ -6,6 +6,7 @@
 // notes, and nothing more is spoken in that run.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     // Speaks a GBK text (cut to speechTextLimit bytes) and waits until it has been said.
     void speak(std::string_view gbk);
+    // `before` runs before the engine is waited for (the display shows what is new first).
+    void beforeSpeaking(std::function<void()> before) { before_ = std::move(before); }
 
     // What would have been spoken, as GBK; only in record mode.
     const std::vector<std::string>& recorded() const { return recorded_; }
@@ -44,6 +47,7 @@ private:
     Notes* notes_;
     std::string program_;
     std::vector<std::string> recorded_;
+    std::function<void()> before_;
 };
 
 }  // namespace quor::platform

@@ -16,13 +16,12 @@ void PixelRect::add(const PixelRect& r) {
 
 Surface::Surface(int width, int height, Colorref fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_ * 3), blank_(fill), unshown_{0, 0, width_, height_} {
-    if (fill.value != 0) fillRect({0, 0, width_, height_}, fill);
-}
+      pixels_(static_cast<std::size_t>(width_) * height_ * 3), blank_(fill), unshown_{0, 0, width_, height_},
+      unfilled_(fill.value != 0) {}
 
 Surface::Surface(const Surface& other)
     : width_(other.width_), height_(other.height_), pixels_((other.settle(), other.pixels_)), blank_(other.blank_),
-      drawn_(other.drawn_), unshown_{0, 0, width_, height_} {}
+      drawn_(other.drawn_), unshown_{0, 0, width_, height_}, unfilled_(false) {}
 
 Surface& Surface::operator=(const Surface& other) {
     if (this == &other) return *this;
@@ -32,6 +31,7 @@ Surface& Surface::operator=(const Surface& other) {
     pixels_ = other.pixels_;
     blank_ = other.blank_, drawn_ = other.drawn_;
     unshown_ = {0, 0, width_, height_};
+    unfilled_ = false;
     return *this;
 }
 
@@ -54,20 +54,28 @@ void Surface::setPixel(int x, int y, Colorref c) {
 }
 
 void Surface::fill(Colorref c) {
-    settle();
-    fillRect({0, 0, width_, height_}, c);
+    settleOwed();
     blank_ = c;
     drawn_ = {};
+    unshown_ = {0, 0, width_, height_};
+    unfilled_ = true;
 }
 
 void Surface::clear(Colorref c) {
+    settleOwed();
+    if (c != blank_) return fill(c);
+    if (drawn_.empty()) return;
     settle();
-    if (c == blank_) {
-        fillRect(drawn_, c);
-        drawn_ = {};
-        return;
+    fillRect(drawn_, c);
+    drawn_ = {};
+}
+
+void Surface::settle() const {
+    if (unfilled_) {
+        unfilled_ = false;
+        const_cast<Surface*>(this)->paint({0, 0, width_, height_}, blank_);
     }
-    fill(c);
+    settleOwed();
 }
 
 std::span<std::uint8_t> Surface::drawRgb(const PixelRect& region) {
@@ -80,9 +88,13 @@ std::span<std::uint8_t> Surface::drawRgb(const PixelRect& region) {
 }
 
 void Surface::fillRect(const PixelRect& r, Colorref c) {
+    unshown_.add({std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width_), std::min(r.y1, height_)});
+    paint(r, c);
+}
+
+void Surface::paint(const PixelRect& r, Colorref c) {
     const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width_);
     if (x0 >= x1) return;
-    unshown_.add({x0, std::max(r.y0, 0), x1, std::min(r.y1, height_)});
     const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 3;
     const bool grey = c.red() == c.green() && c.green() == c.blue();
     for (int y = std::max(r.y0, 0); y < std::min(r.y1, height_); ++y) {

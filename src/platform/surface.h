@@ -67,7 +67,7 @@ inline constexpr int sceneHeight = 1858;
 // Width x height pixels, three bytes each (red, green, blue), rows top to bottom.
 // Pixels another writer still owes (a frame rendered elsewhere and not copied yet) are
 // written by that writer the first time anything reads or draws on the surface, so every
-// read sees them.
+// read sees them; so is the colour of a surface made or filled all one colour.
 class Surface {
 public:
     Surface(int width, int height, Colorref fill = {});
@@ -100,28 +100,38 @@ public:
     std::span<std::uint8_t> drawRgb(const PixelRect& region);
     // What was written since the surface was last all one colour, and that colour: outside
     // `drawn()` every pixel is `blank()`.
+    // Neither these nor `takeUnshown` have a surface of one colour filled in: a display
+    // shows it as that colour.
     const PixelRect& drawn() const {
-        settle();
+        settleOwed();
         return drawn_;
     }
     Colorref blank() const {
-        settle();
+        settleOwed();
         return blank_;
     }
     // The bounds written since the last call (since the surface was made, the first time).
     PixelRect takeUnshown() {
-        settle();
+        settleOwed();
         return std::exchange(unshown_, {});
     }
+    // Whether anything was written since `takeUnshown` (owed pixels count), without having
+    // owed pixels written.
+    bool hasUnshown() const { return owed_ || !unshown_.empty(); }
+    // Bounds taken that the display could not show: they are taken again next time.
+    void keepUnshown(const PixelRect& region) { unshown_.add(region); }
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 3; }
 
 private:
-    // Has the owed pixels written. A surface is never itself const, so a const read may
-    // have them written.
-    void settle() const {
+    // Has the owed pixels written, and the fill of a surface made all one colour, which
+    // waits until its pixels are read or drawn on. A surface is never itself const, so a
+    // const read may have them written.
+    void settle() const;
+    void settleOwed() const {
         if (owed_) std::exchange(owed_, nullptr)();
     }
     void fillRect(const PixelRect& r, Colorref c);
+    void paint(const PixelRect& r, Colorref c);  // fillRect, not counted as unshown
 
     int width_;
     int height_;
@@ -129,6 +139,7 @@ private:
     Colorref blank_;    // the colour the whole surface had when `drawn_` was last emptied
     PixelRect drawn_;
     PixelRect unshown_;
+    mutable bool unfilled_;  // every pixel is `blank_`, but written only when first needed
     mutable std::function<void()> owed_;
 };
 

@@ -80,7 +80,7 @@ void WindowSystem::setRecord(WindowId id, const WindowRecord& record) {
     // A shown window's pixels are made only when someone can see them.
     if (record.visible && !record.onSceneSurface && display_->present()) {
         windowDc(id);
-        if (Surface* s = ownSurface(id)) display_->showPixels(id, *s);
+        if (Surface* s = ownSurface(id)) showUnshown(id, *s);
     }
 }
 
@@ -124,11 +124,7 @@ void WindowSystem::deliver(const InputEvent& event, bool translateKeys) {
 
 bool WindowSystem::dispatchOne(bool translateKeys) {
     stopIfInterrupted();
-    if (queue_.empty() && heldInput_.empty()) {
-        std::vector<InputEvent> events;
-        display_->poll(events);
-        heldInput_.insert(heldInput_.end(), events.begin(), events.end());
-    }
+    if (queue_.empty() && heldInput_.empty()) takeEvents();
     // In the order the user acted: a close waits until the keys before it are handled.
     while (!heldInput_.empty() && (queue_.empty() || heldInput_.front().kind != InputEvent::Kind::close)) {
         deliver(heldInput_.front(), translateKeys);
@@ -143,13 +139,13 @@ bool WindowSystem::dispatchOne(bool translateKeys) {
 
 void WindowSystem::waitForQuit() {
     if (!hasDisplay()) postQuit(0);
-    showSceneNow();
     while (!quitPosted_) {
         if (!dispatchOne(true) && !quitPosted_) waitForInput();
     }
 }
 
 void WindowSystem::waitForInput() {
+    showScene(nothingFollows);
     if (!queue_.empty() || !heldInput_.empty()) return;
     // Each wake-up costs the display's event handling: it wakes only now and then.
     constexpr long long tenSeconds = 10'000'000'000;
@@ -197,33 +193,34 @@ void WindowSystem::minimise(WindowId id) {
     display_->windowChanged(id, w->record);
 }
 
-void WindowSystem::showScene() {
-    if (!sceneWindow_ || !sceneSurface_ || !display_->present()) return;
-    scenePending_ = true;
-    showSceneIfDue();
-}
-
-void WindowSystem::showSceneIfDue() {
-    if (scenePending_ && (!sceneShownAt_ || display_->nanosNow() - *sceneShownAt_ >= display_->refreshNanos()))
-        showSceneNow();
-}
-
-void WindowSystem::showSceneNow() {
-    if (!scenePending_) return;
-    scenePending_ = false;
-    if (sceneWindow_ && sceneSurface_) display_->showPixels(*sceneWindow_, *sceneSurface_);
+void WindowSystem::showScene(long long nanosAhead) {
+    stopIfInterrupted();
+    if (!display_->present()) return;
+    const long long now = display_->nanosNow();
+    const long long refresh = display_->refreshNanos();
+    if (!polledAt_ || now - *polledAt_ >= refresh) {
+        polledAt_ = now;
+        takeEvents();
+    }
+    if (!sceneWindow_ || !sceneSurface_ || !sceneSurface_->hasUnshown()) return;
+    if (nanosAhead <= refresh && sceneShownAt_ && now - *sceneShownAt_ < refresh) return;
+    showUnshown(*sceneWindow_, *sceneSurface_);
     sceneShownAt_ = display_->nanosNow();
 }
 
-void WindowSystem::showSceneBeforeWait(long long nanos) {
-    if (nanos > display_->refreshNanos()) showSceneNow();
-    else showSceneIfDue();
+void WindowSystem::takeEvents() {
+    std::vector<InputEvent> events;
+    display_->poll(events);
+    heldInput_.insert(heldInput_.end(), events.begin(), events.end());
+}
+
+void WindowSystem::showUnshown(WindowId id, Surface& surface) {
+    const PixelRect changed = surface.takeUnshown();
+    if (!display_->showPixels(id, surface, changed)) surface.keepUnshown(changed);
 }
 
 void WindowSystem::paceScene(Delay& delay, long long passes) {
     if (!hasDisplay() || quitPosted()) return;
-    showScene();
-    showSceneBeforeWait(delay.nanosFor(passes));
     delay(passes);
 }
 
@@ -263,7 +260,7 @@ DeviceContext* WindowSystem::beginPaint(WindowId id) {
 }
 
 void WindowSystem::endPaint(WindowId id) {
-    if (Surface* s = ownSurface(id)) display_->showPixels(id, *s);
+    if (Surface* s = ownSurface(id)) showUnshown(id, *s);
 }
 
 Surface* WindowSystem::ownSurface(WindowId id) {

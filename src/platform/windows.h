@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,9 +79,9 @@ public:
     // True when someone can see the windows and close them.
     virtual bool present() const = 0;
     virtual void windowChanged(WindowId, const WindowRecord&) {}
-    // The window's pixels changed: the display shows what changed since it last took them
-    // (Surface::takeUnshown).
-    virtual void showPixels(WindowId, Surface&) {}
+    // Shows `changed` of the window's pixels, the bounds written since they were last
+    // shown; false when it could not show them now, so that they are owed to the next show.
+    virtual bool showPixels(WindowId, const Surface&, const PixelRect& /*changed*/) { return true; }
     virtual void poll(std::vector<InputEvent>& events) = 0;
     // Waits until the user does something or `nanos` have passed, and brings it as `poll`
     // does; without a way to wait for events, it sleeps the whole time.
@@ -90,6 +91,10 @@ public:
     // The display's clock, in nanoseconds.
     virtual long long nanosNow() const;
 };
+
+// `nanosAhead` of a show after which nothing else is shown: the end of a step, a wait for
+// the user.
+inline constexpr long long nothingFollows = std::numeric_limits<long long>::max();
 
 class HeadlessDisplay final : public DisplayBackend {
 public:
@@ -146,20 +151,20 @@ public:
     std::optional<WindowId> sceneWindow() const { return sceneWindow_; }
     const Surface* sceneSurface() const { return sceneSurface_.get(); }
     Surface* sceneSurface() { return sceneSurface_.get(); }
-    // The scene surface changed. The display shows it at once when a refresh has passed
-    // since it last showed it, else once one has (at the next `showSceneIfDue`), before a
-    // wait longer than a refresh, or at the end of the step (`showSceneNow`): only pictures
-    // replaced within a refresh are never shown.
-    void showScene();
-    void showSceneIfDue();
-    void showSceneNow();
-    void showSceneBeforeWait(long long nanos);
-    // A counted wait between scene frames: with a display, the scene changed, shown first
-    // when the wait is longer than a refresh, then the wait; headless it is free.
+    // The one way the scene surface reaches the display. What was written on it and not
+    // shown yet (its unshown bounds decide, whoever wrote there) is shown once a refresh
+    // has passed since the last show, or at once when the next chance comes later than a
+    // refresh: `nanosAhead`, the wait that follows (`nothingFollows` at the end of a step);
+    // so only pictures replaced within a refresh are never shown. Every wait, pace and
+    // swap comes here. So, at most once a refresh, do the user's window events (held for
+    // the next `dispatchOne`) and interrupts, which end the run here.
+    void showScene(long long nanosAhead = 0);
+    // A counted wait between scene frames: with a display, the wait (the scene shown first,
+    // as before every wait); headless, or once quit was posted, it is free.
     void paceScene(Delay& delay, long long passes);
     long long refreshNanos() const { return display_->refreshNanos(); }
     // Waits, without using the processor, until the user does something (or ten seconds
-    // pass); what was done is dispatched by the next `dispatchOne`.
+    // pass), the scene shown first; what was done is dispatched by the next `dispatchOne`.
     void waitForInput();
     // Minimises the window (the display shows it as an icon only); a scene window stays so
     // until the next scene window opens, which is shown again. Headless it is only recorded.
@@ -192,6 +197,9 @@ private:
     };
     Window* find(WindowId id);
     Surface* ownSurface(WindowId id);
+    // The display shows what is unshown of the window's surface; what it cannot show stays so.
+    void showUnshown(WindowId id, Surface& surface);
+    void takeEvents();
 
     std::unique_ptr<DisplayBackend> display_;
     bool traceDrawing_;
@@ -207,8 +215,8 @@ private:
     std::map<WindowId, Window> windows_;
     std::deque<Queued> queue_;
     std::deque<InputEvent> heldInput_;  // polled, not yet delivered
-    bool scenePending_ = false;         // a scene picture not shown yet
-    std::optional<long long> sceneShownAt_;  // when the display last finished showing one
+    std::optional<long long> sceneShownAt_;  // when the display last finished showing the scene
+    std::optional<long long> polledAt_;      // when the user's events were last taken
     WindowId nextId_ = 1;
     bool quitPosted_ = false;
     int quitCode_ = 0;

@@ -2,8 +2,8 @@
 # An interrupt (Ctrl-C) or termination signal ends a run where nothing else can: on a
 # display without a window manager, whose main window no one can close. The run ends
 # within 5 s, by that signal, with the log it had written on standard output, nothing on
-# standard error and its windows gone; so too in the middle of its paced sentences, and
-# while it waits for its input.
+# standard error and its windows gone; so too in the middle of its paced sentences, in the
+# middle of a long OpenGL step, and while it waits for its input.
 # Usage: interrupt_test.sh QUOR X_WINDOW
 set -u
 quor=$(realpath "$1")
@@ -39,13 +39,15 @@ wait_for() {
     return 1
 }
 
-# Sends the signal $2 to run $1: it must end within 5 s by that signal, that is with the
-# shell's status $3, and say nothing on standard error but the lines that hold $4.
+# Sends the signal $2 to run $1: it must end within 5 s (or $5 tenths of a second) by that
+# signal, that is with the shell's status $3, and say nothing on standard error but the
+# lines that hold $4.
 interrupt() {
+    local tenths=${5:-50}
     kill -"$2" "$quor_pid"
-    for _ in $(seq 50); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq "$tenths"); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$quor_pid" 2>/dev/null; then
-        fail "$1: still running 5 s after SIG$2"
+        fail "$1: still running $tenths tenths of a second after SIG$2"
         abandon
         return
     fi
@@ -85,6 +87,25 @@ paced_sentences() {
     grep -qF -- "====i036==xxx====3========" "$tmp/$name/out.log" && fail "$name: every sentence ran to its end"
 }
 paced_sentences
+
+# In the middle of a long OpenGL step: the morph body's bow, 12,000 frames, the one step
+# of the second sentence, which writes 1 into the sync file as it begins. The run ends
+# within a frame or two, not at the next pause, a second or more later: it has 2 s.
+long_opengl_step() {
+    local name=long-opengl-step dir=$tmp/long-opengl-step
+    mkdir -p "$dir/d"
+    printf '%s' '变形体_ss00100700n$鞠躬_ss00200400v$。_ss00000400w$变形体_ss00100700n$鞠躬_ss00200400v$。_ss00000400w$' |
+        iconv -f UTF-8 -t GBK > "$dir/d/标注d.txt"
+    printf '3,3,' > "$dir/d/标注参数d.txt"
+    printf 2 > "$dir/d/应答信号d.txt"
+    start "$name" 0 0
+    for _ in $(seq 600); do [ "$(cat "$dir/d/语音同步d.txt" 2>/dev/null)" = 1 ] && break; sleep 0.1; done
+    [ "$(cat "$dir/d/语音同步d.txt" 2>/dev/null)" = 1 ] || { fail "$name: the second sentence never began"; abandon; return; }
+    sleep 0.3
+    interrupt "$name" INT 130 "" 20
+    grep -qF -- "====i036==xxx====1========" "$dir/out.log" && fail "$name: the second sentence ran to its end"
+}
+long_opengl_step
 
 # Headless, still waiting for the tagging process.
 waiting_for_input() {

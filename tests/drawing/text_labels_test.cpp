@@ -4,6 +4,7 @@
 
 #include "platform/encoding.h"
 #include "support/draw_trace.h"
+#include "support/mirror_display.h"
 #include "support/test_world.h"
 
 namespace quor::drawing {
@@ -127,6 +128,30 @@ TEST(TextLabels, TextIsOpaqueAndStaysWhenDrawnTwiceEvenUnderXor) {
         }
     EXPECT_GT(background, 100);
     EXPECT_GT(text, 10);
+}
+
+// A label is followed by its delay: with a display, the label is on the screen before
+// that wait when the wait is longer than a refresh, whoever drew it.
+TEST(TextLabels, ALabelIsOnTheScreenBeforeItsDelay) {
+    auto display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& screen = *display;
+    quor::testing::TestWorld t(std::move(display), [](platform::Settings& s) {
+        s.headless = false;
+        s.delayScale = 1;  // the label's 101 passes: 101 ns, longer than the display's refresh of 16
+    });
+    platform::WindowSystem& windows = t.os.windows;
+    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, 3280, 1858}));
+    windows.showScene();  // the blank window; the display's clock then stands still
+    int labelPixelsAtTheWait = -1;
+    t.os.delay.watch([&](long long) {
+        if (!screen.shows(*windows.sceneSurface())) return;
+        labelPixelsAtTheWait = 0;
+        for (int y = 700; y < 760; ++y)
+            for (int x = 600; x < 900; ++x) labelPixelsAtTheWait += screen.pixel(x, y) == labelBk;
+    });
+    drawQueryLabel({t.world.labels, t.os.clock, t.os.delay}, windows.drawingDc(), "6", 600, 700);
+    EXPECT_GT(labelPixelsAtTheWait, 1000);
 }
 
 TEST(TextLabels, TheNamedFaceIsSubstitutedByAChineseFont) {

@@ -6,6 +6,7 @@
 #include "intake/input_files.h"
 #include "lexicon/sense_tables.h"
 #include "staged_input.h"
+#include "support/mirror_display.h"
 #include "support/spoken_phonemes.h"
 #include "support/test_world.h"
 
@@ -232,6 +233,31 @@ TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
 TEST(SentenceLoop, WithoutADisplayTheFinalLoopEndsAtOnce) {
     TestWorld t;
     EXPECT_EQ(runFinalMessageLoop(t.world), 0);
+}
+
+// The how-many question draws its answer label after its last step, with no delay to
+// speak of: the final loop shows it before it waits for the main window to close.
+TEST(SentenceLoop, WithADisplayTheAnswerDrawnAfterTheLastStepIsOnTheScreenWhileTheRunWaits) {
+    auto display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& screen = *display;
+    TestWorld t(std::move(display), [](platform::Settings& s) { s.headless = false; });
+    const platform::WindowId mainWindow = 1;  // the first window made
+    screen.atWait = {{platform::InputEvent::Kind::close, mainWindow, 0}};
+    bool shownAtTheWait = false;
+    screen.onWait = [&] { shownAtTheWait = screen.shows(*t.os.windows.sceneSurface()); };
+    stageInput(t,
+               "一个_ss14000410mq$苹果_ss11000410n$是_ss12000410vshi$一元_ss14000410mq$钱_ss13000410n$，_ss00000000w$"
+               "六元_ss14000520mq$钱_ss11000520n$买_ss12000520v$几_ss14000520ry$苹果_ss13000520n$？_ss00000500w$",
+               "12,");
+    ASSERT_EQ(runMainRoutine(t.world), 0);
+    ASSERT_EQ(t.world.mainWindow.window, mainWindow);
+    EXPECT_EQ(screen.waits, 1);
+    EXPECT_TRUE(shownAtTheWait);
+    // The label "=6->?--" at (600, 700): its background colour covers thousands of pixels.
+    int label = 0;
+    for (int y = 700; y < 760; ++y)
+        for (int x = 600; x < 1000; ++x) label += screen.pixel(x, y) == platform::Colorref{0xb464c8};
+    EXPECT_GT(label, 5000);
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ struct WatchedDisplay final : platform::DisplayBackend {
     void poll(std::vector<platform::InputEvent>&) override {}
     long long refreshNanos() const override { return refresh; }
     long long nanosNow() const override { return clock += 1'000'000; }
-    void showPixels(platform::WindowId, platform::Surface& s) override {
+    bool showPixels(platform::WindowId, const platform::Surface& s, const platform::PixelRect&) override {
         const auto rgb = s.rgb();
         if (shown) shown->push_back(std::hash<std::string_view>{}({reinterpret_cast<const char*>(rgb.data()), rgb.size()}));
+        return true;
     }
 };
 
@@ -213,7 +214,7 @@ TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
         turnedFrame(gl, 140);
         seen[i].push_back(scene->pixels());
         depths[i].push_back(gl.readDepth(600, 350));
-        scene->os.windows.showSceneNow();  // the end of a step
+        scene->os.windows.showScene(platform::nothingFollows);  // the end of a step
     }
     for (const int i : {1, 2}) {
         ASSERT_EQ(seen[0].size(), seen[i].size());

@@ -122,7 +122,10 @@ struct ShowingDisplay final : platform::DisplayBackend {
     int scenePictures = 0;
     bool present() const override { return true; }
     void windowChanged(platform::WindowId, const platform::WindowRecord& r) override { changes.push_back(r); }
-    void showPixels(platform::WindowId, platform::Surface& s) override { scenePictures += s.width() == 3280; }
+    bool showPixels(platform::WindowId, const platform::Surface& s, const platform::PixelRect&) override {
+        scenePictures += s.width() == 3280;
+        return true;
+    }
     void poll(std::vector<platform::InputEvent>&) override {}
 };
 

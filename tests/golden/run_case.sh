@@ -21,6 +21,11 @@
 # With QUOR_CASE_NO_DISPLAY=1 in the environment the case runs not headless but with DISPLAY
 # naming an X display that nothing serves: the same log and files are expected, and
 # standard error must say once that the run goes on headless.
+# With QUOR_CASE_X_WINDOW naming the display tests' X client, the case runs with the live
+# X display of DISPLAY: once its log is as long as expected.log (it waits then for its
+# main window), the main window is closed as a user would close it.
+# With QUOR_CASE_PICTURES=DIR every run writes its scene pictures into DIR/first (and
+# DIR/next), so that a caller can compare them.
 set -u
 quor=$1
 case_dir=$2
@@ -57,7 +62,10 @@ run_once() {
     printf 2 > "$tmp/d/应答信号d.txt"
 
     local snapshots=
-    if [ -f "$dir/snapshots.txt" ]; then
+    if [ -n "${QUOR_CASE_PICTURES:-}" ]; then
+        snapshots=$QUOR_CASE_PICTURES/$([ "$dir" = "$case_dir" ] && echo first || echo next)
+        rm -rf "$snapshots"
+    elif [ -f "$dir/snapshots.txt" ]; then
         snapshots=$tmp/snapshots
         rm -rf "$snapshots"
     fi
@@ -67,12 +75,24 @@ run_once() {
     # dynamic thread-local storage can then read a stale block and crash, so such a run
     # leaves thread-local storage unscanned.
     [ ${#display[@]} -gt 0 ] && display+=(LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}use_tls=0")
+    [ -n "${QUOR_CASE_X_WINDOW:-}" ] && display=(QUOR_HEADLESS=0)
     local fsize=unlimited
     [ -f "$dir/fsize" ] && fsize=$(tr -d '[:space:]' < "$dir/fsize")
     (cd "$tmp/work" && ulimit -f "$fsize" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
+    local pid=$!
+    if [ -n "${QUOR_CASE_X_WINDOW:-}" ]; then
+        local size
+        size=$(stat -c %s "$dir/expected.log")
+        while kill -0 "$pid" 2>/dev/null; do
+            [ "$(stat -c %s "$tmp/out.log" 2>/dev/null || echo 0)" -ge "$size" ] &&
+                "$QUOR_CASE_X_WINDOW" close quor_0 > /dev/null 2>&1
+            sleep 0.1
+        done
+    fi
+    wait "$pid"
     local status=$?
-    if [ ${#display[@]} -gt 0 ]; then
+    if [ "${QUOR_CASE_NO_DISPLAY:-}" = 1 ]; then
         local said
         said=$(grep -c "^quor: no display at ${display[0]#DISPLAY=} (.*); running headless\$" "$tmp/err.log")
         [ "$said" = 1 ] || { echo "$dir: standard error does not say once that it runs headless:"; cat "$tmp/err.log"; fail=1; }
@@ -95,7 +115,7 @@ run_once() {
     if [ "$(cat "$tmp/d/应答信号d.txt")" != "0" ]; then
         echo "$dir: the signal file does not read 0"; fail=1
     fi
-    if [ -n "$snapshots" ]; then
+    if [ -f "$dir/snapshots.txt" ]; then
         if [ -z "$png_pixels" ]; then echo "$dir: snapshots.txt needs the pixel checker (third argument)"; fail=1
         elif ! "$png_pixels" "$snapshots" < "$dir/snapshots.txt"; then echo "$dir: snapshot pixels differ"; fail=1; fi
     fi

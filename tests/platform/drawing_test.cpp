@@ -3,12 +3,14 @@
 
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/device_context.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "platform/snapshots.h"
+#include "support/mirror_display.h"
 #include "support/test_world.h"
 
 #include <stb_image.h>
@@ -359,6 +361,40 @@ TEST(Snapshots, APictureReadsBackWithEveryPixelOfTheSurface) {
     EXPECT_EQ(n, 3);
     EXPECT_TRUE(std::equal(s.rgb().begin(), s.rgb().end(), px));
     stbi_image_free(px);
+}
+
+// With a display, what was drawn is on the screen before every wait longer than a refresh
+// (a delay, a pace between frames) and at the end of every step; a shorter wait leaves it
+// to the next refresh.
+TEST(Platform, WhatIsDrawnIsShownBeforeALongWaitAndAtTheEndOfAStep) {
+    quor::testing::TempDir dir;
+    Settings settings = Settings::forTests(dir.data(), dir.work());
+    settings.headless = false;
+    settings.delayScale = 1;  // a pass lasts a nanosecond; the display's refresh is 16
+    auto display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& screen = *display;
+    Platform os(settings, std::move(display));
+    ASSERT_TRUE(os.windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    os.windows.attachSceneSurface(*os.windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
+    os.windows.showScene();  // the blank window; the display's clock then stands still
+    Surface& scene = *os.windows.sceneSurface();
+    struct Case {
+        const char* name;
+        std::function<void()> after;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a delay within a refresh", [&] { os.delay(10); }, false},
+        {"a delay longer than a refresh", [&] { os.delay(100); }, true},
+        {"a pace longer than a refresh", [&] { os.paceScene(100); }, true},
+        {"the end of a step", [&] { os.sceneStepShown(); }, true},
+    };
+    int x = 10;
+    for (const Case& c : cases) {
+        scene.setPixel(x += 10, 300, {0x00FF00});
+        c.after();
+        EXPECT_EQ(screen.shows(scene), c.shown) << c.name;
+    }
 }
 
 TEST(Snapshots, EverySceneStepShownWritesTheSceneSurface) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "support/mirror_display.h"
+
 namespace quor::platform {
 namespace {
 
@@ -48,6 +50,24 @@ TEST(Windows, KeysBecomeCharactersOnlyWhenTranslatedAndClosingPostsAStickyQuit) 
     EXPECT_TRUE(windows.quitPosted());
 }
 
+// In the middle of a long step nothing dispatches, but every show takes what the user
+// did (here, closing the main window), and the next dispatch honours it.
+TEST(Windows, WhatTheUserDoesDuringAStepIsTakenWhenTheSceneIsShownAndHonouredLater) {
+    std::vector<InputEvent> pending;
+    WindowSystem windows(std::make_unique<FakeDisplay>(&pending));
+    ASSERT_TRUE(windows.registerClass({"c", 0, 0, [&](WindowId, Message m, std::uintptr_t, std::intptr_t) -> long {
+        if (m == Message::destroy) windows.postQuit(0);
+        return 0;
+    }}));
+    const WindowId main = *windows.createWindow({"c", "quor_0", 0, 0, 40, 30});
+    pending = {{InputEvent::Kind::close, main, 0}};
+    windows.showScene();
+    EXPECT_TRUE(pending.empty());
+    EXPECT_FALSE(windows.quitPosted());
+    windows.dispatchOne(false);
+    EXPECT_TRUE(windows.quitPosted());
+}
+
 TEST(Windows, HeadlessHasNoDisplay) {
     WindowSystem windows(nullptr);
     EXPECT_FALSE(windows.hasDisplay());
@@ -84,7 +104,10 @@ struct ShowingDisplay final : DisplayBackend {
     std::vector<std::pair<WindowId, const Surface*>> shown;
     bool present() const override { return true; }
     void windowChanged(WindowId id, const WindowRecord& r) override { changes.emplace_back(id, r); }
-    void showPixels(WindowId id, Surface& s) override { shown.emplace_back(id, &s); }
+    bool showPixels(WindowId id, const Surface& s, const PixelRect&) override {
+        shown.emplace_back(id, &s);
+        return true;
+    }
     void poll(std::vector<InputEvent>&) override {}
 };
 
@@ -128,23 +151,15 @@ TEST(Windows, DrawingStartsOnTheConsoleStandInAndMovesToTheSceneSurface) {
     EXPECT_EQ(seen.shown.back().second, windows.sceneSurface());
 }
 
-// A display whose clock the test sets; it shows a picture for 16 of its nanoseconds.
-struct PacedDisplay final : DisplayBackend {
-    long long now = 0;
-    std::vector<long long> shownAt;
-    bool present() const override { return true; }
-    void poll(std::vector<InputEvent>&) override {}
-    long long refreshNanos() const override { return 16; }
-    long long nanosNow() const override { return now; }
-    void showPixels(WindowId, Surface&) override { shownAt.push_back(now); }
-};
-
 // The scene is given to the display at most once a refresh, and a picture it was not
 // given reaches it once a refresh has passed, before a wait longer than a refresh, or at
-// the end of a step: only a picture replaced within a refresh is never shown.
+// the end of a step: only a picture replaced within a refresh is never shown. Whatever
+// drew on the surface, its unshown pixels decide; those the display could not take stay
+// owed to the next show.
 TEST(Windows, TheSceneIsShownAtMostOnceARefreshAndNoPictureIsLeftUnshown) {
-    // s: the scene changed; d: the display may take it; w: a wait of 20; v: a wait of 10;
-    // n: the end of a step.
+    // s: a pixel drawn, then a show with nothing after it; d: a show with nothing drawn;
+    // w: a show before a wait of 20; v: before a wait of 10 (the refresh is 16); n: the
+    // end of a step; f: the display's next show fails.
     struct Case {
         const char* name;
         std::vector<std::pair<long long, char>> steps;
@@ -158,25 +173,54 @@ TEST(Windows, TheSceneIsShownAtMostOnceARefreshAndNoPictureIsLeftUnshown) {
         {"the end of a step", {{0, 's'}, {3, 's'}, {4, 'n'}, {5, 'n'}}, {0, 4}},
         {"the refresh counts from the last picture shown", {{0, 's'}, {3, 's'}, {4, 'n'}, {10, 's'}, {19, 'd'}, {20, 'd'}}, {0, 4, 20}},
         {"nothing new, nothing shown", {{0, 's'}, {30, 'd'}, {40, 'n'}, {50, 'w'}}, {0}},
+        {"a failed show is owed", {{0, 's'}, {20, 'f'}, {20, 's'}, {21, 'd'}, {22, 'n'}}, {0, 22}},
     };
     for (const Case& c : cases) {
-        auto display = std::make_unique<PacedDisplay>();
-        PacedDisplay& seen = *display;
+        auto display = std::make_unique<quor::testing::MirrorDisplay>();
+        quor::testing::MirrorDisplay& seen = *display;
         WindowSystem windows(std::move(display));
         ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
         windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
+        Surface& scene = *windows.sceneSurface();
+        std::vector<long long> shownAt;
+        int shows = 0;
         for (const auto& [at, what] : c.steps) {
             seen.now = at;
             switch (what) {
-            case 's': windows.showScene(); break;
-            case 'd': windows.showSceneIfDue(); break;
-            case 'w': windows.showSceneBeforeWait(20); break;
-            case 'v': windows.showSceneBeforeWait(10); break;
-            case 'n': windows.showSceneNow(); break;
+            case 's':
+                scene.setPixel(static_cast<int>(at), 7, {0xFFFFFF});
+                windows.showScene();
+                break;
+            case 'd': windows.showScene(); break;
+            case 'w': windows.showScene(20); break;
+            case 'v': windows.showScene(10); break;
+            case 'n': windows.showScene(nothingFollows); break;
+            case 'f': seen.failures = 1; break;
             }
+            if (seen.sceneShows > shows) shownAt.push_back(at);
+            shows = seen.sceneShows;
         }
-        EXPECT_EQ(seen.shownAt, c.shownAt) << c.name;
+        EXPECT_EQ(shownAt, c.shownAt) << c.name;
+        windows.showScene(nothingFollows);
+        EXPECT_TRUE(seen.shows(scene)) << c.name;
     }
+}
+
+// Before the program waits for the user, the display shows what is new: the final loop
+// and the menus wait so.
+TEST(Windows, TheSceneIsShownBeforeAWaitForTheUser) {
+    auto display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& seen = *display;
+    WindowSystem windows(std::move(display));
+    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
+    windows.showScene();
+    windows.sceneSurface()->setPixel(100, 200, {0x123456});
+    windows.showScene();  // within the refresh: not yet
+    EXPECT_FALSE(seen.shows(*windows.sceneSurface()));
+    windows.waitForInput();
+    EXPECT_EQ(seen.waits, 1);
+    EXPECT_TRUE(seen.shows(*windows.sceneSurface()));
 }
 
 bool blank(const Surface& s) {
