@@ -44,10 +44,12 @@ void placeClauses(const Sizes& sizes, int count, const PositionCodes& clauseWord
     }
 }
 
-// The component counts of a clause over the first `window` codes of its span.
+// The component counts of a clause: the codes of its span through its last word, or
+// through the first `window` codes of the span where those reach further.
 void countComponents(const intake::ComponentPositions& c, int window, CompoundClause& clause) {
     clause.counts = {};
-    for (int p = clause.span.first; p <= clause.span.last && p < clause.span.first + window; ++p) {
+    const int through = std::max(clause.end.value_or(clause.span.last), clause.span.first + window - 1);
+    for (int p = clause.span.first; p <= clause.span.last && p <= through; ++p) {
         const int code = codeAt(c, p);
         if (isComponentCode(code)) clause.counts[static_cast<std::size_t>(code)] += 1;
     }
@@ -97,8 +99,11 @@ CompoundSplit splitCompoundClauses(platform::Console& console, const intake::Com
     split.clauseWordPositions = positionsWhere(components, true);
     placeClauses(sizes, split.clauseCount, split.clauseWordPositions, positionsOf(components) - 1, split.clauses);
 
-    // A clause counts one code past its words (the separator before it); clause 1 one
-    // more when the sentence opens with a word without code.
+    // A clause counts every code from its first position through its last word, however
+    // many separators and connectives stand before its words, and at least its window: one
+    // code past its words (clause 1: one more after a leading word without code). Only the
+    // last clause's window can reach past its last word; what it reaches there still
+    // counts, so that no verdict of a sentence with one separator per clause changes.
     for (int m = 1; m <= split.clauseCount; ++m) {
         const int window = sizes[static_cast<std::size_t>(m - 1)] + 1 + (m == 1 && codeAt(components, 0) == 0 ? 1 : 0);
         countComponents(components, window, split.clauses[static_cast<std::size_t>(m - 1)]);

@@ -29,7 +29,7 @@ struct PositionSpanBounds {
 struct CompoundClause {
     PositionSpanBounds span;           // the positions its component counts are taken from
     std::optional<int> end;            // the position of its last clause-level word
-    std::array<int, componentCount + 1> counts{};  // words per component code, in its counting window
+    std::array<int, componentCount + 1> counts{};  // words per component code, through its last word
     PositionRow row{};                 // its codes from its first position to its end, 0 elsewhere
     std::array<SlotIndexList, componentCount> slotIndexes{};  // per component, subject first
     ClauseLevelTexts texts;            // its own slot texts (`texts.lists` is unset: see level())

@@ -60,10 +60,13 @@ constexpr CodeRow detailedCharacterCodes[] = {
     {36, nullptr, countAfter},
 };
 
+// The walk in pauses on its way out only: after each drawing and after each erasure.
+constexpr long long walkOutPause = 20'000;
+
 constexpr SceneDescription characterSubject04{
     .scene = sceneNamed("sceneCharacterSubject04"), .pen = ScenePen::green3,
     .presets = {{Spot::subjectWalkEnd, {1000, 700}}}, .script = &ActionScripts::subjectActions,
-    .cursor = &ScriptCursors::subjectCursor, .codes = detailedCharacterCodes};
+    .cursor = &ScriptCursors::subjectCursor, .codes = detailedCharacterCodes, .outboundPause = walkOutPause};
 
 // ---- The question: the stick figure ----
 

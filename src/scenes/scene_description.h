@@ -185,10 +185,11 @@ struct SceneDescription {
     // Runs after the settings, before the hold test (the OpenGL scenes' context and pick).
     void (*opening)(World&) = nullptr;
     // How the scene paces itself with busy waits: the passes of each wait its rows ask for;
-    // in its fixed walk-in, a pause between the two drawings of every frame and one more
-    // before the first drawing of every return frame.
+    // in its fixed walk-in, a pause between the two drawings of every frame, one more
+    // before the first drawing of every return frame, and one after each drawing and each
+    // erasure of an outbound frame.
     long long rowWait = 0;
-    long long framePause = 0, returnFramePause = 0;
+    long long framePause = 0, returnFramePause = 0, outboundPause = 0;
 };
 
 // What an action works with: the step's device context and pen, and its scene.

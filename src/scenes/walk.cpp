@@ -153,9 +153,11 @@ std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWal
         walk.draw(world, ctx, pose, at);
         if (outbound) accompany();
         busyWait(world, walk.framePause);
+        if (outbound) busyWait(world, walk.outboundPause);
         paceFrame(world);
         walk.draw(world, ctx, pose, at);
         accompany();
+        if (outbound) busyWait(world, walk.outboundPause);
     };
     for (int n = walk.first; n < last; ++n) frame(n, true);
     for (int n = last; n >= walk.first; --n) frame(n, false), returned = true;
@@ -167,7 +169,7 @@ void drawSpriteFrame(World&, SceneContext& ctx, const StickFigurePose& pose, Scr
 
 void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top, Action companion, FigureDrawer draw) {
     steppedWalk(world, ctx, {start, 8, std::min(top, 26), 20, walkPose, draw, companion, ctx.desc.framePause,
-                             ctx.desc.returnFramePause});
+                             ctx.desc.returnFramePause, ctx.desc.outboundPause});
 }
 
 }  // namespace quor::scenes

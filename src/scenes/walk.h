@@ -68,8 +68,9 @@ struct SteppedWalk {
     FramePose pose;
     FigureDrawer draw;
     Action companion = nullptr;
-    // Busy waits: between the two drawings of a frame, and before a return frame.
-    long long framePause = 0, returnFramePause = 0;
+    // Busy waits: between the two drawings of a frame, before a return frame, and after
+    // each drawing (the erasure too) of an outbound frame.
+    long long framePause = 0, returnFramePause = 0, outboundPause = 0;
 };
 std::optional<int> steppedWalk(World& world, SceneContext& ctx, const SteppedWalk& walk);
 
@@ -79,7 +80,7 @@ void drawSpriteFrame(World& world, SceneContext& ctx, const StickFigurePose& pos
 
 // The walk of a fixed course: 37 frames 20 units apart to the left; no walk state.
 // `top` (at most 26) shortens it; the companion is drawn as in steppedWalk; `draw` draws
-// the walker; the scene's frame pauses pace it.
+// the walker; the scene's frame pauses and outbound pause pace it.
 void fixedWalk(World& world, SceneContext& ctx, ScreenPoint start, int top = 26, Action companion = nullptr,
                FigureDrawer draw = drawStick);
 

@@ -67,7 +67,7 @@ struct SplitCase {
     Ints separators;
 };
 
-TEST(CompoundSplit, ClausesSpanTheirWordsAndTheSeparatorBeforeThem) {
+TEST(CompoundSplit, ClausesSpanTheirWordsAndTheSeparatorsBeforeThem) {
     const SplitCase cases[] = {
         {"one clause is no compound sentence", "1S 1P 1O ,", 0, {}, {}, {3}},
         {"two clauses around a comma; the last runs to the sentence's end", "1S 1P , 2S 2P ,", 2,
@@ -83,8 +83,17 @@ TEST(CompoundSplit, ClausesSpanTheirWordsAndTheSeparatorBeforeThem) {
          {"0-2", "3-5"}, {"SP", "SP"}, {3}},
         {"a comma at the end lies past the last clause's window", "1S 1P , 2S 2P 2O , ,", 2,
          {"0-1", "2-7"}, {"SP", "SPO"}, {2, 6, 7}},
-        {"a clause word without code ends clause 1 later and leaves clause 2 no end", "1S 1_ 1P , 2S 2P", 2,
-         {"0-4"}, {"SP"}, {1, 3}},
+        {"a clause word without code ends clause 1 at clause 2's subject and leaves clause 2 no end",
+         "1S 1_ 1P , 2S 2P", 2, {"0-4"}, {"SSP"}, {1, 3}},
+        {"a comma and a connective before clause 2: its last word counts too", "1S 1P , , 2S 2P ,", 2,
+         {"0-1", "2-6"}, {"SP", "SP"}, {2, 3, 6}},
+        {"three clauses, each after a comma and a connective", "1S 1P , , 2S 2P , , 3P 3O ,", 3,
+         {"0-1", "2-5", "6-10"}, {"SP", "SP", "PO"}, {2, 3, 6, 7, 10}},
+        {"a clause after three separators", "1S 1P , , , 2S 2A 2P", 2, {"0-1", "2-7"}, {"SP", "SPA"}, {2, 3, 4}},
+        {"a leading connective and two code-0 positions inside clause 1", ", 1S , , 1P 2S 2P", 2, {"0-4", "5-6"},
+         {"SP", "SP"}, {2, 3}},
+        {"with no separator the last clause also counts the code after its last word", "1S 1P 2S 2P 4P", 2,
+         {"0-1", "2-4"}, {"SP", "SPP"}, {}},
     };
     for (const SplitCase& k : cases) {
         const CompoundInput in = compoundInput(k.words);
@@ -160,8 +169,8 @@ TEST(CompoundSplit, WordsPastThePartitionRowsAreCountedButGetNoSlot) {
     EXPECT_EQ(countText(split.clause(2)), "SP");
     EXPECT_TRUE(split.clause(2).level().lists.of(intake::Component::subject).empty());
     EXPECT_TRUE(split.clause(2).level().lists.of(intake::Component::predicate).empty());
-    // Clause 1 counts three codes: its subject and two separators.
-    EXPECT_EQ(countText(split.clause(1)), "S");
+    // Clause 1 counts its predicate past the 18 separators.
+    EXPECT_EQ(countText(split.clause(1)), "SP");
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ TEST(SceneWaits, EachSceneWaitsAsItsOwnRowsSay) {
         {"the exclaimed placeholder stands", sceneSpriteZeroSubject07, subject, 8, {}},
         {"the exclaimed sprite pauses twice in each return frame", sceneSpriteSubject07, subject, 1,
          times(56, 20'000)},
+        {"the detailed figure walks in, pausing twice in each outbound frame", sceneCharacterSubject04, subject, 1,
+         times(36, 20'000)},
+        {"the detailed figure waves without a pause", sceneCharacterSubject04, subject, 8, {}},
         {"person A walks on the spot", scenePersonAActor1, actor1, 1, times(35, 20'000)},
         {"person A bends", scenePersonAActor1, actor1, 2, {}},
         {"person A grasps", scenePersonAActor1, actor1, 3, times(1, 20'000)},
@@ -145,6 +148,24 @@ TEST(SceneWaits, WaitsFallBetweenTheDrawingsInTheirOrder) {
     f.script(&ActionScripts::subjectActions, {3});
     f.play(sceneWho);
     EXPECT_EQ(f.world.followUp.leftHandPos, left3);
+}
+
+// The detailed figure's walk in: 18 outbound frames, then 19 back, each drawn and erased.
+TEST(SceneWaits, TheDetailedFigureWaitsAfterEachDrawingOfItsOutboundFramesOnly) {
+    SceneFixture f;
+    f.subjectFile("0,0,");
+    f.script(&ActionScripts::subjectActions, {1});
+    std::vector<std::size_t> strokesAtWait;
+    f.t.os.delay.watch([&](long long) {
+        strokesAtWait.push_back(quor::testing::strokesOf(f.t.os.windows.drawingDc().trace()).size());
+    });
+    const std::size_t all = f.play(sceneCharacterSubject04).size();
+    const std::size_t perDrawing = all / (2 * 37);
+    ASSERT_GT(perDrawing, 0u);
+    ASSERT_EQ(all, perDrawing * 2 * 37);
+    std::vector<std::size_t> expected;
+    for (std::size_t drawings = 1; drawings <= 2 * 18; ++drawings) expected.push_back(drawings * perDrawing);
+    EXPECT_EQ(strokesAtWait, expected);
 }
 
 TEST(SceneWaits, TheWalkingSpritePausesAfterErasingPose5OnlyOnItsTurn) {
