@@ -11,7 +11,8 @@
 #include "drawing/gl_pick.h"
 #include "drawing/gl_view.h"
 #include "platform/gl_library.h"
-#include "support/test_world.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace quor::gl {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "platform/snapshots.h"
-#include "support/test_world.h"
+#include "support/temp_dir.h"
 
 #include <stb_image.h>
 
