@@ -47,9 +47,12 @@ public:
     bool rewind();
     bool write(std::string_view bytes);
     // Makes the bytes the whole file without reopening it: empties it, then writes them, so
-    // that a reader sees the old bytes, nothing, or the new bytes, never a mix of both. False
-    // when that fails, or when the file no longer has exactly one name (removed, replaced or
-    // linked elsewhere since it was opened), so that the caller opens the name again.
+    // that a reader sees the old bytes, nothing, or the new bytes. A read that races the
+    // write in the kernel's page cache may still see a mix, rarely (its test allows a few in
+    // 40,000 rewrites, where writing over the old bytes mixes them thousands of times); only
+    // a new file renamed over the name would rule that out. False when that fails, or when
+    // the file no longer has exactly one name (removed, replaced or linked elsewhere since
+    // it was opened), so that the caller opens the name again.
     bool overwrite(std::string_view bytes);
     // Appends the bytes and puts them on the disk; when that fails part-way (a full disk),
     // the file is cut back to its old length, so that no torn piece is left at its end.
