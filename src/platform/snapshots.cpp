@@ -11,8 +11,8 @@ namespace quor::platform {
 
 // Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
 // strongest compression took up to a second a picture; this takes a tenth of that.
-bool writePng(const Surface& surface, const std::filesystem::path& path) {
-    const PngLibrary* png = pngLibrary();
+bool writePng(const Surface& surface, const std::filesystem::path& path, Notes* notes) {
+    const PngLibrary* png = pngLibrary(notes);
     if (!png || surface.width() == 0 || surface.height() == 0) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -34,7 +34,7 @@ std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {
     std::snprintf(name, sizeof name, "scene-%05d.png", ++count_);
     const auto path = *dir_ / name;
     errno = 0;
-    if (writePng(surface, path)) return path;
+    if (writePng(surface, path, &notes_)) return path;
     if (!failureSaid_) {
         failureSaid_ = true;
         const std::string why = made ? made.message() : errno ? std::strerror(errno) : "the picture could not be made";

@@ -25,7 +25,8 @@ private:
     bool failureSaid_ = false;
 };
 
-// Writes the surface as a PNG file; false when that fails.
-bool writePng(const Surface& surface, const std::filesystem::path& path);
+// Writes the surface as a PNG file; false when that fails (when libpng cannot be loaded, said
+// on `notes` the first time).
+bool writePng(const Surface& surface, const std::filesystem::path& path, Notes* notes);
 
 }  // namespace quor::platform
