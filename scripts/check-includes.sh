@@ -11,8 +11,8 @@
 #   tests/Y/, bench/, files directly in tests/
 #                   what the libraries their target links reach, their own files and, in
 #                   tests/, the test support.
-# Each header of src/ and of the test support is also read on its own and held to its own
-# place, whoever includes it. A path that climbs ("../") or starts at "./" or "/" is a
+# The headers of each folder of src/ (and of the test support) are also read on their own,
+# together, and held to that folder's reach, whoever includes them. A path that climbs ("../") or starts at "./" or "/" is a
 # breach in itself: a header is named from src/ (or support/ from tests/) or, in its own
 # folder, bare. Prints each breach and fails when there is one.
 #
