@@ -52,20 +52,5 @@ CompoundMarking partitionCompoundSlots(const CompoundMember& member, int count, 
 // list is above 0 (an entry past the list's end reads as absent).
 void partitionSubjectSlotsCompound(platform::Console& console, int count, std::span<const int> separators,
                                    const CompoundRows& rows, CompoundSlots& slots);
-inline void partitionPredicateSlotsCompound(int count, const CompoundRows& rows, CompoundSlots& slots) {
-    partitionCompoundSlots(compoundMembers[1], count, allClausesPresent, rows, slots);
-}
-inline void partitionObjectSlotsCompound(int count, const CompoundRows& rows, CompoundSlots& slots) {
-    partitionCompoundSlots(compoundMembers[2], count, allClausesPresent, rows, slots);
-}
-inline void partitionAttributiveSlotsCompound(int count, const CompoundRows& rows, CompoundSlots& slots) {
-    partitionCompoundSlots(compoundMembers[3], count, allClausesPresent, rows, slots);
-}
-inline void partitionAdverbialSlotsCompound(int count, const CompoundRows& rows, CompoundSlots& slots) {
-    partitionCompoundSlots(compoundMembers[4], count, allClausesPresent, rows, slots);
-}
-inline void partitionComplementSlotsCompound(int count, const CompoundRows& rows, CompoundSlots& slots) {
-    partitionCompoundSlots(compoundMembers[5], count, allClausesPresent, rows, slots);
-}
 
 }  // namespace quor::analysis

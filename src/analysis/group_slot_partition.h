@@ -78,7 +78,7 @@ inline constexpr std::array<GroupMember, 6> twoGroupMembers{{
     {C::adverbial,    OtherWord::marked,           true,  10},
     {C::complement,   OtherWord::marked,           true,  10},
 }};
-// The predicate row is the three-group analysis's own split; it has no named operation.
+// The predicate row is the three-group analysis's own split.
 inline constexpr std::array<GroupMember, 6> threeGroupMembers{{
     {C::subject,      OtherWord::marked,           true,  20},
     {C::predicate,    OtherWord::unmarked,         false, 20},
@@ -117,7 +117,8 @@ void storeGroupSlots(const GroupShape& shape, const GroupListing& listing, Group
     slots.main.assign(listing.main.view());
 }
 
-// Thin helpers for the named operations below.
+// One partition into the caller's lists: the one-group operations below, and each row of
+// a shape's member table in the split of two or three groups (group_split.cpp).
 template <std::size_t N>
 void partitionFromMarkers(const GroupShape& shape, const GroupMember& member, int positionCount, const RolesHeld& held,
                           std::span<const int> markers, GroupSlotLists<N>& slots) {
@@ -149,53 +150,6 @@ inline void partitionAdverbialSlotsOneGroup(int positionCount, int groupRoleSlot
 }
 inline void partitionComplementSlotsOneGroup(int positionCount, const GroupCodes& codes, GroupMarkRows& marks, GroupSlots& slots) {
     partitionFromCodes(oneGroup, oneGroupMembers[5], positionCount, heldBySlotCount(0), codes, marks, slots);
-}
-
-// Two embedded groups (jjc0, jjc1).
-inline void partitionSubjectSlotsTwoGroups(int positionCount, const GroupRoles& roles, std::span<const int> subjectMarkers,
-                                           GroupSlots& slots) {
-    partitionFromMarkers(twoGroups, twoGroupMembers[0], positionCount, heldByRoles(1, roles), subjectMarkers, slots);
-}
-inline void partitionPredicateSlotsTwoGroups(int positionCount, const GroupCodes& codes, GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(twoGroups, twoGroupMembers[1], positionCount, {}, codes, marks, slots);
-}
-inline void partitionObjectSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                          GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(twoGroups, twoGroupMembers[2], positionCount, heldByRoles(3, roles), codes, marks, slots);
-}
-inline void partitionAttributiveSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                               GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(twoGroups, twoGroupMembers[3], positionCount, heldByRoles(4, roles), codes, marks, slots);
-}
-inline void partitionAdverbialSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                             GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(twoGroups, twoGroupMembers[4], positionCount, heldByRoles(5, roles), codes, marks, slots);
-}
-inline void partitionComplementSlotsTwoGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                              GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(twoGroups, twoGroupMembers[5], positionCount, heldByRoles(6, roles), codes, marks, slots);
-}
-
-// Three embedded groups (jjc0, jjc1, jjc2); no predicate operation (see threeGroupMembers).
-inline void partitionSubjectSlotsThreeGroups(int positionCount, const GroupRoles& roles, std::span<const int> subjectMarkers,
-                                             GroupSlots& slots) {
-    partitionFromMarkers(threeGroups, threeGroupMembers[0], positionCount, heldByRoles(1, roles), subjectMarkers, slots);
-}
-inline void partitionObjectSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                            GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(threeGroups, threeGroupMembers[2], positionCount, heldByRoles(3, roles), codes, marks, slots);
-}
-inline void partitionAttributiveSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                                 GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(threeGroups, threeGroupMembers[3], positionCount, heldByRoles(4, roles), codes, marks, slots);
-}
-inline void partitionAdverbialSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                               GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(threeGroups, threeGroupMembers[4], positionCount, heldByRoles(5, roles), codes, marks, slots);
-}
-inline void partitionComplementSlotsThreeGroups(int positionCount, const GroupRoles& roles, const GroupCodes& codes,
-                                                GroupMarkRows& marks, GroupSlots& slots) {
-    partitionFromCodes(threeGroups, threeGroupMembers[5], positionCount, heldByRoles(6, roles), codes, marks, slots);
 }
 
 }  // namespace quor::analysis

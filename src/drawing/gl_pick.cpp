@@ -28,8 +28,8 @@ std::string formatDouble(double value) {
 
 void openGlContext(World& world) { world.os.gl->createContext(platform::sceneWidth, platform::sceneHeight); }
 
-WorldPoint unprojectWindowPoint(platform::Gl& gl, PickWork& work, lexicon::ScreenPoint at, float& pickX,
-                                float& pickY, float& pickDepth) {
+WorldPoint unprojectWindowPoint(platform::Gl& gl, platform::Notes& notes, PickWork& work, lexicon::ScreenPoint at,
+                                float& pickX, float& pickY, float& pickDepth) {
     work.modelview = gl.modelviewMatrix();
     work.projection = gl.projectionMatrix();
     work.viewport = gl.currentViewport();
@@ -38,7 +38,7 @@ WorldPoint unprojectWindowPoint(platform::Gl& gl, PickWork& work, lexicon::Scree
     pickDepth = gl.readDepth(at.x, static_cast<int>(pickY));
     WorldPoint p;
     // A singular matrix leaves the point at the origin; the scenes use it as it comes.
-    if (const auto q = platform::unProject({pickX, pickY, pickDepth}, work.modelview, work.projection, work.viewport))
+    if (const auto q = platform::unProject({pickX, pickY, pickDepth}, work.modelview, work.projection, work.viewport, notes))
         p.x = (*q)[0], p.y = (*q)[1], p.z = (*q)[2];
     return p;
 }
@@ -47,7 +47,7 @@ void pickObject(World& world, const PickLabels& labels) {
     GlState& g = world.gl;
     PickWork& w = g.pick;
     g.objectPoint =
-        unprojectWindowPoint(*world.os.gl, w, world.senses.objectTarget, w.objectPickX, w.objectPickY, w.objectPickDepth);
+        unprojectWindowPoint(*world.os.gl, world.os.notes, w, world.senses.objectTarget, w.objectPickX, w.objectPickY, w.objectPickDepth);
     printPoint(world, labels, g.objectPoint);
 }
 
@@ -55,7 +55,7 @@ void pickSubject(World& world) {
     GlState& g = world.gl;
     PickWork& w = g.pick;
     g.subjectPoint =
-        unprojectWindowPoint(*world.os.gl, w, world.scene.subjectPos, w.subjectPickX, w.subjectPickY, w.subjectPickDepth);
+        unprojectWindowPoint(*world.os.gl, world.os.notes, w, world.scene.subjectPos, w.subjectPickX, w.subjectPickY, w.subjectPickDepth);
     printPoint(world, subjectLabels, g.subjectPoint);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <string_view>
 
+#include "platform/notes.h"
 #include "world/gl_state.h"
 #include "world/screen_point.h"
 
@@ -27,9 +28,10 @@ inline constexpr PickLabels subjectLabels{"------posX0--------", "------posY0---
 // A new context for the newest scene window, the size of the scene surface.
 void openGlContext(World& world);
 
-// Unprojects `at` on the current (new) context; records the work fields.
-WorldPoint unprojectWindowPoint(platform::Gl& gl, PickWork& work, lexicon::ScreenPoint at, float& pickX,
-                                float& pickY, float& pickDepth);
+// Unprojects `at` on the current (new) context; records the work fields. GLU that cannot
+// be loaded is said on `notes`.
+WorldPoint unprojectWindowPoint(platform::Gl& gl, platform::Notes& notes, PickWork& work, lexicon::ScreenPoint at,
+                                float& pickX, float& pickY, float& pickDepth);
 
 // The two forms: objectTarget into posXb.. and subjectPos into posX0.., with their prints.
 void pickObject(World& world, const PickLabels& labels);

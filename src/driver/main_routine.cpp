@@ -1,7 +1,7 @@
 #include "driver/main_routine.h"
 
-#include "platform/time_units.h"
 #include <cstdio>
+#include <string>
 
 #include "dialogue/sentence_library.h"
 #include "driver/sentence_loop.h"
@@ -9,6 +9,7 @@
 #include "intake/input_files.h"
 #include "intake/main_window.h"
 #include "platform/encoding.h"
+#include "platform/time_units.h"
 #include "world/world.h"
 
 namespace quor {
@@ -39,14 +40,14 @@ int runMainRoutine(World& world) {
     intake::waitForInputSignal(os.files, os.console, signalPollInterval, std::nullopt, stderr);
     if (const auto error = takeInput(world)) {
         os.console.flush();
-        std::fprintf(stderr, "quor: the input cannot be analysed: %s\n", platform::gbkToUtf8(*error).c_str());
+        os.notes.say("the input cannot be analysed: " + platform::gbkToUtf8(*error));
         return 1;
     }
     try {
         analyseInput(world);
     } catch (const dialogue::LibraryError& e) {
         os.console.flush();
-        std::fprintf(stderr, "quor: a sentence library cannot be used: %s\n", e.what());
+        os.notes.say(std::string("a sentence library cannot be used: ") + e.what());
         return 1;
     }
     return runFinalMessageLoop(world);

@@ -75,7 +75,7 @@ constexpr CodeRow wallCodes[] = {{0, forgetNumeral}, {84, wallShow}, {85, wallSh
 }  // namespace
 
 unsigned loadTexture(World& world, std::string_view picture) {
-    const auto p = platform::loadPicture(world.os.files, picture);
+    const auto p = platform::loadPicture(world.os.files, picture, &world.os.notes);
     if (!p) {
         world.os.console.write("xxxxxxxxxxxxxxx");
         return 0;

@@ -34,8 +34,8 @@ constexpr CodeRow musicCodes[] = {{0, announceAndPlay}, {9}, {10}, {33, playAfte
 void openAndPickSubject(World& world) {
     openGlContext(world);
     PickWork& w = world.gl.pick;
-    world.gl.subjectPoint = unprojectWindowPoint(*world.os.gl, w, world.scene.subjectPos, w.subjectPickX,
-                                                 w.subjectPickY, w.subjectPickDepth);
+    world.gl.subjectPoint = unprojectWindowPoint(*world.os.gl, world.os.notes, w, world.scene.subjectPos,
+                                                 w.subjectPickX, w.subjectPickY, w.subjectPickDepth);
 }
 
 constexpr scenes::SceneDescription music{.scene = scenes::sceneNamed("sceneMusic"),

@@ -61,12 +61,13 @@ public:
     std::optional<std::string> readLine(std::size_t maxBytes);
     bool rewind();
     bool write(std::string_view bytes);
-    // Makes the bytes the whole file without reopening it: empties it, then writes them.
-    // A reader that opens the file meanwhile finds the old bytes, nothing or the new bytes;
-    // the kernel's page cache can still, very rarely, show a reader a mix of both (only a
-    // rename rules that out, and the sync file's peer keeps the file it opened). False when
-    // that fails, or when the file no longer has exactly one name (removed, replaced or
-    // linked elsewhere since it was opened), so that the caller opens the name again.
+    // Makes the bytes the whole file without reopening it: empties it, then writes them, so
+    // that a reader sees the old bytes, nothing, or the new bytes. A read that races the
+    // write in the kernel's page cache may still see a mix, rarely (its test allows a few in
+    // 40,000 rewrites, where writing over the old bytes mixes them thousands of times); only
+    // a new file renamed over the name would rule that out. False when that fails, or when
+    // the file no longer has exactly one name (removed, replaced or linked elsewhere since
+    // it was opened), so that the caller opens the name again.
     bool overwrite(std::string_view bytes);
     // Appends the bytes and puts them on the disk; when that fails part-way (a full disk),
     // the file is cut back to its old length, so that no torn piece is left at its end. A

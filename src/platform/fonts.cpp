@@ -20,6 +20,8 @@ constexpr FT_Fixed italicShear = 0x0366A;  // about 12 degrees, in 16.16
 }  // namespace
 
 struct FontEngine::Impl {
+    explicit Impl(Notes* notes) : notes(notes) {}
+    Notes* notes;
     const FontLibrary* lib = nullptr;  // loaded with the first face looked for
     FT_Library library = nullptr;
     FcConfig* config = nullptr;
@@ -35,7 +37,7 @@ struct FontEngine::Impl {
     std::optional<FontMatch> find(const std::string& gbkFace) {
         if (const auto it = matches.find(gbkFace); it != matches.end()) return it->second;
         std::optional<FontMatch> found;
-        if (!config && !lib && (lib = fontLibrary())) config = lib->FcInitLoadConfigAndFonts();
+        if (!config && !lib && (lib = fontLibrary(notes))) config = lib->FcInitLoadConfigAndFonts();
         if (config) {
             FcPattern* pattern = lib->FcPatternCreate();
             const std::string family = gbkToUtf8(gbkFace);
@@ -103,7 +105,7 @@ struct FontEngine::Impl {
     }
 };
 
-FontEngine::FontEngine() : impl_(std::make_unique<Impl>()) {}
+FontEngine::FontEngine(Notes* notes) : impl_(std::make_unique<Impl>(notes)) {}
 FontEngine::~FontEngine() = default;
 
 std::optional<FontMatch> FontEngine::match(const std::string& gbkFace) { return impl_->find(gbkFace); }

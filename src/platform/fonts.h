@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/notes.h"
+
 namespace quor::platform {
 
 // The parameters of a font as CreateFontA takes them; the face name is GBK.
@@ -53,7 +55,8 @@ struct FontMetrics {
 
 class FontEngine {
 public:
-    FontEngine();
+    // `notes`: where fontconfig or FreeType that cannot be loaded is said (nullptr: nowhere).
+    explicit FontEngine(Notes* notes = nullptr);
     ~FontEngine();
     FontEngine(const FontEngine&) = delete;
     FontEngine& operator=(const FontEngine&) = delete;

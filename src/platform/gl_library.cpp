@@ -1,13 +1,11 @@
 #include "platform/gl_library.h"
 
-#include <cstdio>
-
 #include "platform/shared_library.h"
 
 namespace quor::platform {
 namespace {
 
-std::optional<GlLibrary> load() {
+std::optional<GlLibrary> load(Notes* notes) {
     const SharedLibrary osmesa = SharedLibrary::open({"libOSMesa.so.8", "libOSMesa.so"}, true);
     const SharedLibrary glu = osmesa.loaded() ? SharedLibrary::open({"libGLU.so.1", "libGLU.so"}, true) : SharedLibrary{};
     GlLibrary l;
@@ -19,8 +17,7 @@ std::optional<GlLibrary> load() {
 #undef QUOR_GL_BIND
 #undef QUOR_GLU_BIND
     if (!complete) {
-        std::fputs("quor: OSMesa or GLU (libOSMesa.so.8, libGLU.so.1) could not be loaded: OpenGL draws nothing\n",
-                   stderr);
+        if (notes) notes->say("OSMesa or GLU (libOSMesa.so.8, libGLU.so.1) could not be loaded: OpenGL draws nothing");
         return std::nullopt;
     }
     return l;
@@ -28,15 +25,15 @@ std::optional<GlLibrary> load() {
 
 }  // namespace
 
-const GlLibrary* glLibrary() {
+const GlLibrary* glLibrary(Notes* notes) {
     // Bound once, like a linked library; the functions never change after that.
-    static const std::optional<GlLibrary> library = load();
+    static const std::optional<GlLibrary> library = load(notes);
     return library ? &*library : nullptr;
 }
 
 std::optional<std::array<double, 3>> unProject(const std::array<double, 3>& window, const Matrix4& modelview,
-                                               const Matrix4& projection, const Viewport& viewport) {
-    const GlLibrary* l = glLibrary();
+                                               const Matrix4& projection, const Viewport& viewport, Notes& notes) {
+    const GlLibrary* l = glLibrary(&notes);
     std::array<double, 3> p{};
     if (!l || l->gluUnProject(window[0], window[1], window[2], modelview.data(), projection.data(), viewport.data(),
                               &p[0], &p[1], &p[2]) != GL_TRUE)

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/gl.h"
+#include "platform/notes.h"
 
 namespace quor::platform {
 
@@ -31,12 +32,13 @@ struct GlLibrary {
 #undef QUOR_GL_FIELD
 };
 
-// The loaded functions; nullptr when a library or one of its functions is missing (said
-// once on standard error). Loaded on the first call, kept for the run.
-const GlLibrary* glLibrary();
+// The loaded functions; nullptr when a library or one of its functions is missing, which
+// the first call says on its `notes` (nullptr: nowhere). Loaded on the first call, kept for
+// the run.
+const GlLibrary* glLibrary(Notes* notes);
 
 // gluUnProject of a window point; nullopt when the matrices are singular or GLU is missing.
 std::optional<std::array<double, 3>> unProject(const std::array<double, 3>& window, const Matrix4& modelview,
-                                               const Matrix4& projection, const Viewport& viewport);
+                                               const Matrix4& projection, const Viewport& viewport, Notes& notes);
 
 }  // namespace quor::platform

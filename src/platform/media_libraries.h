@@ -9,6 +9,8 @@
 #include <png.h>
 #include <stb_image.h>
 
+#include "platform/notes.h"
+
 namespace quor::platform {
 
 #define QUOR_FONTCONFIG_FUNCTIONS(X)                                                                          \
@@ -36,10 +38,11 @@ struct StbLibrary {
 };
 #undef QUOR_MEDIA_FIELD
 
-// The loaded functions; nullptr when a library or one of its functions is missing (said
-// once on standard error). Loaded on the first call, kept for the run.
-const FontLibrary* fontLibrary();
-const PngLibrary* pngLibrary();
-const StbLibrary* stbLibrary();
+// The loaded functions; nullptr when a library or one of its functions is missing, which
+// the first call says on its `notes` (nullptr: nowhere). Loaded on the first call, kept for
+// the run.
+const FontLibrary* fontLibrary(Notes* notes);
+const PngLibrary* pngLibrary(Notes* notes);
+const StbLibrary* stbLibrary(Notes* notes);
 
 }  // namespace quor::platform

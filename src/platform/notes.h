@@ -1,6 +1,6 @@
 // Notes: one-line messages to the user on standard error, apart from the log: a setting
-// that is not taken, a file mended or not written. Each line starts "quor: ". A recording
-// form keeps them for tests.
+// or a display that is not taken, a library that cannot be loaded, a file mended or not
+// written, what ends a run. Each line starts "quor: ". A recording form keeps them for tests.
 #pragma once
 #include <cstdio>
 #include <string>

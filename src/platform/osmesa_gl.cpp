@@ -38,7 +38,7 @@ public:
         flush();
         width = std::max(width, 1), height = std::max(height, 1);
         keepShaderCacheOff();
-        if (!l_) l_ = glLibrary();
+        if (!l_) l_ = glLibrary(&notes_);
         if (!l_) return;
         // A window of the same size reuses the context: what the last one compiled stays.
         if (!context_.make(*l_, width, height)) return contextFailed(width, height);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/notes.h"
 
 namespace quor::platform {
 
@@ -20,7 +21,8 @@ struct Picture {
 inline constexpr std::size_t pictureFileLimit = 64u << 20;
 inline constexpr long long picturePixelLimit = 16ll << 20;
 
-// nullopt when the file is missing, too large, or does not decode.
-std::optional<Picture> loadPicture(const FileSystem& files, std::string_view gbkName);
+// nullopt when the file is missing, too large, or does not decode, or when stb_image cannot
+// be loaded (said on `notes` the first time).
+std::optional<Picture> loadPicture(const FileSystem& files, std::string_view gbkName, Notes* notes);
 
 }  // namespace quor::platform

@@ -63,7 +63,7 @@ Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, s
       notes(this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr),
       files(this->settings.dataDir, this->settings.workDir),
       delay(this->settings.delayScale, &console, this->settings.recordDelays),
-      windows(std::move(display), this->settings.traceDrawing),
+      windows(std::move(display), this->settings.traceDrawing, &notes),
       snapshots(this->settings.snapshots, notes),
       speech(this->settings.speech, &notes),
       gl(this->settings.recordGl ? std::make_unique<RecordingGl>() : makeOsMesaGl(windows, delay, notes)),

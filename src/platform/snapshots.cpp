@@ -9,8 +9,8 @@ namespace quor::platform {
 
 // Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
 // strongest compression took up to a second a picture; this takes a tenth of that.
-bool writePng(const Surface& surface, File& file) {
-    const PngLibrary* png = pngLibrary();
+bool writePng(const Surface& surface, File& file, Notes* notes) {
+    const PngLibrary* png = pngLibrary(notes);
     if (!png || surface.width() == 0 || surface.height() == 0 || !file.isOpen()) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -24,10 +24,10 @@ bool writePng(const Surface& surface, File& file) {
     return written && file.finish();
 }
 
-WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path) {
+WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path, Notes* notes) {
     File file = openForWritingWhole(path);
     if (!file.isOpen()) return {path.string(), file.why(), file.failure()};
-    if (!writePng(surface, file)) return {path.string(), file.why().empty() ? "could not be written" : file.why()};
+    if (!writePng(surface, file, notes)) return {path.string(), file.why().empty() ? "could not be written" : file.why()};
     return {};
 }
 
@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {
     char name[32];
     std::snprintf(name, sizeof name, "scene-%05d.png", ++count_);
     const auto path = *dir_ / name;
-    const WriteOutcome written = writePng(surface, path);
+    const WriteOutcome written = writePng(surface, path, &notes_);
     if (written) return path;
     if (!failureSaid_) {
         failureSaid_ = true;

@@ -27,7 +27,8 @@ private:
 };
 
 // Writes the surface as a PNG file, through no link and into no file with another name
-// (see openForWritingWhole); the outcome says why not.
-WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path);
+// (see openForWritingWhole); the outcome says why not (when libpng cannot be loaded, that is
+// said on `notes` the first time).
+WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path, Notes* notes);
 
 }  // namespace quor::platform

@@ -42,8 +42,8 @@ long long DisplayBackend::nanosNow() const {
 
 Colorref backgroundColour(int brush) { return brush == menuColourBrush ? menuColour : white; }
 
-WindowSystem::WindowSystem(std::unique_ptr<DisplayBackend> display, bool traceDrawing)
-    : display_(std::move(display)), traceDrawing_(traceDrawing) {
+WindowSystem::WindowSystem(std::unique_ptr<DisplayBackend> display, bool traceDrawing, Notes* notes)
+    : display_(std::move(display)), traceDrawing_(traceDrawing), fonts_(notes) {
     if (!display_) display_ = std::make_unique<HeadlessDisplay>();
 }
 

@@ -107,8 +107,9 @@ Colorref backgroundColour(int brush);
 
 class WindowSystem {
 public:
-    // `traceDrawing`: every device context keeps a trace of its calls (for tests).
-    explicit WindowSystem(std::unique_ptr<DisplayBackend> display, bool traceDrawing = false);
+    // `traceDrawing`: every device context keeps a trace of its calls (for tests); `notes`:
+    // where the fonts' libraries that cannot be loaded are said.
+    explicit WindowSystem(std::unique_ptr<DisplayBackend> display, bool traceDrawing = false, Notes* notes = nullptr);
 
     bool hasDisplay() const { return display_->present(); }
 

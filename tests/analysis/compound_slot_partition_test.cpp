@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "analysis_test_support.h"
+#include "split_partitions.h"
 
 namespace quor::analysis {
 namespace {
 
 using testing::entries;
+using testing::partitionCompound;
 using Ints = std::vector<int>;
 
 constexpr int stale = 55;
@@ -145,14 +147,14 @@ TEST(CompoundPartition, CollidingMarksTakeAnIndexButNoList) {
     rows = {};
     rows[0] = p1;
     rows[1] = p2;
-    partitionPredicateSlotsCompound(2, rows, slots);
+    partitionCompound(C::predicate, 2, rows, slots);
     EXPECT_EQ(entries(slots[1]), (Ints{0}));
 }
 
 TEST(CompoundPartition, NinthWordStandsInItsClauseList) {
     const CompoundSentence s({4, 4, 4, 4, 4, 0, 4, 4, 4, 4}, {1, 1, 1, 1, 1, 0, 2, 2, 2, 2});
     CompoundSlots slots;
-    partitionAttributiveSlotsCompound(s.count(), s.rows(), slots);
+    partitionCompound(C::attributive, s.count(), s.rows(), slots);
     EXPECT_EQ(entries(slots[0]), (Ints{0, 1, 2, 3, 4}));
     EXPECT_EQ(entries(slots[1]), (Ints{5, 6, 7, 8}));
 }
@@ -160,14 +162,14 @@ TEST(CompoundPartition, NinthWordStandsInItsClauseList) {
 TEST(CompoundPartition, EveryNamedMemberUsesItsRow) {
     const CompoundSentence s({1, 2, 3, 4, 5, 6}, {1, 1, 1, 2, 2, 2});
     CompoundSlots slots;
-    partitionPredicateSlotsCompound(s.count(), s.rows(), slots);
+    partitionCompound(C::predicate, s.count(), s.rows(), slots);
     EXPECT_EQ(entries(slots[0]), (Ints{0}));
-    partitionObjectSlotsCompound(s.count(), s.rows(), slots);
+    partitionCompound(C::object, s.count(), s.rows(), slots);
     EXPECT_EQ(entries(slots[0]), (Ints{0}));
-    partitionAdverbialSlotsCompound(s.count(), s.rows(), slots);
+    partitionCompound(C::adverbial, s.count(), s.rows(), slots);
     EXPECT_EQ(entries(slots[1]), (Ints{0}));
     EXPECT_TRUE(entries(slots[0]).empty());
-    partitionComplementSlotsCompound(s.count(), s.rows(), slots);
+    partitionCompound(C::complement, s.count(), s.rows(), slots);
     EXPECT_EQ(entries(slots[1]), (Ints{0}));
 }
 

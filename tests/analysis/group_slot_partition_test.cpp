@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "analysis_test_support.h"
+#include "split_partitions.h"
 
 namespace quor::analysis {
 namespace {
 
 using testing::entries;
+using testing::partitionByRoles;
+using testing::partitionSubjectByRoles;
 using Ints = std::vector<int>;
 
 constexpr int stale = 55;  // what the caller's lists held before the call
@@ -149,7 +152,7 @@ TEST(TwoGroupPartition, GroupsOfAnObjectAndAnAdverbialClause) {
 
     GroupMarkRows marks;
     GroupSlots slots = staleLists<slotIndexListCapacity>();
-    partitionObjectSlotsTwoGroups(7, {3, 5, 0}, s.codes(), marks, slots);
+    partitionByRoles(twoGroupSplit, C::object, 7, {3, 5, 0}, s.codes(), marks, slots);
     EXPECT_EQ(entries(slots.groups[0]), (Ints{2}));
     EXPECT_EQ(entries(slots.groups[1]), (Ints{3}));
     EXPECT_EQ(slots.main.count, 0);
@@ -157,7 +160,7 @@ TEST(TwoGroupPartition, GroupsOfAnObjectAndAnAdverbialClause) {
     EXPECT_EQ(row(marks.main, 7), (Ints{0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(row(marks.groups[1], 7), (Ints{0, 0, 0, 0, 0, -8, 7}));
 
-    partitionPredicateSlotsTwoGroups(7, s.codes(), marks, slots);
+    partitionByRoles(twoGroupSplit, C::predicate, 7, {3, 5, 0}, s.codes(), marks, slots);
     EXPECT_EQ(row(marks.groups[0], 7), (Ints{0, 0, 0, 9, 0, 0, 0}));
     EXPECT_EQ(row(marks.groups[1], 7), (Ints{0, 0, 0, 0, 0, 7, 0}));
     EXPECT_EQ(row(marks.main, 7), (Ints{0, 2, 0, 0, 0, 0, 0}));
@@ -175,7 +178,7 @@ TEST(TwoGroupPartition, SubjectMarkersByTheRoles) {
     };
     for (const auto& c : cases) {
         GroupSlots slots;
-        partitionSubjectSlotsTwoGroups(static_cast<int>(c.markers.size()), c.roles, c.markers, slots);
+        partitionSubjectByRoles(twoGroupSplit, static_cast<int>(c.markers.size()), c.roles, c.markers, slots);
         EXPECT_EQ(entries(slots.groups[0]), c.jjc0) << ::testing::PrintToString(c.markers);
         EXPECT_EQ(entries(slots.groups[1]), c.jjc1) << ::testing::PrintToString(c.markers);
         EXPECT_EQ(entries(slots.main), c.main) << ::testing::PrintToString(c.markers);
@@ -186,7 +189,7 @@ TEST(TwoGroupPartition, DoublyMarkedPositionCarriesTheSum) {
     // A subject of jjc0 and another word of jjc1 at one position: 9 + -8 gives 1.
     const Ints markers{0, 1, 0};
     GroupSlots slots;
-    partitionSubjectSlotsTwoGroups(3, {0, 0, 0}, markers, slots);
+    partitionSubjectByRoles(twoGroupSplit, 3, {0, 0, 0}, markers, slots);
     EXPECT_EQ(entries(slots.main), (Ints{0}));
 }
 
@@ -231,7 +234,7 @@ TEST(ThreeGroupPartition, GroupsOfDifferentRoles) {
 
     GroupMarkRows marks;
     GroupSlots slots;
-    partitionObjectSlotsThreeGroups(12, {3, 5, 0}, s.codes(), marks, slots);
+    partitionByRoles(threeGroupSplit, C::object, 12, {3, 5, 0}, s.codes(), marks, slots);
     EXPECT_EQ(entries(slots.groups[2]), (Ints{4}));
     EXPECT_EQ(entries(slots.main), (Ints{5}));
     EXPECT_EQ(row(marks.main, 12), (Ints{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
@@ -253,7 +256,7 @@ TEST(ThreeGroupPartition, SubjectNumbersTheWordsOfSubjectClauses) {
             listGroupSlots(threeGroups, threeGroupMembers[0], 12, heldByRoles(1, c.roles), s.subjectMarkers);
         EXPECT_EQ(entries(listing.kept), c.kept);
         GroupSlots slots;
-        partitionSubjectSlotsThreeGroups(12, c.roles, s.subjectMarkers, slots);
+        partitionSubjectByRoles(threeGroupSplit, 12, c.roles, s.subjectMarkers, slots);
         EXPECT_EQ(entries(slots.main), (Ints{0}));
         EXPECT_EQ(entries(slots.groups[0]), (Ints{1}));
         EXPECT_EQ(entries(slots.groups[1]), c.jjc1);
@@ -266,7 +269,8 @@ TEST(ThreeGroupPartition, PositionInTwoGroupRowsIsKeptButListedNowhere) {
     const Ints jjc0Codes{3, 3, 0}, jjc1Codes{0, 3, 0}, jjc2Codes{0, 0, 3};
     GroupMarkRows marks;
     GroupSlots slots;
-    partitionObjectSlotsThreeGroups(3, {0, 0, 0}, {mainCodes, {jjc0Codes, jjc1Codes, jjc2Codes}}, marks, slots);
+    partitionByRoles(threeGroupSplit, C::object, 3, {0, 0, 0}, {mainCodes, {jjc0Codes, jjc1Codes, jjc2Codes}}, marks,
+                     slots);
     EXPECT_EQ(marks.markers[1], 16);
     EXPECT_EQ(entries(slots.groups[0]), (Ints{0}));
     EXPECT_TRUE(entries(slots.groups[1]).empty());
@@ -280,8 +284,8 @@ TEST(GroupPartition, StaleCodesPastThePositionCountChangeNothing) {
     stale.jjc0Codes.insert(stale.jjc0Codes.end(), {3, 1, 3});
     GroupMarkRows marks;
     GroupSlots clean, dirty;
-    partitionObjectSlotsTwoGroups(7, {3, 5, 0}, s.codes(), marks, clean);
-    partitionObjectSlotsTwoGroups(7, {3, 5, 0}, stale.codes(), marks, dirty);
+    partitionByRoles(twoGroupSplit, C::object, 7, {3, 5, 0}, s.codes(), marks, clean);
+    partitionByRoles(twoGroupSplit, C::object, 7, {3, 5, 0}, stale.codes(), marks, dirty);
     EXPECT_EQ(entries(dirty.main), entries(clean.main));
     EXPECT_EQ(entries(dirty.groups[0]), entries(clean.groups[0]));
     EXPECT_EQ(entries(dirty.groups[1]), entries(clean.groups[1]));

@@ -8,6 +8,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis_test_support.h"
+#include "split_partitions.h"
 
 namespace quor::analysis {
 namespace {
@@ -102,18 +103,11 @@ void runGroupPartitions(const intake::ComponentPositions& c) {
     partitionAttributiveSlotsOneGroup(n, 5, codes, marks, slots);
     partitionAdverbialSlotsOneGroup(n, 5, codes, marks, slots);
     partitionComplementSlotsOneGroup(n, codes, marks, slots);
-    partitionSubjectSlotsTwoGroups(n, roles, markers, slots);
-    partitionPredicateSlotsTwoGroups(n, codes, marks, slots);
-    partitionObjectSlotsTwoGroups(n, roles, codes, marks, slots);
-    partitionAttributiveSlotsTwoGroups(n, roles, codes, marks, slots);
-    partitionAdverbialSlotsTwoGroups(n, roles, codes, marks, slots);
-    partitionComplementSlotsTwoGroups(n, roles, codes, marks, slots);
-    partitionSubjectSlotsThreeGroups(n, roles, markers, slots);
-    markGroupSlots(threeGroups, threeGroupMembers[1], n, {}, codes, marks);
-    partitionObjectSlotsThreeGroups(n, roles, codes, marks, slots);
-    partitionAttributiveSlotsThreeGroups(n, roles, codes, marks, slots);
-    partitionAdverbialSlotsThreeGroups(n, roles, codes, marks, slots);
-    partitionComplementSlotsThreeGroups(n, roles, codes, marks, slots);
+    for (const GroupSplitShape& split : {twoGroupSplit, threeGroupSplit}) {
+        testing::partitionSubjectByRoles(split, n, roles, markers, slots);
+        for (int component = C::predicate; component <= C::complement; ++component)
+            testing::partitionByRoles(split, component, n, roles, codes, marks, slots);
+    }
     expectWithin(slots);
     expectWithin(wide);
 
@@ -147,11 +141,8 @@ void runCompoundPartitions(const intake::ComponentPositions& c) {
     platform::Console console{platform::ConsoleMode::record};
     CompoundSlots slots;
     partitionSubjectSlotsCompound(console, n, firstEntries(c.clauseComponentAt, 6), rows, slots);
-    partitionPredicateSlotsCompound(n, rows, slots);
-    partitionObjectSlotsCompound(n, rows, slots);
-    partitionAttributiveSlotsCompound(n, rows, slots);
-    partitionAdverbialSlotsCompound(n, rows, slots);
-    partitionComplementSlotsCompound(n, rows, slots);
+    for (int component = C::predicate; component <= C::complement; ++component)
+        testing::partitionCompound(component, n, rows, slots);
     for (const auto& s : slots) expectWithin(s);
 }
 
@@ -183,13 +174,13 @@ TEST(LargestSentence, ListsAreCutWhereTheirCapacitiesEnd) {
     CompoundRows rows;
     rows[0] = subjects;
     CompoundSlots slots;
-    partitionPredicateSlotsCompound(largestPositionCount, rows, slots);
+    testing::partitionCompound(C::predicate, largestPositionCount, rows, slots);
     EXPECT_EQ(slots[0].count, 0);
-    partitionObjectSlotsCompound(largestPositionCount, rows, slots);
+    testing::partitionCompound(C::object, largestPositionCount, rows, slots);
     EXPECT_EQ(slots[0].count, 0);
     std::vector<int> objects(largestPositionCount, 3);
     rows[0] = objects;
-    partitionObjectSlotsCompound(largestPositionCount, rows, slots);
+    testing::partitionCompound(C::object, largestPositionCount, rows, slots);
     EXPECT_EQ(slots[0].count, slotIndexListCapacity);
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "lexicon/sense_tables.h"
+#include "lexicon/word_tables.h"
 #include "support/test_world.h"
 #include "world/world.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogue/sentence_library.h"
 #include "driver/main_routine.h"
 #include "intake/input_files.h"
 #include "lexicon/sense_tables.h"
@@ -228,6 +229,19 @@ TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
     EXPECT_NE(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(), "");
     EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
+    EXPECT_EQ(t.os.notes.recorded(), std::vector<std::string>{"the input cannot be analysed: token counts: they add up "
+                                                              "to 2 tokens, the tagged text holds 1"});
+}
+
+// A 把 statement of a virtual dialogue whose library is a directory: the run ends there.
+TEST(SentenceLoop, ALibraryThatCannotBeUsedEndsTheRunAndIsSaid) {
+    TestWorld t;
+    const auto library = t.os.files.resolve(dialogue::filesOf(dialogue::LibraryId::baBei).library).value();
+    std::filesystem::create_directory(library);
+    stageInput(t, "我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$", "4,");
+    EXPECT_NE(runMainRoutine(t.world), 0);
+    EXPECT_EQ(t.os.notes.recorded(), std::vector<std::string>{"a sentence library cannot be used: " +
+                                                              library.lexically_normal().string() + " is a directory"});
 }
 
 TEST(SentenceLoop, WithoutADisplayTheFinalLoopEndsAtOnce) {

@@ -82,7 +82,7 @@ TEST(GlPick, TheOsMesaContextPicksTheSamePoint) {
     gl.createContext(platform::sceneWidth, platform::sceneHeight);
     PickWork work;
     float x = 0, y = 0, depth = 0;
-    const WorldPoint p = unprojectWindowPoint(gl, work, {500, 300}, x, y, depth);
+    const WorldPoint p = unprojectWindowPoint(gl, os.notes, work, {500, 300}, x, y, depth);
     EXPECT_EQ(work.viewport, (platform::Viewport{0, 0, 3280, 1858}));
     EXPECT_EQ(depth, 1.0f);
     EXPECT_NEAR(p.x, -0.695122, 1e-6);

@@ -30,7 +30,7 @@ void putPicture(GlFixture& f, const char* name, const std::string& bytes) {
 TEST(Pictures, BottomRowFirstInBlueGreenRedWithRowsPaddedToFourBytes) {
     GlFixture f;
     putPicture(f, "d:\\p.JPG", smallPicture());
-    const auto p = platform::loadPicture(f.t.os.files, "d:\\p.JPG");
+    const auto p = platform::loadPicture(f.t.os.files, "d:\\p.JPG", &f.t.os.notes);
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->width, 3);
     EXPECT_EQ(p->height, 2);
@@ -38,8 +38,8 @@ TEST(Pictures, BottomRowFirstInBlueGreenRedWithRowsPaddedToFourBytes) {
                                                 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0};
     EXPECT_EQ(p->bgrRows, expected);
     putPicture(f, "d:\\bad.JPG", "not a picture at all");
-    EXPECT_FALSE(platform::loadPicture(f.t.os.files, "d:\\bad.JPG").has_value());
-    EXPECT_FALSE(platform::loadPicture(f.t.os.files, "d:\\missing.JPG").has_value());
+    EXPECT_FALSE(platform::loadPicture(f.t.os.files, "d:\\bad.JPG", &f.t.os.notes).has_value());
+    EXPECT_FALSE(platform::loadPicture(f.t.os.files, "d:\\missing.JPG", &f.t.os.notes).has_value());
 }
 
 struct Show {

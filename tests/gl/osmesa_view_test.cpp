@@ -11,7 +11,8 @@
 #include "drawing/gl_pick.h"
 #include "drawing/gl_view.h"
 #include "platform/gl_library.h"
-#include "support/test_world.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace quor::gl {
 namespace {
@@ -121,8 +122,8 @@ TEST(OsMesaView, AReusedContextDrawsAndPicksLikeANewOne) {
     fresh.gl.createContext(platform::sceneWidth, platform::sceneHeight);
     PickWork reusedWork, freshWork;
     float x[2], y[2], depth[2];
-    const WorldPoint p = unprojectWindowPoint(gl, reusedWork, {500, 300}, x[0], y[0], depth[0]);
-    const WorldPoint q = unprojectWindowPoint(fresh.gl, freshWork, {500, 300}, x[1], y[1], depth[1]);
+    const WorldPoint p = unprojectWindowPoint(gl, reused.os.notes, reusedWork, {500, 300}, x[0], y[0], depth[0]);
+    const WorldPoint q = unprojectWindowPoint(fresh.gl, fresh.os.notes, freshWork, {500, 300}, x[1], y[1], depth[1]);
     EXPECT_EQ(p, q);
     EXPECT_EQ(depth[0], 1.0f);
     EXPECT_EQ(reusedWork.modelview, freshWork.modelview);
@@ -234,7 +235,8 @@ TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
 
 // A context OSMesa cannot make is said once; the scene windows after it draw nothing.
 TEST(OsMesaView, AContextThatCannotBeMadeIsSaidOnce) {
-    const platform::GlLibrary* real = platform::glLibrary();
+    platform::Notes loading(nullptr);
+    const platform::GlLibrary* real = platform::glLibrary(&loading);
     ASSERT_NE(real, nullptr);
     struct Case { const char* name; platform::GlLibrary library; const char* said; };
     Case cases[] = {{"not created", *real, "could not be created"}, {"not made current", *real, "could not be made current"}};

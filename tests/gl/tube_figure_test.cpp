@@ -7,7 +7,8 @@
 #include "drawing/gl_view.h"
 #include "gl/tube_figure.h"
 #include "gl_trace.h"
-#include "support/test_world.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace quor::gl {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "platform/snapshots.h"
 #include "support/mirror_display.h"
-#include "support/test_world.h"
+#include "support/temp_dir.h"
 
 #include <stb_image.h>
 
@@ -352,7 +352,7 @@ TEST(Snapshots, APictureReadsBackWithEveryPixelOfTheSurface) {
             s.setPixel(x, y, {static_cast<std::uint32_t>((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFFu});
     s.setPixel(sceneWidth - 1, sceneHeight - 1, {0x123456});
     const auto path = dir.path() / "s.png";
-    ASSERT_TRUE(writePng(s, path));
+    ASSERT_TRUE(writePng(s, path, nullptr));
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 3);
     ASSERT_NE(px, nullptr);

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "support/file_size_limit.h"
-#include "support/test_world.h"
+#include "support/temp_dir.h"
 
 namespace quor::platform {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/time_units.h"
 
-#include "support/test_world.h"
+#include "support/temp_dir.h"
 
 namespace quor::platform {
 namespace {

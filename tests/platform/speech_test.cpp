@@ -10,7 +10,7 @@
 
 #include "platform/encoding.h"
 #include "support/spoken_phonemes.h"
-#include "support/test_world.h"
+#include "support/temp_dir.h"
 
 namespace quor::platform {
 namespace {

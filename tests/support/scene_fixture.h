@@ -10,6 +10,7 @@
 #include "drawing/figures.h"
 #include "drawing/glyphs.h"
 #include "scenes/scene_files.h"
+#include "scenes/scene_names.h"
 #include "support/draw_trace.h"
 #include "support/test_world.h"
 

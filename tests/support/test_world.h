@@ -1,39 +1,31 @@
 // A fresh world for one test: a recording console, no display, no delays, and a data
 // and working directory of its own that is removed afterwards.
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
-#include "lexicon/sense_tables.h"
-#include "lexicon/word_tables.h"
 #include "platform/platform.h"
+#include "support/temp_dir.h"
 #include "world/world.h"
 
 namespace quor::testing {
 
-class TempDir {
+// The lexicon's tables for a test world. The world only refers to them; they are built
+// apart (test_tables.cpp, linked with the lexicon), so that the tests of the libraries
+// below the lexicon never read its headers.
+class TestTables {
 public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("quor-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_ / "d");
-        std::filesystem::create_directories(path_ / "work");
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path data() const { return path_ / "d"; }
-    std::filesystem::path work() const { return path_ / "work"; }
+    TestTables();
+    ~TestTables();
+    TestTables(const TestTables&) = delete;
+    TestTables& operator=(const TestTables&) = delete;
+    lexicon::WordTables& words() { return *words_; }
+    lexicon::SenseTables& senses() { return *senses_; }
 
 private:
-    std::filesystem::path path_;
+    std::unique_ptr<lexicon::WordTables> words_;
+    std::unique_ptr<lexicon::SenseTables> senses_;
 };
 
 struct TestWorld {
@@ -45,8 +37,9 @@ struct TestWorld {
 
     TempDir dir;
     platform::Platform os;
-    lexicon::WordTables wordTables;
-    lexicon::SenseTables senseTables;
+    TestTables tables;
+    lexicon::WordTables& wordTables = tables.words();
+    lexicon::SenseTables& senseTables = tables.senses();
     World world{os, wordTables, senseTables};
 
     // The console log so far, as GBK.

@@ -1,0 +1,27 @@
+# For the include check (check-includes.sh), included by project(): once the whole tree is
+# configured, writes each target of the tree, the folder it is declared in and the
+# libraries it links, one target a line, into include-links.txt of the build.
+if(NOT CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
+  return()
+endif()
+
+function(quor_write_include_links)
+  set(lines "")
+  set(folders "${CMAKE_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    file(RELATIVE_PATH where "${CMAKE_SOURCE_DIR}" "${folder}")
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(links ${target} LINK_LIBRARIES)
+      if(NOT links)
+        set(links "")
+      endif()
+      string(APPEND lines "${target}\t${where}\t${links}\n")
+    endforeach()
+  endwhile()
+  file(WRITE "${CMAKE_BINARY_DIR}/include-links.txt" "${lines}")
+endfunction()
+cmake_language(DEFER CALL quor_write_include_links)

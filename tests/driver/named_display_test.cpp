@@ -1,0 +1,76 @@
+#include "driver/named_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/temp_dir.h"
+
+namespace quor {
+namespace {
+
+using Said = std::vector<std::string>;
+
+// The display variables as a case sets them ("" unset), and an opener that opens nothing
+// and keeps the drivers it was asked for.
+struct Environment {
+    Environment(const char* display, const char* wayland) {
+        for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}})
+            *value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    std::vector<std::string> asked;
+    DisplayOpener none() {
+        return [this](const std::string& drivers, std::string& whyNot) {
+            asked.push_back(drivers);
+            whyNot = "no such display";
+            return std::unique_ptr<platform::DisplayBackend>{};
+        };
+    }
+};
+
+// A display that cannot be opened is said first when the run starts, before the settings
+// that are not taken, through the platform's notes.
+TEST(NamedDisplay, OneThatCannotBeOpenedIsSaidAndTheRunGoesOnHeadless) {
+    struct Case { const char* display; const char* wayland; std::string drivers, said; };
+    const Case cases[] = {
+        {":99", "", "x11", "no display at :99 (no such display); running headless"},
+        {"", "wayland-9", "wayland", "no display at wayland-9 (no such display); running headless"},
+        {":99", "wayland-9", "x11,wayland", "no display at :99 or wayland-9 (no such display); running headless"},
+    };
+    for (const auto& c : cases) {
+        Environment env(c.display, c.wayland);
+        quor::testing::TempDir dir;
+        auto settings = platform::Settings::forTests(dir.data(), dir.work());
+        settings.notes = {"QUOR_DELAY_SCALE: not taken"};
+        EXPECT_EQ(openNamedDisplay(settings, env.none()), nullptr);
+        EXPECT_EQ(env.asked, std::vector<std::string>{c.drivers});
+        const platform::Platform os(settings);
+        EXPECT_EQ(os.notes.recorded(), (Said{c.said, "QUOR_DELAY_SCALE: not taken"}));
+    }
+}
+
+TEST(NamedDisplay, WithoutAVariableNothingIsOpenedOrSaid) {
+    Environment env("", "");
+    quor::testing::TempDir dir;
+    auto settings = platform::Settings::forTests(dir.data(), dir.work());
+    EXPECT_EQ(openNamedDisplay(settings, env.none()), nullptr);
+    EXPECT_TRUE(env.asked.empty());
+    EXPECT_TRUE(settings.notes.empty());
+}
+
+TEST(NamedDisplay, OneThatOpensIsTheRunsAndNothingIsSaid) {
+    Environment env(":0", "");
+    quor::testing::TempDir dir;
+    auto settings = platform::Settings::forTests(dir.data(), dir.work());
+    const auto opened = openNamedDisplay(settings, [](const std::string&, std::string&) {
+        return std::unique_ptr<platform::DisplayBackend>(std::make_unique<platform::HeadlessDisplay>());
+    });
+    EXPECT_NE(opened, nullptr);
+    EXPECT_TRUE(settings.notes.empty());
+}
+
+}  // namespace
+}  // namespace quor
