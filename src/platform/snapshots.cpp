@@ -7,27 +7,33 @@
 
 namespace quor::platform {
 
+namespace {
+
+constexpr const char* notMade = "cannot be written (the picture could not be made)";
+
 // Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
 // strongest compression took up to a second a picture; this takes a tenth of that.
-bool writePng(const Surface& surface, File& file, Notes* notes) {
-    const PngLibrary* png = pngLibrary(notes);
-    if (!png || surface.width() == 0 || surface.height() == 0 || !file.isOpen()) return false;
+bool writePng(const PngLibrary& png, const Surface& surface, File& file) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(surface.width());
     image.height = static_cast<png_uint_32>(surface.height());
     image.format = PNG_FORMAT_RGB;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    const bool written = png->png_image_write_to_stdio(&image, file.stream(), 0, surface.rgb().data(), surface.width() * 3,
-                                                       nullptr) != 0;
-    png->png_image_free(&image);
+    const bool written = png.png_image_write_to_stdio(&image, file.stream(), 0, surface.rgb().data(), surface.width() * 3,
+                                                      nullptr) != 0;
+    png.png_image_free(&image);
     return written && file.finish();
 }
 
+}  // namespace
+
 WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path, Notes* notes) {
+    const PngLibrary* png = pngLibrary(notes);
+    if (!png || surface.width() == 0 || surface.height() == 0) return {path.string(), notMade};
     File file = openForWritingWhole(path);
     if (!file.isOpen()) return {path.string(), file.why(), file.failure()};
-    if (!writePng(surface, file, notes)) return {path.string(), file.why().empty() ? "could not be written" : file.why()};
+    if (!writePng(*png, surface, file)) return {path.string(), file.why().empty() ? notMade : file.why()};
     return {};
 }
 
