@@ -13,15 +13,6 @@ namespace {
 using lexicon::ActionScripts;
 using namespace testing;
 
-using Scene = void (*)(World&);
-
-std::vector<platform::Point> hipsOf(const std::vector<Stroke>& strokes) {
-    std::vector<platform::Point> hips;
-    for (const auto& s : strokes)
-        if (s.pen.colour == drawing::magenta) hips.push_back(s.from);
-    return hips;
-}
-
 TEST(FixedStartSubjects, ISubject06WalksLeftTowardsTheObjectsX) {
     struct Case {
         int objectX;
@@ -165,16 +156,8 @@ TEST(FixedStartSubjects, TheWishWidensTheSecondFaceStroke) {
 }
 
 TEST(FixedStartSubjects, KinshipAndWhoRows) {
-    struct Case {
-        const char* name;
-        Scene scene;
-        std::function<void(SceneFixture&)> given;
-        int code;
-        std::vector<Drawing> drawn;
-        std::function<void(SceneFixture&)> then = [](SceneFixture&) {};
-    };
     const auto none = [](SceneFixture&) {};
-    const Case cases[] = {
+    const std::vector<SceneCodeCase> cases = {
         {"爷爷 thinks", sceneGrandpaSubject05, [](SceneFixture& f) { f.world.senses.thinkFlag = 1; }, 1, {},
          [](SceneFixture& f) { EXPECT_EQ(f.textsOfLastStep().at(0).text, "想"); }},
         {"爷爷 grasps publishing the left hand only", sceneGrandpaSubject05, none, 3,
@@ -196,15 +179,7 @@ TEST(FixedStartSubjects, KinshipAndWhoRows) {
         {"爷爷 is held", sceneGrandpaSubject05, [](SceneFixture& f) { f.scene.holds.subjectStepHold = 1; }, 12,
          {tick({300, 700})}, [](SceneFixture& f) { EXPECT_EQ(f.world.senses.cursors.subjectCursor, 0); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SceneFixture f;
-        f.subjectFile("300,300,");
-        c.given(f);
-        f.script(&ActionScripts::subjectActions, {c.code});
-        EXPECT_EQ(f.play(c.scene), strokesOf(c.drawn));
-        c.then(f);
-    }
+    playSceneCodeCases(&ActionScripts::subjectActions, "300,300,", cases);
 }
 
 TEST(FixedStartSubjects, ALaterSubjectWordFollowsAnActorsCursor) {

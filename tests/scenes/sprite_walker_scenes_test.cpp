@@ -14,8 +14,6 @@ namespace {
 using lexicon::ActionScripts;
 using namespace testing;
 
-using Scene = void (*)(World&);
-
 // The frames of a walk from s: c = 1.. at s.x + 40 c dirX and s.y + 40 c slope dirY.
 std::vector<Drawing> walkFrames(ScreenPoint s, int n, int dirX, int dirY, float slope) {
     std::vector<Drawing> out;
@@ -73,15 +71,7 @@ TEST(SpriteStatementAndQuestion, TheirCodesAsRows) {
     const auto shown = [](SceneFixture& f) { f.scene.flags.figureShown = 1; };
     const auto none = [](SceneFixture&) {};
     const auto unshown = [](SceneFixture& f) { EXPECT_EQ(f.scene.flags.figureShown, 0); };
-    struct Case {
-        const char* name;
-        Scene scene;
-        std::function<void(SceneFixture&)> given;
-        int code;
-        std::vector<Drawing> drawn;
-        std::function<void(SceneFixture&)> then = [](SceneFixture&) {};
-    };
-    const std::vector<Case> cases = {
+    const std::vector<SceneCodeCase> cases = {
         {"4 after the object's turn", sceneSpriteSubject04, shown, 4,
          {sprite(bowPose, at), sprite(bowArmsDownPose, at)},
          [](SceneFixture& f) { expectHands(f, {}, {1036, 676}); }},
@@ -101,17 +91,9 @@ TEST(SpriteStatementAndQuestion, TheirCodesAsRows) {
          [](SceneFixture& f) { EXPECT_EQ(f.scene.flags.figureShown, 1); }},
         {"10 only spends", sceneSpriteSubject05, shown, 10, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SceneFixture f;
-        f.subjectFile("");
-        f.scene.subjectWalkEnd = {1000, 700};
-        f.script(&ActionScripts::subjectActions, {c.code});
-        c.given(f);
-        EXPECT_EQ(f.play(c.scene), strokesOf(c.drawn));
-        EXPECT_EQ(f.world.senses.cursors.subjectCursor, 1);
-        c.then(f);
-    }
+    const auto walked = [](SceneFixture& f) { f.scene.subjectWalkEnd = {1000, 700}; };
+    const auto advanced = [](SceneFixture& f) { EXPECT_EQ(f.world.senses.cursors.subjectCursor, 1); };
+    playSceneCodeCases(&ActionScripts::subjectActions, "", cases, walked, advanced);
 }
 
 TEST(SpriteStatementAndQuestion, UnhandledCodesStall) {

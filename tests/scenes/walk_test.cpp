@@ -12,15 +12,8 @@
 namespace quor::scenes {
 namespace {
 
+using testing::hipsOf;
 using testing::SceneFixture;
-
-// The hip of every stick figure drawn: the start of its trunk stroke (the magenta one).
-std::vector<platform::Point> hipsOf(const std::vector<quor::testing::Stroke>& strokes) {
-    std::vector<platform::Point> hips;
-    for (const auto& s : strokes)
-        if (s.pen.colour == drawing::magenta) hips.push_back(s.from);
-    return hips;
-}
 
 struct Walked {
     std::vector<platform::Point> frames;  // one per frame (each frame is drawn twice)

@@ -69,6 +69,14 @@ inline std::vector<Stroke> strokesOf(const std::vector<Drawing>& drawings) {
     return quor::testing::strokesOf(dc.trace());
 }
 
+// The hip of every stick figure drawn: the start of its trunk stroke (the magenta one).
+inline std::vector<platform::Point> hipsOf(const std::vector<Stroke>& strokes) {
+    std::vector<platform::Point> hips;
+    for (const auto& s : strokes)
+        if (s.pen.colour == drawing::magenta) hips.push_back(s.from);
+    return hips;
+}
+
 struct SceneFixture {
     quor::testing::TestWorld t;
     World& world = t.world;
