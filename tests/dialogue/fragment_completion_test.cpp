@@ -32,6 +32,21 @@ void setSentence(World& world, const std::string& text, int type, int clauseKind
     world.sentence.slots.reset();
 }
 
+// How often a case expects each table to be sent each key; -1: once per character of the text.
+using ExpectedCalls = std::vector<std::pair<ProbeTables::Entry, int>>;
+
+// Completes the sentence of `text` with a probe on every (table, key) that `calls` names,
+// and checks it was completed and each count.
+void expectCompletedWithCalls(World& world, const std::string& text, const ExpectedCalls& calls, const char* name) {
+    std::vector<ProbeTables::Entry> entries;
+    for (const auto& [entry, n] : calls) entries.push_back(entry);
+    ProbeTables probe(world, entries);
+    EXPECT_TRUE(reconstructFragment(world)) << name;
+    const int characters = static_cast<int>(text.size()) - 1;
+    for (const auto& [entry, n] : calls)
+        EXPECT_EQ(probe.calls(entry.first, entry.second), n < 0 ? characters : n) << name << " " << entry.second;
+}
+
 constexpr const char* verbPlaceholder4 = "谓语00_ss00200400v";
 constexpr const char* spritePlaceholder4 = "精灵0_ss00100400n";
 
@@ -68,7 +83,7 @@ TEST(FragmentCompletion, OneWordSentencesGetTheirPlaceholders) {
         const char* name;
         int component;
         std::string word;
-        std::vector<std::pair<ProbeTables::Entry, int>> calls;  // -1: once per character of the text
+        ExpectedCalls calls;
     };
     const Case cases[] = {
         {"pronoun subject", Component::subject, "我_ss20100400rr",
@@ -95,13 +110,7 @@ TEST(FragmentCompletion, OneWordSentencesGetTheirPlaceholders) {
         const std::string text = c.word + "$";
         setSentence(w, text, 4, 2, true);
         placeWord(w, c.component, 1, c.word);
-        std::vector<ProbeTables::Entry> entries;
-        for (const auto& [entry, n] : c.calls) entries.push_back(entry);
-        ProbeTables probe(w, entries);
-        EXPECT_TRUE(reconstructFragment(w)) << c.name;
-        const int characters = static_cast<int>(text.size()) - 1;
-        for (const auto& [entry, n] : c.calls)
-            EXPECT_EQ(probe.calls(entry.first, entry.second), n < 0 ? characters : n) << c.name << " " << entry.second;
+        expectCompletedWithCalls(w, text, c.calls, c.name);
         EXPECT_EQ(t.log(), text.substr(0, text.size() - 1) + "-----独词句重构显示-------------------") << c.name;
     }
 }
@@ -142,8 +151,8 @@ TEST(FragmentCompletion, PhrasesGetTheirPlaceholders) {
         bool first;
         int type;
         std::vector<std::pair<int, std::string>> words;  // component, token (slot 1, then 2)
-        std::vector<std::pair<ProbeTables::Entry, int>> calls;  // -1: once per character
-        std::string printedAfterBanner;                         // by one inner pass
+        ExpectedCalls calls;
+        std::string printedAfterBanner;  // by one inner pass
     };
     const char* spirit4 = "精灵_ss00100400n";
     const Case cases[] = {
@@ -185,13 +194,7 @@ TEST(FragmentCompletion, PhrasesGetTheirPlaceholders) {
         setSentence(w, text, c.type, 0, c.first);
         int nextSlot[7] = {1, 1, 1, 1, 1, 1, 1};
         for (const auto& [component, token] : c.words) placeWord(w, component, nextSlot[component]++, token);
-        std::vector<ProbeTables::Entry> entries;
-        for (const auto& [entry, n] : c.calls) entries.push_back(entry);
-        ProbeTables probe(w, entries);
-        EXPECT_TRUE(reconstructFragment(w)) << c.name;
-        const int characters = static_cast<int>(text.size()) - 1;
-        for (const auto& [entry, n] : c.calls)
-            EXPECT_EQ(probe.calls(entry.first, entry.second), n < 0 ? characters : n) << c.name << " " << entry.second;
+        expectCompletedWithCalls(w, text, c.calls, c.name);
         const std::string banner = c.first ? "-----独立词组句重构显示-------" : "-----独立词组句重构显示--------";
         std::string printed;
         for (int pass = 0; pass < 20 && !c.printedAfterBanner.empty(); ++pass) printed += c.printedAfterBanner;
