@@ -20,15 +20,21 @@ struct FakeDisplay final : DisplayBackend {
     }
 };
 
-TEST(Windows, KeysBecomeCharactersOnlyWhenTranslatedAndClosingPostsAStickyQuit) {
-    std::vector<InputEvent> pending;
-    WindowSystem windows(std::make_unique<FakeDisplay>(&pending));
-    std::string typed;
-    WindowClass cls{"c", 0, 0, [&](WindowId, Message m, std::uintptr_t w, std::intptr_t) -> long {
+// A window class "c" whose windows add each character typed to `typed` and end the run
+// when they close.
+WindowClass typingClass(WindowSystem& windows, std::string& typed) {
+    return {"c", 0, 0, [&windows, &typed](WindowId, Message m, std::uintptr_t w, std::intptr_t) -> long {
         if (m == Message::character) typed += static_cast<char>(w);
         if (m == Message::destroy) windows.postQuit(0);
         return 0;
     }};
+}
+
+TEST(Windows, KeysBecomeCharactersOnlyWhenTranslatedAndClosingPostsAStickyQuit) {
+    std::vector<InputEvent> pending;
+    WindowSystem windows(std::make_unique<FakeDisplay>(&pending));
+    std::string typed;
+    const WindowClass cls = typingClass(windows, typed);
     ASSERT_TRUE(windows.registerClass(cls));
     EXPECT_FALSE(windows.registerClass(cls));
     const auto id = windows.createWindow({"c", "t"});
@@ -82,11 +88,7 @@ TEST(Windows, TheQuitWaitTypesKeysUntilTheWindowClosesAndThenReturnsAtOnce) {
     std::vector<InputEvent> pending;
     WindowSystem windows(std::make_unique<FakeDisplay>(&pending));
     std::string typed;
-    WindowClass cls{"c", 0, 0, [&](WindowId, Message m, std::uintptr_t w, std::intptr_t) -> long {
-        if (m == Message::character) typed += static_cast<char>(w);
-        if (m == Message::destroy) windows.postQuit(0);
-        return 0;
-    }};
+    const WindowClass cls = typingClass(windows, typed);
     ASSERT_TRUE(windows.registerClass(cls));
     const auto id = windows.createWindow({"c", "t"});
     ASSERT_TRUE(id.has_value());
