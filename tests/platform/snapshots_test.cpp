@@ -1,0 +1,137 @@
+// Snapshots: numbered PNG pictures of the scene surface, lossless, written at the end of
+// every scene step; a place that cannot take them is said once, and no picture is written
+// through a link.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/snapshots.h"
+#include "support/temp_dir.h"
+
+#include <stb_image.h>
+
+namespace quor::platform {
+namespace {
+
+TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
+    quor::testing::TempDir dir;
+    Surface s(30, 20, {0x0000FF});
+    s.setPixel(3, 4, {0xFF0000});
+    Notes notes(nullptr);
+    Snapshots off(std::nullopt, notes);
+    EXPECT_FALSE(off.write(s).has_value());
+    Snapshots on(dir.path() / "shots", notes);
+    const auto first = on.write(s);
+    const auto second = on.write(s);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->filename(), "scene-00001.png");
+    EXPECT_EQ(second->filename(), "scene-00002.png");
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(first->c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 20);
+    EXPECT_EQ(px[0], 0xFF);  // red first
+    EXPECT_EQ(px[2], 0);
+    const int i = (4 * 30 + 3) * 3;
+    EXPECT_EQ(px[i], 0);
+    EXPECT_EQ(px[i + 2], 0xFF);
+    stbi_image_free(px);
+    EXPECT_TRUE(notes.recorded().empty());
+}
+
+// A place where no picture can go is said once; the run goes on and tries each picture.
+TEST(Snapshots, APlaceThatCannotTakeThemIsSaidOnce) {
+    quor::testing::TempDir dir;
+    const Surface s(30, 20, {0x0000FF});
+    const auto file = dir.path() / "a-file";
+    { std::ofstream(file) << "x"; }
+    const auto readOnly = dir.path() / "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Case { std::filesystem::path place; const char* why; bool rootWrites; };
+    for (const Case& c : {Case{file, "cannot be written (", false}, Case{readOnly, "permission denied", true}}) {
+        if (c.rootWrites && ::geteuid() == 0) continue;  // permissions do not bind root
+        Notes notes(nullptr);
+        Snapshots shots(c.place, notes);
+        EXPECT_FALSE(shots.write(s).has_value());
+        EXPECT_FALSE(shots.write(s).has_value());
+        ASSERT_EQ(notes.recorded().size(), 1u) << c.place;
+        EXPECT_TRUE(notes.recorded()[0].starts_with("QUOR_SNAPSHOTS: " + (c.place / "scene-00001.png").string() + " "))
+            << notes.recorded()[0];
+        EXPECT_NE(notes.recorded()[0].find(c.why), std::string::npos) << notes.recorded()[0];
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), 1u);
+}
+
+// A picture's name that leads elsewhere (a hard link, a symbolic link) is not written
+// through; the first is said, and the run goes on with the next picture.
+TEST(Snapshots, AreNeverWrittenThroughALink) {
+    quor::testing::TempDir dir;
+    const Surface s(30, 20, {0x0000FF});
+    const auto shots = dir.path() / "shots";
+    std::filesystem::create_directory(shots);
+    const auto outside = [&](int k) { return dir.path() / ("outside-" + std::to_string(k)); };
+    for (int k : {1, 2}) std::ofstream(outside(k)) << "keep me";
+    std::filesystem::create_hard_link(outside(1), shots / "scene-00001.png");
+    std::filesystem::create_symlink(outside(2), shots / "scene-00002.png");
+    Notes notes(nullptr);
+    Snapshots snapshots(shots, notes);
+    EXPECT_FALSE(snapshots.write(s).has_value());
+    EXPECT_FALSE(snapshots.write(s).has_value());
+    EXPECT_EQ(snapshots.write(s), shots / "scene-00003.png");
+    for (int k : {1, 2}) {
+        std::ifstream in(outside(k));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me") << k;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(shots / "scene-00002.png"));
+    ASSERT_EQ(notes.recorded().size(), 1u);
+    EXPECT_EQ(notes.recorded()[0], "QUOR_SNAPSHOTS: " + (shots / "scene-00001.png").string() +
+                                       " has another name (a hard link), so it is not written; the run goes on, and "
+                                       "later pictures that cannot be written are not said");
+}
+
+// The fast compression stays lossless: a whole scene surface, flat colour with a band of
+// pixels that all differ, reads back pixel for pixel.
+TEST(Snapshots, APictureReadsBackWithEveryPixelOfTheSurface) {
+    quor::testing::TempDir dir;
+    Surface s(sceneWidth, sceneHeight, {0xFFFFFF});
+    for (int y = 100; y < 400; ++y)
+        for (int x = 0; x < sceneWidth; ++x)
+            s.setPixel(x, y, {static_cast<std::uint32_t>((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFFu});
+    s.setPixel(sceneWidth - 1, sceneHeight - 1, {0x123456});
+    const auto path = dir.path() / "s.png";
+    ASSERT_TRUE(writePng(s, path, nullptr));
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, sceneWidth);
+    EXPECT_EQ(h, sceneHeight);
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(std::equal(s.rgb().begin(), s.rgb().end(), px));
+    stbi_image_free(px);
+}
+
+TEST(Snapshots, EverySceneStepShownWritesTheSceneSurface) {
+    quor::testing::TempDir dir;
+    Settings settings = Settings::forTests(dir.data(), dir.work());
+    settings.snapshots = dir.path() / "shots";
+    Platform os(settings);
+    os.sceneStepShown();  // no scene yet: nothing to write
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
+    ASSERT_TRUE(os.windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    const auto id = os.windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
+    os.windows.attachSceneSurface(*id);
+    os.sceneStepShown();
+    os.sceneStepShown();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "scene-00002.png"));
+}
+
+}  // namespace
+}  // namespace quor::platform
