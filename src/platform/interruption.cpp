@@ -78,6 +78,8 @@ void stopIfInterrupted() {
     std::raise(signal);
 }
 
+bool interruptNoted() { return noted != 0; }
+
 void wakeOnInterrupt(std::function<void()> wake) {
     if (wakePipe[0] < 0) return;
     Waker& w = waker();

@@ -16,6 +16,10 @@ void endRunOnInterrupt();
 // by that signal. Without the handlers installed it does nothing.
 void stopIfInterrupted();
 
+// Whether a signal was noted: a long piece of work may give up early, so that its caller
+// reaches its safe point sooner.
+bool interruptNoted();
+
 // While set, `wake` runs (on a thread of its own, never in the handler) when a signal is
 // noted, so that a wait no signal breaks (a display's wait for events) returns to a safe
 // point at once; nullptr unsets it. Without the handlers installed it does nothing.

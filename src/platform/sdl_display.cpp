@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/interruption.h"
 #include "platform/shared_library.h"
@@ -25,7 +27,7 @@ namespace {
     X(SDL_GetRendererOutputSize)                                                                     \
     X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                 \
     X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)              \
-    X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat)
+    X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat) X(SDL_GetWindowSurface) X(SDL_UpdateWindowSurfaceRects)
 
 struct SdlLibrary {
 #define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
@@ -45,22 +47,43 @@ std::optional<SdlLibrary> loadSdl() {
     return sdl;
 }
 
-// The X11 calls that have the X server itself show a window all of one colour, from the
+// The X11 calls that have the X server itself paint a window in one colour, from the
 // libX11 that SDL has loaded; nullopt without it.
 struct XBackground {
     decltype(&::XSetWindowBackground) XSetWindowBackground = nullptr;
-    decltype(&::XClearWindow) XClearWindow = nullptr;
+    decltype(&::XClearArea) XClearArea = nullptr;
     decltype(&::XFlush) XFlush = nullptr;
 };
 
 std::optional<XBackground> loadXBackground() {
     const SharedLibrary library = SharedLibrary::open({"libX11.so.6"}, false);
     XBackground x;
-    if (!library.bind(x.XSetWindowBackground, "XSetWindowBackground") || !library.bind(x.XClearWindow, "XClearWindow") ||
+    if (!library.bind(x.XSetWindowBackground, "XSetWindowBackground") || !library.bind(x.XClearArea, "XClearArea") ||
         !library.bind(x.XFlush, "XFlush"))
         return std::nullopt;
     return x;
 }
+
+// What the two have in common.
+PixelRect overlap(const PixelRect& a, const PixelRect& b) {
+    const PixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+    return r.empty() ? PixelRect{} : r;
+}
+
+// The parts of `whole` outside `inner`, which lies within it (at most four bands).
+std::vector<PixelRect> around(const PixelRect& whole, const PixelRect& inner) {
+    if (inner.empty()) return {whole};
+    const std::vector<PixelRect> bands{{whole.x0, whole.y0, whole.x1, inner.y0},
+                                       {whole.x0, inner.y1, whole.x1, whole.y1},
+                                       {whole.x0, inner.y0, inner.x0, inner.y1},
+                                       {inner.x1, inner.y0, whole.x1, inner.y1}};
+    std::vector<PixelRect> out;
+    std::copy_if(bands.begin(), bands.end(), std::back_inserter(out), [](const PixelRect& r) { return !r.empty(); });
+    return out;
+}
+
+// Rows converted at a time into a window's picture: between them an interrupt is noticed.
+constexpr int rowsAtATime = 64;
 
 // Every scene window shows in this one SDL window.
 constexpr WindowId sceneKey = -1;
@@ -102,31 +125,196 @@ public:
         SDL_Window* window = it->second.window;
         if (!window) return;
         if (record.minimised) {
+            if (record.onSceneSurface) raiseDue_ = false;
             sdl.SDL_MinimizeWindow(window);
             return;
         }
         if (it->second.title != record.title) sdl.SDL_SetWindowTitle(window, record.title.c_str());
         it->second.title = record.title;
         sdl.SDL_ShowWindow(window);
-        // A new scene window opens over the ones before it, also after one was minimised.
         if (record.onSceneSurface) {
-            if (sdl.SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) sdl.SDL_RestoreWindow(window);
-            sdl.SDL_RaiseWindow(window);
+            raiseDue_ = true;
+            raiseScene(false);
         }
+    }
+
+    bool showPixels(WindowId id, const Surface& surface, const PixelRect& changed) override {
+        const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
+        if (it == shown_.end()) return true;  // nothing can show it
+        Shown& s = it->second;
+        return s.direct ? showDirectly(s, surface, changed) : showThroughTexture(s, surface, changed);
+    }
+
+    void poll(std::vector<InputEvent>& events) override {
+        raiseScene(false);
+        SDL_Event e;
+        while (sdl.SDL_PollEvent(&e)) handle(e, events);
+    }
+
+    // Blocks on the display's events.
+    void wait(std::vector<InputEvent>& events, long long nanos) override {
+        raiseScene(true);
+        SDL_Event e;
+        const auto millis = static_cast<int>(std::clamp(nanos / 1'000'000, 1LL, 60'000LL));
+        if (!sdl.SDL_WaitEventTimeout(&e, millis)) return;
+        handle(e, events);
+        poll(events);
+    }
+
+    long long refreshNanos() const override { return refreshNanos_; }
+
+private:
+    // One picture a refresh of the screen; 60 a second when SDL does not say.
+    static long long refreshOf(const SdlLibrary& sdl) {
+        SDL_DisplayMode mode{};
+        const int hertz = sdl.SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        return 1'000'000'000LL / hertz;
+    }
+
+    // A new scene window opens over the ones before it, also after one was minimised. Each
+    // raise asks the X server and waits for its answer: steps that come faster than the
+    // screen refreshes raise the window once a refresh, at a step, a poll or a wait
+    // (`now`), which always raises one that is due.
+    void raiseScene(bool now) {
+        const auto it = shown_.find(sceneKey);
+        if (!raiseDue_ || it == shown_.end() || !it->second.window) return;
+        const long long at = nanosNow();
+        if (!now && raisedAt_ && at - *raisedAt_ < refreshNanos_) return;
+        SDL_Window* window = it->second.window;
+        if (sdl.SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) sdl.SDL_RestoreWindow(window);
+        sdl.SDL_RaiseWindow(window);
+        raisedAt_ = at;
+        raiseDue_ = false;
+    }
+
+    void handle(const SDL_Event& e, std::vector<InputEvent>& events) {
+        switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                if (const auto to = target(e.window.windowID)) changedOnScreen(*to, e.window, events);
+            break;
+        case SDL_TEXTINPUT:
+            if (const auto to = target(e.text.windowID)) {
+                const auto keys = typedKeys(*to, e.text.text);
+                events.insert(events.end(), keys.begin(), keys.end());
+            }
+            break;
+        case SDL_KEYDOWN:
+            // The keys that give a character of their own without text input.
+            if (const auto to = target(e.key.windowID)) {
+                const SDL_Keycode k = e.key.keysym.sym;
+                const int c = k == SDLK_BACKSPACE ? 8 : k == SDLK_TAB ? 9 : k == SDLK_RETURN ? 13 : k == SDLK_ESCAPE ? 27 : 0;
+                if (c) events.push_back({InputEvent::Kind::key, *to, static_cast<unsigned char>(c)});
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The X11 window under an SDL window.
+    struct XTarget {
+        Display* display = nullptr;
+        ::Window window = 0;
+    };
+
+    struct Shown {
+        SDL_Window* window = nullptr;
+        int width = 0, height = 0;  // the picture's
+        std::string title;
+        // An unscaled X11 window is shown `direct`ly: what changed is written into the
+        // window's framebuffer and sent alone; the X server paints the rest in the window's
+        // background, the surface's one colour.
+        bool direct = false;
+        XTarget x;
+        std::optional<Colorref> background;  // the X window's, once set
+        // A scaled window is shown through a texture, which the software renderer scales.
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+        bool textureShown = false;  // the window shows the texture, else the colour `blank`
+        Colorref blank{};
+        bool rendered = false;  // the renderer holds the window's picture
+    };
+
+    void destroy(Shown& s) const {
+        if (s.texture) sdl.SDL_DestroyTexture(s.texture);
+        if (s.renderer) sdl.SDL_DestroyRenderer(s.renderer);
+        if (s.window) sdl.SDL_DestroyWindow(s.window);
+        s = {};
+    }
+
+    // A window of the record's size, shrunk to fit the screen's usable area.
+    Shown open(const WindowRecord& record) {
+        SDL_Rect bounds{0, 0, 1280, 720};
+        sdl.SDL_GetDisplayUsableBounds(0, &bounds);
+        const int w = std::max(record.width, 1), h = std::max(record.height, 1);
+        const double scale = std::min({1.0, static_cast<double>(bounds.w) / w, static_cast<double>(bounds.h) / h});
+        Shown s;
+        s.width = w, s.height = h;
+        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+        if (record.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+        s.window = sdl.SDL_CreateWindow(record.title.c_str(), bounds.x + static_cast<int>(record.x * scale),
+                                    bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
+                                    std::max(1, static_cast<int>(h * scale)), flags);
+        if (!s.window) return s;
+        s.direct = scale == 1.0 && xTarget(s.window, s.x);
+        if (!s.direct) makeRenderer(s);
+        return s;
+    }
+
+    // OpenGL in this process is OSMesa's, which the scenes draw with: the display's own
+    // OpenGL would share Mesa's dispatch with it, so the display draws in software.
+    void makeRenderer(Shown& s) const { s.renderer = sdl.SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE); }
+
+    // Only what was drawn of what changed since the last show is converted and sent; the
+    // X server paints the rest in the surface's one colour, the window's background (all of
+    // the window when that colour is new).
+    bool showDirectly(Shown& s, const Surface& surface, const PixelRect& changed) {
+        const PixelRect& drawn = surface.drawn();
+        const Colorref blank = surface.blank();
+        const PixelRect region = s.background != blank ? PixelRect{0, 0, surface.width(), surface.height()} : changed;
+        if (region.empty()) return true;
+        const PixelRect copied = overlap(region, drawn);
+        SDL_Surface* frame = copied.empty() ? nullptr : sdl.SDL_GetWindowSurface(s.window);
+        if (!copied.empty() && (!frame || frame->w != surface.width() || frame->h != surface.height() ||
+                                frame->format->format != SDL_PIXELFORMAT_RGB888)) {
+            toScaled(s);
+            return showThroughTexture(s, surface, changed);
+        }
+        paintBackground(s, blank, region, copied);
+        if (copied.empty()) return true;
+        auto* const pixels = static_cast<std::uint8_t*>(frame->pixels);
+        for (int y = copied.y0; y < copied.y1; y += rowsAtATime) {
+            // Given up for an interrupt: the run ends at the show's end, before anything else.
+            if (y > copied.y0 && interruptNoted()) {
+                s.background.reset();
+                return false;
+            }
+            const PixelRect rows{copied.x0, y, copied.x1, std::min(y + rowsAtATime, copied.y1)};
+            copyRegion(surface, rows,
+                       pixels + static_cast<std::size_t>(y) * frame->pitch + static_cast<std::size_t>(copied.x0) * 4,
+                       frame->pitch);
+        }
+        const SDL_Rect rect{copied.x0, copied.y0, copied.x1 - copied.x0, copied.y1 - copied.y0};
+        if (sdl.SDL_UpdateWindowSurfaceRects(s.window, &rect, 1) != 0) {
+            s.background.reset();
+            return false;
+        }
+        return true;
     }
 
     // Only what changed since the last show goes into the texture; a show with nothing new
     // neither uploads nor draws. Until something is drawn on it, a window shows its
     // surface's one colour, with no texture; the texture, made then, is filled with that
     // colour except where the surface was drawn on, which alone is converted.
-    bool showPixels(WindowId id, const Surface& surface, const PixelRect& changed) override {
-        const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
-        if (it == shown_.end() || !it->second.renderer) return true;  // nothing can show it
-        Shown& s = it->second;
+    bool showThroughTexture(Shown& s, const Surface& surface, const PixelRect& changed) {
+        if (!s.renderer) return true;
         if (!s.textureShown && surface.drawn().empty()) {
             if (changed.empty()) return true;
             s.blank = surface.blank();
-            if (!showAsBackground(s)) render(s);
+            if (!xTarget(s.window, s.x) || !paintBackground(s, s.blank, {0, 0, s.width, s.height}, {})) render(s);
             return true;
         }
         PixelRect upload = changed;
@@ -154,95 +342,29 @@ public:
         return true;
     }
 
-    void poll(std::vector<InputEvent>& events) override {
-        SDL_Event e;
-        while (sdl.SDL_PollEvent(&e)) handle(e, events);
-    }
-
-    // Blocks on the display's events.
-    void wait(std::vector<InputEvent>& events, long long nanos) override {
-        SDL_Event e;
-        const auto millis = static_cast<int>(std::clamp(nanos / 1'000'000, 1LL, 60'000LL));
-        if (!sdl.SDL_WaitEventTimeout(&e, millis)) return;
-        handle(e, events);
-        poll(events);
-    }
-
-    long long refreshNanos() const override { return refreshNanos_; }
-
-private:
-    // One picture a refresh of the screen; 60 a second when SDL does not say.
-    static long long refreshOf(const SdlLibrary& sdl) {
-        SDL_DisplayMode mode{};
-        const int hertz = sdl.SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-        return 1'000'000'000LL / hertz;
-    }
-
-    void handle(const SDL_Event& e, std::vector<InputEvent>& events) {
-        switch (e.type) {
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close(e.window.windowID, events);
-            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                if (const auto it = bySdlId(e.window.windowID); it != shown_.end()) render(shown_.at(it->first));
-            // The software renderer still holds the picture: it is only given again.
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
-                if (const auto it = bySdlId(e.window.windowID); it != shown_.end() && it->second.rendered)
-                    sdl.SDL_RenderPresent(it->second.renderer);
-            break;
-        case SDL_TEXTINPUT:
-            if (const auto to = target(e.text.windowID)) {
-                const auto keys = typedKeys(*to, e.text.text);
-                events.insert(events.end(), keys.begin(), keys.end());
-            }
-            break;
-        case SDL_KEYDOWN:
-            // The keys that give a character of their own without text input.
-            if (const auto to = target(e.key.windowID)) {
-                const SDL_Keycode k = e.key.keysym.sym;
-                const int c = k == SDLK_BACKSPACE ? 8 : k == SDLK_TAB ? 9 : k == SDLK_RETURN ? 13 : k == SDLK_ESCAPE ? 27 : 0;
-                if (c) events.push_back({InputEvent::Kind::key, *to, static_cast<unsigned char>(c)});
-            }
-            break;
-        default:
-            break;
+    // A window whose size changed, or that was exposed. A direct window of another size
+    // than its picture is scaled from now on; the screen lost a direct window's picture,
+    // which is owed again. The software renderer still holds a scaled window's picture: it
+    // is given again.
+    void changedOnScreen(WindowId id, const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
+        Shown& s = shown_.at(id == sceneWindow_ ? sceneKey : id);
+        if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED && s.direct && (e.data1 != s.width || e.data2 != s.height))
+            toScaled(s);
+        else if (s.direct) {
+            events.push_back({InputEvent::Kind::exposed, id, 0});
+            return;
         }
+        if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) render(s);
+        else if (s.rendered) sdl.SDL_RenderPresent(s.renderer);
+        if (!s.direct && !s.textureShown) events.push_back({InputEvent::Kind::exposed, id, 0});
     }
 
-    struct Shown {
-        SDL_Window* window = nullptr;
-        SDL_Renderer* renderer = nullptr;
-        SDL_Texture* texture = nullptr;
-        int textureWidth = 0, textureHeight = 0;
-        bool textureShown = false;  // the window shows the texture, else the colour `blank`
-        Colorref blank{};
-        bool rendered = false;  // the renderer holds the window's picture
-        std::string title;
-    };
-
-    void destroy(Shown& s) const {
-        if (s.texture) sdl.SDL_DestroyTexture(s.texture);
-        if (s.renderer) sdl.SDL_DestroyRenderer(s.renderer);
-        if (s.window) sdl.SDL_DestroyWindow(s.window);
-        s = {};
-    }
-
-    // A window of the record's size, shrunk to fit the screen's usable area.
-    Shown open(const WindowRecord& record) const {
-        SDL_Rect bounds{0, 0, 1280, 720};
-        sdl.SDL_GetDisplayUsableBounds(0, &bounds);
-        const int w = std::max(record.width, 1), h = std::max(record.height, 1);
-        const double scale = std::min({1.0, static_cast<double>(bounds.w) / w, static_cast<double>(bounds.h) / h});
-        Shown s;
-        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
-        if (record.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-        s.window = sdl.SDL_CreateWindow(record.title.c_str(), bounds.x + static_cast<int>(record.x * scale),
-                                    bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
-                                    std::max(1, static_cast<int>(h * scale)), flags);
-        if (!s.window) return s;
-        // OpenGL in this process is OSMesa's, which the scenes draw with: the display's own
-        // OpenGL would share Mesa's dispatch with it, so the display draws in software.
-        s.renderer = sdl.SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-        return s;
+    // From a direct window to a scaled one: its picture is owed to the texture anew.
+    void toScaled(Shown& s) {
+        s.direct = false;
+        s.blank = s.background.value_or(Colorref{});
+        s.textureShown = false;
+        if (!s.renderer) makeRenderer(s);
     }
 
     // The texture covers the whole window; a window that shows one colour is cleared to it.
@@ -264,19 +386,32 @@ private:
         sdl.SDL_RenderPresent(s.renderer);
     }
 
-    // An X11 window of one colour is shown by the X server, as its background: no pixels
-    // of the window's size are filled, nor sent. False when that cannot be done.
-    bool showAsBackground(const Shown& s) {
-        if (!s.window || sdl.SDL_GetWindowPixelFormat(s.window) != SDL_PIXELFORMAT_RGB888) return false;
+    // The X11 window of an SDL window in the format that X11's background colours take;
+    // false when it is none.
+    bool xTarget(SDL_Window* window, XTarget& x) {
+        if (!window || sdl.SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_RGB888) return false;
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (!sdl.SDL_GetWindowWMInfo(s.window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+        if (!sdl.SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
         if (!x11_) x11_ = loadXBackground();
         if (!x11_) return false;
-        const unsigned long pixel = static_cast<unsigned long>(s.blank.red()) << 16 | s.blank.green() << 8 | s.blank.blue();
-        x11_->XSetWindowBackground(info.info.x11.display, info.info.x11.window, pixel);
-        x11_->XClearWindow(info.info.x11.display, info.info.x11.window);
-        x11_->XFlush(info.info.x11.display);
+        x = {info.info.x11.display, info.info.x11.window};
+        return true;
+    }
+
+    // Has the X server paint `region` of the window in `colour`, as its background, but
+    // for `kept`: no pixels are filled there, nor sent. False when that cannot be done.
+    bool paintBackground(Shown& s, Colorref colour, const PixelRect& region, const PixelRect& kept) {
+        if (!x11_ || !s.x.display) return false;
+        if (s.background != colour) {
+            const unsigned long pixel = static_cast<unsigned long>(colour.red()) << 16 | colour.green() << 8 | colour.blue();
+            x11_->XSetWindowBackground(s.x.display, s.x.window, pixel);
+            s.background = colour;
+        }
+        for (const PixelRect& r : around(region, kept))
+            x11_->XClearArea(s.x.display, s.x.window, r.x0, r.y0, static_cast<unsigned>(r.x1 - r.x0),
+                             static_cast<unsigned>(r.y1 - r.y0), False);
+        x11_->XFlush(s.x.display);
         return true;
     }
 
@@ -330,6 +465,8 @@ private:
     std::map<WindowId, Shown> shown_;
     std::optional<WindowId> sceneWindow_;
     std::optional<XBackground> x11_;
+    bool raiseDue_ = false;
+    std::optional<long long> raisedAt_;
 };
 
 }  // namespace

@@ -119,6 +119,12 @@ void WindowSystem::deliver(const InputEvent& event, bool translateKeys) {
         display_->windowChanged(event.window, it->second.record);
         break;
     }
+    case InputEvent::Kind::exposed:
+        if (Surface* s = ownSurface(event.window)) {
+            s->keepUnshown({0, 0, s->width(), s->height()});
+            if (event.window != sceneWindow_) showUnshown(event.window, *s);
+        }
+        break;
     }
 }
 
@@ -151,7 +157,7 @@ void WindowSystem::waitForInput() {
     constexpr long long tenSeconds = 10'000'000'000;
     std::vector<InputEvent> events;
     display_->wait(events, tenSeconds);
-    heldInput_.insert(heldInput_.end(), events.begin(), events.end());
+    hold(events);
 }
 
 void WindowSystem::postQuit(int exitCode) {
@@ -206,12 +212,20 @@ void WindowSystem::showScene(long long nanosAhead) {
     if (nanosAhead <= refresh && sceneShownAt_ && now - *sceneShownAt_ < refresh) return;
     showUnshown(*sceneWindow_, *sceneSurface_);
     sceneShownAt_ = display_->nanosNow();
+    stopIfInterrupted();  // the display may have given up a long show for it
 }
 
 void WindowSystem::takeEvents() {
     std::vector<InputEvent> events;
     display_->poll(events);
-    heldInput_.insert(heldInput_.end(), events.begin(), events.end());
+    hold(events);
+}
+
+void WindowSystem::hold(const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) {
+        if (e.kind == InputEvent::Kind::exposed) deliver(e, false);
+        else heldInput_.push_back(e);
+    }
 }
 
 void WindowSystem::showUnshown(WindowId id, Surface& surface) {

@@ -63,8 +63,10 @@ struct WindowRecord {
     bool minimised = false;       // shown only as an icon until a later window shows again
 };
 
+// `exposed`: the screen lost the window's picture (it was covered, or its size changed),
+// which is then all owed to the display again.
 struct InputEvent {
-    enum class Kind { key, close } kind = Kind::key;
+    enum class Kind { key, close, exposed } kind = Kind::key;
     WindowId window = 0;
     unsigned char character = 0;
 };
@@ -124,7 +126,9 @@ public:
     void post(WindowId id, Message message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
     // Asks for a paint that first erases the background.
     void invalidate(WindowId id);
-    // What the user did, as the display reports it (tests feed it directly).
+    // What the user did, as the display reports it (tests feed it directly). An exposed
+    // window's picture is owed to the display again: the scene's at its next show, any
+    // other window's at once.
     void deliver(const InputEvent& event, bool translateKeys);
 
     // Takes and dispatches one message; false when none is waiting. Key presses become
@@ -201,6 +205,8 @@ private:
     // The display shows what is unshown of the window's surface; what it cannot show stays so.
     void showUnshown(WindowId id, Surface& surface);
     void takeEvents();
+    // Keeps the display's events for the next `dispatchOne`; exposed windows are taken at once.
+    void hold(const std::vector<InputEvent>& events);
 
     std::unique_ptr<DisplayBackend> display_;
     bool traceDrawing_;

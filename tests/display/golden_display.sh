@@ -11,7 +11,6 @@ shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 run_case=$here/../golden/run_case.sh
 source "$here/virtual_display.sh"
-failed=0
 for case_dir in "$@"; do
     name=$(basename "$case_dir")
     QUOR_CASE_PICTURES=$tmp/headless/$name "$run_case" "$quor" "$case_dir" "$png_pixels" > "$tmp/out.txt" 2>&1 ||

@@ -10,8 +10,6 @@ quor=$(realpath "$1")
 x_window=$(realpath "$2")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/virtual_display.sh"
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 # Starts quor in $tmp/$1 with the delay scale $2, headless when $3 is 1, on the example
 # $4 of examples/ (none: no input yet).

@@ -2,13 +2,21 @@
 //   x_window wait NAME SECONDS   waits for a viewable window titled NAME, prints "x y w h"
 //   x_window pixel X Y           prints the root window's pixel at (X, Y) as RRGGBB
 //   x_window close NAME          asks the window titled NAME to close, as a window manager does
+//   x_window cover NAME          covers the window titled NAME with a window of its own for a
+//                                moment, so that the X server loses what it showed
+//   x_window differ NAME PNG     compares what the window titled NAME shows with the picture
+//                                PNG: prints "none", or the bounds "x0 y0 x1 y1" (x1, y1 past
+//                                the last) of the pixels that differ and how many they are
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -44,6 +52,41 @@ Window findNamed(Display* d, Window w, const std::string& name) {
 }
 
 }  // namespace
+
+// Prints where the window shows other pixels than the picture; false when either cannot be read
+// or their sizes differ.
+bool differ(Display* d, Window w, const char* png) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return false;
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> picture{stbi_load(png, &width, &height, &channels, 3),
+                                                                   stbi_image_free};
+    if (!picture) {
+        std::fprintf(stderr, "x_window: cannot read %s\n", png);
+        return false;
+    }
+    if (width != a.width || height != a.height) {
+        std::fprintf(stderr, "x_window: the window is %dx%d, the picture %dx%d\n", a.width, a.height, width, height);
+        return false;
+    }
+    XImage* img = XGetImage(d, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!img) return false;
+    int x0 = width, y0 = height, x1 = 0, y1 = 0;
+    long count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(img, x, y);
+            const unsigned char* q = picture.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+            const unsigned long want = static_cast<unsigned long>(q[0]) << 16 | q[1] << 8 | q[2];
+            if ((p & 0xFFFFFF) == want) continue;
+            ++count;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    XDestroyImage(img);
+    if (count == 0) std::printf("none\n");
+    else std::printf("%d %d %d %d %ld\n", x0, y0, x1, y1, count);
+    return true;
+}
 
 int run(Display* d, int argc, char** argv);
 
@@ -99,6 +142,29 @@ int run(Display* d, int argc, char** argv) {
         const Status sent = XSendEvent(d, w, False, NoEventMask, &e);
         XSync(d, False);
         return sent ? 0 : 1;
+    }
+    if (cmd == "cover" && argc == 3) {
+        const Window w = findNamed(d, root, argv[2]);
+        XWindowAttributes a;
+        int x = 0, y = 0;
+        Window child;
+        if (!w || !XGetWindowAttributes(d, w, &a) || !XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child)) return 1;
+        XSetWindowAttributes over{};
+        over.override_redirect = True;
+        over.background_pixel = WhitePixel(d, DefaultScreen(d));
+        const Window cover = XCreateWindow(d, root, x, y, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), 0,
+                                           CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
+                                           &over);
+        XMapRaised(d, cover);
+        XSync(d, False);
+        usleep(200000);
+        XDestroyWindow(d, cover);
+        XSync(d, False);
+        return 0;
+    }
+    if (cmd == "differ" && argc == 4) {
+        const Window w = findNamed(d, root, argv[2]);
+        return w && differ(d, w, argv[3]) ? 0 : 1;
     }
     return 2;
 }

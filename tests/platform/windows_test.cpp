@@ -225,6 +225,25 @@ TEST(Windows, TheSceneIsShownBeforeAWaitForTheUser) {
     EXPECT_TRUE(seen.shows(*windows.sceneSurface()));
 }
 
+// A screen that lost the scene's picture (the window was covered) is given all of it
+// again at the next show, though nothing new was drawn.
+TEST(Windows, AnExposedSceneWindowIsShownWholeAgain) {
+    auto display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& seen = *display;
+    WindowSystem windows(std::move(display));
+    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    const WindowId scene = *windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
+    windows.attachSceneSurface(scene);
+    windows.sceneSurface()->setPixel(100, 200, {0x123456});
+    windows.showScene(nothingFollows);
+    ASSERT_TRUE(seen.shows(*windows.sceneSurface()));
+    std::fill(seen.screen.begin(), seen.screen.end(), std::uint8_t{0xAB});
+    windows.deliver({InputEvent::Kind::exposed, scene, 0}, false);
+    seen.now += seen.refresh;
+    windows.showScene();
+    EXPECT_TRUE(seen.shows(*windows.sceneSurface()));
+}
+
 bool blank(const Surface& s) {
     return std::all_of(s.rgb().begin(), s.rgb().end(), [](std::uint8_t b) { return b == 0; });
 }
