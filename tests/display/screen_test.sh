@@ -22,12 +22,17 @@ run_input() {
         QUOR_SNAPSHOTS="$dir/pictures" exec "$quor" > "$dir/out.log" 2> "$dir/err.log") &
     quor_pid=$!
     local ending=--------结束-------dNNNNNNNNNNNN
-    for _ in $(seq 600); do
+    # The morph body's 12,000 frames take minutes in the sanitizer build on a busy machine.
+    for _ in $(seq 3000); do
         grep -qF -- "$4" "$dir/out.log" && tail -n 1 "$dir/out.log" | grep -q -- "$ending\$" && return 0
         kill -0 "$quor_pid" 2>/dev/null || break
         sleep 0.1
     done
     fail "$1: its log never ended"
+    # Its windows must not stand for the next case's.
+    kill "$quor_pid" 2>/dev/null
+    wait "$quor_pid"
+    quor_pid=
     return 1
 }
 
