@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <vector>
 
 #include "dialogue/sentence_library.h"
+#include "intake/text_helpers.h"
 
 namespace quor::dialogue {
 namespace {
@@ -17,15 +17,10 @@ constexpr std::size_t numberLineBytes = 12;  // "-2147483648\n"
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-bool isNumberLine(std::string_view line) {
+// A number line; unless `whole`, also its start as a cut can leave it: nothing, a sign, digits.
+bool isNumberLine(std::string_view line, bool whole = true) {
     if (!line.empty() && line[0] == '-') line.remove_prefix(1);
-    return !line.empty() && std::all_of(line.begin(), line.end(), isDigit);
-}
-
-// The start of a number line, as a cut can leave it: nothing, a sign, digits.
-bool isNumberStart(std::string_view line) {
-    if (!line.empty() && line[0] == '-') line.remove_prefix(1);
-    return std::all_of(line.begin(), line.end(), isDigit);
+    return (!whole || !line.empty()) && std::all_of(line.begin(), line.end(), isDigit);
 }
 
 // A record holds no byte below 0x20 or 0x7F: they are left out when it is stored.
@@ -43,7 +38,7 @@ bool fitsRecordLine(std::size_t k, std::string_view line, bool whole) {
     if (k == 0) return line.empty();
     if (k < firstTextLine) return !whole || line.empty() || line.find("_ss") != std::string_view::npos;
     if (k < recordLines - numberLines) return true;
-    if (k < recordLines) return whole ? isNumberLine(line) : isNumberStart(line);
+    if (k < recordLines) return isNumberLine(line, whole);
     return false;
 }
 
@@ -131,22 +126,7 @@ bool recordCanFollow(std::string_view tail, bool fromStart) {
 std::optional<int> lastRecordNumber(std::string_view tail, bool fromStart) {
     const TailLines lines(tail, fromStart);
     if (!tail.ends_with('\n') || !recordEndsAt(lines, tail, fromStart, lines.count() - 1)) return std::nullopt;
-    return leadingNumber(lines.line(lines.count() - 2));
-}
-
-std::optional<int> leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
-    long long value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i)
-        if (value <= INT_MAX) value = value * 10 + (text[i] - '0');
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return intake::leadingNumber(lines.line(lines.count() - 2));
 }
 
 }  // namespace quor::dialogue

@@ -35,8 +35,4 @@ bool recordCanFollow(std::string_view tail, bool fromStart);
 // `fromStart` when it is the whole file) ends with a whole record; nullopt otherwise.
 std::optional<int> lastRecordNumber(std::string_view tail, bool fromStart);
 
-// A decimal number as "%d" reads it: blanks, a sign, digits, held to the int range;
-// nullopt when there is none.
-std::optional<int> leadingNumber(std::string_view text);
-
 }  // namespace quor::dialogue

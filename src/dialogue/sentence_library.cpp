@@ -1,12 +1,11 @@
 #include "dialogue/sentence_library.h"
 
-#include <cctype>
 #include <climits>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "dialogue/library_tail.h"
+#include "intake/text_helpers.h"
 #include "platform/encoding.h"
 #include "world/world.h"
 
@@ -26,23 +25,15 @@ std::string withoutControlBytes(std::string_view text, std::size_t limit) {
 // Enough of a count file to hold its number.
 constexpr std::size_t countBytes = 64;
 
-std::string wholePath(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto whole = std::filesystem::absolute(path, ec);
-    return (ec ? path : whole).lexically_normal().string();
-}
-
-std::string shownPath(const platform::FileSystem& files, std::string_view gbkName) { return files.shownPath(gbkName); }
-
 // "cannot append to the library file /w/把被句库.txt: it could not be written (No space left
 // on device)"; a file that may not be made or opened there says how to mend that.
 std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
                            const platform::WriteOutcome& outcome) {
-    std::string message = std::string(doing) + " " + shownPath(files, target) + ": " +
-                          (outcome.refusedFile == target ? std::string("it") : shownPath(files, outcome.refusedFile)) +
+    std::string message = std::string(doing) + " " + files.shownPath(target) + ": " +
+                          (outcome.refusedFile == target ? std::string("it") : files.shownPath(outcome.refusedFile)) +
                           " " + outcome.why;
     if (outcome.kind == platform::OpenFailure::denied)
-        message += "; quor keeps its sentence libraries in its working directory " + wholePath(files.workDir()) +
+        message += "; quor keeps its sentence libraries in its working directory " + platform::wholePath(files.workDir()) +
                    ": make it writable, or start quor in a directory you may write";
     return message;
 }
@@ -50,7 +41,7 @@ std::string failureMessage(const platform::FileSystem& files, std::string_view d
 // A number at the integer limit leaves none for another record.
 void refuseAtLimit(const platform::FileSystem& files, int number, std::string_view file) {
     if (number == INT_MAX)
-        throw LibraryError(shownPath(files, file) + " holds the record number " + std::to_string(INT_MAX) +
+        throw LibraryError(files.shownPath(file) + " holds the record number " + std::to_string(INT_MAX) +
                            ", the largest there is, so no further record can be numbered");
 }
 
@@ -60,10 +51,10 @@ std::optional<int> readCount(const platform::FileSystem& files, std::string_view
     if (!files.exists(countFile)) return 0;
     platform::File file = files.open(countFile, platform::OpenMode::readOnly);
     if (!file.isOpen())
-        throw LibraryError("cannot read the count file " + shownPath(files, countFile) + ": it " + file.why());
-    const auto count = leadingNumber(file.read(countBytes));
+        throw LibraryError("cannot read the count file " + files.shownPath(countFile) + ": it " + file.why());
+    const auto count = intake::leadingNumber(file.read(countBytes));
     if (count && *count < 0)
-        throw LibraryError(shownPath(files, countFile) + " holds the record number " + std::to_string(*count) +
+        throw LibraryError(files.shownPath(countFile) + " holds the record number " + std::to_string(*count) +
                            ", below 0, so no record can be numbered after it");
     return count;
 }
@@ -77,7 +68,7 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
     if (names.restartsAboveLimit) written.push_back(platform::FileSystem::replacementOf(names.library));
     for (const std::string& file : written)
         if (const auto why = files.whyNotWritable(file); why != platform::OpenFailure::none)
-            throw LibraryError(shownPath(files, file) + " " + platform::describe(why));
+            throw LibraryError(files.shownPath(file) + " " + platform::describe(why));
 }
 
 // What the end of the library holds: the length to cut a record cut short back to, and the
@@ -94,7 +85,7 @@ LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view li
     platform::File reader = files.open(libraryFile, platform::OpenMode::readOnly);
     const auto size = reader.size();
     if (!size || !reader.seekToTail(libraryTailBytes()))
-        throw LibraryError("cannot read the library file " + shownPath(files, libraryFile) +
+        throw LibraryError("cannot read the library file " + files.shownPath(libraryFile) +
                            (reader.why().empty() ? std::string() : ": it " + reader.why()));
     end.size = *size;
     std::string tail = reader.read(libraryTailBytes());
@@ -103,7 +94,7 @@ LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view li
     if (end.keptLength) tail.resize(tail.size() - static_cast<std::size_t>(end.size - *end.keptLength));
     // A record added after bytes that end inside a line would lose its opening line to them.
     if (!recordCanFollow(tail, fromStart))
-        throw LibraryError(shownPath(files, libraryFile) +
+        throw LibraryError(files.shownPath(libraryFile) +
                            " ends in text that is no whole record and has no line end, so no record is added "
                            "after it: end its last line or remove that text");
     end.lastNumber = lastRecordNumber(tail, fromStart);
@@ -118,9 +109,9 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
     if (!end.keptLength) return;
     platform::File file = files.open(libraryFile, platform::OpenMode::readWrite);
     if (!file.isOpen() || !file.truncate(*end.keptLength))
-        throw LibraryError("cannot drop the record cut short at the end of " + shownPath(files, libraryFile) + ": it " +
+        throw LibraryError("cannot drop the record cut short at the end of " + files.shownPath(libraryFile) + ": it " +
                            file.why());
-    notes.say(shownPath(files, libraryFile) + " ended in a record cut short: its last " +
+    notes.say(files.shownPath(libraryFile) + " ended in a record cut short: its last " +
               std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to its last whole record");
 }
 
@@ -144,7 +135,7 @@ std::string keptName(const platform::FileSystem& files, std::string_view library
 void restartQuestionLibrary(const platform::FileSystem& files, std::string_view libraryFile) {
     const std::string kept = keptName(files, libraryFile);
     if (!files.rename(libraryFile, kept))
-        throw LibraryError("cannot keep " + shownPath(files, libraryFile) + " as " + shownPath(files, kept));
+        throw LibraryError("cannot keep " + files.shownPath(libraryFile) + " as " + files.shownPath(kept));
     if (const auto written = files.replaceAtomically(libraryFile, restartText); !written)
         throw LibraryError(failureMessage(files, "cannot restart the library file", libraryFile, written));
 }
@@ -178,16 +169,17 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     const auto& files = world.os.files;
     if (library.recordCount >= storeLimit) return;
 
-    refuseUnwritable(files, names);
+    refuseUnwritable(files, names);  // before the lock file is made beside a refused library
     // Runs sharing the working directory take turns, from reading the last number to
     // writing the new one, so that no number is given twice.
     const auto locked = files.lock(lockFileOf(names), [&] {
-        world.os.notes.say("waiting for another run that is storing in " + shownPath(files, names.library));
+        world.os.notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
     });
     if (!locked.lock.held())
         throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
 
-    // Everything that can refuse the library is checked before anything is written.
+    // Everything that can refuse the library is checked before anything is written, again
+    // now that no other run can change it.
     refuseUnwritable(files, names);
     const LibraryEnd end = readLibraryEnd(files, names.library);
     // A count file without a number leaves the last number of this run (0 before the first).

@@ -1,8 +1,6 @@
 #include "intake/input_files.h"
 
 #include <algorithm>
-#include <cctype>
-#include <limits>
 #include <thread>
 
 #include "intake/comma_scan.h"
@@ -63,21 +61,8 @@ void announceWait(const platform::FileSystem& files, platform::OpenFailure failu
     std::fflush(notes);
 }
 
-// The value as atoi reads it: white space, a sign, then digits up to the first other
-// byte; a value past the int range is held at its end instead of wrapping round.
-int atoiOf(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    constexpr long long beyond = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min(value * 10 + (text[i] - '0'), beyond);
-    if (negative) value = -value;
-    return static_cast<int>(
-        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+// The value as atoi reads it, 0 when there is none.
+int atoiOf(std::string_view text) { return leadingNumber(text).value_or(0); }
 
 }  // namespace
 

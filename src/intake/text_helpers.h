@@ -1,9 +1,14 @@
 // Small rewrites of GBK texts that the intake, the dialogue blocks and the scenes share.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quor::intake {
+
+// A decimal number as atoi and "%d" read it: blanks, a sign, digits up to the first other
+// byte, held to the int range instead of wrapping round; nullopt when no digit follows.
+std::optional<int> leadingNumber(std::string_view text);
 
 // Bytes of the GBK character that starts at byte `at`: 2 for a lead byte with a byte after
 // it, else 1.

@@ -119,11 +119,12 @@ bool File::overwrite(std::string_view bytes) {
 }
 
 bool File::appendWhole(std::string_view bytes) {
-    struct stat info {};
     if (!f_) return false;
-    if (std::fflush(f_) != 0 || ::fstat(::fileno(f_), &info) != 0) return failedWithError(errno);
+    if (std::fflush(f_) != 0) return failedWithError(errno);
     // A name gained since the open (a hard link) would show the record elsewhere.
-    if (info.st_nlink != 1) return failed(describe(OpenFailure::hardLinked));
+    if (!soleName()) return false;
+    const auto before = size();
+    if (!before) return failedWithError(errno);
     // Written past the stream's buffer, so that nothing of a failed append is left there to
     // reach the file when it closes.
     const int fd = ::fileno(f_);
@@ -142,7 +143,7 @@ bool File::appendWhole(std::string_view bytes) {
         if (::fsync(fd) == 0) return true;
         error = errno;
     }
-    if (::ftruncate(fd, info.st_size) == 0) ::fsync(fd);
+    if (::ftruncate(fd, static_cast<off_t>(*before)) == 0) ::fsync(fd);
     return failedWithError(error);
 }
 

@@ -53,12 +53,15 @@ std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkNam
     return location->base / location->relative;
 }
 
+std::string wholePath(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto whole = std::filesystem::absolute(path, ec);
+    return (ec ? path : whole).lexically_normal().string();
+}
+
 std::string FileSystem::shownPath(std::string_view gbkName) const {
     const auto path = resolve(gbkName);
-    if (!path) return gbkToUtf8(gbkName);
-    std::error_code ec;
-    const auto whole = std::filesystem::absolute(*path, ec);
-    return (ec ? *path : whole).lexically_normal().string();
+    return path ? wholePath(*path) : gbkToUtf8(gbkName);
 }
 
 std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName) const {
@@ -94,16 +97,21 @@ std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName)
     return Location{base, relative};
 }
 
-// The directory that holds the file, reached from the data or working directory without
-// following a link on the way; -1 with `failure` set when it cannot be reached.
-int FileSystem::openParent(const Location& location, OpenFailure& failure) const {
-    Descriptor dir(::open(location.base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+// Reached from the data or working directory without following a link on the way.
+int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure) const {
+    const auto location = locate(gbkName);
+    if (!location) {
+        failure = OpenFailure::refusedName;
+        return -1;
+    }
+    name = location->relative.filename();
+    Descriptor dir(::open(location->base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) {
         failure = openFailureOf(errno);
         return -1;
     }
-    const auto last = std::prev(location.relative.end());
-    for (auto part = location.relative.begin(); part != last; ++part) {
+    const auto last = std::prev(location->relative.end());
+    for (auto part = location->relative.begin(); part != last; ++part) {
         Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.get() < 0) {
             // A link on the way reads as "not a directory"; say which it is.
@@ -119,14 +127,12 @@ int FileSystem::openParent(const Location& location, OpenFailure& failure) const
 }
 
 File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
-    const auto location = locate(gbkName);
-    if (!location) return File(OpenFailure::refusedName);
+    std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
-    const Descriptor dir(openParent(*location, failure));
+    const Descriptor dir(openParent(gbkName, name, failure));
     if (dir.get() < 0) return File(failure);
-    const std::filesystem::path last = location->relative.filename();
     // Non-blocking, so that a planted pipe does not hang the open.
-    return adoptDescriptor(::openat(dir.get(), last.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
+    return adoptDescriptor(::openat(dir.get(), name.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
                            mode);
 }
 
@@ -143,13 +149,12 @@ std::optional<std::string> FileSystem::readTail(std::string_view gbkName, std::s
 }
 
 OpenFailure FileSystem::kindOf(std::string_view gbkName, bool forWriting) const {
-    const auto location = locate(gbkName);
-    if (!location) return OpenFailure::refusedName;
+    std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
-    const Descriptor dir(openParent(*location, failure));
+    const Descriptor dir(openParent(gbkName, name, failure));
     if (dir.get() < 0) return failure;
     struct stat info {};
-    if (::fstatat(dir.get(), location->relative.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return openFailureOf(errno);
     if (S_ISLNK(info.st_mode)) return OpenFailure::symbolicLink;
     if (S_ISDIR(info.st_mode)) return OpenFailure::directory;
@@ -168,16 +173,14 @@ bool FileSystem::exists(std::string_view gbkName) const {
 }
 
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
-    const auto from = locate(fromGbkName);
-    const auto to = locate(toGbkName);
     const OpenFailure target = kindOf(toGbkName);
-    if (!from || !to || kindOf(fromGbkName) != OpenFailure::none) return false;
+    if (kindOf(fromGbkName) != OpenFailure::none) return false;
     if (target != OpenFailure::none && target != OpenFailure::missing) return false;
+    std::filesystem::path from, to;
     OpenFailure failure = OpenFailure::other;
-    const Descriptor fromDir(openParent(*from, failure));
-    const Descriptor toDir(openParent(*to, failure));
-    return fromDir.get() >= 0 && toDir.get() >= 0 &&
-           ::renameat(fromDir.get(), from->relative.filename().c_str(), toDir.get(), to->relative.filename().c_str()) == 0;
+    const Descriptor fromDir(openParent(fromGbkName, from, failure));
+    const Descriptor toDir(openParent(toGbkName, to, failure));
+    return fromDir.get() >= 0 && toDir.get() >= 0 && ::renameat(fromDir.get(), from.c_str(), toDir.get(), to.c_str()) == 0;
 }
 
 namespace {
@@ -227,21 +230,19 @@ WriteOutcome FileSystem::write(std::string_view gbkName, std::string_view bytes,
 }
 
 bool FileSystem::remove(std::string_view gbkName) const {
-    const auto location = locate(gbkName);
-    if (!location) return false;
+    std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
-    const Descriptor dir(openParent(*location, failure));
-    return dir.get() >= 0 && ::unlinkat(dir.get(), location->relative.filename().c_str(), 0) == 0;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    return dir.get() >= 0 && ::unlinkat(dir.get(), name.c_str(), 0) == 0;
 }
 
 FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::function<void()>& onWait) const {
-    const auto location = locate(gbkName);
-    if (!location) return {{}, {std::string(gbkName), describe(OpenFailure::refusedName), OpenFailure::refusedName}};
+    std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
-    const Descriptor dir(openParent(*location, failure));
+    const Descriptor dir(openParent(gbkName, name, failure));
     if (dir.get() < 0) return {{}, {std::string(gbkName), describe(failure), failure}};
     // Read-only: the lock is the file's only use, and it is never written.
-    const int fd = ::openat(dir.get(), location->relative.filename().c_str(),
+    const int fd = ::openat(dir.get(), name.c_str(),
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         const OpenFailure why = openFailureOf(errno);

@@ -15,6 +15,9 @@
 
 namespace quor::platform {
 
+// A path made absolute and normal, for a message; as given when that fails.
+std::string wholePath(const std::filesystem::path& path);
+
 class FileSystem {
 public:
     FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir);
@@ -75,7 +78,9 @@ private:
         std::filesystem::path relative;  // the name's parts below it, none of them ".."
     };
     std::optional<Location> locate(std::string_view gbkName) const;
-    int openParent(const Location& location, OpenFailure& failure) const;
+    // The directory that holds the named file, opened, and the file's `name` in it; -1 with
+    // `failure` set when the name is refused or the directory cannot be reached.
+    int openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure) const;
     // What lies under the name: none for a regular file, else why it would not open (for
     // writing, also when it has another name).
     OpenFailure kindOf(std::string_view gbkName, bool forWriting = false) const;

@@ -83,10 +83,7 @@ void WindowBuffers::fillOutside(Surface& surface) const {
     const std::array<std::uint8_t, 3> c{colourByte(outsideColour_[0]), colourByte(outsideColour_[1]),
                                         colourByte(outsideColour_[2])};
     PixelRect todo{0, surface.height() - h, w, surface.height()};
-    if (Colorref::rgb(c[0], c[1], c[2]) == surface.blank()) {
-        const PixelRect& d = surface.drawn();
-        todo = {std::max(todo.x0, d.x0), std::max(todo.y0, d.y0), std::min(todo.x1, d.x1), std::min(todo.y1, d.y1)};
-    }
+    if (Colorref::rgb(c[0], c[1], c[2]) == surface.blank()) todo = todo.overlap(surface.drawn());
     if (todo.empty()) return;
     // All of `todo` counts as drawn: what is not filled here, copy writes.
     const auto out = surface.drawRgb(todo);

@@ -64,12 +64,6 @@ std::optional<XBackground> loadXBackground() {
     return x;
 }
 
-// What the two have in common.
-PixelRect overlap(const PixelRect& a, const PixelRect& b) {
-    const PixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-    return r.empty() ? PixelRect{} : r;
-}
-
 // The parts of `whole` outside `inner`, which lies within it (at most four bands).
 std::vector<PixelRect> around(const PixelRect& whole, const PixelRect& inner) {
     if (inner.empty()) return {whole};
@@ -276,7 +270,7 @@ private:
         const Colorref blank = surface.blank();
         const PixelRect region = s.background != blank ? PixelRect{0, 0, surface.width(), surface.height()} : changed;
         if (region.empty()) return true;
-        const PixelRect copied = overlap(region, drawn);
+        const PixelRect copied = region.overlap(drawn);
         SDL_Surface* frame = copied.empty() ? nullptr : sdl.SDL_GetWindowSurface(s.window);
         if (!copied.empty() && (!frame || frame->w != surface.width() || frame->h != surface.height() ||
                                 frame->format->format != SDL_PIXELFORMAT_RGB888)) {

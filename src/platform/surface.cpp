@@ -14,6 +14,11 @@ void PixelRect::add(const PixelRect& r) {
     x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
 }
 
+PixelRect PixelRect::overlap(const PixelRect& r) const {
+    const PixelRect both{std::max(x0, r.x0), std::max(y0, r.y0), std::min(x1, r.x1), std::min(y1, r.y1)};
+    return both.empty() ? PixelRect{} : both;
+}
+
 Surface::Surface(int width, int height, Colorref fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_ * 3), blank_(fill), unshown_{0, 0, width_, height_},
@@ -80,15 +85,14 @@ void Surface::settle() const {
 
 std::span<std::uint8_t> Surface::drawRgb(const PixelRect& region) {
     settle();
-    const PixelRect clipped{std::max(region.x0, 0), std::max(region.y0, 0), std::min(region.x1, width_),
-                            std::min(region.y1, height_)};
+    const PixelRect clipped = region.overlap({0, 0, width_, height_});
     drawn_.add(clipped);
     unshown_.add(clipped);
     return pixels_;
 }
 
 void Surface::fillRect(const PixelRect& r, Colorref c) {
-    unshown_.add({std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width_), std::min(r.y1, height_)});
+    unshown_.add(r.overlap({0, 0, width_, height_}));
     paint(r, c);
 }
 

@@ -34,6 +34,8 @@ struct PixelRect {
     bool empty() const { return x0 >= x1 || y0 >= y1; }
     // Grows to the bounds of both.
     void add(const PixelRect& r);
+    // The part both cover; empty (all zero) when none.
+    PixelRect overlap(const PixelRect& r) const;
     bool operator==(const PixelRect&) const = default;
 };
 
