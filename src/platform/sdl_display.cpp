@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/interruption.h"
+#include "platform/scaling.h"
 #include "platform/shared_library.h"
 
 namespace quor::platform {
@@ -22,6 +23,7 @@ namespace {
     X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)                                   \
     X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)   \
     X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)           \
+    X(SDL_GetWindowSize)                                                                             \
     X(SDL_HideWindow) X(SDL_Init) X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) \
     X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) \
     X(SDL_GetRendererOutputSize)                                                                     \
@@ -76,7 +78,8 @@ std::vector<PixelRect> around(const PixelRect& whole, const PixelRect& inner) {
     return out;
 }
 
-// Rows converted at a time into a window's picture: between them an interrupt is noticed.
+// Rows converted (or scaled) at a time into a window's picture: between them an interrupt
+// is noticed.
 constexpr int rowsAtATime = 64;
 
 // Every scene window shows in this one SDL window.
@@ -217,13 +220,15 @@ private:
         SDL_Window* window = nullptr;
         int width = 0, height = 0;  // the picture's
         std::string title;
-        // An unscaled X11 window is shown `direct`ly: what changed is written into the
-        // window's framebuffer and sent alone; the X server paints the rest in the window's
-        // background, the surface's one colour.
+        // An X11 window is shown `direct`ly: what changed is written into the window's
+        // framebuffer, scaled to the window's size, and sent alone; the X server paints
+        // the rest in the window's background, the surface's one colour.
         bool direct = false;
         XTarget x;
         std::optional<Colorref> background;  // the X window's, once set
-        // A scaled window is shown through a texture, which the software renderer scales.
+        std::optional<Scaling> scaling;      // when the window's size is not the picture's
+        std::vector<std::uint32_t> sources;  // the picture's pixels that a band of the window reads
+        // Any other window is shown through a texture, which the software renderer scales.
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
         int textureWidth = 0, textureHeight = 0;
@@ -253,7 +258,7 @@ private:
                                     bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
                                     std::max(1, static_cast<int>(h * scale)), flags);
         if (!s.window) return s;
-        s.direct = scale == 1.0 && xTarget(s.window, s.x);
+        s.direct = xTarget(s.window, s.x);
         if (!s.direct) makeRenderer(s);
         return s;
     }
@@ -262,19 +267,22 @@ private:
     // OpenGL would share Mesa's dispatch with it, so the display draws in software.
     void makeRenderer(Shown& s) const { s.renderer = sdl.SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE); }
 
-    // Only what was drawn of what changed since the last show is converted and sent; the
-    // X server paints the rest in the surface's one colour, the window's background (all of
-    // the window when that colour is new).
+    // Only the window pixels that show what was drawn of what changed since the last show
+    // are converted (scaled) and sent; the X server paints the rest in the surface's one
+    // colour, the window's background (all of the window when that colour or the window's
+    // size is new).
     bool showDirectly(Shown& s, const Surface& surface, const PixelRect& changed) {
-        const PixelRect& drawn = surface.drawn();
+        int width = 0, height = 0;
+        sdl.SDL_GetWindowSize(s.window, &width, &height);
+        if (fitTo(s, surface, width, height)) s.background.reset();
         const Colorref blank = surface.blank();
-        const PixelRect region = s.background != blank ? PixelRect{0, 0, surface.width(), surface.height()} : changed;
+        const PixelRect region = s.background != blank ? PixelRect{0, 0, width, height} : onWindow(s, changed);
         if (region.empty()) return true;
-        const PixelRect copied = region.overlap(drawn);
+        const PixelRect copied = region.overlap(onWindow(s, surface.drawn()));
         SDL_Surface* frame = copied.empty() ? nullptr : sdl.SDL_GetWindowSurface(s.window);
-        if (!copied.empty() && (!frame || frame->w != surface.width() || frame->h != surface.height() ||
-                                frame->format->format != SDL_PIXELFORMAT_RGB888)) {
-            toScaled(s);
+        if (!copied.empty() &&
+            (!frame || frame->w != width || frame->h != height || frame->format->format != SDL_PIXELFORMAT_RGB888)) {
+            toTexture(s);
             return showThroughTexture(s, surface, changed);
         }
         paintBackground(s, blank, region, copied);
@@ -287,9 +295,10 @@ private:
                 return false;
             }
             const PixelRect rows{copied.x0, y, copied.x1, std::min(y + rowsAtATime, copied.y1)};
-            copyRegion(surface, rows,
-                       pixels + static_cast<std::size_t>(y) * frame->pitch + static_cast<std::size_t>(copied.x0) * 4,
-                       frame->pitch);
+            std::uint8_t* const to =
+                pixels + static_cast<std::size_t>(y) * frame->pitch + static_cast<std::size_t>(copied.x0) * 4;
+            if (s.scaling) scaleRegion(s, surface, rows, to, frame->pitch);
+            else copyRegion(surface, rows, to, frame->pitch);
         }
         const SDL_Rect rect{copied.x0, copied.y0, copied.x1 - copied.x0, copied.y1 - copied.y0};
         if (sdl.SDL_UpdateWindowSurfaceRects(s.window, &rect, 1) != 0) {
@@ -297,6 +306,34 @@ private:
             return false;
         }
         return true;
+    }
+
+    // Scales the surface to a direct window of `width` x `height`, or not at all when that
+    // is its size; true when that changed (the window then shows nothing it owes).
+    static bool fitTo(Shown& s, const Surface& surface, int width, int height) {
+        if (width == surface.width() && height == surface.height()) {
+            const bool was = s.scaling.has_value();
+            s.scaling.reset();
+            return was;
+        }
+        if (s.scaling && s.scaling->fromWidth() == surface.width() && s.scaling->fromHeight() == surface.height() &&
+            s.scaling->toWidth() == width && s.scaling->toHeight() == height)
+            return false;
+        s.scaling.emplace(surface.width(), surface.height(), width, height);
+        return true;
+    }
+
+    // The pixels of a direct window that show the surface's pixels in `r`.
+    static PixelRect onWindow(const Shown& s, const PixelRect& r) { return s.scaling ? s.scaling->reach(r) : r; }
+
+    // The window pixels in `region` of a scaled direct window, from the surface's pixels
+    // that they read.
+    static void scaleRegion(Shown& s, const Surface& surface, const PixelRect& region, std::uint8_t* dst, int pitch) {
+        const PixelRect read = s.scaling->sources(region);
+        const int width = read.x1 - read.x0;
+        s.sources.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(read.y1 - read.y0));
+        copyRegion(surface, read, reinterpret_cast<std::uint8_t*>(s.sources.data()), width * 4);
+        s.scaling->scale(s.sources.data(), width, region, dst, pitch);
     }
 
     // Only what changed since the last show goes into the texture; a show with nothing new
@@ -336,34 +373,32 @@ private:
         return true;
     }
 
-    // A window whose size changed, or that was exposed. A direct window of another size
-    // than its picture is scaled from now on; the screen lost a direct window's picture,
-    // which is owed again. The software renderer still holds a scaled window's picture: it
-    // is given again.
+    // A window whose size changed, or that was exposed. The screen lost a direct window's
+    // picture, which is owed again (scaled to the window's new size, if that changed). The
+    // software renderer still holds a texture window's picture: it is given again.
     void changedOnScreen(WindowId id, const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
         Shown& s = shown_.at(id == sceneWindow_ ? sceneKey : id);
-        if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED && s.direct && (e.data1 != s.width || e.data2 != s.height))
-            toScaled(s);
-        else if (s.direct) {
+        if (s.direct) {
             events.push_back({InputEvent::Kind::exposed, id, 0});
             return;
         }
         if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) render(s);
         else if (s.rendered) sdl.SDL_RenderPresent(s.renderer);
-        if (!s.direct && !s.textureShown) events.push_back({InputEvent::Kind::exposed, id, 0});
+        if (!s.textureShown) events.push_back({InputEvent::Kind::exposed, id, 0});
     }
 
-    // From a direct window to a scaled one: its picture is owed to the texture anew.
-    void toScaled(Shown& s) {
+    // From a direct window to one shown through a texture, when its framebuffer cannot be
+    // written: its picture is owed to the texture anew.
+    void toTexture(Shown& s) {
         s.direct = false;
         s.blank = s.background.value_or(Colorref{});
         s.textureShown = false;
         if (!s.renderer) makeRenderer(s);
     }
 
-    // The texture covers the whole window; a window that shows one colour is cleared to it.
-    // A window that shows the texture unscaled is drawn again only in `changed` (the
-    // software renderer keeps the rest of its picture).
+    // The texture covers the whole window, scaled to it; a window that shows one colour is
+    // cleared to it. A window that shows the texture unscaled is drawn again only in
+    // `changed` (the software renderer keeps the rest of its picture).
     void render(Shown& s, const SDL_Rect* changed = nullptr) const {
         if (!s.renderer) return;
         s.rendered = true;

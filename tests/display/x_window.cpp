@@ -6,18 +6,25 @@
 //                                moment, so that the X server loses what it showed
 //   x_window differ NAME PNG     compares what the window titled NAME shows with the picture
 //                                PNG: prints "none", or the bounds "x0 y0 x1 y1" (x1, y1 past
-//                                the last) of the pixels that differ and how many they are
+//                                the last) of the pixels that differ and how many they are.
+//                                A window of another size is compared with the picture as
+//                                SDL's software renderer scales it to that size (linearly),
+//                                as a whole: what a scaled window showed when each show
+//                                scaled the whole picture
+#include <SDL.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -51,10 +58,40 @@ Window findNamed(Display* d, Window w, const std::string& name) {
     return found;
 }
 
+// The picture's `width` x `height` RGB pixels as 0xRRGGBB, scaled to `toWidth` x
+// `toHeight` through an SDL texture and software renderer as quor's display scaled a
+// window; empty when SDL fails.
+std::vector<std::uint32_t> scaled(const unsigned char* rgb, int width, int height, int toWidth, int toHeight) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint32_t>(rgb[3 * i]) << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2];
+    if (width == toWidth && height == toHeight) return pixels;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, toWidth, toHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                                        width, height)
+                                    : nullptr;
+    std::vector<std::uint32_t> result;
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) == 0 &&
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0) {
+        SDL_RenderPresent(renderer);
+        result.resize(static_cast<std::size_t>(toWidth) * toHeight);
+        for (int y = 0; y < toHeight; ++y)
+            std::memcpy(result.data() + static_cast<std::size_t>(y) * toWidth,
+                        static_cast<const unsigned char*>(out->pixels) + static_cast<std::size_t>(y) * out->pitch,
+                        static_cast<std::size_t>(toWidth) * 4);
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (out) SDL_FreeSurface(out);
+    return result;
+}
+
 }  // namespace
 
-// Prints where the window shows other pixels than the picture; false when either cannot be read
-// or their sizes differ.
+// Prints where the window shows other pixels than the picture (scaled to the window's
+// size); false when either cannot be read.
 bool differ(Display* d, Window w, const char* png) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a)) return false;
@@ -65,10 +102,12 @@ bool differ(Display* d, Window w, const char* png) {
         std::fprintf(stderr, "x_window: cannot read %s\n", png);
         return false;
     }
-    if (width != a.width || height != a.height) {
-        std::fprintf(stderr, "x_window: the window is %dx%d, the picture %dx%d\n", a.width, a.height, width, height);
+    const std::vector<std::uint32_t> wanted = scaled(picture.get(), width, height, a.width, a.height);
+    if (wanted.empty()) {
+        std::fprintf(stderr, "x_window: cannot scale %s to %dx%d: %s\n", png, a.width, a.height, SDL_GetError());
         return false;
     }
+    width = a.width, height = a.height;
     XImage* img = XGetImage(d, w, 0, 0, width, height, AllPlanes, ZPixmap);
     if (!img) return false;
     int x0 = width, y0 = height, x1 = 0, y1 = 0;
@@ -76,9 +115,7 @@ bool differ(Display* d, Window w, const char* png) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const unsigned long p = XGetPixel(img, x, y);
-            const unsigned char* q = picture.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-            const unsigned long want = static_cast<unsigned long>(q[0]) << 16 | q[1] << 8 | q[2];
-            if ((p & 0xFFFFFF) == want) continue;
+            if ((p & 0xFFFFFF) == (wanted[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF)) continue;
             ++count;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
         }
