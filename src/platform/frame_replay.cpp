@@ -103,26 +103,26 @@ void FrameReplay::touchViewport() {
 // Outside what this frame and the ones since the last copy drew, the picture is the clear
 // colour the surface already shows; the first frame on a scene window (which opened blank)
 // copies everything. A frame painted over is not copied: the next copy covers what it drew.
+// Nor is a frame whose copy was given up for an interrupt.
 void FrameReplay::swap(std::optional<WindowId> window, bool drawing) {
     Surface* surface = windows_.sceneSurface();
     if (!surface) return;
     if (window != copiedTo_) fullCopyDue_ = true;
     copiedTo_ = window;
-    if (!drawing) {
+    if (drawing && copyOnto(*surface)) {
+        fullCopyDue_ = false;
+        previous_ = drawn_;
+    } else {
         previous_.add(drawn_);
-        drawn_ = {};
-        return;
     }
+    drawn_ = {};
+}
+
+bool FrameReplay::copyOnto(Surface& surface) {
+    if (fullCopyDue_) return buffers_.fillOutside(surface) && buffers_.copy(surface, buffers_.realised());
     GlRegion copy = drawn_;
     copy.add(previous_);
-    if (fullCopyDue_) {
-        buffers_.fillOutside(*surface);
-        copy = buffers_.realised();
-    }
-    fullCopyDue_ = false;
-    previous_ = drawn_;
-    drawn_ = {};
-    buffers_.copy(*surface, copy);
+    return buffers_.copy(surface, copy);
 }
 
 }  // namespace quor::platform

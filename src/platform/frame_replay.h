@@ -26,6 +26,8 @@ private:
     void run(const FrameCall& c, const double* n, bool drawing);
     void touchViewport();
     void swap(std::optional<WindowId> window, bool drawing);
+    // Copies what is owed onto the surface; false when that was given up for an interrupt.
+    bool copyOnto(Surface& surface);
 
     WindowSystem& windows_;
     OsMesaContext& context_;

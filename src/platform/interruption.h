@@ -20,6 +20,9 @@ void stopIfInterrupted();
 // reaches its safe point sooner.
 bool interruptNoted();
 
+// The rows of a big picture that such work converts, scales or copies between two looks.
+inline constexpr int rowsBetweenInterruptChecks = 64;
+
 // While set, `wake` runs (on a thread of its own, never in the handler) when a signal is
 // noted, so that a wait no signal breaks (a display's wait for events) returns to a safe
 // point at once; nullptr unsets it. Without the handlers installed it does nothing.

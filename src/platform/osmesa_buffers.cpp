@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/interruption.h"
+
 namespace quor::platform {
 namespace {
 
@@ -78,13 +80,14 @@ float WindowBuffers::readDepth(int x, int y) {
     return depth;
 }
 
-void WindowBuffers::fillOutside(Surface& surface) const {
+bool WindowBuffers::fillOutside(Surface& surface) const {
     const int w = std::min(width_, surface.width()), h = std::min(height_, surface.height());
     const std::array<std::uint8_t, 3> c{colourByte(outsideColour_[0]), colourByte(outsideColour_[1]),
                                         colourByte(outsideColour_[2])};
     PixelRect todo{0, surface.height() - h, w, surface.height()};
     if (Colorref::rgb(c[0], c[1], c[2]) == surface.blank()) todo = todo.overlap(surface.drawn());
-    if (todo.empty()) return;
+    if (todo.empty()) return true;
+    if (interruptNoted()) return false;
     // All of `todo` counts as drawn: what is not filled here, copy writes.
     const auto out = surface.drawRgb(todo);
     const auto fill = [&](int y, int x0, int x1) {
@@ -93,7 +96,9 @@ void WindowBuffers::fillOutside(Surface& surface) const {
         for (int x = x0; x < x1; ++x, dst += 3) dst[0] = c[0], dst[1] = c[1], dst[2] = c[2];
     };
     // GL row y is surface row height - 1 - y.
-    for (int y = surface.height() - todo.y1; y < surface.height() - todo.y0; ++y) {
+    const int first = surface.height() - todo.y1;
+    for (int y = first; y < surface.height() - todo.y0; ++y) {
+        if (y > first && (y - first) % rowsBetweenInterruptChecks == 0 && interruptNoted()) return false;
         if (realised_.empty() || y < realised_.y0 || y >= realised_.y1) {
             fill(y, 0, w);
             continue;
@@ -101,23 +106,30 @@ void WindowBuffers::fillOutside(Surface& surface) const {
         fill(y, 0, std::min(realised_.x0, w));
         fill(y, std::min(realised_.x1, w), w);
     }
+    return true;
 }
 
 // GL rows run bottom-up, the surface's top-down.
-void WindowBuffers::copy(Surface& surface, const GlRegion& r) {
+bool WindowBuffers::copy(Surface& surface, const GlRegion& r) {
     const int w = std::min(width_, surface.width()), h = std::min(height_, surface.height());
     const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, w), y0 = std::max(r.y0, 0), y1 = std::min(r.y1, h);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (interruptNoted()) return false;
     const int cw = x1 - x0;
-    pixels_.resize(static_cast<std::size_t>(cw) * (y1 - y0) * 4);
-    l_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    l_->glReadPixels(x0, y0, cw, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     const auto out = surface.drawRgb({x0, surface.height() - y1, x1, surface.height() - y0});
-    for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* src = pixels_.data() + static_cast<std::size_t>(y - y0) * cw * 4;
-        std::uint8_t* dst = out.data() + surface.offset(x0, surface.height() - 1 - y);
-        for (int x = x0; x < x1; ++x, src += 4, dst += 3) dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];
+    l_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    for (int band = y0; band < y1; band += rowsBetweenInterruptChecks) {
+        if (band > y0 && interruptNoted()) return false;
+        const int end = std::min(band + rowsBetweenInterruptChecks, y1);
+        pixels_.resize(static_cast<std::size_t>(cw) * (end - band) * 4);
+        l_->glReadPixels(x0, band, cw, end - band, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        for (int y = band; y < end; ++y) {
+            const std::uint8_t* src = pixels_.data() + static_cast<std::size_t>(y - band) * cw * 4;
+            std::uint8_t* dst = out.data() + surface.offset(x0, surface.height() - 1 - y);
+            for (int x = x0; x < x1; ++x, src += 4, dst += 3) dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];
+        }
     }
+    return true;
 }
 
 }  // namespace quor::platform

@@ -61,9 +61,12 @@ public:
 
     // The window's pixels outside the realised region, on the surface: the colour kept.
     // Where the surface is still blank in that colour, it shows it already.
-    void fillOutside(Surface& surface) const;
+    // Both these write a band of rows at a time, and give up between two (false) once an
+    // interrupt is noted: the run ends before anyone sees the picture, whose first fill
+    // of a big surface touches every page.
+    bool fillOutside(Surface& surface) const;
     // The buffers' pixels in `r` onto the surface.
-    void copy(Surface& surface, const GlRegion& r);
+    bool copy(Surface& surface, const GlRegion& r);
 
 private:
     // Clears `r` of the buffers with the clear values in force.

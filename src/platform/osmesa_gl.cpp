@@ -11,6 +11,7 @@
 #include "platform/frame_replay.h"
 #include "platform/gl.h"
 #include "platform/gl_library.h"
+#include "platform/interruption.h"
 #include "platform/notes.h"
 #include "platform/osmesa_buffers.h"
 #include "platform/osmesa_context.h"
@@ -96,7 +97,7 @@ public:
         queue_.pushNumbers(FrameOp::swap, {window ? 1.0 : 0.0, double(window.value_or(0))});
         // One whole frame is kept: the one before settles now.
         const FrameQueue::Older older = queue_.olderFrame(context_.inPrimitive);
-        if (older.end > 0) runCalls(older.end, !older.paintedOver);
+        if (older.end > 0) runCalls(older.end, !older.paintedOver && !interruptNoted());
         if (!owing_) {
             windows_.sceneSurface()->owePixels([this] {
                 owing_ = false;
@@ -150,12 +151,14 @@ private:
         if (!queue_.empty()) runCalls(queue_.size(), true);
     }
     // Makes the kept calls up to the newest swap, all that the scene surface is owed; the
-    // calls after it have drawn nothing there yet.
+    // calls after it have drawn nothing there yet. Once an interrupt is noted, the frames
+    // owed only to the surface are not drawn (their shaders not compiled, their pictures
+    // not copied): the run ends at the next safe point, before anyone sees them.
     void flushFrames() {
         settleSurface();
         std::size_t n = queue_.size();
         while (n > 0 && queue_[n - 1].op != FrameOp::swap) --n;
-        if (n > 0) runCalls(n, true);
+        if (n > 0) runCalls(n, !interruptNoted());
     }
     void settleSurface() {
         if (!owing_) return;

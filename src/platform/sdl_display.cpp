@@ -78,10 +78,6 @@ std::vector<PixelRect> around(const PixelRect& whole, const PixelRect& inner) {
     return out;
 }
 
-// Rows converted (or scaled) at a time into a window's picture: between them an interrupt
-// is noticed.
-constexpr int rowsAtATime = 64;
-
 // Every scene window shows in this one SDL window.
 constexpr WindowId sceneKey = -1;
 
@@ -288,13 +284,13 @@ private:
         paintBackground(s, blank, region, copied);
         if (copied.empty()) return true;
         auto* const pixels = static_cast<std::uint8_t*>(frame->pixels);
-        for (int y = copied.y0; y < copied.y1; y += rowsAtATime) {
+        for (int y = copied.y0; y < copied.y1; y += rowsBetweenInterruptChecks) {
             // Given up for an interrupt: the run ends at the show's end, before anything else.
-            if (y > copied.y0 && interruptNoted()) {
+            if (interruptNoted()) {
                 s.background.reset();
                 return false;
             }
-            const PixelRect rows{copied.x0, y, copied.x1, std::min(y + rowsAtATime, copied.y1)};
+            const PixelRect rows{copied.x0, y, copied.x1, std::min(y + rowsBetweenInterruptChecks, copied.y1)};
             std::uint8_t* const to =
                 pixels + static_cast<std::size_t>(y) * frame->pitch + static_cast<std::size_t>(copied.x0) * 4;
             if (s.scaling) scaleRegion(s, surface, rows, to, frame->pitch);
@@ -339,7 +335,8 @@ private:
     // Only what changed since the last show goes into the texture; a show with nothing new
     // neither uploads nor draws. Until something is drawn on it, a window shows its
     // surface's one colour, with no texture; the texture, made then, is filled with that
-    // colour except where the surface was drawn on, which alone is converted.
+    // colour except where the surface was drawn on, which alone is converted. An interrupt
+    // is noticed between bands of rows, as in a direct show.
     bool showThroughTexture(Shown& s, const Surface& surface, const PixelRect& changed) {
         if (!s.renderer) return true;
         if (!s.textureShown && surface.drawn().empty()) {
@@ -365,7 +362,16 @@ private:
         void* pixels = nullptr;
         int pitch = 0;
         if (sdl.SDL_LockTexture(s.texture, &rect, &pixels, &pitch) != 0) return false;
-        copyRegion(surface, upload, static_cast<std::uint8_t*>(pixels), pitch);
+        for (int y = upload.y0; y < upload.y1; y += rowsBetweenInterruptChecks) {
+            if (interruptNoted()) {
+                sdl.SDL_UnlockTexture(s.texture);
+                s.textureShown = false;  // owed whole
+                return false;
+            }
+            const PixelRect rows{upload.x0, y, upload.x1, std::min(y + rowsBetweenInterruptChecks, upload.y1)};
+            copyRegion(surface, rows, static_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(y - upload.y0) * pitch,
+                       pitch);
+        }
         sdl.SDL_UnlockTexture(s.texture);
         const bool whole = !s.textureShown;
         s.textureShown = true;

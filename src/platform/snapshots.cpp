@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/interruption.h"
 #include "platform/media_libraries.h"
 
 namespace quor::platform {
@@ -39,6 +40,10 @@ WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path,
 
 std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {
     if (!dir_) return std::nullopt;
+    // The picture's owed frames are drawn first; one an interrupt had them give up is never
+    // written: the run ends here.
+    surface.rgb();
+    stopIfInterrupted();
     std::error_code made;
     std::filesystem::create_directories(*dir_, made);
     char name[32];

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "drawing/gl_pick.h"
 #include "drawing/gl_view.h"
 #include "platform/gl_library.h"
+#include "platform/interruption.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
 
@@ -231,6 +235,29 @@ TEST(OsMesaView, HeadlessFramesLookAsWatchedOnes) {
         at = std::find(at, watched.shown.end(), picture);
         EXPECT_TRUE(at != watched.shown.end());
     }
+}
+
+// Once an interrupt is noted, a frame owed only to the scene surface is never drawn (nor
+// its shaders compiled, nor its picture copied): until the next safe point ends the run,
+// the surface keeps the picture before it.
+TEST(OsMesaViewDeathTest, AFrameOwedWhenAnInterruptIsNotedIsNotDrawn) {
+    EXPECT_EXIT(
+        {
+            OsMesaScene scene;
+            platform::Gl& gl = scene.gl;
+            gl.createContext(platform::sceneWidth, platform::sceneHeight);
+            setUpView(gl);
+            turnedFrame(gl, 0);
+            const std::vector<std::uint8_t> before = scene.pixels();
+            turnedFrame(gl, 45);
+            platform::endRunOnInterrupt();
+            std::raise(SIGINT);
+            std::fputs(scene.pixels() == before ? "the picture before the signal" : "the frame after it", stderr);
+            std::fflush(stderr);
+            platform::stopIfInterrupted();
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGINT), "^the picture before the signal$");
 }
 
 // A context OSMesa cannot make is said once; the scene windows after it draw nothing.

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "platform/interruption.h"
 #include "platform/platform.h"
 #include "platform/snapshots.h"
 #include "support/temp_dir.h"
@@ -43,6 +46,24 @@ TEST(Snapshots, WriteNumberedPngPicturesOfTheSurface) {
     EXPECT_EQ(px[i + 2], 0xFF);
     stbi_image_free(px);
     EXPECT_TRUE(notes.recorded().empty());
+}
+
+// A picture is read (its owed frames drawn) before it is written: an interrupt noted by
+// then ends the run before the file is made.
+TEST(SnapshotsDeathTest, AnInterruptNotedEndsTheRunBeforeAPictureIsWritten) {
+    quor::testing::TempDir dir;
+    EXPECT_EXIT(
+        {
+            Notes notes(nullptr);
+            Snapshots shots(dir.path() / "shots", notes);
+            const Surface s(30, 20);
+            endRunOnInterrupt();
+            std::raise(SIGINT);
+            shots.write(s);
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGINT), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
 }
 
 // A place where no picture can go is said once; the run goes on and tries each picture.
