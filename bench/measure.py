@@ -23,10 +23,13 @@ TAGGED, COUNTS, SIGNAL = "标注d.txt", "标注参数d.txt", "应答信号d.txt"
 SUBJECT_POSITION, SYNC = "图形主位置d.txt", "语音同步d.txt"
 MORPH_FRAMES = 12000
 SCREEN = "3840x2160x24"  # the screen of the virtual display: the scene window is shown unscaled
+# Screens smaller than the scene window (3280x1858), on which it is shown scaled down.
+SCALED_SCREENS = ("1920x1080x24", "1366x768x24")
 # Longer than the idle wait's own timeout (ten seconds), so that its wake-ups are counted.
 IDLE_SECONDS = 60
-# How far into the morph body's long step the interrupt comes.
-INTERRUPT_AFTER = 0.3
+# How far into the morph body's long step the interrupt comes: early, while its first picture
+# is made and shown, and later, among its frames.
+INTERRUPT_EARLY, INTERRUPT_LATER = 0.05, 0.3
 
 
 class Stage:
@@ -113,14 +116,14 @@ def headless_cpu(quor, stage):
 
 
 @contextlib.contextmanager
-def virtual_display(scratch):
+def virtual_display(scratch, screen=SCREEN):
     """An X server of its own (Xvfb), as the display test starts one; None without Xvfb."""
     if not shutil.which("Xvfb"):
         yield None
         return
     number = scratch / "display-number"
     with open(number, "w") as fd:
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(fd.fileno()), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(fd.fileno()), "-screen", "0", screen, "-nolisten", "tcp"],
                                   pass_fds=(fd.fileno(),), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         for _ in range(100):
@@ -175,10 +178,12 @@ def display_run(quor, stage, display, x_window, expected_log, idle_seconds=0):
     return busy, idle
 
 
-def interrupt_during_long_step(quor, stage, display):
-    """Seconds from SIGINT, sent INTERRUPT_AFTER s into the morph body's long step (the
-    second sentence's first step, the first to write 1 into the sync file), to the end of
-    a run with a display. The run must end by that signal, within that step."""
+def interrupt_during_long_step(quor, stage, display, after):
+    """Seconds from SIGINT, sent `after` s into the morph body's long step (the second
+    sentence's first step, the first to write 1 into the sync file), to the end of a run
+    with a display, and the CPU the run took in that time (which, unlike the seconds,
+    other work on the machine does not stretch). The run must end by that signal, within
+    that step."""
     stage.reset()
     sync = stage.data / SYNC
     child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(QUOR_HEADLESS="0", DISPLAY=display),
@@ -188,66 +193,107 @@ def interrupt_during_long_step(quor, stage, display):
             if child.poll() is not None:
                 raise SystemExit(f"quor ended ({child.returncode}) before the morph body's long step")
             time.sleep(0.005)
-        time.sleep(INTERRUPT_AFTER)
+        time.sleep(after)
         if child.poll() is not None:
             raise SystemExit("quor ended before the interrupt")
+        cpu = cpu_seconds(child.pid)
         sent = time.perf_counter()
         child.send_signal(signal.SIGINT)
-        child.wait(timeout=60)
-        took = time.perf_counter() - sent
+        while True:
+            pid, status, usage = os.wait4(child.pid, os.WNOHANG)
+            took = time.perf_counter() - sent
+            if pid or took > 60:
+                break
+            time.sleep(0.001)
+        if pid:
+            child.returncode = os.waitstatus_to_exitcode(status)
     finally:
         if child.poll() is None:
             child.kill()
             child.wait()
     if child.returncode != -signal.SIGINT:
         raise SystemExit(f"quor ended with {child.returncode} after SIGINT, not by the signal")
-    return took
+    return took, usage.ru_utime + usage.ru_stime - cpu
+
+
+def display_cpu_row(quor, x_window, stage, display, screen, runs, goal, target, idle=None):
+    """The CPU of `runs` runs of a stage with a display against the same runs headless (as
+    a ratio, or for a run that acts nothing as a difference); with `idle`, a list, the
+    idle share of a core of each run is added to it."""
+    shown, alone = [], []
+    for _ in range(runs):
+        cpu, log = headless_cpu(quor, stage)
+        alone.append(cpu)
+        busy, still = display_run(quor, stage, display, x_window, log, IDLE_SECONDS if idle is not None else 0)
+        shown.append(busy)
+        if still is not None:
+            idle.append(still)
+    each = f"display s {spread(shown, 1, 2)}, headless s {spread(alone, 1, 2)}; {runs} runs each, " \
+           f"CPU of the quor process, screen {screen}"
+    if stage.name == "text-only":
+        more = [a - b for a, b in zip(shown, alone)]
+        return (goal, target, f"{statistics.median(shown) - statistics.median(alone):.2f} s; "
+                f"difference {spread(more, 1, 2)}; {each}")
+    ratio = [a / b for a, b in zip(shown, alone)]
+    return (goal, target, f"{statistics.median(shown) / statistics.median(alone):.1f}x; ratio {spread(ratio)}; {each}")
+
+
+def interrupt_row(quor, morph, display, screen, after, runs, goal):
+    took, cpu = zip(*(interrupt_during_long_step(quor, morph, display, after) for _ in range(runs)))
+    return goal + (f"{statistics.median(took):.2f} s; {spread(took, 1, 2)}; CPU after the signal s {spread(cpu, 1, 2)}; "
+                   f"{runs} runs, SIGINT {after} s into the 12,000-frame step, screen {screen}",)
 
 
 def display_rows(quor, x_window, stages, runs, scratch):
-    """CPU with a display against the same runs headless (as a ratio, or for a run that
-    acts nothing as a difference), the idle CPU with both windows open, and how soon an
-    interrupt ends a run in the middle of a long OpenGL step."""
+    """CPU with a display against the same runs headless, the idle CPU with both windows
+    open, and how soon an interrupt ends a run in the middle of a long OpenGL step: on a
+    screen that shows the scene window unscaled, then (the acted run and the interrupt) on
+    screens that show it scaled down."""
     names = {"tube-take": ("5 display: tube figure, CPU", "<= 2x"),
              "morph": ("5 display: morph body, CPU", "<= 3x"),
              "acted": ("5 display: acted run (504 steps), CPU", "<= 2x"),
              "text-only": ("5 display: text-only run, CPU more", "<= 0.15 s")}
+    scaled_acted = lambda screen: (f"5 display {screen.rsplit('x', 1)[0]}: acted run, CPU", "<= 2x")
     idle_goal = ("5 display: idle, windows open", "< 0.5%")
-    interrupt_goal = ("5 display: Ctrl-C in the morph body's long step", "<= 0.5 s")
+    interrupt_goal = lambda after, screen: (f"5 display{'' if screen == SCREEN else ' ' + screen.rsplit('x', 1)[0]}: "
+                                            f"Ctrl-C {after} s into the long step", "<= 0.5 s")
+    morph = next((s for s in stages if s.name == "morph"), None)
+    acted = next((s for s in stages if s.name == "acted"), None)
+    interrupt_runs = max(5, runs)
+    goals = [names[s.name] for s in stages] + [idle_goal]
+    if morph:
+        goals += [interrupt_goal(INTERRUPT_EARLY, SCREEN), interrupt_goal(INTERRUPT_LATER, SCREEN)]
+    for screen in SCALED_SCREENS:
+        goals += [scaled_acted(screen)] if acted else []
+        goals += [interrupt_goal(INTERRUPT_EARLY, screen)] if morph and screen == SCALED_SCREENS[-1] else []
+    if not shutil.which("Xvfb") or not x_window:
+        why = "no Xvfb" if not shutil.which("Xvfb") else "no x_window"
+        return [(goal, target, f"skipped ({why})") for goal, target in goals]
+    rows, idle = [], []
     with virtual_display(scratch) as display:
-        if display is None or not x_window:
-            why = "no Xvfb" if display is None else "no x_window"
-            goals = [names[s.name] for s in stages] + [idle_goal] + ([interrupt_goal] if any(s.name == "morph" for s in stages) else [])
-            return [(goal, target, f"skipped ({why})") for goal, target in goals]
-        rows, idle = [], []
+        if display is None:
+            return [(goal, target, "skipped (Xvfb did not start)") for goal, target in goals]
         for stage in stages:
-            goal, target = names[stage.name]
-            shown, alone = [], []
-            for i in range(runs):
-                cpu, log = headless_cpu(quor, stage)
-                alone.append(cpu)
-                busy, still = display_run(quor, stage, display, x_window, log, IDLE_SECONDS if stage.name == "tube-take" else 0)
-                shown.append(busy)
-                if still is not None:
-                    idle.append(still)
-            each = f"display s {spread(shown, 1, 2)}, headless s {spread(alone, 1, 2)}; {runs} runs each, " \
-                   f"CPU of the quor process, screen {SCREEN}"
-            if stage.name == "text-only":
-                more = [a - b for a, b in zip(shown, alone)]
-                rows.append((goal, target, f"{statistics.median(shown) - statistics.median(alone):.2f} s; "
-                             f"difference {spread(more, 1, 2)}; {each}"))
-            else:
-                ratio = [a / b for a, b in zip(shown, alone)]
-                rows.append((goal, target, f"{statistics.median(shown) / statistics.median(alone):.1f}x; "
-                             f"ratio {spread(ratio)}; {each}"))
+            rows.append(display_cpu_row(quor, x_window, stage, display, SCREEN, runs, *names[stage.name],
+                                        idle if stage.name == "tube-take" else None))
         rows.append(idle_goal + (f"{statistics.median(idle) * 100:.2f}% of a core; {spread(idle, 100, 2)}; "
                                  f"{len(idle)} runs of {IDLE_SECONDS} s after the last sentence",))
-        morph = [s for s in stages if s.name == "morph"]
         if morph:
-            took = [interrupt_during_long_step(quor, morph[0], display) for _ in range(max(3, runs))]
-            rows.append(interrupt_goal + (f"{statistics.median(took):.2f} s; {spread(took, 1, 2)}; {len(took)} runs, "
-                                          f"SIGINT {INTERRUPT_AFTER} s into the 12,000-frame step",))
-        return rows
+            rows.append(interrupt_row(quor, morph, display, SCREEN, INTERRUPT_EARLY, interrupt_runs,
+                                      interrupt_goal(INTERRUPT_EARLY, SCREEN)))
+            rows.append(interrupt_row(quor, morph, display, SCREEN, INTERRUPT_LATER, interrupt_runs,
+                                      interrupt_goal(INTERRUPT_LATER, SCREEN)))
+    for screen in SCALED_SCREENS:
+        with virtual_display(scratch, screen) as display:
+            if display is None:
+                rows += [(goal, target, "skipped (Xvfb did not start)") for goal, target in goals[len(rows):]]
+                break
+            if acted:
+                rows.append(display_cpu_row(quor, x_window, acted, display, screen, runs, *scaled_acted(screen)))
+            if morph and screen == SCALED_SCREENS[-1]:
+                rows.append(interrupt_row(quor, morph, display, screen, INTERRUPT_EARLY, interrupt_runs,
+                                          interrupt_goal(INTERRUPT_EARLY, screen)))
+    return rows
 
 
 def pictures_written(quor, stage):

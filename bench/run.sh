@@ -12,7 +12,9 @@
 #     how much more CPU the text-only run takes; the CPU of a run that waits with both
 #     windows open, over 60 s (longer than the idle wait's own ten-second timeout); each
 #     run's main window is then closed. And how long a run takes to end after Ctrl-C
-#     (SIGINT) sent 0.3 s into the morph body's long OpenGL step.
+#     (SIGINT) sent 0.05 s and 0.3 s into the morph body's long OpenGL step. Then on screens
+#     of 1920x1080 and 1366x768, which show the scene window scaled down: the acted run's
+#     CPU against headless, and (1366x768) Ctrl-C 0.05 s into the long step.
 # It prints one table: each goal, its target and the measured figure (median, min, max).
 #
 # Usage: bench/run.sh [--quick] [--runs N] [--rev REV | --binary QUOR]
