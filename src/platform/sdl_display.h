@@ -1,8 +1,8 @@
 // The display with SDL2: shows the windows that have pixels (the main window and the
 // scene surface, as one window however many scene windows were opened), scaled
 // to fit the screen, and brings typed characters, closed windows and windows that lost
-// their picture back. On X11 a window shown unscaled is written straight into its
-// framebuffer, only where the surface was drawn on; the X server paints the rest.
+// their picture back. On X11 a window is written straight into its framebuffer, scaled
+// when it must be, only where the surface was drawn on; the X server paints the rest.
 #pragma once
 #include <memory>
 #include <string>
