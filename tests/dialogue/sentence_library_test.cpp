@@ -71,6 +71,8 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
         {"a lone CR LF", withCrLf(records), "\r\n", false},
         {"a CR LF note", withCrLf(records), "note\r\n", false},
         {"a note longer than two records", records, longNote, false},
+        // No line feed in the last two records' length: the end read holds no line start.
+        {"a note line longer than two records without a line end", records, std::string(30000, 'x'), true},
     };
     for (const auto& ending : endings) {
         for (const std::string count : {"", "1"}) {
