@@ -1,7 +1,9 @@
 #include "dialogue/sentence_library.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "dialogue/library_tail.h"
@@ -71,11 +73,12 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
             throw LibraryError(files.shownPath(file) + " " + platform::describe(why));
 }
 
-// What the end of the library holds: the length to cut a record cut short back to, and the
-// number of its last whole record.
+// What the end of the library holds: the length to cut a record cut short back to, whether
+// its last line lacks a line end, and the number of its last whole record.
 struct LibraryEnd {
     std::optional<std::uint64_t> keptLength;
     std::uint64_t size = 0;
+    bool lineEndFirst = false;  // it ends inside a note: a record added must not join its last line
     std::optional<int> lastNumber;  // a run that died after appending a record, before counting it, left it there
 };
 
@@ -83,21 +86,26 @@ LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view li
     LibraryEnd end;
     if (!files.exists(libraryFile)) return end;
     platform::File reader = files.open(libraryFile, platform::OpenMode::readOnly);
+    const auto cannotRead = [&] {
+        return LibraryError("cannot read the library file " + files.shownPath(libraryFile) +
+                            (reader.why().empty() ? std::string() : ": it " + reader.why()));
+    };
     const auto size = reader.size();
-    if (!size || !reader.seekToTail(libraryTailBytes()))
-        throw LibraryError("cannot read the library file " + files.shownPath(libraryFile) +
-                           (reader.why().empty() ? std::string() : ": it " + reader.why()));
+    if (!size) throw cannotRead();
     end.size = *size;
-    std::string tail = reader.read(libraryTailBytes());
-    const bool fromStart = tail.size() == end.size;
+    // Fewer bytes than asked can only come from another run that drops a torn record
+    // before this one holds the lock; what is read then is only looked at for refusals.
+    const auto read = [&](std::uint64_t offset, std::size_t bytes) {
+        auto piece = reader.readAt(offset, bytes);
+        if (!piece) throw cannotRead();
+        return std::move(*piece);
+    };
+    const std::uint64_t tailStart = end.size - std::min<std::uint64_t>(end.size, libraryTailBytes());
+    std::string tail = read(tailStart, static_cast<std::size_t>(end.size - tailStart));
     end.keptLength = tornLibraryLength(tail, end.size);
     if (end.keptLength) tail.resize(tail.size() - static_cast<std::size_t>(end.size - *end.keptLength));
-    // A record added after bytes that end inside a line would lose its opening line to them.
-    if (!recordCanFollow(tail, fromStart))
-        throw LibraryError(files.shownPath(libraryFile) +
-                           " ends in text that is no whole record and has no line end, so no record is added "
-                           "after it: end its last line or remove that text");
-    end.lastNumber = lastRecordNumber(tail, fromStart);
+    end.lineEndFirst = !recordCanFollow(tail, tailStart == 0);
+    end.lastNumber = lastRecordNumber(read, end.size);
     if (end.lastNumber) refuseAtLimit(files, *end.lastNumber, libraryFile);
     return end;
 }
@@ -140,6 +148,25 @@ void restartQuestionLibrary(const platform::FileSystem& files, std::string_view 
         throw LibraryError(failureMessage(files, "cannot restart the library file", libraryFile, written));
 }
 
+// What a store goes by, once everything that can refuse the library has been checked: its
+// end and the number the new record follows.
+struct StoreBasis {
+    LibraryEnd end;
+    int last = 0;
+};
+
+// A file that cannot be used, a library or count that leaves no number: LibraryError.
+StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& names, const SentenceLibrary& library) {
+    refuseUnwritable(files, names);
+    StoreBasis basis{readLibraryEnd(files, names.library)};
+    // A count file without a number leaves the last number of this run (0 before the first).
+    basis.last = readCount(files, names.count).value_or(library.recordCount);
+    refuseAtLimit(files, basis.last, names.count);
+    if (isFreshRestart(files, names)) basis.last = 0;
+    if (basis.end.lastNumber && *basis.end.lastNumber > basis.last) basis.last = *basis.end.lastNumber;
+    return basis;
+}
+
 }  // namespace
 
 std::string formatRecord(const LibraryRecord& r) {
@@ -169,38 +196,43 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     const auto& files = world.os.files;
     if (library.recordCount >= storeLimit) return;
 
-    refuseUnwritable(files, names);  // before the lock file is made beside a refused library
+    checkLibrary(files, names, library);  // before a lock file is made beside a refused library
     // Runs sharing the working directory take turns, from reading the last number to
     // writing the new one, so that no number is given twice.
+    bool& waitSaid = world.dialogue.otherRunWaitSaid;
     const auto locked = files.lock(lockFileOf(names), [&] {
+        if (std::exchange(waitSaid, true)) return;
         world.os.notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
     });
     if (!locked.lock.held())
         throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
 
-    // Everything that can refuse the library is checked before anything is written, again
-    // now that no other run can change it.
-    refuseUnwritable(files, names);
-    const LibraryEnd end = readLibraryEnd(files, names.library);
-    // A count file without a number leaves the last number of this run (0 before the first).
-    int last = readCount(files, names.count).value_or(library.recordCount);
-    refuseAtLimit(files, last, names.count);
-    if (isFreshRestart(files, names)) last = 0;
-    if (end.lastNumber && *end.lastNumber > last) last = *end.lastNumber;
-    const int n = last + 1;
+    // Checked again now that no other run can change it, and the count's new file made,
+    // before anything of the library is written.
+    const StoreBasis basis = checkLibrary(files, names, library);
+    const int n = basis.last + 1;
+    platform::Replacement count(files, names.count);
+    if (!count.readiness())
+        throw LibraryError(failureMessage(files, "cannot write the count file", names.count, count.readiness()));
 
-    dropTornRecord(files, world.os.notes, names.library, end);
+    dropTornRecord(files, world.os.notes, names.library, basis.end);
     library.recordCount = n;
     const LibraryRecord record = recordOfSentence(world, sentenceText, n);
     if (n >= 0 && n < heldRecords) library.recordAt(n) = record;
-    if (const auto appended = files.appendSynced(names.library, formatRecord(record)); !appended)
-        throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, appended));
+    std::string appended = formatRecord(record);
+    if (basis.end.lineEndFirst) appended.insert(0, "\n");
+    if (const auto written = files.appendSynced(names.library, appended); !written)
+        throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, written));
+    if (basis.end.lineEndFirst)
+        world.os.notes.say(files.shownPath(names.library) +
+                           " ended in text without a line end: one was added after it, so that the record "
+                           "numbered " + std::to_string(n) + " stands on lines of its own");
 
     // A restart counts 0 before it moves the library aside: a run that ends between the two
     // leaves a library whose last record outnumbers its count, or a fresh one, and either
     // way the next question is numbered once.
     const bool restarts = names.restartsAboveLimit && n > storeLimit;
-    if (const auto counted = files.replaceAtomically(names.count, std::to_string(restarts ? 0 : n)); !counted)
+    if (const auto counted = count.commit(std::to_string(restarts ? 0 : n)); !counted)
         throw LibraryError(failureMessage(files, "cannot write the count file", names.count, counted));
     if (restarts) restartQuestionLibrary(files, names.library);
     world.os.console.printf("%d", n);

@@ -23,5 +23,6 @@ int main() {
     quor::World world(os, wordTables, senseTables);
     const int status = quor::runMainRoutine(world);
     os.console.flush();
-    return status;
+    // A log cut short is a failed run, as for any tool whose output could not be written.
+    return status == 0 && os.console.cutShort() ? 1 : status;
 }

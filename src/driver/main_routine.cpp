@@ -37,7 +37,9 @@ int runMainRoutine(World& world) {
     auto& os = world.os;
     intake::createMainWindow(world.mainWindow, os.windows, os.console);
 
-    intake::waitForInputSignal(os.files, os.console, signalPollInterval, std::nullopt, stderr);
+    // A close of the main window before any input came ends the run, as it does after the sentences.
+    if (!intake::waitForInputSignal(os.files, os.console, signalPollInterval, std::nullopt, &os.notes, &os.windows))
+        return os.windows.quitCode();
     if (const auto error = takeInput(world)) {
         os.console.flush();
         os.notes.say("the input cannot be analysed: " + platform::gbkToUtf8(*error));

@@ -44,21 +44,31 @@ InputText readInputText(const platform::FileSystem& files, std::string_view name
     return in;
 }
 
-void announceWait(const platform::FileSystem& files, platform::OpenFailure failure, std::FILE* notes) {
+void announceWait(const platform::FileSystem& files, platform::OpenFailure failure, platform::Notes* notes) {
     if (!notes) return;
     const auto path = files.resolve(signalFileName).value_or(files.dataDir());
-    std::fprintf(notes, "quor: waiting for the signal file %s to read 2 (data directory %s", path.c_str(),
-                 files.dataDir().c_str());
+    std::string text = "waiting for the signal file " + path.string() + " to read 2 (data directory " +
+                       files.dataDir().string();
     std::error_code ec;
     const auto dataDir = std::filesystem::status(files.dataDir(), ec);
     if (!std::filesystem::exists(dataDir))
-        std::fputs(", which does not exist: create it, or set QUOR_DATA_DIR to the directory that the tagging "
-                   "process writes to",
-                   notes);
-    else if (!std::filesystem::is_directory(dataDir)) std::fputs(", which is not a directory", notes);
-    else if (failure != platform::OpenFailure::none) std::fprintf(notes, "; the signal file %s", describe(failure));
-    std::fputs(")\n", notes);
-    std::fflush(notes);
+        text += ", which does not exist: create it, or set QUOR_DATA_DIR to the directory that the tagging process "
+                "writes to";
+    else if (!std::filesystem::is_directory(dataDir)) text += ", which is not a directory";
+    else if (failure != platform::OpenFailure::none) text += std::string("; the signal file ") + describe(failure);
+    notes->say(text + ")");
+}
+
+// Between two reads of the signal file. False when the main window was closed meanwhile.
+bool pauseBetweenPolls(platform::WindowSystem* windows, std::chrono::milliseconds interval) {
+    if (!windows || !windows->hasDisplay()) {
+        std::this_thread::sleep_for(interval);
+        return true;
+    }
+    windows->waitForInput(std::chrono::nanoseconds(interval).count());
+    while (windows->dispatchOne(true)) {
+    }
+    return !windows->quitPosted();
 }
 
 // The value as atoi reads it, 0 when there is none.
@@ -69,10 +79,11 @@ int atoiOf(std::string_view text) { return leadingNumber(text).value_or(0); }
 int signalValue(std::string_view text) { return atoiOf(text); }
 
 bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
-                        std::chrono::milliseconds interval, std::optional<int> maxPolls, std::FILE* notes) {
+                        std::chrono::milliseconds interval, std::optional<int> maxPolls, platform::Notes* notes,
+                        platform::WindowSystem* windows) {
     for (int polls = 0; !maxPolls || polls < *maxPolls; ++polls) {
         platform::stopIfInterrupted();
-        if (polls > 0) std::this_thread::sleep_for(interval);
+        if (polls > 0 && !pauseBetweenPolls(windows, interval)) return false;
         platform::File signal = files.open(signalFileName, platform::OpenMode::readOnly);
         if (signal.isOpen() && signalValue(signal.read(signalBytes)) == 2) return true;
         if (polls == 0) announceWait(files, signal.failure(), notes);

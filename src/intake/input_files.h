@@ -3,7 +3,6 @@
 // every token's "$" and "_".
 #pragma once
 #include "platform/time_units.h"
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,8 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/notes.h"
+#include "platform/windows.h"
 #include "world/intake_state.h"
 
 namespace quor::intake {
@@ -24,12 +25,15 @@ inline constexpr std::string_view fileOpenFailure = "创建文件失败！";
 // round to another value.
 int signalValue(std::string_view text);
 
-// Polls the signal file until it holds 2, sleeping `interval` between reads. With
-// `maxPolls` set, gives up after that many reads and returns false. When the first read
-// does not find 2, one line on `notes` (if any) says what the wait is for.
+// Polls the signal file until it holds 2, waiting `interval` between reads: with a display
+// (`windows`), the windows' events are taken meanwhile, as in every other wait, so that
+// closing the main window ends the wait (its quit is posted); without one it sleeps. With
+// `maxPolls` set, gives up after that many reads. False when the wait ended without the
+// signal. When the first read does not find 2, one line on `notes` (if any) says what the
+// wait is for.
 bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
                         std::chrono::milliseconds interval, std::optional<int> maxPolls = std::nullopt,
-                        std::FILE* notes = nullptr);
+                        platform::Notes* notes = nullptr, platform::WindowSystem* windows = nullptr);
 
 // One input file as the program takes it.
 struct InputText {

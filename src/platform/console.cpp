@@ -1,20 +1,36 @@
 #include "platform/console.h"
 
+#include <stdio_ext.h>
+
+#include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <vector>
 
 #include "platform/encoding.h"
 
 namespace quor::platform {
 
-Console::Console(ConsoleMode mode, std::FILE* out) : mode_(mode), out_(out) {}
+Console::Console(ConsoleMode mode, std::FILE* out, Notes* notes) : mode_(mode), out_(out), notes_(notes) {}
 
 Console::~Console() {
-    if (!pending_.empty() && mode_ == ConsoleMode::utf8) {
-        const std::string tail = toUtf8_(pending_);
-        std::fwrite(tail.data(), 1, tail.size(), out_);
-    }
+    if (!pending_.empty() && mode_ == ConsoleMode::utf8) put(toUtf8_(pending_));
     flush();
+}
+
+void Console::put(std::string_view bytes) {
+    if (cutShort_ || bytes.empty()) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) failed(errno);
+}
+
+void Console::failed(int error) {
+    if (cutShort_) return;
+    cutShort_ = true;
+    // What did not reach the file is dropped, so that nothing more of the log follows later.
+    ::__fpurge(out_);
+    if (notes_)
+        notes_->say(std::string("standard output: the log could not be written whole (") + std::strerror(error) +
+                    "), so it is cut short; the run goes on, and ends with status 1");
 }
 
 void Console::write(std::string_view gbk) {
@@ -23,13 +39,12 @@ void Console::write(std::string_view gbk) {
         recorded_.append(gbk);
         return;
     case ConsoleMode::gbk:
-        std::fwrite(gbk.data(), 1, gbk.size(), out_);
+        put(gbk);
         break;
     case ConsoleMode::utf8: {
         pending_.append(gbk);
         const std::size_t keep = unfinishedGbkTail(pending_);
-        const std::string text = toUtf8_(std::string_view(pending_).substr(0, pending_.size() - keep));
-        std::fwrite(text.data(), 1, text.size(), out_);
+        put(toUtf8_(std::string_view(pending_).substr(0, pending_.size() - keep)));
         pending_.erase(0, pending_.size() - keep);
         break;
     }
@@ -59,7 +74,8 @@ void Console::printf(const char* format, ...) {
 }
 
 void Console::flush() {
-    if (mode_ != ConsoleMode::record) std::fflush(out_);
+    if (mode_ == ConsoleMode::record || cutShort_) return;
+    if (std::fflush(out_) != 0) failed(errno);
 }
 
 }  // namespace quor::platform

@@ -1,5 +1,6 @@
 // The console: where the analysis log goes. The log is GBK; it reaches standard output as
-// UTF-8, or unchanged with QUOR_CONSOLE=gbk, or into memory for tests.
+// UTF-8, or unchanged with QUOR_CONSOLE=gbk, or into memory for tests. A log that cannot be
+// written whole (a full disk, a limit on file sizes) is said once and written no further.
 // Moving the console window is only recorded: there is no console window to move here.
 #pragma once
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "platform/encoding.h"
+#include "platform/notes.h"
 
 namespace quor::platform {
 
@@ -23,7 +25,8 @@ struct ConsoleRect {
 
 class Console {
 public:
-    explicit Console(ConsoleMode mode, std::FILE* out = stdout);
+    // `notes`: where a log that cannot be written whole is said.
+    explicit Console(ConsoleMode mode, std::FILE* out = stdout, Notes* notes = nullptr);
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -34,6 +37,9 @@ public:
     void writeLine(std::string_view gbk);
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void flush();
+    // True once a write or flush of the log failed: the rest of the run's log is lost, so
+    // the run is to end with a status that is not 0.
+    bool cutShort() const { return cutShort_; }
 
     // Everything written so far, as GBK; only in record mode.
     const std::string& recorded() const { return recorded_; }
@@ -44,8 +50,15 @@ public:
     int clientWidth() const { return placement_.width; }
 
 private:
+    // Writes the bytes out, unless the log was already cut short.
+    void put(std::string_view bytes);
+    // Notes the first failure, with the error that caused it.
+    void failed(int error);
+
     ConsoleMode mode_;
     std::FILE* out_;
+    Notes* notes_;
+    bool cutShort_ = false;
     GbkToUtf8Converter toUtf8_;
     std::string pending_;  // an unfinished GBK character waiting for its second byte
     std::string recorded_;

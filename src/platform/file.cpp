@@ -167,6 +167,13 @@ bool File::seekToTail(std::size_t maxBytes) {
     return std::fseek(f_, static_cast<long>(size > maxBytes ? size - maxBytes : 0), SEEK_SET) == 0;
 }
 
+std::optional<std::string> File::readAt(std::uint64_t offset, std::size_t maxBytes) {
+    if (!f_ || ::fseeko(f_, static_cast<off_t>(offset), SEEK_SET) != 0) return std::nullopt;
+    std::string bytes = read(maxBytes);
+    if (std::ferror(f_)) return std::nullopt;
+    return bytes;
+}
+
 bool File::sync() {
     if (!f_) return false;
     return (std::fflush(f_) == 0 && ::fsync(::fileno(f_)) == 0) || failedWithError(errno);

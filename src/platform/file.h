@@ -80,6 +80,8 @@ public:
     bool truncate(std::uint64_t length);
     // Moves to the last `maxBytes` bytes of the file (its start for a shorter one).
     bool seekToTail(std::size_t maxBytes);
+    // Up to `maxBytes` bytes from `offset`, fewer at the file's end; nullopt when reading fails.
+    std::optional<std::string> readAt(std::uint64_t offset, std::size_t maxBytes);
     // Pushes what was written to the disk; false when that fails.
     bool sync();
     // Closes the file; false when what was written did not reach it (a full disk).

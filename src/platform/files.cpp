@@ -203,23 +203,41 @@ WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view
 }
 
 WriteOutcome FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
-    if (const OpenFailure why = whyNotWritable(gbkName); why != OpenFailure::none)
-        return {std::string(gbkName), describe(why), why};
-    const std::string fresh = replacementOf(gbkName);
-    File f = open(fresh, OpenMode::createTruncate);
-    if (!f.isOpen()) return refusedOpen(fresh, f);
+    Replacement replacement(*this, gbkName);
+    if (!replacement.readiness()) return replacement.readiness();
+    return replacement.commit(bytes);
+}
+
+Replacement::Replacement(const FileSystem& files, std::string_view gbkName)
+    : files_(files), name_(gbkName), fresh_(FileSystem::replacementOf(gbkName)) {
+    if (const OpenFailure why = files.whyNotWritable(gbkName); why != OpenFailure::none) {
+        readiness_ = {name_, describe(why), why};
+        return;
+    }
+    file_ = files.open(fresh_, OpenMode::createTruncate);
+    if (!file_.isOpen()) readiness_ = refusedOpen(fresh_, file_);
+}
+
+Replacement::~Replacement() {
+    if (!file_.isOpen()) return;
+    file_.close();
+    files_.remove(fresh_);
+}
+
+WriteOutcome Replacement::commit(std::string_view bytes) {
+    if (!readiness_) return readiness_;
     // Checked again on the open file: a name it gained since would show the text elsewhere.
-    if (!f.soleName() || !f.write(bytes) || !f.sync() || !f.finish()) {
-        const WriteOutcome refused = refusedWrite(fresh, f);
-        remove(fresh);
+    if (!file_.soleName() || !file_.write(bytes) || !file_.sync() || !file_.finish()) {
+        const WriteOutcome refused = refusedWrite(fresh_, file_);
+        file_.close();
+        files_.remove(fresh_);
         return refused;
     }
-    if (beforeReplaceHook) beforeReplaceHook(gbkName);
-    if (rename(fresh, gbkName)) return {};
+    if (files_.beforeReplaceHook) files_.beforeReplaceHook(name_);
+    if (files_.rename(fresh_, name_)) return {};
     const int error = errno;
-    remove(fresh);
-    return {std::string(gbkName), std::string("could not be replaced by its new text (") + std::strerror(error) + ")",
-            OpenFailure::other};
+    files_.remove(fresh_);
+    return {name_, std::string("could not be replaced by its new text (") + std::strerror(error) + ")", OpenFailure::other};
 }
 
 WriteOutcome FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {

@@ -52,7 +52,7 @@ public:
     // Writes the bytes to a new file beside the old one (its name with ".new"), puts it on
     // the disk and renames it over the old one, so that a reader finds either the whole old
     // or the whole new text. An old one that is not a regular file is left alone and the
-    // replacement refused.
+    // replacement refused. (Replacement does it in two steps.)
     WriteOutcome replaceAtomically(std::string_view gbkName, std::string_view bytes) const;
     // The name `replaceAtomically` writes first.
     static std::string replacementOf(std::string_view gbkName) { return std::string(gbkName) + ".new"; }
@@ -87,6 +87,30 @@ private:
 
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;
+};
+
+// A replacement of a file's text (as replaceAtomically makes it) got ready before anything
+// else is changed: the new file beside the old one is made and opened at once, so that a
+// directory where it cannot be made refuses the change before it starts. `commit` writes
+// the text into it, puts it on the disk and renames it over the old name; a replacement
+// dropped without that removes the new file it made.
+class Replacement {
+public:
+    Replacement(const FileSystem& files, std::string_view gbkName);
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    // True when it is ready; else the file that refused it and why.
+    const WriteOutcome& readiness() const { return readiness_; }
+    WriteOutcome commit(std::string_view bytes);
+
+private:
+    const FileSystem& files_;
+    std::string name_;
+    std::string fresh_;
+    File file_;
+    WriteOutcome readiness_;
 };
 
 }  // namespace quor::platform

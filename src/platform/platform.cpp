@@ -59,8 +59,8 @@ Settings Settings::forTests(const std::filesystem::path& dataDir, const std::fil
 
 Platform::Platform(Settings settings, std::unique_ptr<DisplayBackend> display, std::FILE* consoleOut)
     : settings(std::move(settings)),
-      console(this->settings.consoleMode, consoleOut),
       notes(this->settings.consoleMode == ConsoleMode::record ? nullptr : stderr),
+      console(this->settings.consoleMode, consoleOut, &notes),
       files(this->settings.dataDir, this->settings.workDir),
       delay(this->settings.delayScale, &console, this->settings.recordDelays),
       windows(std::move(display), this->settings.traceDrawing, &notes),

@@ -48,8 +48,8 @@ public:
                       std::FILE* consoleOut = stdout);
 
     const Settings settings;
-    Console console;
     Notes notes;  // standard error; recorded with a recording console
+    Console console;
     FileSystem files;
     Clock clock;
     Delay delay;

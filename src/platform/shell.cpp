@@ -1,11 +1,9 @@
 #include "platform/shell.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/encoding.h"
+#include "platform/spawn.h"
 
 extern char** environ;
 
@@ -31,28 +29,6 @@ std::string_view outcomeText(ShellOutcome outcome) {
 bool inside(const fs::path& path, const fs::path& directory) {
     const auto rel = path.lexically_relative(directory);
     return !rel.empty() && *rel.begin() != "..";
-}
-
-// Starts the program with the given arguments and environment, standard input and output
-// on /dev/null, optionally in another directory; the process id, or -1.
-int spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path* directory,
-          bool searchPath) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (directory) posix_spawn_file_actions_addchdir_np(&actions, directory->c_str());
-    pid_t pid = -1;
-    const int rc = searchPath ? posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data())
-                              : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
 }
 
 std::vector<std::string> currentEnvironment() {
@@ -102,9 +78,11 @@ ShellOutcome Shell::open(std::string_view gbkName) {
     const ShellOutcome checked = checkFile(gbkName, path);
     if (checked != ShellOutcome::opened) return keep(gbkName, checked);
     if (mode_ == ShellMode::record) return keep(gbkName, ShellOutcome::wouldOpen);
-    const int pid = spawn({opener_, path.string()}, currentEnvironment(), nullptr, true);
-    if (pid < 0) return keep(gbkName, ShellOutcome::failed);
-    children_.push_back(pid);
+    ProgramStart opener;
+    opener.args = {opener_, path.string()};
+    const Started started = startProgram(opener);
+    if (started.pid < 0) return keep(gbkName, ShellOutcome::failed);
+    children_.push_back(started.pid);
     return keep(gbkName, ShellOutcome::opened);
 }
 
@@ -125,10 +103,15 @@ ShellOutcome Shell::startSecondCopy(std::string_view gbkName) {
         if (!e.starts_with("QUOR_DATA_DIR=") && !e.starts_with(std::string(secondCopyVariable) + "=")) env.push_back(e);
     env.push_back("QUOR_DATA_DIR=" + fs::absolute(files_.dataDir(), ec).string());
     env.push_back(std::string(secondCopyVariable) + "=1");
-    const int pid = spawn({self.string()}, env, &directory, false);
-    if (pid < 0) return keep(gbkName, ShellOutcome::failed);
+    ProgramStart copy;
+    copy.args = {self.string()};
+    copy.environment = std::move(env);
+    copy.directory = directory;
+    copy.searchPath = false;
+    const Started started = startProgram(copy);
+    if (started.pid < 0) return keep(gbkName, ShellOutcome::failed);
     secondCopyStarted_ = true;
-    children_.push_back(pid);
+    children_.push_back(started.pid);
     return keep(gbkName, ShellOutcome::secondCopyStarted);
 }
 

@@ -1,8 +1,13 @@
 #include "platform/snapshots.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/interruption.h"
 #include "platform/media_libraries.h"
 
@@ -12,19 +17,61 @@ namespace {
 
 constexpr const char* notMade = "cannot be written (the picture could not be made)";
 
-// Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
-// strongest compression took up to a second a picture; this takes a tenth of that.
-bool writePng(const PngLibrary& png, const Surface& surface, File& file) {
+std::string notWritten(int error) { return std::string("could not be written (") + std::strerror(error) + ")"; }
+
+// The picture's bytes pass through here on their way to the file, so that a write that
+// fails is known with its reason: libpng only says that it failed.
+struct PictureSink {
+    int fd;
+    int error = 0;
+};
+
+ssize_t writeToSink(void* cookie, const char* bytes, std::size_t size) {
+    auto& sink = *static_cast<PictureSink*>(cookie);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::write(sink.fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            sink.error = n < 0 ? errno : ENOSPC;
+            return -1;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+// Why the picture could not be written into the open file; nullopt when it was.
+std::optional<std::string> writePng(const PngLibrary& png, const Surface& surface, File& file) {
+    PictureSink sink{::fileno(file.stream())};
+    std::FILE* stream = ::fopencookie(&sink, "wb", {nullptr, writeToSink, nullptr, nullptr});
+    if (!stream) return notWritten(errno);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(surface.width());
     image.height = static_cast<png_uint_32>(surface.height());
     image.format = PNG_FORMAT_RGB;
+    // Fast compression: a scene surface is millions of pixels, mostly flat colour, and the
+    // strongest compression took up to a second a picture; this takes a tenth of that.
     image.flags = PNG_IMAGE_FLAG_FAST;
-    const bool written = png.png_image_write_to_stdio(&image, file.stream(), 0, surface.rgb().data(), surface.width() * 3,
-                                                      nullptr) != 0;
+    bool written = png.png_image_write_to_stdio(&image, stream, 0, surface.rgb().data(), surface.width() * 3, nullptr) != 0;
     png.png_image_free(&image);
-    return written && file.finish();
+    written = std::fclose(stream) == 0 && written;
+    if (sink.error != 0) return notWritten(sink.error);
+    if (!written) return std::string(notMade);
+    if (!file.finish()) return file.why();
+    return std::nullopt;
+}
+
+// Why no picture can go into the folder that could not be made.
+std::string whyNoFolder(const std::filesystem::path& dir, const std::error_code& made) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(dir, ec)) && !std::filesystem::exists(status))
+        return "cannot be written (" + wholePath(dir) + " is a symbolic link to " +
+               std::filesystem::read_symlink(dir, ec).string() + ", which does not exist)";
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return "cannot be written (" + wholePath(dir) + " is not a directory)";
+    return "cannot be written (" + made.message() + ")";
 }
 
 }  // namespace
@@ -34,7 +81,13 @@ WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path,
     if (!png || surface.width() == 0 || surface.height() == 0) return {path.string(), notMade};
     File file = openForWritingWhole(path);
     if (!file.isOpen()) return {path.string(), file.why(), file.failure()};
-    if (!writePng(*png, surface, file)) return {path.string(), file.why().empty() ? notMade : file.why()};
+    if (const auto why = writePng(*png, surface, file)) {
+        // A picture cut short is worse than none.
+        file.close();
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        return {path.string(), *why};
+    }
     return {};
 }
 
@@ -53,8 +106,8 @@ std::optional<std::filesystem::path> Snapshots::write(const Surface& surface) {
     if (written) return path;
     if (!failureSaid_) {
         failureSaid_ = true;
-        const std::string why = made ? "cannot be written (" + made.message() + ")" : written.why;
-        notes_.say("QUOR_SNAPSHOTS: " + path.string() + " " + why +
+        const std::string why = made ? whyNoFolder(*dir_, made) : written.why;
+        notes_.say("QUOR_SNAPSHOTS: " + wholePath(path) + " " + why +
                    "; the run goes on, and later pictures that cannot be written are not said");
     }
     return std::nullopt;

@@ -2,15 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include "platform/encoding.h"
 #include "platform/interruption.h"
-
-extern char** environ;
+#include "platform/spawn.h"
 
 namespace quor::platform {
 namespace {
@@ -18,20 +15,12 @@ namespace {
 // Runs the command with standard input, output and error on /dev/null and waits for it.
 // Returns why it failed: it could not be started, exited non-zero or was killed.
 std::optional<std::string> runAndWait(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    argv.reserve(command.size() + 1);
-    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    if (const int e = posix_spawn_file_actions_init(&actions); e != 0)
-        return "cannot be started (" + std::string(std::strerror(e)) + ")";
-    for (const int fd : {0, 1, 2})
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return "cannot be started (" + std::string(std::strerror(started)) + ")";
+    ProgramStart start;
+    start.args = command;
+    start.quiet = true;
+    const Started started = startProgram(start);
+    if (started.pid < 0) return "cannot be started (" + std::string(std::strerror(started.error)) + ")";
+    const pid_t pid = started.pid;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return "cannot be waited for (" + std::string(std::strerror(errno)) + ")";

@@ -150,13 +150,11 @@ void WindowSystem::waitForQuit() {
     }
 }
 
-void WindowSystem::waitForInput() {
+void WindowSystem::waitForInput(long long maxNanos) {
     showScene(nothingFollows);
     if (!queue_.empty() || !heldInput_.empty()) return;
-    // Each wake-up costs the display's event handling: it wakes only now and then.
-    constexpr long long tenSeconds = 10'000'000'000;
     std::vector<InputEvent> events;
-    display_->wait(events, tenSeconds);
+    display_->wait(events, maxNanos);
     hold(events);
 }
 

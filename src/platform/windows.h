@@ -168,9 +168,11 @@ public:
     // as before every wait); headless, or once quit was posted, it is free.
     void paceScene(Delay& delay, long long passes);
     long long refreshNanos() const { return display_->refreshNanos(); }
-    // Waits, without using the processor, until the user does something (or ten seconds
+    // Waits, without using the processor, until the user does something (or `maxNanos`
     // pass), the scene shown first; what was done is dispatched by the next `dispatchOne`.
-    void waitForInput();
+    // Each wake-up costs the display's event handling: a wait with nothing else to do
+    // wakes only now and then.
+    void waitForInput(long long maxNanos = 10'000'000'000);
     // Minimises the window (the display shows it as an icon only); a scene window stays so
     // until the next scene window opens, which is shown again. Headless it is only recorded.
     void minimise(WindowId id);

@@ -64,6 +64,7 @@ struct DialogueState {
     Countdowns<subjectlessCaseCount> subjectlessLoops;
     QuestionState question;
     AnswerState answering;
+    bool otherRunWaitSaid = false;  // a wait for another run storing is said once a run
 
     SentenceLibrary& library(LibraryId id) { return libraries[static_cast<std::size_t>(id)]; }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "library_test_support.h"
 #include "support/file_size_limit.h"
@@ -12,20 +13,16 @@ namespace {
 
 using namespace quor::testing;
 
-// Lines ended by CR LF, as in a library copied from another system.
-std::string withCrLf(const std::string& text) {
-    std::string out;
-    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return out;
-}
-
-// A record whose append was cut short (a full disk, a kill) is dropped with one note, so
-// that the next record follows the last whole one; text that is no record is left alone,
-// and so are empty lines, which hold nothing of a record.
+// A record whose append was cut short (a full disk, a kill, a machine that stopped) is
+// dropped with one note, wherever the cut fell, its last line included, so that the next
+// record follows the last whole one. Text that holds at some line what no record holds
+// there is a note and is left alone, and so are empty lines, which hold nothing of a record;
+// a note whose last line has no line end is given one, so that the record starts a line.
 TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
     const std::string first = recordText({{1, "我_ss00100400rr"}}, "first", 1);
     const std::string second = recordText({{0, "吃_ss00200400v"}}, "second", 2);
     const auto cut = firstLines;
+    const auto allButLast = [](const std::string& text, std::size_t bytes) { return text.substr(0, text.size() - bytes); };
     struct Case {
         const char* name;
         LibraryId id;
@@ -33,6 +30,7 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         std::string count;  // empty: no count file
         std::size_t dropped;
         int number;  // of the record added
+        bool lineEndAdded = false;
     };
     const Case cases[] = {
         {"a whole record", LibraryId::baBei, first, "1", 0, 2},
@@ -48,12 +46,25 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         {"a restarted library's first record cut short", LibraryId::question, "hello world" + cut(first, 10), "0",
          cut(first, 10).size(), 1},
         {"text that is no record", LibraryId::baBei, "older text\n", "4", 0, 5},
+        // The last line cut too: the record number's line end, or inside the number.
+        {"a record cut inside its number line", LibraryId::baBei, first + allButLast(second, 1), "1", second.size() - 1, 2},
+        {"a record cut inside its number", LibraryId::baBei, first + allButLast(recordText({}, "", 25), 2), "1",
+         recordText({}, "", 25).size() - 2, 2},
+        {"a record cut inside a reserved number's line", LibraryId::baBei, first + allButLast(second, 3), "1",
+         second.size() - 3, 2},
         // The last number is read from the library itself where no count file says it.
         {"a whole record in CR LF lines", LibraryId::baBei, withCrLf(first), "", 0, 2},
         {"CR LF lines of a record after a whole one", LibraryId::baBei, withCrLf(first + cut(second, 20)), "",
          withCrLf(cut(second, 20)).size(), 2},
-        {"a CR LF record cut between CR and LF", LibraryId::baBei, withCrLf(first + cut(second, 20)) + "x_ss0\r", "",
-         withCrLf(cut(second, 20)).size() + 6, 2},
+        {"a CR LF record cut between CR and LF", LibraryId::baBei, withCrLf(first + cut(second, 20)) + "x_ss00100400n\r", "",
+         withCrLf(cut(second, 20)).size() + 14, 2},
+        {"a CR LF record cut between its number's CR and LF", LibraryId::baBei, withCrLf(first + second).substr(0, withCrLf(first + second).size() - 1),
+         "", withCrLf(second).size() - 1, 2},
+        {"a CR LF library cut right after the opening CR", LibraryId::baBei, withCrLf(first) + "\r", "", 1, 2},
+        // Notes: a word line longer than any token, and a token with more after it.
+        {"a note without a line end", LibraryId::baBei, first + "\n备注：这是手写的笔记", "1", 0, 2, true},
+        {"a note that names a token", LibraryId::baBei, first + "\n他_ss00100400rr 是主语\n", "1", 0, 2},
+        {"a word line too long for a token", LibraryId::baBei, first + "\n" + std::string(28, 'x') + "_s", "1", 0, 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,16 +75,17 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         putBaSentence(t.world);
         storeInLibrary(t.world, c.id, "x");
         EXPECT_EQ(t.log(), std::to_string(c.number));
-        const std::string kept = c.before.substr(0, c.before.size() - c.dropped);
+        const std::string kept = c.before.substr(0, c.before.size() - c.dropped) + (c.lineEndAdded ? "\n" : "");
         EXPECT_EQ(workFile(t, files.library), kept + formatRecord(recordOfSentence(t.world, "x", c.number)));
-        const auto& notes = t.os.notes.recorded();
-        if (c.dropped == 0) {
-            EXPECT_TRUE(notes.empty());
-            continue;
-        }
-        ASSERT_EQ(notes.size(), 1u);
-        EXPECT_EQ(notes[0], wholePathOf(t, files.library) + " ended in a record cut short: its last " + std::to_string(c.dropped) +
-                                " bytes were dropped, back to its last whole record");
+        std::vector<std::string> notes;
+        if (c.dropped > 0)
+            notes.push_back(wholePathOf(t, files.library) + " ended in a record cut short: its last " +
+                            std::to_string(c.dropped) + " bytes were dropped, back to its last whole record");
+        if (c.lineEndAdded)
+            notes.push_back(wholePathOf(t, files.library) +
+                            " ended in text without a line end: one was added after it, so that the record numbered " +
+                            std::to_string(c.number) + " stands on lines of its own");
+        EXPECT_EQ(t.os.notes.recorded(), notes);
     }
 }
 
@@ -99,23 +111,6 @@ TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAsItWas) {
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2 * 55);
     EXPECT_TRUE(file.ends_with("\nthird\n\n0\n0\n0\n2\n"));
     EXPECT_TRUE(later.os.notes.recorded().empty());
-}
-
-
-// A record added after bytes that end inside a line would lose its opening line to them:
-// such a library is refused aloud and left as it is.
-TEST(LibraryMending, ALibraryEndingInsideALineThatIsNoRecordIsRefused) {
-    for (const std::string& before : {std::string("older text"), recordText({}, "one", 1) + "\nnote\nmore"}) {
-        SCOPED_TRACE(before);
-        TestWorld t;
-        writeWorkFile(t, baBei.library, before);
-        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei),
-                  wholePathOf(t, baBei.library) +
-                      " ends in text that is no whole record and has no line end, so no record is added after it: end "
-                      "its last line or remove that text");
-        EXPECT_EQ(workFile(t, baBei.library), before);
-        EXPECT_FALSE(t.os.files.exists(baBei.count));
-    }
 }
 
 }  // namespace

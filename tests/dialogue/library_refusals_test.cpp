@@ -83,6 +83,7 @@ TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
                                                             ", below 0, so no record can be numbered after it");
         EXPECT_EQ(workFile(t, baBei.count), count);
         EXPECT_FALSE(t.os.files.exists(baBei.library));
+        EXPECT_FALSE(t.os.files.exists(lockFileOf(baBei)));  // refused before any lock is taken
         EXPECT_EQ(t.log(), "");
     }
 }
@@ -124,6 +125,7 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
             EXPECT_EQ(refusalOf(t.world, id), wholePathOf(t, blamed) + " holds the record number " + limit +
                                                   ", the largest there is, so no further record can be numbered");
             EXPECT_EQ(t.log(), "");
+            EXPECT_FALSE(t.os.files.exists(lockFileOf(files)));
             EXPECT_EQ(t.os.files.exists(files.count), !c.count.empty());
             if (!c.count.empty()) {
                 EXPECT_EQ(workFile(t, files.count), c.count);
@@ -177,25 +179,51 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
     }
 }
 
-// A working directory the run may not write is said with what to do about it. Root may
-// write anywhere, so as root the store runs as the unprivileged user "nobody".
+// Root may write anywhere, so as root a store that may not write the working directory
+// runs as the unprivileged user "nobody".
+constexpr uid_t nobody = 65534;
+
+// Stores a sentence in the 把/被 library as a user who may not write the working
+// directory; meant for a death test's child, which ends with 1 and the refusal on standard
+// error, or with 0 when the sentence was stored.
+[[noreturn]] void storeWithoutWritingTheWorkingDirectory(TestWorld& t) {
+    if (::geteuid() == 0 ? ::setuid(nobody) != 0 : ::chmod(t.dir.work().c_str(), 0555) != 0) std::exit(2);
+    try {
+        storeInLibrary(t.world, LibraryId::baBei, "x");
+    } catch (const LibraryError& e) {
+        std::fputs(e.what(), stderr);
+        std::exit(1);
+    }
+    std::exit(0);
+}
+
+// A working directory the run may not write is said with what to do about it.
 TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
     TestWorld t;
-    const auto store = [&] {
-        if (::geteuid() == 0 ? ::setuid(65534) != 0 : ::chmod(t.dir.work().c_str(), 0555) != 0) std::exit(2);
-        try {
-            storeInLibrary(t.world, LibraryId::baBei, "x");
-        } catch (const LibraryError& e) {
-            std::fputs(e.what(), stderr);
-            std::exit(1);
-        }
-        std::exit(0);
-    };
-    EXPECT_EXIT(store(), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(storeWithoutWritingTheWorkingDirectory(t), ::testing::ExitedWithCode(1),
                 "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
                 "its sentence libraries in its working directory .*: make it writable, or start quor in a directory "
                 "you may write");
     EXPECT_FALSE(t.os.files.exists(baBei.library));
+}
+
+// The same after an earlier run left the lock file: the count's new file cannot be made
+// there, which refuses the library before its torn record is dropped or a record appended.
+// The library is the user's own ("nobody"'s, when the test runs as root).
+TEST(LibraryRefusalsDeathTest, ACountThatCannotBeWrittenRefusesTheLibraryBeforeItIsTouched) {
+    TestWorld t;
+    const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
+    writeWorkFile(t, baBei.library, before);
+    writeWorkFile(t, lockFileOf(baBei), "");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(t.os.files.resolve(baBei.library)->c_str(), nobody, nobody), 0);
+    }
+    EXPECT_EXIT(storeWithoutWritingTheWorkingDirectory(t), ::testing::ExitedWithCode(1),
+                "cannot write the count file .*data_00.txt: .*data_00.txt.new may not be opened \\(permission denied "
+                "or read-only\\); quor keeps its sentence libraries in its working directory");
+    EXPECT_EQ(workFile(t, baBei.library), before);
+    EXPECT_FALSE(t.os.files.exists(baBei.count));
+    EXPECT_FALSE(t.os.files.exists(platform::FileSystem::replacementOf(baBei.count)));
 }
 
 }  // namespace

@@ -67,19 +67,21 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
     }
 }
 
-// A run that finds another storing waits for it and says so once.
+// A run that finds another storing waits for it and says so once, however often it waits.
 TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
     TestWorld t;
-    auto other = t.os.files.lock(lockFileOf(baBei), nullptr);
-    ASSERT_TRUE(other.lock.held());
     LaterRun run(t);
     putBaSentence(run.world);
-    std::thread store([&] { storeInLibrary(run.world, LibraryId::baBei, "x"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(t.os.files.exists(baBei.library));  // still waiting
-    other.lock = {};
-    store.join();
-    EXPECT_EQ(run.os.console.recorded(), "1");
+    for (const LibraryId id : {LibraryId::baBei, LibraryId::baBei, LibraryId::question}) {
+        auto other = t.os.files.lock(lockFileOf(filesOf(id)), nullptr);
+        ASSERT_TRUE(other.lock.held());
+        std::thread store([&] { storeInLibrary(run.world, id, "x"); });
+        // The store waits until the other lets go, however long that takes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        other.lock = {};
+        store.join();
+    }
+    EXPECT_EQ(run.os.console.recorded(), "121");
     const auto& notes = run.os.notes.recorded();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], "waiting for another run that is storing in " + wholePathOf(t, baBei.library));

@@ -30,6 +30,13 @@ inline std::string recordText(std::initializer_list<std::pair<int, std::string>>
     return out + text + "\n\n0\n0\n0\n" + std::to_string(n) + "\n";
 }
 
+// Lines ended by CR LF, as in a library copied from another system.
+inline std::string withCrLf(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
 // The first `lines` lines of a record, with their line ends.
 inline std::string firstLines(const std::string& record, int lines) {
     std::size_t at = 0;

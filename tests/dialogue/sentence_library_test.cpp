@@ -49,6 +49,47 @@ TEST(SentenceLibrary, NumbersRunOnWithinARunAndAcrossRuns) {
     EXPECT_TRUE(file.ends_with("\nc\n\n0\n0\n0\n3\n"));
 }
 
+// The next number follows the last whole record of the library wherever it stands, whatever
+// follows it (empty lines, a note, CR LF lines) and whether a count file says less or
+// nothing: no number the library holds is given again.
+TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibrary) {
+    const std::string records = recordText({}, "one", 1) + recordText({}, "two", 2);
+    std::string longNote;
+    for (int i = 0; i < 3000; ++i) longNote += "a hand-written note\n";
+    struct Ending {
+        const char* name;
+        std::string records;
+        std::string after;
+        bool lineEndAdded;
+    };
+    const Ending endings[] = {
+        {"nothing", records, "", false},
+        {"a lone line end", records, "\n", false},
+        {"empty lines", records, "\n\n\n", false},
+        {"a note with a line end", records, "备注：这是手写的笔记\n", false},
+        {"a note without a line end", records, "备注：这是手写的笔记", true},
+        {"a lone CR LF", withCrLf(records), "\r\n", false},
+        {"a CR LF note", withCrLf(records), "note\r\n", false},
+        {"a note longer than two records", records, longNote, false},
+        // No line feed in the last two records' length: the end read holds no line start.
+        {"a note line longer than two records without a line end", records, std::string(30000, 'x'), true},
+    };
+    for (const auto& ending : endings) {
+        for (const std::string count : {"", "1"}) {
+            SCOPED_TRACE(std::string(ending.name) + (count.empty() ? ", no count file" : ", count " + count));
+            TestWorld t;
+            writeWorkFile(t, baBei.library, ending.records + ending.after);
+            if (!count.empty()) writeWorkFile(t, baBei.count, count);
+            putBaSentence(t.world);
+            storeInLibrary(t.world, LibraryId::baBei, "x");
+            EXPECT_EQ(t.log(), "3");
+            EXPECT_EQ(workFile(t, baBei.count), "3");
+            EXPECT_EQ(workFile(t, baBei.library), ending.records + ending.after + (ending.lineEndAdded ? "\n" : "") +
+                                                      formatRecord(recordOfSentence(t.world, "x", 3)));
+        }
+    }
+}
+
 TEST(SentenceLibrary, ACountFileWithoutANumberKeepsTheRunsLastNumber) {
     struct Case {
         const char* name;

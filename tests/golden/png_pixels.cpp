@@ -1,7 +1,8 @@
 // Checks pixels of PNG pictures: reads lines "file x y rrggbb" from standard input and
 // compares each with the picture DIR/file; an "x" in the expected colour matches any digit
-// there (a shaded surface of a known hue). Exits 1 when a picture is missing or a pixel
-// differs. Usage: png_pixels DIR
+// there (a shaded surface of a known hue). A line "file absent" checks that no such file
+// is there. Exits 1 when a picture is missing, a pixel differs or an absent file is there.
+// Usage: png_pixels DIR
 #include <stb_image.h>
 
 #include <cstdio>
@@ -33,6 +34,14 @@ int main(int argc, char** argv) {
         std::istringstream in(line);
         std::string name, want;
         int x = 0, y = 0;
+        if (std::istringstream absent(line); absent >> name >> want && want == "absent") {
+            if (std::FILE* f = std::fopen((dir + "/" + name).c_str(), "rb")) {
+                std::fclose(f);
+                std::printf("%s is there, expected absent\n", name.c_str());
+                fail = true;
+            }
+            continue;
+        }
         if (!(in >> name >> x >> y >> want)) continue;
         auto [it, fresh] = pictures.try_emplace(name);
         Picture& p = it->second;

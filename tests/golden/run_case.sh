@@ -10,7 +10,7 @@
 #   stderr.txt    optional: a text that standard error must contain
 #   before/       optional: files put under d/ or work/ before the run, UTF-8 (stored as GBK)
 #   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
-#                 run writes with QUOR_SNAPSHOTS
+#                 run writes with QUOR_SNAPSHOTS; "scene-NNNNN.png absent": a picture not there
 #   next/         optional: a second run in the same directories, with files of its own
 #                 as above (tagged.txt, counts.txt, expected.log, status, stderr.txt,
 #                 snapshots.txt)

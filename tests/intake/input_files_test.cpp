@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
+#include "intake/main_window.h"
+#include "support/mirror_display.h"
 #include "support/test_world.h"
 
 namespace quor::intake {
@@ -88,16 +91,30 @@ TEST(Handshake, TheWaitSaysOnceWhatItWaitsFor) {
         TestWorld t;
         if (c.dataDir != DataDir::folder) std::filesystem::remove_all(t.dir.data());
         if (c.dataDir == DataDir::file) std::ofstream(t.dir.data()) << "2";
-        char* buffer = nullptr;
-        std::size_t size = 0;
-        std::FILE* notes = open_memstream(&buffer, &size);
-        EXPECT_FALSE(waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(0), 3, notes));
-        std::fclose(notes);
-        const std::string text(buffer, size);
-        std::free(buffer);
-        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_FALSE(waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(0), 3, &t.os.notes));
+        const auto& notes = t.os.notes.recorded();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_NE((notes[0] + "\n").find(c.expected), std::string::npos) << notes[0];
     }
+}
+
+// With a display, the wait for the signal takes the windows' events as every other wait
+// does: closing the main window ends it (the run then ends as after its sentences), and the
+// wait is said on the run's notes.
+TEST(Handshake, WithADisplayClosingTheMainWindowEndsTheWait) {
+    auto display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& screen = *display;
+    TestWorld t(std::move(display), [](platform::Settings& s) { s.headless = false; });
+    createMainWindow(t.world.mainWindow, t.os.windows, t.os.console);
+    ASSERT_TRUE(t.world.mainWindow.window.has_value());
+    screen.atWait = {{platform::InputEvent::Kind::close, *t.world.mainWindow.window, 0}};
+    EXPECT_FALSE(waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(0), 3, &t.os.notes,
+                                    &t.os.windows));
+    EXPECT_TRUE(t.os.windows.quitPosted());
+    EXPECT_EQ(screen.waits, 1);
+    EXPECT_EQ(t.log(), "创建文件失败！");  // one read of the missing signal file
+    ASSERT_EQ(t.os.notes.recorded().size(), 1u);
+    EXPECT_TRUE(t.os.notes.recorded()[0].starts_with("waiting for the signal file ")) << t.os.notes.recorded()[0];
 }
 
 TEST(TokenCounts, CountsEndWithACommaAndTheRestIsIgnored) {

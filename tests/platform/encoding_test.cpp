@@ -5,8 +5,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
 
 namespace quor::platform {
 namespace {
@@ -70,6 +78,48 @@ TEST(Console, LinesAreOutWhenTheyEndAndBeforeAWait) {
         }
         std::fclose(out);
         std::free(buffer);
+    }
+}
+
+// A log that cannot be written whole (a full disk, a limit on file sizes) is said once with
+// the system's reason and written no further, so that what reached the file is the log's
+// start with nothing after a gap.
+TEST(Console, ALogThatCannotBeWrittenWholeIsSaidOnceAndWrittenNoFurther) {
+    quor::testing::TempDir dir;
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        std::optional<rlim_t> limit;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a full disk", "/dev/full", std::nullopt, "No space left on device"},
+        {"a limit on file sizes", dir.path() / "log", 1000, "File too large"},
+    };
+    const std::string line = std::string(99, 'x') + "\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::FILE* out = std::fopen(c.file.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        Notes notes(nullptr);
+        {
+            std::optional<quor::testing::FileSizeLimit> full;
+            if (c.limit) full.emplace(*c.limit);
+            Console console(ConsoleMode::gbk, out, &notes);
+            for (int i = 0; i < 30; ++i) console.write(line);
+            EXPECT_TRUE(console.cutShort());
+        }
+        std::fclose(out);
+        EXPECT_EQ(notes.recorded(), std::vector<std::string>{std::string("standard output: the log could not be written "
+                                                                         "whole (") +
+                                                             c.why + "), so it is cut short; the run goes on, and ends "
+                                                                     "with status 1"});
+        if (!c.limit) continue;
+        std::ifstream in(c.file);
+        std::string written(std::istreambuf_iterator<char>(in), {});
+        std::string start;
+        for (int i = 0; i < 10; ++i) start += line;
+        EXPECT_EQ(written, start);
     }
 }
 

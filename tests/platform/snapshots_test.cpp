@@ -10,10 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/interruption.h"
 #include "platform/platform.h"
 #include "platform/snapshots.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <stb_image.h>
@@ -66,7 +68,8 @@ TEST(SnapshotsDeathTest, AnInterruptNotedEndsTheRunBeforeAPictureIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "shots" / "scene-00001.png"));
 }
 
-// A place where no picture can go is said once; the run goes on and tries each picture.
+// A place where no picture can go is said once, with the whole path of the picture and
+// why; the run goes on and tries each picture.
 TEST(Snapshots, APlaceThatCannotTakeThemIsSaidOnce) {
     quor::testing::TempDir dir;
     const Surface s(30, 20, {0x0000FF});
@@ -75,19 +78,58 @@ TEST(Snapshots, APlaceThatCannotTakeThemIsSaidOnce) {
     const auto readOnly = dir.path() / "read-only";
     std::filesystem::create_directory(readOnly);
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    struct Case { std::filesystem::path place; const char* why; bool rootWrites; };
-    for (const Case& c : {Case{file, "cannot be written (", false}, Case{readOnly, "permission denied", true}}) {
+    const auto dangling = dir.path() / "dangling";
+    std::filesystem::create_symlink(dir.path() / "nowhere", dangling);
+    const std::string danglingWhy =
+        "cannot be written (" + dangling.string() + " is a symbolic link to " + (dir.path() / "nowhere").string() +
+        ", which does not exist)";
+    const std::string fileWhy = "cannot be written (" + file.string() + " is not a directory)";
+    struct Case {
+        std::filesystem::path place;
+        std::filesystem::path shown;  // the place as messages name it
+        std::string why;
+        bool rootWrites;
+    };
+    const auto workingDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    for (const Case& c : {Case{file, file, fileWhy, false}, Case{"a-file", file, fileWhy, false},
+                          Case{readOnly, readOnly, "permission denied", true}, Case{dangling, dangling, danglingWhy, false}}) {
+        SCOPED_TRACE(c.place);
         if (c.rootWrites && ::geteuid() == 0) continue;  // permissions do not bind root
         Notes notes(nullptr);
         Snapshots shots(c.place, notes);
         EXPECT_FALSE(shots.write(s).has_value());
         EXPECT_FALSE(shots.write(s).has_value());
-        ASSERT_EQ(notes.recorded().size(), 1u) << c.place;
-        EXPECT_TRUE(notes.recorded()[0].starts_with("QUOR_SNAPSHOTS: " + (c.place / "scene-00001.png").string() + " "))
+        ASSERT_EQ(notes.recorded().size(), 1u);
+        EXPECT_TRUE(notes.recorded()[0].starts_with("QUOR_SNAPSHOTS: " + (c.shown / "scene-00001.png").string() + " "))
             << notes.recorded()[0];
         EXPECT_NE(notes.recorded()[0].find(c.why), std::string::npos) << notes.recorded()[0];
     }
+    std::filesystem::current_path(workingDirectory);
     EXPECT_EQ(std::filesystem::file_size(file), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
+}
+
+// A picture that cannot be written whole (a full disk, as a limit on file sizes makes it)
+// is removed, not left cut short or empty; the first is said with the system's reason, and
+// the run goes on to the next picture.
+TEST(Snapshots, APictureThatCannotBeWrittenWholeIsRemovedAndSaidWithWhy) {
+    quor::testing::TempDir dir;
+    const Surface s(sceneWidth, sceneHeight, {0xFFFFFF});  // thousands of bytes even so
+    const auto shots = dir.path() / "shots";
+    Notes notes(nullptr);
+    Snapshots snapshots(shots, notes);
+    {
+        const quor::testing::FileSizeLimit full(4096);
+        EXPECT_FALSE(snapshots.write(s).has_value());
+        EXPECT_FALSE(snapshots.write(s).has_value());
+    }
+    EXPECT_FALSE(std::filesystem::exists(shots / "scene-00001.png"));
+    EXPECT_FALSE(std::filesystem::exists(shots / "scene-00002.png"));
+    EXPECT_EQ(snapshots.write(s), shots / "scene-00003.png");
+    EXPECT_EQ(notes.recorded(), std::vector<std::string>{"QUOR_SNAPSHOTS: " + (shots / "scene-00001.png").string() +
+                                                         " could not be written (File too large); the run goes on, and "
+                                                         "later pictures that cannot be written are not said"});
 }
 
 // A picture's name that leads elsewhere (a hard link, a symbolic link) is not written
