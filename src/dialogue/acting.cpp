@@ -108,22 +108,25 @@ void printBanner(World& world, const Banner& banner) {
 
 }  // namespace
 
+std::optional<std::string_view> actingRoute(ActedComponent c, int k, std::string_view letter, std::string_view tag) {
+    for (const auto& tagClass : tagClasses) {
+        if (tagClass.letter != letter) continue;
+        for (std::size_t i = 0; i < tagClass.tags.size(); ++i) {
+            const bool last = i + 1 == tagClass.tags.size();
+            if (tagClass.tags[i] == tag || (last && lastRouteIsOpen(c, k, letter))) return tagClass.tags[i];
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string_view> routeWordByTag(World& world, ActedComponent c, int k) {
     const auto& slots = world.sentence.slots.of(componentCode(c));
     const auto row = static_cast<std::size_t>(k - 1);
     const std::string& letter = slots.tagLetters[row];
-    const std::string& tag = slots.tags[row];
     const std::string token = slots.slots[row].token;
 
-    std::optional<std::string_view> routed;
-    for (const auto& tagClass : tagClasses) {
-        if (tagClass.letter != letter) continue;
-        for (std::size_t i = 0; i < tagClass.tags.size() && !routed; ++i) {
-            const bool last = i + 1 == tagClass.tags.size();
-            if (tagClass.tags[i] == tag || (last && lastRouteIsOpen(c, k, letter))) routed = tagClass.tags[i];
-        }
-        break;
-    }
+    const std::optional<std::string_view> routed = actingRoute(c, k, letter, slots.tags[row]);
     if (routed) {
         lexicon::dispatchSense(world, *lexicon::findSenseTable(*routed), token);
         if (c == ActedComponent::predicate) echoAfterPredicateRoute(world, k, *routed);

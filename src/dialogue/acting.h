@@ -14,6 +14,11 @@ namespace quor::dialogue {
 // The components the acting sends, in their order.
 enum class ActedComponent { predicate, adverbial, complement, subject, object };
 
+// The tag of the table that item k (1 to 8) of the component's word list goes to, for a
+// word of that tag letter and tag; nullopt when the word is not routed.
+std::optional<std::string_view> actingRoute(ActedComponent component, int k, std::string_view tagLetter,
+                                            std::string_view tag);
+
 // Sends item k (1 to 8) of the component's word list to the table of its tag; the tag of
 // the route taken, or nullopt when the word is not routed.
 std::optional<std::string_view> routeWordByTag(World& world, ActedComponent component, int k);

@@ -19,11 +19,10 @@ constexpr std::size_t countChunk = 1 << 16;
 
 SentenceLibrary& questionLibrary(World& w) { return w.dialogue.library(LibraryId::question); }
 
-// The first word of a line: blanks skipped, up to the next blank.
-std::optional<std::string> firstWord(std::string_view line) {
+// The first word of a line: blanks skipped, up to the next blank; "" when it has none.
+std::string firstWord(std::string_view line) {
     std::size_t from = 0;
     while (from < line.size() && std::isspace(static_cast<unsigned char>(line[from]))) ++from;
-    if (from == line.size()) return std::nullopt;
     std::size_t to = from;
     while (to < line.size() && !std::isspace(static_cast<unsigned char>(line[to]))) ++to;
     return std::string(line.substr(from, std::min(to - from, recordWordLimit)));
@@ -72,13 +71,17 @@ void reloadLibrary(World& w) {
     w.dialogue.question.lineCount = lineCount;
     w.os.console.printf("r_n=%d\n", lineCount);
 
+    // The table holds the file line for line: an empty line reads as empty, not as what
+    // an earlier store or reload left in its entry, and lines past the end as nothing.
+    auto& library = questionLibrary(w);
     file.rewind();
     std::string buffer;  // the end of the file leaves the last line in it
     for (long long i = 0; i <= lineCount; ++i) {
         if (auto line = file.readLine(lineBufferLimit)) buffer = std::move(*line);
-        const auto word = firstWord(buffer);
-        if (word && i < heldRecords) questionLibrary(w).recordAt(static_cast<int>(i)).words[0] = *word;
+        if (i < heldRecords) library.recordAt(static_cast<int>(i)).words[0] = firstWord(buffer);
     }
+    for (std::size_t i = static_cast<std::size_t>(lineCount) + 1; i < library.records.size(); ++i)
+        library.records[i].words[0].clear();
 }
 
 bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {

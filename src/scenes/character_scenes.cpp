@@ -20,8 +20,10 @@ using lexicon::ScriptCursors;
 // The predicate-object event of 拿苹果.
 constexpr int takeAppleEvent = 103;
 
+// Read from the first pair's copy: a later pair of the same sentence (吃橘子 after 拿苹果)
+// changes the live event but not what was taken first.
 void triangleAfterTakingApple(World& world, SceneContext& ctx) {
-    if (world.followUp.predObjEvent == takeAppleEvent)
+    if (world.checks.predObjEventCopy == takeAppleEvent)
         drawing::drawTriangle({ctx.dc, platform::RasterOp::xorPen, 2.0f, 400, 700});
 }
 

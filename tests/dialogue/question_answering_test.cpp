@@ -67,7 +67,7 @@ TEST(VirtualQuestion, AQuestionIsStoredReadBackAndAnsweredOncePerLine) {
     EXPECT_EQ(libraryLine(q.world, 1), "来_ss00200500v");
     EXPECT_EQ(libraryLine(q.world, 9), "你_ss00100500rr");
     EXPECT_EQ(libraryLine(q.world, 49), "q");
-    EXPECT_EQ(libraryLine(q.world, 50), "");  // an empty line leaves its entry as it was
+    EXPECT_EQ(libraryLine(q.world, 50), "");
     EXPECT_EQ(libraryLine(q.world, 55), "1");  // the end of the file repeats the last line
     EXPECT_EQ(q.world.dialogue.question.candidates[1][0], "你_ss00100000rr");
 }
@@ -105,6 +105,20 @@ TEST(VirtualQuestion, TheReloadKeepsTheFirstThousandLinesAndReadsPastThemAsEmpty
     EXPECT_EQ(libraryLine(t.world, 1000), "");
     EXPECT_EQ(libraryLine(t.world, 1524), "");
     EXPECT_LE(t.world.dialogue.library(LibraryId::question).records.size(), 1000u);
+}
+
+TEST(VirtualQuestion, TheReloadedTableHoldsTheFileLineForLine) {
+    TestWorld t;
+    auto& lines = t.world.dialogue.library(LibraryId::question);
+    // What a store of record 1 and an earlier, longer library left in the table.
+    for (int n : {1, 2, 8, 9, 40}) lines.recordAt(n).words[0] = "stale_ss00100000rr";
+    writeWorkFile(t, filesOf(LibraryId::question).library, "\n拿_ss00200000v\n\n \t\n我_ss00100000rr\n");
+    reloadLibrary(t.world);
+    EXPECT_EQ(t.log(), "r_n=5\n");
+    const std::vector<std::string> expected{"", "拿_ss00200000v", "", "", "我_ss00100000rr", "我_ss00100000rr"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(libraryLine(t.world, i), i < 6 ? expected[static_cast<std::size_t>(i)] : "") << "line " << i;
+    EXPECT_EQ(libraryLine(t.world, 40), "");
 }
 
 TEST(QuestionAnswering, AnswersFromFlagsAndScenesAreGivenOnEveryLine) {

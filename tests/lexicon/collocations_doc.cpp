@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generated_doc.h"
+#include "support/generated_doc.h"
 #include "lexicon_model.h"
 
 namespace quor::lexicon::testing {
@@ -165,5 +165,5 @@ std::string document() {
 
 int main(int argc, char** argv) {
     using namespace quor::lexicon::testing;
-    return writeOrCheckDoc(argc, argv, "collocations_doc", regenerate, document());
+    return quor::testing::writeOrCheckDoc(argc, argv, "collocations_doc", regenerate, document());
 }

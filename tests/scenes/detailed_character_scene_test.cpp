@@ -51,9 +51,17 @@ TEST(CharacterStatement, ThePlainCodesAsRows) {
         {"5 straightens and publishes both hands", countOn, 5, {stick(bowArmsDownPose, at), stick(armBackPose, at)},
          [](SceneFixture& f) { expectHands(f, {252, 727}, {280, 704}); }},
         {"6 lowers the arms", countOn, 6, {stick(armBackPose, at), stick(standingPose, at)}, countIs(1)},
-        {"7 draws the triangle after the apple was taken",
-         [](SceneFixture& f) { f.world.followUp.predObjEvent = 103; }, 7, {triangle({400, 700}, 2)}, countIs(0)},
-        {"7 draws no triangle after the apple was eaten", [](SceneFixture& f) { f.world.followUp.predObjEvent = 101; },
+        {"7 draws the triangle after the first pair took the apple",
+         [](SceneFixture& f) {
+             f.world.checks.predObjEventCopy = 103;
+             f.world.followUp.predObjEvent = 101;
+         },
+         7, {triangle({400, 700}, 2)}, countIs(0)},
+        {"7 draws no triangle after the first pair ate the apple",
+         [](SceneFixture& f) {
+             f.world.checks.predObjEventCopy = 101;
+             f.world.followUp.predObjEvent = 103;
+         },
          7, {}},
         {"9 to 20 only spend", countOn, 15, {}, countIs(0)},
         {"23 counts", countOn, 23, {}, countIs(1)},

@@ -1,4 +1,4 @@
-// The command line of the lists generated from the lexicon's tables (docs/*.md):
+// The command line of the lists generated from the program's tables (docs/*.md):
 //   PROGRAM FILE          writes the list to FILE
 //   PROGRAM --check FILE  fails when FILE differs from the list the tables give
 // The list is built in GBK, as every text of the program, and written as UTF-8.
@@ -11,7 +11,7 @@
 
 #include "platform/encoding.h"
 
-namespace quor::lexicon::testing {
+namespace quor::testing {
 
 // `regenerate` is the command that writes the file again, named when it is stale.
 inline int writeOrCheckDoc(int argc, char** argv, const char* program, std::string_view regenerate,
@@ -47,4 +47,4 @@ inline int writeOrCheckDoc(int argc, char** argv, const char* program, std::stri
     return 0;
 }
 
-}  // namespace quor::lexicon::testing
+}  // namespace quor::testing

@@ -1,6 +1,6 @@
 // Writes docs/senses.md from the lexicon's sense tables: every sense key, grouped by its
-// word, with its tag, what its eight digits say, and what it does: the scene it plays,
-// the script it writes, or the effect of its function.
+// word, with its tag, what its eight digits say, what it does (the scene it plays, the
+// script it writes, or the effect of its function) and who sends it to its table.
 //   senses_doc FILE          writes the list to FILE
 //   senses_doc --check FILE  fails when FILE differs from the list the tables give
 #include <algorithm>
@@ -13,34 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "generated_doc.h"
 #include "lexicon/sense_tables.h"
+#include "sense_senders.h"
+#include "support/generated_doc.h"
 
-namespace quor::lexicon::testing {
+namespace quor::dialogue::testing {
 namespace {
 
 constexpr std::string_view regenerate = "cmake --build build --target senses-doc";
 
-// A key cut into its parts: word, "_ss", eight digits, tag.
-struct KeyParts {
-    std::string_view word;
-    std::string_view digits;
-    std::string_view tag;
-};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Searched character by character, since "_" may be the second byte of a GBK character.
-std::optional<KeyParts> partsOf(std::string_view key) {
-    constexpr std::string_view marker = "_ss";
-    for (std::size_t at = 0; at < key.size(); at += static_cast<unsigned char>(key[at]) >= 0x81 ? 2 : 1) {
-        if (!key.substr(at).starts_with(marker)) continue;
-        const std::string_view rest = key.substr(at + marker.size());
-        if (at == 0 || rest.size() <= 8 || !std::all_of(rest.begin(), rest.begin() + 8, isDigit)) return std::nullopt;
-        return KeyParts{key.substr(0, at), rest.substr(0, 8), rest.substr(8)};
-    }
-    return std::nullopt;
-}
+using namespace lexicon;
 
 // The items with `separator` between them, and `last` before the last one.
 std::string joined(const std::vector<std::string>& items, std::string_view separator = ", ",
@@ -163,6 +145,29 @@ struct Word {
     std::vector<Entry> entries;
 };
 
+// Who sends the key to any of its tables, sender by sender, with the routes of each.
+std::string sentByText(const Entry& e) {
+    std::vector<SenderRoute> routes;
+    for (std::string_view table : e.tables)
+        for (const SenderRoute& r : routesTo(table, e.key))
+            if (std::find_if(routes.begin(), routes.end(), [&](const SenderRoute& x) {
+                    return x.sender == r.sender && x.what == r.what;
+                }) == routes.end())
+                routes.push_back(r);
+    std::stable_sort(routes.begin(), routes.end(), [](const SenderRoute& a, const SenderRoute& b) { return a.sender < b.sender; });
+    if (routes.empty()) return "nothing";
+    std::vector<std::string> senders;
+    for (std::size_t i = 0; i < routes.size();) {
+        const Sender sender = routes[i].sender;
+        std::vector<std::string> whats;
+        for (; i < routes.size() && routes[i].sender == sender; ++i)
+            if (!routes[i].what.empty()) whats.emplace_back(routes[i].what);
+        senders.push_back(std::string(senderName(sender)) +
+                          (whats.empty() ? "" : " (" + joined(whats, "; ", "; ") + ")"));
+    }
+    return joined(senders, "; ", "; ");
+}
+
 std::string tagText(const Entry& e, std::string_view tag) {
     if (e.tables.size() == 1 && e.tables[0] == tag) return std::string(tag);
     return std::string(tag) + " (in the " + (e.tables.size() == 1 ? "table of " : "tables of ") + listed(e.tables) + ")";
@@ -180,12 +185,15 @@ void add(std::vector<Word>& words, std::string_view word, std::string_view key, 
 
 void writeEntries(std::ostream& out, std::vector<Entry> entries, bool parsed) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    out << (parsed ? "| key | tag | digits | what it does |\n|---|---|---|---|\n" : "| key | tables | what it does |\n|---|---|---|\n");
+    out << (parsed ? "| key | tag | digits | what it does | sent by |\n|---|---|---|---|---|\n"
+                   : "| key | tables | what it does |\n|---|---|---|\n");
     for (const Entry& e : entries) {
         out << "| `" << e.key << "` | ";
         if (const auto parts = partsOf(e.key)) out << tagText(e, parts->tag) << " | " << cell(digitsText(parts->digits));
         else out << cell(listed(e.tables));
-        out << " | " << cell(e.does) << " |\n";
+        out << " | " << cell(e.does);
+        if (parsed) out << " | " << cell(sentByText(e));
+        out << " |\n";
     }
 }
 
@@ -203,6 +211,13 @@ std::string document() {
     for (const Word& w : words) keys += w.entries.size();
     std::vector<Entry> tests;
     for (const Word& w : unmatchable) tests.insert(tests.end(), w.entries.begin(), w.entries.end());
+    for (const Entry& e : tests)
+        for (std::string_view table : e.tables)
+            if (!routesTo(table, e.key).empty())
+                throw std::logic_error("the test key " + std::string(e.key) + " is sent to the table of " + std::string(table));
+    std::size_t unsent = 0;
+    for (const Word& w : words)
+        for (const Entry& e : w.entries) unsent += sentByText(e) == "nothing";
     // The words as lines of at most about 100 bytes (a Chinese character takes three in UTF-8).
     std::string names;
     std::size_t lineWidth = 0;
@@ -222,11 +237,13 @@ std::string document() {
 
     std::ostringstream out;
     out << "# Sense keys\n\n"
-           "Generated from the sense tables in `src/lexicon/` by `tests/lexicon/senses_doc.cpp`: do not\n"
-           "edit it. After a change to the tables, `"
+           "Generated from the sense tables in `src/lexicon/` and the senders in `src/analysis/` and\n"
+           "`src/dialogue/` by `tests/dialogue/senses_doc.cpp` (the senders' routes in\n"
+           "`tests/dialogue/sense_senders.cpp`): do not edit it. After a change to the tables or the\n"
+           "senders, `"
         << regenerate
-        << "` writes it\n"
-           "again; until then the test `lexicon.senses-doc` fails.\n\n"
+        << "` writes it again; until then the test\n"
+           "`dialogue.senses-doc` fails.\n\n"
            "A word does something only through its sense key, the token without its `$`: the token loop\n"
            "sends the key to the sense table of the token's tag, and the acting of a faultless sentence,\n"
            "the fragment completion, the dialogue blocks and the answers send keys to the tables too. A key\n"
@@ -244,15 +261,34 @@ std::string document() {
            "- what it does: a scene it plays, one step each time the key is sent (see \"Scenes\" in the\n"
            "  README); a script it writes, the codes that the subject, object and actor scenes then play\n"
            "  one by one; or what its function does, such as printing a line, setting a value that the\n"
-           "  scenes read (the numeral value is the count that they draw), or nothing.\n\n"
+           "  scenes read (the numeral value is the count that they draw), or nothing;\n"
+           "- sent by: who sends the key to its table (see \"Who sends a key\" below), or nothing: such a\n"
+           "  key is in its table, but no input makes the program run it.\n\n"
            "A script is written from the start of its position, 1 to 5 (position 1 starts at code 0, each\n"
            "later position behind the lengths of those before it), and the position's length becomes the\n"
            "number of its codes. The punctuation mode, which ？ and ！ set, decides whether a mark (code 30\n"
            "unless another is named) follows the codes or replaces the first. After a token tagged mq the\n"
            "token loop sets the numeral value to 2, whatever its key did.\n\n"
+           "## Who sends a key\n\n"
+           "A token goes to the table of its own tag, when that tag is a member of the group of its first\n"
+           "letter: so a token never reaches a key that a table of another tag holds (他_ss00100000rr in\n"
+           "the table of r: the token goes to the table of rr), nor the table of adj, a tag of no group.\n"
+           "The acting sends the words of a faultless statement, command or exclamation again, to the\n"
+           "table of their tag, but only those of the predicate, adverbial, complement, subject and\n"
+           "object, and only tags of the letters r, n, t, s, f, v, a, m, q, e, y and x. Words 2 to 8 of\n"
+           "the adverbial, complement and subject whose tag begins with a or x but has no route of its\n"
+           "own (adj, for one) go to the table of a or x, and word 8 of the object likewise to the table\n"
+           "of r or n; a later sentence whose first predicate has an unknown tag beginning with v hands\n"
+           "its last token, when it is tagged vn, to the table of vn. The other senders, and the words\n"
+           "each sends:\n\n"
+        << routesInWords()
+        << "\nA route is named for a key when some word that fits it (its component, tag and digits)\n"
+           "becomes the key. Whether the sentence also has the collocations, the marker words and the\n"
+           "sentence type that a case of the completion or of a dialogue block waits for is not checked\n"
+           "here: a route named is one the key's tag and digits allow.\n\n"
            "The list holds "
-        << keys << " keys of " << words.size() << " words, and " << tests.size()
-        << " test keys that no token can match.\nThe words, in the order of their tables:\n\n"
+        << keys << " keys of " << words.size() << " words (" << unsent << " of the keys sent by nothing), and "
+        << tests.size() << " test keys that no token can match.\nThe words, in the order of their tables:\n\n"
         << names << "\n";
     for (const Word& w : words) {
         out << "\n## " << w.word << "\n\n";
@@ -260,18 +296,18 @@ std::string document() {
     }
     out << "\n## Test keys\n\n"
            "These keys have no \"_ss\" and eight digits, so no token that the input check lets through is\n"
-           "one of them.\n\n";
+           "one of them, and nothing else sends them.\n\n";
     writeEntries(out, tests, false);
     return out.str();
 }
 
 }  // namespace
-}  // namespace quor::lexicon::testing
+}  // namespace quor::dialogue::testing
 
 int main(int argc, char** argv) {
-    using namespace quor::lexicon::testing;
+    using namespace quor::dialogue::testing;
     try {
-        return writeOrCheckDoc(argc, argv, "senses_doc", regenerate, document());
+        return quor::testing::writeOrCheckDoc(argc, argv, "senses_doc", regenerate, document());
     } catch (const std::logic_error& e) {
         std::fprintf(stderr, "senses_doc: %s\n", e.what());
         return 1;
