@@ -64,4 +64,5 @@ for i in "${!builds[@]}"; do
         exit 1
     fi
 done
-python3 scripts/include_reach.py "$root" "${builds[@]}"
+# -B: no compiled copies of the modules left in scripts/.
+python3 -B scripts/include_reach.py "$root" "${builds[@]}"
