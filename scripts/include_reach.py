@@ -1,309 +1,173 @@
 #!/usr/bin/env python3
-"""What each file of the tree reads, as the compiler reads it, held to what its place may reach.
+"""What each file of the tree reads, as the compiler reads it in each build, held to what its
+place may reach.
 
-Usage: include_reach.py BUILD_DIR, from the tree's root, once the tree is configured into
-BUILD_DIR with compile_commands.json and include_links.cmake (check-includes.sh does both;
-its head says the rules). Prints each breach and exits 1 when there is one.
+Usage: include_reach.py BUILD_DIR BUILD..., from the tree's root, once each BUILD is
+configured into BUILD_DIR/BUILD with compile_commands.json and include_links.cmake
+(check-includes.sh does both; its head says the rules). Prints each breach and exits 1 when
+there is one.
 """
-import functools
 import json
 import os
 import re
 import shlex
-import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from include_readings import Reader, Readings, include_folders
+from include_targets import Targets, is_code
+
 ROOT = Path.cwd().resolve()
-BUILD = Path(sys.argv[1]).resolve()
-SUPPORT = "tests/support/"
-# Only the project's files matter: the system's headers are left unread (-nostdinc), which
-# makes each file several times faster, and listed as missing (-MG). -H shows who
-# included whom, each file as the compiler named it, the way it was written included.
-READ_FLAGS = ["-nostdinc", "-nostdinc++", "-M", "-MG", "-MT", "x", "-H"]
-INCLUDE_FOLDER_FLAGS = ("-I", "-isystem", "-iquote", "-idirafter")
-
-
-@functools.cache
-def in_tree(path):
-    """A path the compiler wrote, as "src/..." when it lies in the tree, else None."""
-    full = os.path.normpath(os.path.join(ROOT, path))
-    return full[len(str(ROOT)) + 1:] if full.startswith(f"{ROOT}/") else None
 
 
 def climbs(written):
     return written.startswith("/") or any(part in ("..", ".") for part in written.split("/"))
 
 
-class Place:
-    """What the files of one place may read: the folders of src/ in `reach`, and the files of
-    tests/ or bench/ under the prefixes `own` ("tests/" alone: the files directly in tests/)."""
+class Build:
+    """One build of the tree: its name, and each translation unit it compiles as
+    (arguments, file, target): the compile command with the tree's paths made relative, without
+    its output and its file."""
 
-    def __init__(self, name, reach, own=()):
-        self.name, self.reach, self.own = name, frozenset(reach), tuple(own)
-
-    def allows(self, path):
-        parts = path.split("/")
-        if parts[0] == "src" and len(parts) > 2:
-            return parts[1] in self.reach
-        return any(len(parts) == 2 and parts[0] == "tests" if prefix == "tests/" else path.startswith(prefix)
-                   for prefix in self.own)
-
-
-class Tree:
-    """The libraries' line: the folders src/CMakeLists.txt lists, in order, and what each links."""
-
-    def __init__(self):
-        text = (ROOT / "src/CMakeLists.txt").read_text()
-        self.order = re.findall(r"^\s*add_subdirectory\(\s*(\w+)\s*\)", text, re.M)
-        rank = {folder: i for i, folder in enumerate(self.order)}
-        self.targets = read_links()
-        self.breaches = set()
-        self.links = {}
-        for name, (folder, deps) in self.targets.items():
-            for dep in deps:
-                other = self.targets[dep][0]
-                if folder is None or other is None or other == folder:
-                    continue
-                if rank.get(other, len(rank)) >= rank.get(folder, -1):
-                    self.breaches.add(f"src/{folder} links {dep} (src/{other}), which src/CMakeLists.txt lists after it")
-                self.links.setdefault(folder, set()).add(other)
-        for entry in sorted((ROOT / "src").iterdir()):
-            if entry.is_dir() and entry.name not in rank:
-                self.breaches.add(f"src/{entry.name} is not listed in src/CMakeLists.txt")
-
-    def reach(self, folders):
-        """The folders of src/ that `folders` reach through their links, themselves included."""
-        seen, queue = set(folders), list(folders)
-        while queue:
-            for other in self.links.get(queue.pop(), ()):
-                if other not in seen:
-                    seen.add(other)
-                    queue.append(other)
-        return seen
-
-    def place_by_path(self, path):
-        """The place of a file of src/ or of the test support, whoever reads it; None elsewhere."""
-        parts = path.split("/")
-        if parts[0] == "src" and len(parts) > 2:
-            return Place(f"src/{parts[1]}", self.reach({parts[1]}))
-        if path.startswith(SUPPORT):
-            return Place("tests/support", self.order, [SUPPORT])
-        return None
-
-    def place_of_unit(self, path, target):
-        """A translation unit's place: src/X its folder's; tests/X that of src/X, with the test
-        support and its own folder; any other the reach of what its target links."""
-        parts = path.split("/")
-        if parts[0] == "src":
-            return self.place_by_path(path)
-        linked = self.reach({self.targets[d][0] for d in self.targets[target][1]} - {None})
-        if path.startswith(SUPPORT):
-            return Place(f"{path} (what {target} links)", linked, [SUPPORT])
-        if parts[0] == "tests" and len(parts) > 2 and parts[1] in self.order:
-            return Place(f"tests/{parts[1]} (held to src/{parts[1]})", self.reach({parts[1]}), [f"tests/{parts[1]}/", SUPPORT])
-        if parts[0] == "tests":
-            own = f"tests/{parts[1]}/" if len(parts) > 2 else "tests/"
-            return Place(f"{own} (what {target} links)", linked, [own, SUPPORT])
-        return Place(f"{parts[0]}/ (what {target} links)", linked, [f"{parts[0]}/"])
-
-
-def read_links():
-    """Each target by name: the folder of src/ it is declared in (None elsewhere) and the
-    targets it links."""
-    lines = [line.split("\t") for line in (BUILD / "include-links.txt").read_text().splitlines()]
-    names = {name for name, _, _ in lines}
-    targets = {}
-    for name, where, links in lines:
-        parts = where.split("/")
-        folder = parts[1] if len(parts) > 1 and parts[0] == "src" else None
-        linked = [re.sub(r"^\$<LINK_ONLY:(.*)>$", r"\1", item) for item in links.split(";")]
-        targets[name] = (folder, [item for item in linked if item in names])
-    return targets
-
-
-def without_system_folders(args):
-    """The arguments without include folders outside the tree, and with one empty folder of
-    the build's, so that every header they would give is missing alike."""
-    kept, skip = [], False
-    for i, arg in enumerate(args):
-        if skip:
-            skip = False
-            continue
-        flag = next((f for f in INCLUDE_FOLDER_FLAGS if arg.startswith(f)), None)
-        if flag:
-            folder = arg[len(flag):] or (args[i + 1] if i + 1 < len(args) else "")
-            skip = arg == flag
-            if folder.startswith("/") and not Path(folder).is_relative_to(ROOT):
+    def __init__(self, name, folder):
+        self.name, self.folder = name, folder
+        self.units = []
+        for entry in json.loads((folder / "compile_commands.json").read_text()):
+            command = entry["command"].replace(f"{ROOT}/", "")
+            args = shlex.split(command) if re.search(r"[\\'\"]", command) else command.split()
+            file = os.path.relpath(entry["file"], ROOT) if entry["file"].startswith(f"{ROOT}/") else None
+            if file is None:
                 continue
-            kept += [arg] + ([folder] if skip else [])
-            continue
-        kept.append(arg)
-    return kept + ["-idirafter", str(BUILD / "no-system-headers")]
-
-
-def units():
-    """Every translation unit the build compiles: its compile command (paths in the tree made
-    relative, without its output, its file and the system's include folders), its file and
-    its target."""
-    (BUILD / "no-system-headers").mkdir(exist_ok=True)
-    for entry in json.loads((BUILD / "compile_commands.json").read_text()):
-        args = shlex.split(entry["command"].replace(f"{ROOT}/", ""))
-        file = in_tree(entry["file"])
-        if file is None:
-            continue
-        out = args.index("-o")
-        target = re.search(r"CMakeFiles/(.+?)\.dir/", args[out + 1]).group(1)
-        del args[out:out + 2]
-        yield without_system_folders([a for a in args if a not in ("-c", file)]), file, target
-
-
-def read_includes(args, file):
-    """What the compiler read for one file: {"failed", "errors", "entered": each file it entered
-    as [the path as the compiler wrote it, the index of its includer, -1 for the file itself],
-    "missing": the headers it found nowhere}."""
-    run = subprocess.run(args + READ_FLAGS + [file], cwd=ROOT, capture_output=True, text=True)
-    entered, stack = [], []
-    for line in run.stderr.splitlines():
-        if m := re.match(r"^(\.+) (.*)$", line):
-            depth = len(m.group(1))
-            del stack[depth - 1:]
-            entered.append([m.group(2), stack[-1] if stack else -1])
-            stack.append(len(entered) - 1)
-    deps = run.stdout.replace("\\\n", " ").split(":", 1)[-1].split()
-    return {"failed": run.returncode != 0, "errors": [line for line in run.stderr.splitlines() if "error" in line],
-            "entered": entered, "missing": [d for d in deps if not (ROOT / d).exists()]}
-
-
-class Readings:
-    """The compiler's readings, each kept from the last check while no file it read changed
-    and no file came or went in src/, tests/ or bench/ (a new one could be found first)."""
-
-    def __init__(self):
-        self.path = BUILD / "include-readings.json"
-        self.files = sorted(str(Path(folder, name).relative_to(ROOT)) for top in ("src", "tests", "bench")
-                            for folder, _, names in os.walk(ROOT / top) for name in names)
-        try:
-            last = json.loads(self.path.read_text())
-        except (OSError, ValueError):
-            last = {}
-        self.kept = last.get("readings", {}) if last.get("files") == self.files else {}
-        self.made = {}
-        self.stamps = {}
-
-    def stamp(self, path):
-        if path not in self.stamps:
-            try:
-                status = os.stat(ROOT / path)
-                self.stamps[path] = [status.st_mtime_ns, status.st_size]
-            except OSError:
-                self.stamps[path] = None
-        return self.stamps[path]
-
-    def read(self, jobs):
-        """The readings of `jobs`, each (arguments, file), in their order."""
-        keys = [json.dumps(job) for job in jobs]
-        fresh = [job for job, key in zip(jobs, keys)
-                 if not (key in self.kept and all(self.stamp(p) == s for p, s in self.kept[key]["stamps"].items()))]
-        with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
-            for job, reading in zip(fresh, pool.map(lambda j: read_includes(*j), fresh)):
-                read = [p for p in (in_tree(w) for w in [job[1]] + [w for w, _ in reading["entered"]]) if p]
-                reading["stamps"] = {p: self.stamp(p) for p in read}
-                self.kept[json.dumps(job)] = reading
-        for key in keys:
-            self.made[key] = self.kept[key]
-        return [self.kept[key] for key in keys]
-
-    def save(self):
-        self.path.write_text(json.dumps({"files": self.files, "readings": self.made}))
+            out = args.index("-o")
+            target = re.search(r"CMakeFiles/(.+?)\.dir/", args[out + 1]).group(1)
+            del args[out:out + 2]
+            self.units.append(([a for a in args if a not in ("-c", file)], file, target))
 
 
 class Check:
-    def __init__(self, tree):
-        self.tree = tree
-        self.breaches = set(tree.breaches)
+    def __init__(self, build_folder, names):
+        self.reader = Reader(ROOT, build_folder)
+        self.builds = [Build(name, build_folder / name) for name in names]
+        self.targets = Targets(str(ROOT), [b.folder / "include-links.txt" for b in self.builds], self.reader.in_tree)
+        self.breaches = {}  # each line, and the builds it was found in
+        # The first folder of a missing header's name that makes it one of the tree's.
+        self.tree_names = {"support", "src", "tests", "bench"} | {p.name for p in (ROOT / "src").iterdir() if p.is_dir()}
+        for line in self.targets.breaches:
+            self.breach(line)
+        self.code_files = self._code_files()
+        for folder in self.targets.homeless(self.code_files):
+            self.breach(f"{folder} holds code of no library: no folder from it up to src/ declares a target")
 
-    def judge(self, file, place, reading):
-        """Holds what `file` read to `place`, and each file of src/ or the support it read to
-        its own; returns the files of the tree it read."""
-        if reading["failed"]:
-            self.breaches.add(f"{file} cannot be read by the compiler: " + " | ".join(reading["errors"] or ["?"]))
+    def _code_files(self):
+        """Every file of src/, tests/ and bench/ that holds code, by its real path."""
+        files = set()
+        for top in ("src", "tests", "bench"):
+            for folder, _, names in os.walk(ROOT / top):
+                for name in names:
+                    path = self.reader.in_tree(os.path.join(folder, name))
+                    if path and is_code(path) and os.path.isfile(ROOT / path):
+                        files.add(path)
+        return files
+
+    def breach(self, line, build=None):
+        self.breaches.setdefault(line, set()).update([build] if build else [b.name for b in self.builds])
+
+    def judge(self, build, file, place, reading):
+        """Holds what `file` read in `build` to `place`, and each file of src/ or the support
+        it read to its own; returns the files of the tree it read."""
         entered = reading["entered"]
-        paths = [in_tree(written) for written, _ in entered]
+        paths = [self.reader.in_tree(written) for written, _, _ in entered]
+        for at, text in reading["errors"]:
+            self.breach(f"{at or file} cannot be read by the compiler: {text}", build)
+        if reading["failed"] and not reading["errors"]:
+            self.breach(f"{file} cannot be read by the compiler", build)
         beyond = []  # per file entered: it, or a file it was read through, is a breach already
-        for (written, includer), path in zip(entered, paths):
+        for (written, includer, by_system), path in zip(entered, paths):
             beyond.append(includer >= 0 and beyond[includer])
-            if path is None or beyond[-1]:
+            if beyond[-1]:
                 continue
-            by = paths[includer] if includer >= 0 else file
-            if by is None:
-                by_place = None  # read by a system header
-            else:
-                by_place = place if by == file else self.tree.place_by_path(by)
-                if climbs(written):
-                    self.breaches.add(f"{by} includes {written} by a path that climbs or starts at ./ or /; "
-                                      "name it from src/ or its own folder")
-            if by_place is not None and by != file and not by_place.allows(path):
-                self.breaches.add(f"{by} includes {path}, which {by_place.name} may not reach")
+            by = None if by_system else paths[includer] if includer >= 0 else file
+            link = os.path.relpath(os.path.normpath(os.path.join(ROOT, written)), ROOT)
+            shown = path if link == path else f"{path} (through {link})"
+            if by is not None and climbs(written):
+                self.breach(f"{by} includes {written} by a path that climbs or starts at ./ or /; "
+                            "name it from src/ or its own folder", build)
+            by_place = self.targets.place_by_path(by) if by not in (None, file) else None
+            if by_place is not None and not by_place.allows(path):
+                self.breach(f"{by} includes {shown}, which {by_place.name} may not reach", build)
                 beyond[-1] = True
             elif not place.allows(path):
                 beyond[-1] = True
                 chain, at = [], includer
                 while at >= 0:
-                    chain.append(paths[at] or entered[at][0])
+                    chain.append(paths[at])
                     at = entered[at][1]
-                how = f"reads {path} through {' and '.join(reversed(chain))}" if chain else f"includes {path}"
-                self.breaches.add(f"{file} {how}, which {place.name} may not reach")
+                how = f"reads {shown} through {' and '.join(reversed(chain))}" if chain else f"includes {shown}"
+                self.breach(f"{file} {how}, which {place.name} may not reach", build)
         for written in reading["missing"]:
             top = written.split("/")[0]
-            if climbs(written) or top in self.tree.order or top in ("support", "src", "tests", "bench"):
-                self.breaches.add(f"{file} includes {written}, which is no file of the tree")
+            if climbs(written) or top in self.tree_names:
+                named_by = next((p for p in [file] + paths if p and written in self._text(p)), file)
+                self.breach(f"{named_by} includes {written}, which is no file of the tree", build)
         return [p for p in paths if p is not None]
 
+    def _text(self, path):
+        try:
+            return (ROOT / path).read_text(errors="replace")
+        except OSError:
+            return ""
+
     def run(self):
-        readings = Readings()
-        compiled = [(args, file, self.tree.place_of_unit(file, target)) for args, file, target in units()]
-        place_flags, reader_flags = {}, {}  # of a unit of each place; of a unit that reads each file
-        for (args, file, place), reading in zip(compiled, readings.read([[a, f] for a, f, _ in compiled])):
-            place_flags.setdefault(place.name, args)
-            for path in self.judge(file, place, reading):
-                reader_flags.setdefault(path, args)
-        # The headers of src/ and of the support are read once more, those of each place
-        # together, included in turn by a file of the build's (each named from the include
-        # folder it lies in), with the flags of a unit of that place, else of one that reads
-        # them: whoever includes them and whatever came before, every file they read lies
-        # within their own place's reach.
-        places = {}
-        for header in sorted(set(reader_flags) - {file for _, file, _ in compiled}):
-            if place := self.tree.place_by_path(header):
-                places.setdefault(place.name, (place, []))[1].append(header)
+        roots = {"src", "tests", "bench"} | {self.reader.in_tree(f) for b in self.builds for args, _, _ in b.units
+                                              for _, f, _ in include_folders(args)}
+        readings = Readings(self.reader, sorted(r for r in roots - {None, "."} if (ROOT / r).is_dir()))
+        compiled = {self.reader.in_tree(file) for b in self.builds for _, file, _ in b.units}
+        # A unit made by the build, or in a folder of no library (named already), is not held.
+        units = [(b, args, file, real, place) for b in self.builds for args, file, target in b.units
+                 if (real := self.reader.in_tree(file)) and (place := self.targets.place_of_unit(real, target))]
+        # The flags of a unit of each folder that declares targets, of each place, and of a
+        # unit that reads each file, by build.
+        folder_flags, place_flags, reader_flags = {}, {}, {}
+        for (build, args, file, real, place), reading in zip(units, readings.read([u[1:3] for u in units])):
+            folder_flags.setdefault((build.name, self.targets.owner(real)), args)
+            place_flags.setdefault((build.name, place.name), args)
+            for path in self.judge(build.name, file, place, reading):
+                reader_flags.setdefault((build.name, path), args)
         jobs, held = [], []
-        for name, (place, headers) in sorted(places.items()):
-            args = place_flags.get(name) or reader_flags[headers[0]]
-            folders = [a[2:] for a in args if a.startswith("-I") and len(a) > 2]
-            lines = []
-            for header in headers:
-                folder = next((f for f in folders if header.startswith(f + "/")), None)
-                if folder:
-                    lines.append(f'#include "{header[len(folder) + 1:]}"\n')
-                else:  # no include folder holds it: read on its own
-                    jobs.append([args + ["-x", "c++"], header])
-                    held.append(place)
-            together = BUILD / "headers" / f"{name.replace('/', '-')}.cpp"
-            together.parent.mkdir(exist_ok=True)
-            if not together.exists() or together.read_text() != "".join(lines):
-                together.write_text("".join(lines))
-            jobs.append([args, str(together.relative_to(ROOT))])
-            held.append(place)
-        for (args, file), place, reading in zip(jobs, held, readings.read(jobs)):
-            self.judge(file, place, reading)
+        for build, args, path, place in self._unread(compiled, folder_flags, place_flags, reader_flags):
+            jobs.append([args + ["-x", "c++"], path])
+            held.append((build.name, place))
+        for (args, file), (build, place), reading in zip(jobs, held, readings.read(jobs)):
+            self.judge(build, file, place, reading)
         readings.save()
-        return sorted(self.breaches)
+        every = {b.name for b in self.builds}
+        return sorted(line + ("" if builds == every else f" (in the {' and '.join(sorted(builds))} build)")
+                      for line, builds in self.breaches.items())
+
+    def _unread(self, compiled, folder_flags, place_flags, reader_flags):
+        """Every file that holds code, or that a unit read in src/ or the support, and that no
+        build compiles (each header, each source file left out of the build), with each
+        build's flags of a unit of its folder, else of its place, else of one that reads it:
+        (build, flags, file, place). Each is read on its own, so that it is held to its
+        place whoever includes it, and none of its includes is hidden by an earlier file."""
+        read = {path for (_, path) in reader_flags if self.targets.place_by_path(path)}
+        for path in sorted((self.code_files | read) - compiled):
+            if not (place := self.targets.place_of_file(path)):
+                continue  # in a folder of no library, named already
+            readable = False
+            for build in self.builds:
+                found = [folder_flags.get((build.name, self.targets.owner(path))),
+                         place_flags.get((build.name, place.name)), reader_flags.get((build.name, path))]
+                if args := next((a for a in found if a), None):
+                    readable = True
+                    yield build, args, path, place
+            if not readable:
+                self.breach(f"{path} cannot be read: no build compiles a file of its place ({place.name}) "
+                            "to lend it flags")
 
 
 def main():
-    breaches = Check(Tree()).run()
+    breaches = Check(Path(sys.argv[1]).resolve(), sys.argv[2:]).run()
     for line in breaches:
         print(line, file=sys.stderr)
     return 1 if breaches else 0
