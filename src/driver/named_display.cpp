@@ -10,8 +10,12 @@ std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& s
     for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
         const char* v = std::getenv(variable);
         if (!v || !*v) continue;
-        names += (names.empty() ? "" : " or ") + std::string(v);
-        drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+        if (!names.empty()) {
+            names += " or ";
+            drivers += ",";
+        }
+        names += v;
+        drivers += driver;
     }
     if (names.empty()) return nullptr;
     std::string whyNot;

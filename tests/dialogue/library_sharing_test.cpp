@@ -1,10 +1,14 @@
 #include "dialogue/sentence_library.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <chrono>
 #include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -67,8 +71,82 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
     }
 }
 
-// A run that finds another storing waits for it and says so once, however often it waits.
+// What a run says on standard error, read from `fd` up to the first line end (or, with
+// `whole`, to the end); empty when nothing comes within the hang guard.
+std::string saidOn(int fd, bool whole) {
+    // Only stops a test whose run hangs: the waiting run says it waits as soon as it finds
+    // the library locked, however slow the machine.
+    constexpr int hangGuardMillis = 600'000;
+    std::string said;
+    char c = 0;
+    pollfd p{fd, POLLIN, 0};
+    while (::poll(&p, 1, hangGuardMillis) == 1 && ::read(fd, &c, 1) == 1) {
+        said += c;
+        if (c == '\n' && !whole) break;
+    }
+    return said;
+}
+
+// A run that finds another storing waits for it and says so once. The other lets go only
+// after the waiting run has said so (on standard error, which the test reads), so that the
+// order holds on any machine.
 TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
+    TestWorld t;
+    int notes[2], go[2];
+    ASSERT_EQ(::pipe(notes), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(notes[1], STDERR_FILENO);
+        ::close(notes[0]), ::close(notes[1]), ::close(go[1]);
+        // Once the other run holds the lock: had it taken it before the fork, this run would
+        // hold it too.
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) ::_exit(3);
+        platform::Settings settings = platform::Settings::forTests(t.dir.data(), t.dir.work());
+        settings.consoleMode = platform::ConsoleMode::gbk;  // its notes go to standard error
+        std::FILE* log = std::tmpfile();
+        platform::Platform os(settings, nullptr, log);
+        lexicon::WordTables words;
+        lexicon::SenseTables senses;
+        World world{os, words, senses};
+        putBaSentence(world);
+        try {
+            storeInLibrary(world, LibraryId::baBei, "x");
+        } catch (const LibraryError&) {
+            ::_exit(1);
+        }
+        os.console.flush();
+        std::rewind(log);
+        char number[8] = {};
+        const std::size_t n = std::fread(number, 1, sizeof number - 1, log);
+        ::_exit(std::string(number, n) == "1" ? 0 : 2);
+    }
+    ::close(notes[1]), ::close(go[0]);
+    auto other = t.os.files.lock(lockFileOf(baBei), nullptr);
+    const bool held = other.lock.held() && ::write(go[1], "g", 1) == 1;
+    ::close(go[1]);  // without the go, the waiting run ends
+    ASSERT_TRUE(held);
+    std::string said = saidOn(notes[0], false);
+    EXPECT_FALSE(t.os.files.exists(baBei.library));  // still waiting
+    other.lock = {};
+    said += saidOn(notes[0], true);
+    ::close(notes[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "1: the store was refused; 2: its log is not the record number 1; 3: never told to start; else it died: "
+        << status;
+    EXPECT_EQ(said, "quor: waiting for another run that is storing in " + wholePathOf(t, baBei.library) + "\n");
+    EXPECT_TRUE(t.os.files.exists(baBei.library));
+}
+
+// However often a run waits for another, it says so once. How long each store waits
+// before the other lets go depends on the machine: a store that found the library free
+// says nothing, so the note may be missing but never doubled (the test above shows that a
+// waiting store says it).
+TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
     TestWorld t;
     LaterRun run(t);
     putBaSentence(run.world);
@@ -76,15 +154,15 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
         auto other = t.os.files.lock(lockFileOf(filesOf(id)), nullptr);
         ASSERT_TRUE(other.lock.held());
         std::thread store([&] { storeInLibrary(run.world, id, "x"); });
-        // The store waits until the other lets go, however long that takes.
+        // Time for the store to reach the lock, on a quiet machine.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         other.lock = {};
         store.join();
     }
     EXPECT_EQ(run.os.console.recorded(), "121");
     const auto& notes = run.os.notes.recorded();
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0], "waiting for another run that is storing in " + wholePathOf(t, baBei.library));
+    ASSERT_LE(notes.size(), 1u);
+    if (!notes.empty()) EXPECT_EQ(notes[0], "waiting for another run that is storing in " + wholePathOf(t, baBei.library));
 }
 
 }  // namespace

@@ -128,9 +128,13 @@ std::string doesText(std::string_view key, const SenseHandler& handler) {
     return std::string(handler.what);
 }
 
-std::string cell(std::string text) {
-    for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at + 2)) text.insert(at, "\\");
-    return text;
+std::string cell(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '|') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
 }
 
 // A key with what it does, and the tables that hold it with that effect.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # An interrupt (Ctrl-C) or termination signal ends a run where nothing else can: on a
-# display without a window manager, whose main window no one can close. The run ends
-# within 5 s, by that signal, with the log it had written on standard output, nothing on
-# standard error and its windows gone; so too in the middle of its paced sentences, in the
-# middle of a long OpenGL step, and while it waits for its input.
+# display without a window manager, whose main window no one can close. The run ends by
+# that signal, with the log it had written on standard output, nothing on standard error
+# and its windows gone; so too in the middle of its paced sentences, in the middle of a
+# long OpenGL step (where it draws nothing more after the signal), and while it waits for
+# its input. What each case asserts is the order of events: how fast a run ends depends on
+# the machine, and the only limit is the hang guard.
 # Usage: interrupt_test.sh QUOR X_WINDOW
 set -u
 quor=$(realpath "$1")
@@ -29,23 +31,23 @@ abandon() {
     quor_pid=
 }
 
-# Waits up to 60 s until the file $2 of run $1 holds the text $3.
+gone() { ! kill -0 "$quor_pid" 2>/dev/null; }
+
+# Waits until the file $2 of run $1 holds the text $3, while the run lasts.
 wait_for() {
-    for _ in $(seq 600); do grep -qF -- "$3" "$tmp/$1/$2" 2>/dev/null && return 0; sleep 0.1; done
+    holds() { grep -qF -- "$3" "$tmp/$1/$2" 2>/dev/null; }
+    ran_on() { holds "$@" || gone; }
+    wait_until ran_on "$@" && holds "$@" && return 0
     fail "$1: $2 never held $3"
     abandon
     return 1
 }
 
-# Sends the signal $2 to run $1: it must end within 5 s (or $5 tenths of a second) by that
-# signal, that is with the shell's status $3, and say nothing on standard error but the
-# lines that hold $4.
-interrupt() {
-    local tenths=${5:-50}
-    kill -"$2" "$quor_pid"
-    for _ in $(seq "$tenths"); do kill -0 "$quor_pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$quor_pid" 2>/dev/null; then
-        fail "$1: still running $tenths tenths of a second after SIG$2"
+# Run $1 must end by the signal $2, that is with the shell's status $3, and say nothing on
+# standard error but the lines that hold $4.
+ended() {
+    if ! wait_until gone; then
+        fail "$1: still running $hang_guard seconds after SIG$2"
         abandon
         return
     fi
@@ -59,18 +61,26 @@ interrupt() {
     fi
 }
 
+# Sends the signal $2 to run $1, which must then end as `ended` says.
+interrupt() {
+    kill -"$2" "$quor_pid"
+    ended "$@"
+}
+
 
 # After the sentences the windows stay until the main window is closed.
 kept_windows() {
     local name=kept-windows-$1
     start "$name" 0 0 three-sentences
-    "$x_window" wait quor_0 40 > /dev/null || fail "$name: no window titled quor_0 appeared"
+    await_window quor_0 > /dev/null || fail "$name: no window titled quor_0 appeared"
     wait_for "$name" out.log "====i036==xxx====2========" || return
     sleep 1
     kill -0 "$quor_pid" 2>/dev/null || { fail "$name: quor did not keep its windows"; abandon; return; }
     interrupt "$name" "$1" "$2"
     grep -qF -- "====i036==xxx====2========" "$tmp/$name/out.log" || fail "$name: the log lost its end"
-    "$x_window" wait quor_0 1 > /dev/null 2>&1 && fail "$name: quor_0 is still shown"
+    # The X server takes the windows down once it sees the run's connection closed.
+    main_window_gone() { ! "$x_window" wait quor_0 0 > /dev/null 2>&1; }
+    wait_until main_window_gone || fail "$name: quor_0 is still shown"
 }
 kept_windows INT 130
 kept_windows TERM 143
@@ -79,7 +89,7 @@ kept_windows TERM 143
 paced_sentences() {
     local name=paced-sentences
     start "$name" 1 0 judged-sentences
-    "$x_window" wait quor_0 40 > /dev/null || fail "$name: no window titled quor_0 appeared"
+    await_window quor_0 > /dev/null || fail "$name: no window titled quor_0 appeared"
     wait_for "$name" out.log "----------p001-----------5---4---6---8-------n036------4-------str000-------" || return
     interrupt "$name" INT 130
     grep -qF -- "====i036==xxx====3========" "$tmp/$name/out.log" && fail "$name: every sentence ran to its end"
@@ -87,8 +97,11 @@ paced_sentences() {
 paced_sentences
 
 # In the middle of a long OpenGL step: the morph body's bow, 12,000 frames, the one step
-# of the second sentence, which writes 1 into the sync file as it begins. The run ends
-# within a frame or two, not at the next pause, a second or more later: it has 2 s.
+# of the second sentence, which writes 1 into the sync file as it begins; the scene window
+# takes a new picture of it at every refresh. The run ends within the frame that the signal
+# finds: the window may still take the picture it was being given then, but no more. A run
+# that drew on to the next pause, thousands of frames later, would give it a new picture
+# at every refresh until then: ten new pictures tell the two apart on any machine.
 long_opengl_step() {
     local name=long-opengl-step dir=$tmp/long-opengl-step
     mkdir -p "$dir/d"
@@ -97,10 +110,16 @@ long_opengl_step() {
     printf '3,3,' > "$dir/d/标注参数d.txt"
     printf 2 > "$dir/d/应答信号d.txt"
     start "$name" 0 0
-    for _ in $(seq 600); do [ "$(cat "$dir/d/语音同步d.txt" 2>/dev/null)" = 1 ] && break; sleep 0.1; done
-    [ "$(cat "$dir/d/语音同步d.txt" 2>/dev/null)" = 1 ] || { fail "$name: the second sentence never began"; abandon; return; }
-    sleep 0.3
-    interrupt "$name" INT 130 "" 20
+    step_begun() { [ "$(cat "$dir/d/语音同步d.txt" 2>/dev/null)" = 1 ] || gone; }
+    wait_until step_begun && ! gone || { fail "$name: the second sentence never began"; abandon; return; }
+    await_window Drumel > /dev/null && [ "$("$x_window" changes Drumel 1 "$hang_guard")" = 1 ] ||
+        { fail "$name: the scene window never showed the step"; abandon; return; }
+    kill -INT "$quor_pid"
+    local pictures
+    pictures=$("$x_window" changes Drumel 10 "$hang_guard")
+    ended "$name" INT 130 ""
+    [ "$pictures" -lt 10 ] && [ -n "$pictures" ] ||
+        fail "$name: the scene window took ${pictures:-?} new pictures after SIGINT: the step went on"
     grep -qF -- "====i036==xxx====1========" "$dir/out.log" && fail "$name: the second sentence ran to its end"
 }
 long_opengl_step

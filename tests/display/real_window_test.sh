@@ -16,31 +16,30 @@ printf 2 > "$tmp/d/应答信号d.txt"
 quor_pid=$!
 
 fail() { echo "FAIL: $*"; echo "--- quor stderr"; cat "$tmp/err.log"; exit 1; }
-geometry=$("$x_window" wait quor_0 40) || fail "no window titled quor_0 appeared"
+geometry=$(await_window quor_0) || fail "no window titled quor_0 appeared"
 read -r wx wy ww wh <<< "$geometry"
 echo "quor_0 at $wx,$wy size ${ww}x$wh"
 [ "$ww" -le 1280 ] && [ "$wh" -le 800 ] || fail "the window does not fit the screen: $geometry"
 [ "$ww" -ge 640 ] || fail "the window was not scaled to the screen: $geometry"
 # The main window is filled with its background colour; the rest of the screen is black.
-# Mapping comes before the first picture, so wait a little for it.
-# A loaded machine (the sanitizer build, parallel tests) may take a while.
+# Mapping comes before the first picture, so wait for it.
 centre=
-for _ in $(seq 300); do
+background_or_gone() {
     centre=$("$x_window" pixel $((wx + ww / 2)) $((wy + wh / 2)) 2>/dev/null)
-    [ "$centre" = F0F0F0 ] && break
-    sleep 0.1
-done
+    [ "$centre" = F0F0F0 ] || ! kill -0 "$quor_pid" 2>/dev/null
+}
+wait_until background_or_gone
 [ "$centre" = F0F0F0 ] || fail "the window's centre shows $centre, not its background F0F0F0"
 import -window root "$shot" 2>/dev/null || fail "no screenshot"
 [ -s "$shot" ] || fail "empty screenshot"
 
 # Ask again now and then: a request sent while the window was being remapped can be lost.
-closed=
-for i in $(seq 300); do
-    if [ $((i % 20)) = 1 ]; then "$x_window" close quor_0 && closed=1; fi
-    kill -0 "$quor_pid" 2>/dev/null || break
-    sleep 0.1
-done
+closed= asked=0
+closed_by_request() {
+    if [ $((asked++ % 20)) = 0 ]; then "$x_window" close quor_0 && closed=1; fi
+    ! kill -0 "$quor_pid" 2>/dev/null
+}
+wait_until closed_by_request
 [ -n "$closed" ] || fail "could not close quor_0"
 kill -0 "$quor_pid" 2>/dev/null && fail "quor still runs after its main window was closed"
 wait "$quor_pid"

@@ -22,12 +22,12 @@ run_input() {
         QUOR_SNAPSHOTS="$dir/pictures" exec "$quor" > "$dir/out.log" 2> "$dir/err.log") &
     quor_pid=$!
     local ending=--------结束-------dNNNNNNNNNNNN
-    # The morph body's 12,000 frames take minutes in the sanitizer build on a busy machine.
-    for _ in $(seq 3000); do
-        grep -qF -- "$4" "$dir/out.log" && tail -n 1 "$dir/out.log" | grep -q -- "$ending\$" && return 0
-        kill -0 "$quor_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    # The morph body's 12,000 frames played to the end of the run took about 50 minutes in
+    # the sanitizer build on one core shared with eight busy processes.
+    local hang_guard=$((4 * hang_guard))
+    log_ended() { grep -qF -- "$4" "$dir/out.log" && tail -n 1 "$dir/out.log" | grep -q -- "$ending\$"; }
+    ended_or_gone() { log_ended "$@" || ! kill -0 "$quor_pid" 2>/dev/null; }
+    wait_until ended_or_gone "$@" && log_ended "$@" && return 0
     fail "$1: its log never ended"
     # Its windows must not stand for the next case's.
     kill "$quor_pid" 2>/dev/null
@@ -36,26 +36,25 @@ run_input() {
     return 1
 }
 
-# Waits up to 10 s until the scene window of case $1 differs from the case's last picture
-# as the test `$2 DIFFERENCE` accepts; DIFFERENCE is what x_window differ says.
+# Waits until the scene window of case $1 differs from the case's last picture as the test
+# `$2 DIFFERENCE` accepts; DIFFERENCE is what x_window differ says.
 expect_shown() {
     local last got=
     last=$(find "$tmp/$1/pictures" -name 'scene-*.png' | sort | tail -n 1)
     [ -n "$last" ] || { fail "$1: no picture was written"; return; }
-    for _ in $(seq 100); do
-        got=$("$x_window" differ Drumel "$last") && "$2" "$got" && return
-        sleep 0.1
-    done
-    fail "$1: the scene window against $(basename "$last"): ${got:-not found}"
+    shown_as_accepted() { got=$("$x_window" differ Drumel "$last") && "$2" "$got"; }
+    wait_until shown_as_accepted "$@" || fail "$1: the scene window against $(basename "$last"): ${got:-not found}"
 }
 
 # Closes the main window: the run must end with status 0.
 close_main_window() {
-    for i in $(seq 100); do
-        [ $((i % 20)) = 1 ] && "$x_window" close quor_0 > /dev/null 2>&1
-        kill -0 "$quor_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    local asked=0
+    # Asked again now and then: a request sent while the window was being remapped can be lost.
+    closed() {
+        [ $((asked++ % 20)) = 0 ] && "$x_window" close quor_0 > /dev/null 2>&1
+        ! kill -0 "$quor_pid" 2>/dev/null
+    }
+    wait_until closed || { fail "$1: still running after its main window was closed"; kill "$quor_pid"; }
     wait "$quor_pid"
     local status=$?
     quor_pid=

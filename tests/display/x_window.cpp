@@ -1,5 +1,6 @@
 // A small X client for the real-window test:
-//   x_window wait NAME SECONDS   waits for a viewable window titled NAME, prints "x y w h"
+//   x_window wait NAME SECONDS   waits up to SECONDS (0: looks once) for a viewable window
+//                                titled NAME, prints "x y w h"
 //   x_window pixel X Y           prints the root window's pixel at (X, Y) as RRGGBB
 //   x_window close NAME          asks the window titled NAME to close, as a window manager does
 //   x_window cover NAME          covers the window titled NAME with a window of its own for a
@@ -11,6 +12,10 @@
 //                                SDL's software renderer scales it to that size (linearly),
 //                                as a whole: what a scaled window showed when each show
 //                                scaled the whole picture
+//   x_window changes NAME MOST SECONDS
+//                                counts how often the picture of the window titled NAME changes
+//                                until the window is gone, has changed MOST times or SECONDS have
+//                                passed; prints the count (0 when there is no such window)
 #include <SDL.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -22,7 +27,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +132,32 @@ bool differ(Display* d, Window w, const char* png) {
     return true;
 }
 
+// The window's picture, or nothing once the window is gone or no longer shown.
+std::optional<std::vector<char>> pictureOf(Display* d, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return std::nullopt;
+    XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+                            ZPixmap);
+    if (!img) return std::nullopt;
+    std::vector<char> bytes(img->data, img->data + static_cast<std::size_t>(img->bytes_per_line) * img->height);
+    XDestroyImage(img);
+    return bytes;
+}
+
+// How often the window's picture changes from now until it is gone, at most `most` times
+// and for at most `seconds`.
+int changesOf(Display* d, Window w, int most, int seconds) {
+    const std::time_t until = std::time(nullptr) + seconds;
+    std::optional<std::vector<char>> last = pictureOf(d, w);
+    int changes = 0;
+    while (last && changes < most && std::time(nullptr) < until) {
+        std::optional<std::vector<char>> now = pictureOf(d, w);
+        if (now && *now != *last) ++changes;
+        last = std::move(now);
+    }
+    return changes;
+}
+
 int run(Display* d, int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -144,7 +177,7 @@ int run(Display* d, int argc, char** argv) {
     const std::string cmd = argv[1];
     const Window root = DefaultRootWindow(d);
     if (cmd == "wait" && argc == 4) {
-        for (int tries = std::atoi(argv[3]) * 10; tries > 0; --tries) {
+        for (int tries = std::atoi(argv[3]) * 10; tries >= 0; --tries) {
             if (const Window w = findNamed(d, root, argv[2])) {
                 XWindowAttributes a;
                 int x = 0, y = 0;
@@ -154,7 +187,7 @@ int run(Display* d, int argc, char** argv) {
                     return 0;
                 }
             }
-            usleep(100000);
+            if (tries > 0) usleep(100000);
         }
         return 1;
     }
@@ -197,6 +230,11 @@ int run(Display* d, int argc, char** argv) {
         usleep(200000);
         XDestroyWindow(d, cover);
         XSync(d, False);
+        return 0;
+    }
+    if (cmd == "changes" && argc == 5) {
+        const Window w = findNamed(d, root, argv[2]);
+        std::printf("%d\n", w ? changesOf(d, w, std::atoi(argv[3]), std::atoi(argv[4])) : 0);
         return 0;
     }
     if (cmd == "differ" && argc == 4) {

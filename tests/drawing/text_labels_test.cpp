@@ -95,20 +95,26 @@ TEST(TextLabels, AGbkTextCutInsideACharacterDrawsNoHalfCharacter) {
     EXPECT_EQ(cutWholeCharacters("a一", 3), "a一");
 }
 
+// The label reads the clock between the readings taken before and after it is drawn.
 TEST(TextLabels, ElapsedLabelReadsTheClockItself) {
     Labels l;
-    const int now = static_cast<int>(l.t.os.clock.millisSinceStart());
-    drawElapsedLabel(l.tools, l.dc, now + 1000000, 50, 550);
-    const std::string text = l.last().text;
     const std::string head = "过程时间=";
-    ASSERT_EQ(text.rfind(head, 0), 0u) << text;
-    EXPECT_EQ(text.back(), ' ');
-    const int elapsed = std::stoi(text.substr(head.size()));
-    EXPECT_LE(elapsed, -999000);
-    EXPECT_GE(elapsed, -1000000);
-    drawElapsedLabel(l.tools, l.dc, now, 50, 550);
-    EXPECT_EQ(l.last().text.rfind("过程时间=", 0), 0u);
-    EXPECT_LT(std::stoi(l.last().text.substr(std::string("过程时间=").size())), 60000);
+    const auto clock = [&] { return static_cast<int>(l.t.os.clock.millisSinceStart()); };
+    const auto elapsedShown = [&] {
+        const std::string text = l.last().text;
+        EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+        EXPECT_EQ(text.back(), ' ');
+        return std::stoi(text.substr(head.size()));
+    };
+    const int before = clock();
+    drawElapsedLabel(l.tools, l.dc, before + 1000000, 50, 550);
+    int after = clock();
+    EXPECT_GE(elapsedShown(), -1000000);
+    EXPECT_LE(elapsedShown(), after - before - 1000000);
+    drawElapsedLabel(l.tools, l.dc, before, 50, 550);
+    after = clock();
+    EXPECT_GE(elapsedShown(), 0);
+    EXPECT_LE(elapsedShown(), after - before);
     EXPECT_EQ(l.t.world.labels.elapsedLabelText, l.last().text);
 }
 

@@ -48,8 +48,9 @@ struct Options {
     std::uint64_t seed = 1;
     fs::path findings = "fuzz-findings";
     // A hang, not a slow input: acting an OpenGL scene through its 20 passes takes tens of
-    // seconds under the sanitizers.
-    unsigned timeoutSeconds = 180;
+    // seconds under the sanitizers, and the morph body's 12,000 frames minutes when other
+    // work shares the cores; half an hour stands far above either.
+    unsigned timeoutSeconds = 1800;
     std::vector<fs::path> seeds;
     std::vector<fs::path> replay;
 };

@@ -5,10 +5,12 @@
 # directory has changed, nothing was analysed, and the signal file reads as the row says.
 #   input_faults.sh QUOR_BINARY
 set -u
+source "$(dirname "$0")/../support/hang_guard.sh"
 quor=$1
 fail=0
 
 # name | tagged text (printf format, UTF-8, stored as GBK) | counts (printf format) | plant | status | signal after | stderr line
+# (status 124: the run keeps waiting after it said why, until it is stopped)
 rows=$(cat <<'TABLE'
 zero-byte-hides-a-sentence | 我_ss00100400rr$\0走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: byte 17 follows a zero byte, which ends the text
 sentence-past-the-read-limit | 我_ss00100400rr$%1000s走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: byte 1016 lies past the first 999 bytes
@@ -59,11 +61,24 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
             if [ "$(id -u)" = 0 ]; then chmod -R a+rX "$tmp"; chmod a+w "$tmp/work"; run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi ;;
     esac
     before=$(snapshot "$tmp")
-    limit=20
-    [ "$status" = 124 ] && limit=2
-    (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        "${run_as[@]}" timeout "$limit" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
-    got=$?
+    if [ "$status" = 124 ]; then
+        # Once it has said why it waits, it must still be waiting a while later, and then end
+        # by the termination signal sent to it (124, as timeout would say).
+        (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+            exec "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
+        pid=$!
+        said_or_ended() { grep -qF -- "$stderr_line" "$tmp/err.log" || ! kill -0 "$pid" 2>/dev/null; }
+        wait_until said_or_ended
+        sleep 2
+        kill -TERM "$pid" 2>/dev/null
+        wait "$pid"
+        got=$?
+        [ "$got" = 143 ] && got=124
+    else
+        (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+            "${run_as[@]}" timeout "$hang_guard" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+        got=$?
+    fi
     problems=()
     [ "$got" = "$status" ] || problems+=("exit status $got, expected $status")
     if [ "$stderr_line" != - ]; then

@@ -27,6 +27,7 @@
 # With QUOR_CASE_PICTURES=DIR every run writes its scene pictures into DIR/first (and
 # DIR/next), so that a caller can compare them.
 set -u
+source "$(dirname "$0")/../support/hang_guard.sh"
 quor=$1
 case_dir=$2
 png_pixels=${3:-}
@@ -79,7 +80,7 @@ run_once() {
     local fsize=unlimited
     [ -f "$dir/fsize" ] && fsize=$(tr -d '[:space:]' < "$dir/fsize")
     (cd "$tmp/work" && ulimit -f "$fsize" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout 120 "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
+        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout "$hang_guard" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
     local pid=$!
     if [ -n "${QUOR_CASE_X_WINDOW:-}" ]; then
         local size

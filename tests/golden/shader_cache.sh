@@ -5,6 +5,7 @@
 # shows that the first run would have been caught.
 #   shader_cache.sh QUOR CASE_DIR   (a golden case that plays an OpenGL scene)
 set -u
+source "$(dirname "$0")/../support/hang_guard.sh"
 quor=$1
 case_dir=$2
 tmp=$(mktemp -d)
@@ -19,7 +20,7 @@ run() {
     printf 2 > "$tmp/d/应答信号d.txt"
     (cd "$tmp/work" && env -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE "$@" \
         MESA_SHADER_CACHE_DIR="$tmp/cache" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off \
-        QUOR_DELAY_SCALE=0 timeout 120 "$quor" > /dev/null 2> "$tmp/err.log") ||
+        QUOR_DELAY_SCALE=0 timeout "$hang_guard" "$quor" > /dev/null 2> "$tmp/err.log") ||
         { echo "quor failed: $(cat "$tmp/err.log")"; fail=1; }
 }
 

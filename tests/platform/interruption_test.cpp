@@ -41,7 +41,23 @@ TEST(InterruptionDeathTest, ADelayIsASafePoint) {
         {
             endRunOnInterrupt();
             std::raise(SIGINT);
-            Delay delay(1e9);  // a second a pass: the test would time out if it slept
+            Delay delay(1e9);  // a second a pass: had it waited, it would end a minute later by _Exit
+            delay(3600);
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGINT), "");
+}
+
+TEST(InterruptionDeathTest, ASignalInTheMiddleOfALongDelayEndsItThere) {
+    EXPECT_EXIT(
+        {
+            endRunOnInterrupt();
+            Delay delay(1e9);  // a minute, the longest a delay waits, and then _Exit
+            int waits = 0;
+            // As the user's Ctrl-C comes: after the delay has begun.
+            delay.beforeEachWait([&](long long) {
+                if (++waits == 2) std::raise(SIGINT);
+            });
             delay(3600);
             std::_Exit(0);
         },

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/time_units.h"
 
@@ -109,11 +110,22 @@ double millisecondsOf(Delay&& delay, long long passes) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// What the waits of a delay are told they have left: once before it waits, then after
+// every slice of a long one. A delay that waits nothing is told 0 once.
+std::vector<long long> waitsOf(Delay&& delay, long long passes) {
+    std::vector<long long> left;
+    delay.beforeEachWait([&](long long nanos) { left.push_back(nanos); });
+    delay(passes);
+    return left;
+}
+
 TEST(Delay, LastsThePassesTimesTheScaleAndNothingWithoutEither) {
+    // At least that long: a busy machine only makes it longer.
     EXPECT_GE(millisecondsOf(Delay(1e6), 30), 30.0);  // 30 passes of a millisecond
-    EXPECT_LT(millisecondsOf(Delay(0), 1'000'000'000'000LL), 1000.0);
-    EXPECT_LT(millisecondsOf(Delay(1e6), 0), 1000.0);
-    EXPECT_LT(millisecondsOf(Delay(1e6), -5), 1000.0);
+    EXPECT_EQ(waitsOf(Delay(1e6), 120), (std::vector<long long>{120'000'000, 70'000'000, 20'000'000}));  // 50 ms slices
+    EXPECT_EQ(waitsOf(Delay(0), 1'000'000'000'000LL), std::vector<long long>{0});
+    EXPECT_EQ(waitsOf(Delay(1e6), 0), std::vector<long long>{0});
+    EXPECT_EQ(waitsOf(Delay(1e6), -5), std::vector<long long>{0});
 }
 
 TEST(Delay, ARecordingDelayKeepsEveryWaitAskedForAndAPlainOneNone) {

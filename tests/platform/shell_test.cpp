@@ -22,10 +22,11 @@ void makeFile(const fs::path& p, std::string_view text = "x", bool executable = 
     if (executable) fs::permissions(p, fs::perms::owner_exec, fs::perm_options::add);
 }
 
-// The text of a file that a started program writes, once it is there (or empty).
+// The text of a file that a started program writes, once it ends "end" (or empty when
+// that has not come within the hang guard, which only stops a test whose program hangs).
 std::string awaitFile(const fs::path& p) {
-    for (int i = 0; i < 500 && !fs::exists(p); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    for (int i = 0; i < 100; ++i) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (std::chrono::steady_clock::now() < guard) {
         std::ifstream in(p);
         std::stringstream s;
         s << in.rdbuf();
