@@ -219,8 +219,9 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     library.recordCount = n;
     const LibraryRecord record = recordOfSentence(world, sentenceText, n);
     if (n >= 0 && n < heldRecords) library.recordAt(n) = record;
-    std::string appended = formatRecord(record);
-    if (basis.end.lineEndFirst) appended.insert(0, "\n");
+    // A library whose last line lost its line end gets it back before the new record.
+    std::string appended(basis.end.lineEndFirst ? "\n" : "");
+    appended += formatRecord(record);
     if (const auto written = files.appendSynced(names.library, appended); !written)
         throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, written));
     if (basis.end.lineEndFirst)

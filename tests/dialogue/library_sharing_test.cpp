@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <chrono>
 #include <map>
 #include <string>
 #include <thread>
@@ -162,7 +161,9 @@ TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
     EXPECT_EQ(run.os.console.recorded(), "121");
     const auto& notes = run.os.notes.recorded();
     ASSERT_LE(notes.size(), 1u);
-    if (!notes.empty()) EXPECT_EQ(notes[0], "waiting for another run that is storing in " + wholePathOf(t, baBei.library));
+    if (!notes.empty()) {
+        EXPECT_EQ(notes[0], "waiting for another run that is storing in " + wholePathOf(t, baBei.library));
+    }
 }
 
 }  // namespace
