@@ -16,16 +16,15 @@ coproc updates { exec "$scaled_updates" "$tmp"; }
 quor_pid=$updates_PID
 read -r said <&"${updates[0]}"
 [ "$said" = open ] || fail "scaled_updates said: $said"
-"$x_window" wait scaled-updates 60 > /dev/null || fail "no window titled scaled-updates appeared"
+await_window scaled-updates > /dev/null || fail "no window titled scaled-updates appeared"
 echo next >&"${updates[1]}"
-# Each show is done when it is said; another X client may still see it a moment later.
+# Each show is done when it is said; another X client may see it only later, however
+# long the X server takes on a busy machine: the window is read until it shows the change,
+# up to the hang guard.
 expect_shown() {
     local got=
-    for _ in $(seq 5); do
-        got=$("$x_window" differ scaled-updates "$2") && [ "$got" = none ] && return
-        sleep 0.2
-    done
-    fail "$1: the window against the whole surface scaled: ${got:-not found}"
+    shown_whole() { got=$("$x_window" differ scaled-updates "$1") && [ "$got" = none ]; }
+    wait_until shown_whole "$2" || fail "$1: the window against the whole surface scaled: ${got:-not found}"
 }
 shown=0
 while IFS=' ' read -r name png <&"${updates[0]}"; do
