@@ -22,9 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The signals a started program ignores, as /proc shows them (a mask in hex), once it has
-// written them beside itself.
+// written them beside itself (waited for up to a hang guard, which only stops a test whose
+// program hangs).
 std::string ignoredSignalsOf(const fs::path& report) {
-    for (int i = 0; i < 1000 && !fs::exists(report); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (!fs::exists(report) && std::chrono::steady_clock::now() < guard)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(report);
     std::string key, mask;
     in >> key >> mask;
