@@ -32,38 +32,30 @@ namespace {
     X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat) X(SDL_GetWindowSurface) X(SDL_UpdateWindowSurfaceRects)
 
 struct SdlLibrary {
-#define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
-    QUOR_SDL_FUNCTIONS(QUOR_SDL_FIELD)
-#undef QUOR_SDL_FIELD
+    QUOR_SDL_FUNCTIONS(QUOR_LIBRARY_FIELD)
 };
 
 // nullopt when libSDL2 or one of its functions is missing.
 std::optional<SdlLibrary> loadSdl() {
-    const SharedLibrary library = SharedLibrary::open({"libSDL2-2.0.so.0", "libSDL2.so"}, false);
-    SdlLibrary sdl;
-    bool complete = library.loaded();
-#define QUOR_SDL_BIND(name) complete = library.bind(sdl.name, #name) && complete;
-    QUOR_SDL_FUNCTIONS(QUOR_SDL_BIND)
-#undef QUOR_SDL_BIND
-    if (!complete) return std::nullopt;
-    return sdl;
+    FunctionLoader<SdlLibrary> loader;
+    loader.open({"libSDL2-2.0.so.0", "libSDL2.so"}, false);
+    QUOR_SDL_FUNCTIONS(QUOR_LIBRARY_BIND)
+    return loader.loaded();
 }
 
 // The X11 calls that have the X server itself paint a window in one colour, from the
 // libX11 that SDL has loaded; nullopt without it.
+#define QUOR_X_BACKGROUND_FUNCTIONS(X) X(XSetWindowBackground) X(XClearArea) X(XFlush)
+
 struct XBackground {
-    decltype(&::XSetWindowBackground) XSetWindowBackground = nullptr;
-    decltype(&::XClearArea) XClearArea = nullptr;
-    decltype(&::XFlush) XFlush = nullptr;
+    QUOR_X_BACKGROUND_FUNCTIONS(QUOR_LIBRARY_FIELD)
 };
 
 std::optional<XBackground> loadXBackground() {
-    const SharedLibrary library = SharedLibrary::open({"libX11.so.6"}, false);
-    XBackground x;
-    if (!library.bind(x.XSetWindowBackground, "XSetWindowBackground") || !library.bind(x.XClearArea, "XClearArea") ||
-        !library.bind(x.XFlush, "XFlush"))
-        return std::nullopt;
-    return x;
+    FunctionLoader<XBackground> loader;
+    loader.open({"libX11.so.6"}, false);
+    QUOR_X_BACKGROUND_FUNCTIONS(QUOR_LIBRARY_BIND)
+    return loader.loaded();
 }
 
 // The parts of `whole` outside `inner`, which lies within it (at most four bands).
