@@ -233,7 +233,6 @@ WriteOutcome Replacement::commit(std::string_view bytes) {
         files_.remove(fresh_);
         return refused;
     }
-    if (files_.beforeReplaceHook) files_.beforeReplaceHook(name_);
     if (files_.rename(fresh_, name_)) return {};
     const int error = errno;
     files_.remove(fresh_);

@@ -66,9 +66,6 @@ public:
     };
     Locked lock(std::string_view gbkName, const std::function<void()>& onWait) const;
 
-    // Tests only: runs right before the rename of a replacement, to stop the process there.
-    std::function<void(std::string_view gbkName)> beforeReplaceHook;
-
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const std::filesystem::path& workDir() const { return workDir_; }
 

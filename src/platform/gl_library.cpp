@@ -1,26 +1,15 @@
 #include "platform/gl_library.h"
 
-#include "platform/shared_library.h"
-
 namespace quor::platform {
 namespace {
 
 std::optional<GlLibrary> load(Notes* notes) {
-    const SharedLibrary osmesa = SharedLibrary::open({"libOSMesa.so.8", "libOSMesa.so"}, true);
-    const SharedLibrary glu = osmesa.loaded() ? SharedLibrary::open({"libGLU.so.1", "libGLU.so"}, true) : SharedLibrary{};
-    GlLibrary l;
-    bool complete = osmesa.loaded() && glu.loaded();
-#define QUOR_GL_BIND(name) complete = osmesa.bind(l.name, #name) && complete;
-#define QUOR_GLU_BIND(name) complete = glu.bind(l.name, #name) && complete;
-    QUOR_GL_FUNCTIONS(QUOR_GL_BIND)
-    QUOR_GLU_FUNCTIONS(QUOR_GLU_BIND)
-#undef QUOR_GL_BIND
-#undef QUOR_GLU_BIND
-    if (!complete) {
-        if (notes) notes->say("OSMesa or GLU (libOSMesa.so.8, libGLU.so.1) could not be loaded: OpenGL draws nothing");
-        return std::nullopt;
-    }
-    return l;
+    FunctionLoader<GlLibrary> loader;
+    loader.open({"libOSMesa.so.8", "libOSMesa.so"}, true);
+    QUOR_GL_FUNCTIONS(QUOR_LIBRARY_BIND)
+    loader.open({"libGLU.so.1", "libGLU.so"}, true);
+    QUOR_GLU_FUNCTIONS(QUOR_LIBRARY_BIND)
+    return loader.loaded(notes, "OSMesa or GLU (libOSMesa.so.8, libGLU.so.1) could not be loaded: OpenGL draws nothing");
 }
 
 }  // namespace

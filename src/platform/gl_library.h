@@ -12,6 +12,7 @@
 
 #include "platform/gl.h"
 #include "platform/notes.h"
+#include "platform/shared_library.h"
 
 namespace quor::platform {
 
@@ -26,10 +27,8 @@ namespace quor::platform {
 #define QUOR_GLU_FUNCTIONS(X) X(gluLookAt) X(gluPerspective) X(gluUnProject)
 
 struct GlLibrary {
-#define QUOR_GL_FIELD(name) decltype(&::name) name = nullptr;
-    QUOR_GL_FUNCTIONS(QUOR_GL_FIELD)
-    QUOR_GLU_FUNCTIONS(QUOR_GL_FIELD)
-#undef QUOR_GL_FIELD
+    QUOR_GL_FUNCTIONS(QUOR_LIBRARY_FIELD)
+    QUOR_GLU_FUNCTIONS(QUOR_LIBRARY_FIELD)
 };
 
 // The loaded functions; nullptr when a library or one of its functions is missing, which

@@ -10,6 +10,7 @@
 #include <stb_image.h>
 
 #include "platform/notes.h"
+#include "platform/shared_library.h"
 
 namespace quor::platform {
 
@@ -25,18 +26,16 @@ namespace quor::platform {
 
 #define QUOR_STB_FUNCTIONS(X) X(stbi_info_from_memory) X(stbi_load_from_memory) X(stbi_image_free)
 
-#define QUOR_MEDIA_FIELD(name) decltype(&::name) name = nullptr;
 struct FontLibrary {
-    QUOR_FONTCONFIG_FUNCTIONS(QUOR_MEDIA_FIELD)
-    QUOR_FREETYPE_FUNCTIONS(QUOR_MEDIA_FIELD)
+    QUOR_FONTCONFIG_FUNCTIONS(QUOR_LIBRARY_FIELD)
+    QUOR_FREETYPE_FUNCTIONS(QUOR_LIBRARY_FIELD)
 };
 struct PngLibrary {
-    QUOR_PNG_FUNCTIONS(QUOR_MEDIA_FIELD)
+    QUOR_PNG_FUNCTIONS(QUOR_LIBRARY_FIELD)
 };
 struct StbLibrary {
-    QUOR_STB_FUNCTIONS(QUOR_MEDIA_FIELD)
+    QUOR_STB_FUNCTIONS(QUOR_LIBRARY_FIELD)
 };
-#undef QUOR_MEDIA_FIELD
 
 // The loaded functions; nullptr when a library or one of its functions is missing, which
 // the first call says on its `notes` (nullptr: nowhere). Loaded on the first call, kept for

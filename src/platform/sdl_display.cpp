@@ -1,82 +1,19 @@
 #include "platform/sdl_display.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "platform/interruption.h"
-#include "platform/scaling.h"
-#include "platform/shared_library.h"
+#include "platform/sdl_library.h"
+#include "platform/texture_window.h"
+#include "platform/x11_window.h"
 
 namespace quor::platform {
 namespace {
-
-// SDL2 is loaded only when a display is to be opened: a headless run never loads it
-// (nor what it pulls in: X11, Wayland, PulseAudio).
-#define QUOR_SDL_FUNCTIONS(X)                                                                        \
-    X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)                                   \
-    X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)   \
-    X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)           \
-    X(SDL_GetWindowSize)                                                                             \
-    X(SDL_HideWindow) X(SDL_Init) X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) \
-    X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) \
-    X(SDL_GetRendererOutputSize)                                                                     \
-    X(SDL_SetHint) X(SDL_SetRenderDrawColor) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                 \
-    X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)              \
-    X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat) X(SDL_GetWindowSurface) X(SDL_UpdateWindowSurfaceRects)
-
-struct SdlLibrary {
-#define QUOR_SDL_FIELD(name) decltype(&::name) name = nullptr;
-    QUOR_SDL_FUNCTIONS(QUOR_SDL_FIELD)
-#undef QUOR_SDL_FIELD
-};
-
-// nullopt when libSDL2 or one of its functions is missing.
-std::optional<SdlLibrary> loadSdl() {
-    const SharedLibrary library = SharedLibrary::open({"libSDL2-2.0.so.0", "libSDL2.so"}, false);
-    SdlLibrary sdl;
-    bool complete = library.loaded();
-#define QUOR_SDL_BIND(name) complete = library.bind(sdl.name, #name) && complete;
-    QUOR_SDL_FUNCTIONS(QUOR_SDL_BIND)
-#undef QUOR_SDL_BIND
-    if (!complete) return std::nullopt;
-    return sdl;
-}
-
-// The X11 calls that have the X server itself paint a window in one colour, from the
-// libX11 that SDL has loaded; nullopt without it.
-struct XBackground {
-    decltype(&::XSetWindowBackground) XSetWindowBackground = nullptr;
-    decltype(&::XClearArea) XClearArea = nullptr;
-    decltype(&::XFlush) XFlush = nullptr;
-};
-
-std::optional<XBackground> loadXBackground() {
-    const SharedLibrary library = SharedLibrary::open({"libX11.so.6"}, false);
-    XBackground x;
-    if (!library.bind(x.XSetWindowBackground, "XSetWindowBackground") || !library.bind(x.XClearArea, "XClearArea") ||
-        !library.bind(x.XFlush, "XFlush"))
-        return std::nullopt;
-    return x;
-}
-
-// The parts of `whole` outside `inner`, which lies within it (at most four bands).
-std::vector<PixelRect> around(const PixelRect& whole, const PixelRect& inner) {
-    if (inner.empty()) return {whole};
-    const std::vector<PixelRect> bands{{whole.x0, whole.y0, whole.x1, inner.y0},
-                                       {whole.x0, inner.y1, whole.x1, whole.y1},
-                                       {whole.x0, inner.y0, inner.x0, inner.y1},
-                                       {inner.x1, inner.y0, whole.x1, inner.y1}};
-    std::vector<PixelRect> out;
-    std::copy_if(bands.begin(), bands.end(), std::back_inserter(out), [](const PixelRect& r) { return !r.empty(); });
-    return out;
-}
 
 // Every scene window shows in this one SDL window.
 constexpr WindowId sceneKey = -1;
@@ -135,7 +72,15 @@ public:
         const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
         if (it == shown_.end()) return true;  // nothing can show it
         Shown& s = it->second;
-        return s.direct ? showDirectly(s, surface, changed) : showThroughTexture(s, surface, changed);
+        if (s.direct) {
+            const DirectWindow::Shown shown = s.direct->show(surface, changed);
+            if (shown != DirectWindow::Shown::unwritable) return shown == DirectWindow::Shown::yes;
+            // Its picture is owed to the texture anew.
+            const XWindow x = s.direct->x();
+            s.direct.reset();
+            s.texture.emplace(sdl, s.window, s.width, s.height, x.background().value_or(Colorref{}), x);
+        }
+        return !s.texture || s.texture->show(surface, changed);
     }
 
     void poll(std::vector<InputEvent>& events) override {
@@ -206,38 +151,21 @@ private:
         }
     }
 
-    // The X11 window under an SDL window.
-    struct XTarget {
-        Display* display = nullptr;
-        ::Window window = 0;
-    };
-
+    // Each window is shown one of two ways: an X11 window directly, writing its framebuffer
+    // (x11_window.h), any other through a texture (texture_window.h); a direct window whose
+    // framebuffer cannot be written goes over to a texture for good.
     struct Shown {
         SDL_Window* window = nullptr;
         int width = 0, height = 0;  // the picture's
         std::string title;
-        // An X11 window is shown `direct`ly: what changed is written into the window's
-        // framebuffer, scaled to the window's size, and sent alone; the X server paints
-        // the rest in the window's background, the surface's one colour.
-        bool direct = false;
-        XTarget x;
-        std::optional<Colorref> background;  // the X window's, once set
-        std::optional<Scaling> scaling;      // when the window's size is not the picture's
-        std::vector<std::uint32_t> sources;  // the picture's pixels that a band of the window reads
-        // Any other window is shown through a texture, which the software renderer scales.
-        SDL_Renderer* renderer = nullptr;
-        SDL_Texture* texture = nullptr;
-        int textureWidth = 0, textureHeight = 0;
-        bool textureShown = false;  // the window shows the texture, else the colour `blank`
-        Colorref blank{};
-        bool rendered = false;  // the renderer holds the window's picture
+        std::optional<DirectWindow> direct;
+        std::optional<TextureWindow> texture;
     };
 
     void destroy(Shown& s) const {
-        if (s.texture) sdl.SDL_DestroyTexture(s.texture);
-        if (s.renderer) sdl.SDL_DestroyRenderer(s.renderer);
+        if (s.texture) s.texture->destroy();
         if (s.window) sdl.SDL_DestroyWindow(s.window);
-        s = {};
+        s.direct.reset(), s.texture.reset(), s.window = nullptr;
     }
 
     // A window of the record's size, shrunk to fit the screen's usable area.
@@ -254,221 +182,17 @@ private:
                                     bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
                                     std::max(1, static_cast<int>(h * scale)), flags);
         if (!s.window) return s;
-        s.direct = xTarget(s.window, s.x);
-        if (!s.direct) makeRenderer(s);
+        if (const std::optional<XWindow> x = XWindow::of(sdl, s.window)) s.direct.emplace(sdl, s.window, *x);
+        else s.texture.emplace(sdl, s.window, w, h, Colorref{}, std::nullopt);
         return s;
     }
 
-    // OpenGL in this process is OSMesa's, which the scenes draw with: the display's own
-    // OpenGL would share Mesa's dispatch with it, so the display draws in software.
-    void makeRenderer(Shown& s) const { s.renderer = sdl.SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE); }
-
-    // Only the window pixels that show what was drawn of what changed since the last show
-    // are converted (scaled) and sent; the X server paints the rest in the surface's one
-    // colour, the window's background (all of the window when that colour or the window's
-    // size is new).
-    bool showDirectly(Shown& s, const Surface& surface, const PixelRect& changed) {
-        int width = 0, height = 0;
-        sdl.SDL_GetWindowSize(s.window, &width, &height);
-        if (fitTo(s, surface, width, height)) s.background.reset();
-        const Colorref blank = surface.blank();
-        const PixelRect region = s.background != blank ? PixelRect{0, 0, width, height} : onWindow(s, changed);
-        if (region.empty()) return true;
-        const PixelRect copied = region.overlap(onWindow(s, surface.drawn()));
-        SDL_Surface* frame = copied.empty() ? nullptr : sdl.SDL_GetWindowSurface(s.window);
-        if (!copied.empty() &&
-            (!frame || frame->w != width || frame->h != height || frame->format->format != SDL_PIXELFORMAT_RGB888)) {
-            toTexture(s);
-            return showThroughTexture(s, surface, changed);
-        }
-        paintBackground(s, blank, region, copied);
-        if (copied.empty()) return true;
-        auto* const pixels = static_cast<std::uint8_t*>(frame->pixels);
-        for (int y = copied.y0; y < copied.y1; y += rowsBetweenInterruptChecks) {
-            // Given up for an interrupt: the run ends at the show's end, before anything else.
-            if (interruptNoted()) {
-                s.background.reset();
-                return false;
-            }
-            const PixelRect rows{copied.x0, y, copied.x1, std::min(y + rowsBetweenInterruptChecks, copied.y1)};
-            std::uint8_t* const to =
-                pixels + static_cast<std::size_t>(y) * frame->pitch + static_cast<std::size_t>(copied.x0) * 4;
-            if (s.scaling) scaleRegion(s, surface, rows, to, frame->pitch);
-            else copyRegion(surface, rows, to, frame->pitch);
-        }
-        const SDL_Rect rect{copied.x0, copied.y0, copied.x1 - copied.x0, copied.y1 - copied.y0};
-        if (sdl.SDL_UpdateWindowSurfaceRects(s.window, &rect, 1) != 0) {
-            s.background.reset();
-            return false;
-        }
-        return true;
-    }
-
-    // Scales the surface to a direct window of `width` x `height`, or not at all when that
-    // is its size; true when that changed (the window then shows nothing it owes).
-    static bool fitTo(Shown& s, const Surface& surface, int width, int height) {
-        if (width == surface.width() && height == surface.height()) {
-            const bool was = s.scaling.has_value();
-            s.scaling.reset();
-            return was;
-        }
-        if (s.scaling && s.scaling->fromWidth() == surface.width() && s.scaling->fromHeight() == surface.height() &&
-            s.scaling->toWidth() == width && s.scaling->toHeight() == height)
-            return false;
-        s.scaling.emplace(surface.width(), surface.height(), width, height);
-        return true;
-    }
-
-    // The pixels of a direct window that show the surface's pixels in `r`.
-    static PixelRect onWindow(const Shown& s, const PixelRect& r) { return s.scaling ? s.scaling->reach(r) : r; }
-
-    // The window pixels in `region` of a scaled direct window, from the surface's pixels
-    // that they read.
-    static void scaleRegion(Shown& s, const Surface& surface, const PixelRect& region, std::uint8_t* dst, int pitch) {
-        const PixelRect read = s.scaling->sources(region);
-        const int width = read.x1 - read.x0;
-        s.sources.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(read.y1 - read.y0));
-        copyRegion(surface, read, reinterpret_cast<std::uint8_t*>(s.sources.data()), width * 4);
-        s.scaling->scale(s.sources.data(), width, region, dst, pitch);
-    }
-
-    // Only what changed since the last show goes into the texture; a show with nothing new
-    // neither uploads nor draws. Until something is drawn on it, a window shows its
-    // surface's one colour, with no texture; the texture, made then, is filled with that
-    // colour except where the surface was drawn on, which alone is converted. An interrupt
-    // is noticed between bands of rows, as in a direct show.
-    bool showThroughTexture(Shown& s, const Surface& surface, const PixelRect& changed) {
-        if (!s.renderer) return true;
-        if (!s.textureShown && surface.drawn().empty()) {
-            if (changed.empty()) return true;
-            s.blank = surface.blank();
-            if (!xTarget(s.window, s.x) || !paintBackground(s, s.blank, {0, 0, s.width, s.height}, {})) render(s);
-            return true;
-        }
-        PixelRect upload = changed;
-        if (!s.texture || s.textureWidth != surface.width() || s.textureHeight != surface.height()) {
-            if (s.texture) sdl.SDL_DestroyTexture(s.texture);
-            // In the window's own format: the software renderer scales only within one format.
-            s.texture = sdl.SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                              surface.width(), surface.height());
-            s.textureWidth = surface.width();
-            s.textureHeight = surface.height();
-            s.textureShown = false;
-        }
-        if (!s.texture) return true;
-        if (!s.textureShown) upload = {0, 0, surface.width(), surface.height()};
-        if (upload.empty()) return true;
-        const SDL_Rect rect{upload.x0, upload.y0, upload.x1 - upload.x0, upload.y1 - upload.y0};
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (sdl.SDL_LockTexture(s.texture, &rect, &pixels, &pitch) != 0) return false;
-        for (int y = upload.y0; y < upload.y1; y += rowsBetweenInterruptChecks) {
-            if (interruptNoted()) {
-                sdl.SDL_UnlockTexture(s.texture);
-                s.textureShown = false;  // owed whole
-                return false;
-            }
-            const PixelRect rows{upload.x0, y, upload.x1, std::min(y + rowsBetweenInterruptChecks, upload.y1)};
-            copyRegion(surface, rows, static_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(y - upload.y0) * pitch,
-                       pitch);
-        }
-        sdl.SDL_UnlockTexture(s.texture);
-        const bool whole = !s.textureShown;
-        s.textureShown = true;
-        render(s, whole ? nullptr : &rect);
-        return true;
-    }
-
     // A window whose size changed, or that was exposed. The screen lost a direct window's
-    // picture, which is owed again (scaled to the window's new size, if that changed). The
-    // software renderer still holds a texture window's picture: it is given again.
+    // picture, which is owed again (scaled to the window's new size, if that changed).
     void changedOnScreen(WindowId id, const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
         Shown& s = shown_.at(id == sceneWindow_ ? sceneKey : id);
-        if (s.direct) {
-            events.push_back({InputEvent::Kind::exposed, id, 0});
-            return;
-        }
-        if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) render(s);
-        else if (s.rendered) sdl.SDL_RenderPresent(s.renderer);
-        if (!s.textureShown) events.push_back({InputEvent::Kind::exposed, id, 0});
-    }
-
-    // From a direct window to one shown through a texture, when its framebuffer cannot be
-    // written: its picture is owed to the texture anew.
-    void toTexture(Shown& s) {
-        s.direct = false;
-        s.blank = s.background.value_or(Colorref{});
-        s.textureShown = false;
-        if (!s.renderer) makeRenderer(s);
-    }
-
-    // The texture covers the whole window, scaled to it; a window that shows one colour is
-    // cleared to it. A window that shows the texture unscaled is drawn again only in
-    // `changed` (the software renderer keeps the rest of its picture).
-    void render(Shown& s, const SDL_Rect* changed = nullptr) const {
-        if (!s.renderer) return;
-        s.rendered = true;
-        int w = 0, h = 0;
-        if (changed && (sdl.SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w != s.textureWidth ||
-                        h != s.textureHeight))
-            changed = nullptr;
-        if (s.texture && s.textureShown) {
-            sdl.SDL_RenderCopy(s.renderer, s.texture, changed, changed);
-        } else {
-            sdl.SDL_SetRenderDrawColor(s.renderer, s.blank.red(), s.blank.green(), s.blank.blue(), 255);
-            sdl.SDL_RenderClear(s.renderer);
-        }
-        sdl.SDL_RenderPresent(s.renderer);
-    }
-
-    // The X11 window of an SDL window in the format that X11's background colours take;
-    // false when it is none.
-    bool xTarget(SDL_Window* window, XTarget& x) {
-        if (!window || sdl.SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_RGB888) return false;
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (!sdl.SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-        if (!x11_) x11_ = loadXBackground();
-        if (!x11_) return false;
-        x = {info.info.x11.display, info.info.x11.window};
-        return true;
-    }
-
-    // Has the X server paint `region` of the window in `colour`, as its background, but
-    // for `kept`: no pixels are filled there, nor sent. False when that cannot be done.
-    bool paintBackground(Shown& s, Colorref colour, const PixelRect& region, const PixelRect& kept) {
-        if (!x11_ || !s.x.display) return false;
-        if (s.background != colour) {
-            const unsigned long pixel = static_cast<unsigned long>(colour.red()) << 16 | colour.green() << 8 | colour.blue();
-            x11_->XSetWindowBackground(s.x.display, s.x.window, pixel);
-            s.background = colour;
-        }
-        for (const PixelRect& r : around(region, kept))
-            x11_->XClearArea(s.x.display, s.x.window, r.x0, r.y0, static_cast<unsigned>(r.x1 - r.x0),
-                             static_cast<unsigned>(r.y1 - r.y0), False);
-        x11_->XFlush(s.x.display);
-        return true;
-    }
-
-    // The surface's pixels in `region` as the texture's 32-bit pixels (0x00RRGGBB), `dst`
-    // being the region's first row: outside what was drawn on, the blank colour is filled
-    // in, not converted.
-    static void copyRegion(const Surface& surface, const PixelRect& region, std::uint8_t* dst, int pitch) {
-        const PixelRect& drawn = surface.drawn();
-        const Colorref b = surface.blank();
-        const std::uint32_t blank = std::uint32_t{b.red()} << 16 | std::uint32_t{b.green()} << 8 | b.blue();
-        const std::uint8_t* const rgb = surface.rgb().data();
-        for (int y = region.y0; y < region.y1; ++y, dst += pitch) {
-            auto* row = reinterpret_cast<std::uint32_t*>(dst);
-            const bool drawnRow = y >= drawn.y0 && y < drawn.y1;
-            const int x0 = drawnRow ? std::clamp(drawn.x0, region.x0, region.x1) : region.x1;
-            const int x1 = drawnRow ? std::clamp(drawn.x1, x0, region.x1) : region.x1;
-            std::fill(row, row + (x0 - region.x0), blank);
-            const std::uint8_t* p = rgb + surface.offset(x0, y);
-            for (std::uint32_t* q = row + (x0 - region.x0); q < row + (x1 - region.x0); ++q, p += 3)
-                *q = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
-            std::fill(row + (x1 - region.x0), row + (region.x1 - region.x0), blank);
-        }
+        const bool owed = s.direct || (s.texture && s.texture->changedOnScreen(e.event == SDL_WINDOWEVENT_SIZE_CHANGED));
+        if (owed) events.push_back({InputEvent::Kind::exposed, id, 0});
     }
 
     // The shown window of an SDL window, or the end of shown_.
@@ -499,7 +223,6 @@ private:
     const long long refreshNanos_;
     std::map<WindowId, Shown> shown_;
     std::optional<WindowId> sceneWindow_;
-    std::optional<XBackground> x11_;
     bool raiseDue_ = false;
     std::optional<long long> raisedAt_;
 };

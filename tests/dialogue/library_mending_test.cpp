@@ -102,15 +102,7 @@ TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAsItWas) {
     }
     EXPECT_EQ(workFile(t, baBei.library), before);
     EXPECT_EQ(workFile(t, baBei.count), "1");
-
-    LaterRun later(t);
-    World& next = later.world;
-    putBaSentence(next);
-    storeInLibrary(next, LibraryId::baBei, "third");
-    const std::string file = workFile(t, baBei.library);
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2 * 55);
-    EXPECT_TRUE(file.ends_with("\nthird\n\n0\n0\n0\n2\n"));
-    EXPECT_TRUE(later.os.notes.recorded().empty());
+    expectALaterRunStores(t, "third", 2);
 }
 
 }  // namespace

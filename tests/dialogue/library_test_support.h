@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <initializer_list>
@@ -73,6 +74,20 @@ inline void putBaSentence(World& w) {
     putWords(w, intake::Component::predicate, {"吃_ss00200400v"});
     putWords(w, intake::Component::subject, {"我_ss00100400rr"});
     putWords(w, intake::Component::adverbial, {"把_ss00500400pba", "苹果_ss00500400n"});
+}
+
+// A later run stores a 把 sentence with `text` in the 把/被 library without a note: its
+// record, numbered `number`, ends the library, which holds `number` records, and the count.
+inline void expectALaterRunStores(const TestWorld& t, const std::string& text, int number) {
+    LaterRun later(t);
+    putBaSentence(later.world);
+    dialogue::storeInLibrary(later.world, LibraryId::baBei, text);
+    EXPECT_EQ(later.os.console.recorded(), std::to_string(number));
+    EXPECT_EQ(workFile(t, baBei.count), std::to_string(number));
+    const std::string file = workFile(t, baBei.library);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), number * 55);
+    EXPECT_TRUE(file.ends_with("\n" + text + "\n\n0\n0\n0\n" + std::to_string(number) + "\n"));
+    EXPECT_TRUE(later.os.notes.recorded().empty());
 }
 
 }  // namespace quor::testing

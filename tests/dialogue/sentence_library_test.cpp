@@ -5,6 +5,7 @@
 #include <csignal>
 #include <map>
 
+#include "killed_at_rename.h"
 #include "library_test_support.h"
 #include "platform/encoding.h"
 
@@ -37,16 +38,7 @@ TEST(SentenceLibrary, NumbersRunOnWithinARunAndAcrossRuns) {
     storeInLibrary(t.world, LibraryId::baBei, "a");
     storeInLibrary(t.world, LibraryId::baBei, "b");
     EXPECT_EQ(t.log(), "12");
-
-    LaterRun later(t);
-    World& next = later.world;
-    putBaSentence(next);
-    storeInLibrary(next, LibraryId::baBei, "c");
-    EXPECT_EQ(later.os.console.recorded(), "3");
-    EXPECT_EQ(workFile(t, baBei.count), "3");
-    const std::string file = workFile(t, baBei.library);
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 3 * 55);
-    EXPECT_TRUE(file.ends_with("\nc\n\n0\n0\n0\n3\n"));
+    expectALaterRunStores(t, "c", 3);
 }
 
 // The next number follows the last whole record of the library wherever it stands, whatever
@@ -180,10 +172,9 @@ TEST(SentenceLibraryDeathTest, AQuestionLibraryRestartNumbersEveryQuestionOnce) 
         TestWorld t;
         writeWorkFile(t, question.library, recordText({}, "older", 1000));
         writeWorkFile(t, question.count, "1000");
-        t.os.files.beforeReplaceHook = [killed = killedAt](std::string_view name) {
-            if (name == killed) std::raise(SIGKILL);
-        };
-        EXPECT_EXIT(storeInLibrary(t.world, LibraryId::question, "q1"), ::testing::KilledBySignal(SIGKILL), "");
+        const std::filesystem::path killed = t.os.files.resolve(killedAt).value();
+        EXPECT_EXIT((killAtRenameOnto(killed), storeInLibrary(t.world, LibraryId::question, "q1")),
+                    ::testing::KilledBySignal(SIGKILL), "");
 
         LaterRun later(t);
         World& next = later.world;
@@ -206,21 +197,13 @@ TEST(SentenceLibraryDeathTest, ARunKilledBetweenRecordAndCountLeavesALibraryTheN
     TestWorld t;
     putBaSentence(t.world);
     storeInLibrary(t.world, LibraryId::baBei, "first");
-    t.os.files.beforeReplaceHook = [](std::string_view) { std::raise(SIGKILL); };
-    EXPECT_EXIT(storeInLibrary(t.world, LibraryId::baBei, "second"), ::testing::KilledBySignal(SIGKILL), "");
+    const std::filesystem::path count = t.os.files.resolve(baBei.count).value();
+    EXPECT_EXIT((killAtRenameOnto(count), storeInLibrary(t.world, LibraryId::baBei, "second")),
+                ::testing::KilledBySignal(SIGKILL), "");
     // The second record is on disk, its count is not.
     EXPECT_EQ(workFile(t, baBei.count), "1");
     EXPECT_TRUE(workFile(t, baBei.library).ends_with("\nsecond\n\n0\n0\n0\n2\n"));
-
-    LaterRun later(t);
-    World& next = later.world;
-    putBaSentence(next);
-    storeInLibrary(next, LibraryId::baBei, "third");
-    EXPECT_EQ(later.os.console.recorded(), "3");
-    EXPECT_EQ(workFile(t, baBei.count), "3");
-    const std::string file = workFile(t, baBei.library);
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 3 * 55);
-    EXPECT_TRUE(file.ends_with("\nthird\n\n0\n0\n0\n3\n"));
+    expectALaterRunStores(t, "third", 3);
 }
 
 }  // namespace

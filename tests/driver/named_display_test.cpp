@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace quor {
@@ -14,13 +15,11 @@ namespace {
 
 using Said = std::vector<std::string>;
 
-// The display variables as a case sets them ("" unset), and an opener that opens nothing
-// and keeps the drivers it was asked for.
+// The display variables as a case sets them ("" unset) while it lasts, and an opener that
+// opens nothing and keeps the drivers it was asked for.
 struct Environment {
-    Environment(const char* display, const char* wayland) {
-        for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}})
-            *value ? setenv(name, value, 1) : unsetenv(name);
-    }
+    Environment(const char* display, const char* wayland)
+        : display_("DISPLAY", valueOf(display)), wayland_("WAYLAND_DISPLAY", valueOf(wayland)) {}
     std::vector<std::string> asked;
     DisplayOpener none() {
         return [this](const std::string& drivers, std::string& whyNot) {
@@ -29,6 +28,12 @@ struct Environment {
             return std::unique_ptr<platform::DisplayBackend>{};
         };
     }
+
+private:
+    static std::optional<std::string> valueOf(const char* value) {
+        return *value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    const quor::testing::ScopedEnv display_, wayland_;
 };
 
 // A display that cannot be opened is said first when the run starts, before the settings

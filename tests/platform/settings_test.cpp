@@ -9,29 +9,12 @@
 #include <vector>
 
 #include "platform/time_units.h"
+#include "support/scoped_env.h"
 
 namespace quor::platform {
 namespace {
 
-// Sets (or, with nullopt, removes) one environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using quor::testing::ScopedEnv;
 
 TEST(Settings, TheConsoleIsUtf8UnlessGbkIsAskedFor) {
     const std::pair<std::optional<std::string>, ConsoleMode> cases[] = {

@@ -30,6 +30,24 @@ WindowClass typingClass(WindowSystem& windows, std::string& typed) {
     }};
 }
 
+// The class of scene windows, registered once.
+void registerSceneClass(WindowSystem& windows) { ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr})); }
+
+// A new scene window, drawing on the scene surface.
+WindowId openSceneWindow(WindowSystem& windows) {
+    const WindowId id = *windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
+    windows.attachSceneSurface(id);
+    return id;
+}
+
+// A window system on a display that keeps what it was shown, one scene window open.
+struct MirroredScene {
+    std::unique_ptr<quor::testing::MirrorDisplay> display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& seen = *display;
+    WindowSystem windows{std::move(display)};
+    const WindowId scene = (registerSceneClass(windows), openSceneWindow(windows));
+};
+
 TEST(Windows, KeysBecomeCharactersOnlyWhenTranslatedAndClosingPostsAStickyQuit) {
     std::vector<InputEvent> pending;
     WindowSystem windows(std::make_unique<FakeDisplay>(&pending));
@@ -178,11 +196,9 @@ TEST(Windows, TheSceneIsShownAtMostOnceARefreshAndNoPictureIsLeftUnshown) {
         {"a failed show is owed", {{0, 's'}, {20, 'f'}, {20, 's'}, {21, 'd'}, {22, 'n'}}, {0, 22}},
     };
     for (const Case& c : cases) {
-        auto display = std::make_unique<quor::testing::MirrorDisplay>();
-        quor::testing::MirrorDisplay& seen = *display;
-        WindowSystem windows(std::move(display));
-        ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
-        windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
+        MirroredScene m;
+        quor::testing::MirrorDisplay& seen = m.seen;
+        WindowSystem& windows = m.windows;
         Surface& scene = *windows.sceneSurface();
         std::vector<long long> shownAt;
         int shows = 0;
@@ -211,37 +227,28 @@ TEST(Windows, TheSceneIsShownAtMostOnceARefreshAndNoPictureIsLeftUnshown) {
 // Before the program waits for the user, the display shows what is new: the final loop
 // and the menus wait so.
 TEST(Windows, TheSceneIsShownBeforeAWaitForTheUser) {
-    auto display = std::make_unique<quor::testing::MirrorDisplay>();
-    quor::testing::MirrorDisplay& seen = *display;
-    WindowSystem windows(std::move(display));
-    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
-    windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
-    windows.showScene();
-    windows.sceneSurface()->setPixel(100, 200, {0x123456});
-    windows.showScene();  // within the refresh: not yet
-    EXPECT_FALSE(seen.shows(*windows.sceneSurface()));
-    windows.waitForInput();
-    EXPECT_EQ(seen.waits, 1);
-    EXPECT_TRUE(seen.shows(*windows.sceneSurface()));
+    MirroredScene m;
+    m.windows.showScene();
+    m.windows.sceneSurface()->setPixel(100, 200, {0x123456});
+    m.windows.showScene();  // within the refresh: not yet
+    EXPECT_FALSE(m.seen.shows(*m.windows.sceneSurface()));
+    m.windows.waitForInput();
+    EXPECT_EQ(m.seen.waits, 1);
+    EXPECT_TRUE(m.seen.shows(*m.windows.sceneSurface()));
 }
 
 // A screen that lost the scene's picture (the window was covered) is given all of it
 // again at the next show, though nothing new was drawn.
 TEST(Windows, AnExposedSceneWindowIsShownWholeAgain) {
-    auto display = std::make_unique<quor::testing::MirrorDisplay>();
-    quor::testing::MirrorDisplay& seen = *display;
-    WindowSystem windows(std::move(display));
-    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
-    const WindowId scene = *windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight});
-    windows.attachSceneSurface(scene);
-    windows.sceneSurface()->setPixel(100, 200, {0x123456});
-    windows.showScene(nothingFollows);
-    ASSERT_TRUE(seen.shows(*windows.sceneSurface()));
-    std::fill(seen.screen.begin(), seen.screen.end(), std::uint8_t{0xAB});
-    windows.deliver({InputEvent::Kind::exposed, scene, 0}, false);
-    seen.now += seen.refresh;
-    windows.showScene();
-    EXPECT_TRUE(seen.shows(*windows.sceneSurface()));
+    MirroredScene m;
+    m.windows.sceneSurface()->setPixel(100, 200, {0x123456});
+    m.windows.showScene(nothingFollows);
+    ASSERT_TRUE(m.seen.shows(*m.windows.sceneSurface()));
+    std::fill(m.seen.screen.begin(), m.seen.screen.end(), std::uint8_t{0xAB});
+    m.windows.deliver({InputEvent::Kind::exposed, m.scene, 0}, false);
+    m.seen.now += m.seen.refresh;
+    m.windows.showScene();
+    EXPECT_TRUE(m.seen.shows(*m.windows.sceneSurface()));
 }
 
 bool blank(const Surface& s) {
@@ -288,16 +295,13 @@ TEST(Windows, EverySceneWindowOpensBlank) {
          }},
     };
     WindowSystem windows(nullptr);
-    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
-    const auto open = [&] {
-        return &windows.attachSceneSurface(*windows.createWindow({"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight}));
-    };
-    DeviceContext* dc = open();
+    registerSceneClass(windows);
+    openSceneWindow(windows);
     for (const Drawing& d : drawings) {
         SCOPED_TRACE(d.what);
-        d.draw(*dc);
+        d.draw(windows.drawingDc());
         EXPECT_FALSE(blank(*windows.sceneSurface()));
-        dc = open();
+        openSceneWindow(windows);
         EXPECT_TRUE(blank(*windows.sceneSurface()));
     }
 }
@@ -307,12 +311,10 @@ TEST(Windows, AMinimisedSceneWindowIsRecordedAndTheNextOneShows) {
     auto display = std::make_unique<ShowingDisplay>();
     ShowingDisplay& seen = *display;
     WindowSystem windows(std::move(display));
-    ASSERT_TRUE(windows.registerClass({"RenderWindow", 0, 0, nullptr}));
+    registerSceneClass(windows);
     const auto open = [&] {
-        WindowRecord r{"RenderWindow", "Drumel", 0, 0, sceneWidth, sceneHeight};
-        const WindowId id = *windows.createWindow(r);
-        windows.attachSceneSurface(id);
-        r = windows.record(id);
+        const WindowId id = openSceneWindow(windows);
+        WindowRecord r = windows.record(id);
         r.visible = true;
         windows.setRecord(id, r);
         return id;
