@@ -5,10 +5,10 @@
 #include "driver/named_display.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
-#include "platform/file.h"
-#include "platform/interruption.h"
+#include "platform/display/sdl_display.h"
+#include "platform/files/file.h"
 #include "platform/platform.h"
-#include "platform/sdl_display.h"
+#include "platform/time/interruption.h"
 #include "world/world.h"
 
 int main() {
