@@ -73,8 +73,8 @@ public:
         if (it == shown_.end()) return true;  // nothing can show it
         Shown& s = it->second;
         if (s.direct) {
-            const DirectWindow::Shown shown = s.direct->show(surface, changed);
-            if (shown != DirectWindow::Shown::unwritable) return shown == DirectWindow::Shown::yes;
+            const DirectWindow::Result result = s.direct->show(surface, changed);
+            if (result != DirectWindow::Result::unwritable) return result == DirectWindow::Result::shown;
             // Its picture is owed to the texture anew.
             const XWindow x = s.direct->x();
             s.direct.reset();

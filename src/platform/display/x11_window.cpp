@@ -57,26 +57,26 @@ void XWindow::paint(Colorref colour, const PixelRect& region, const PixelRect& k
     x_->XFlush(display_);
 }
 
-DirectWindow::Shown DirectWindow::show(const Surface& surface, const PixelRect& changed) {
+DirectWindow::Result DirectWindow::show(const Surface& surface, const PixelRect& changed) {
     int width = 0, height = 0;
     sdl_.SDL_GetWindowSize(window_, &width, &height);
     if (fitTo(surface, width, height)) x_.forgetBackground();
     const Colorref blank = surface.blank();
     const PixelRect region = x_.background() != blank ? PixelRect{0, 0, width, height} : onWindow(changed);
-    if (region.empty()) return Shown::yes;
+    if (region.empty()) return Result::shown;
     const PixelRect copied = region.overlap(onWindow(surface.drawn()));
     SDL_Surface* frame = copied.empty() ? nullptr : sdl_.SDL_GetWindowSurface(window_);
     if (!copied.empty() &&
         (!frame || frame->w != width || frame->h != height || frame->format->format != SDL_PIXELFORMAT_RGB888))
-        return Shown::unwritable;
+        return Result::unwritable;
     x_.paint(blank, region, copied);
-    if (copied.empty()) return Shown::yes;
+    if (copied.empty()) return Result::shown;
     auto* const pixels = static_cast<std::uint8_t*>(frame->pixels);
     for (int y = copied.y0; y < copied.y1; y += rowsBetweenInterruptChecks) {
         // Given up for an interrupt: the run ends at the show's end, before anything else.
         if (interruptNoted()) {
             x_.forgetBackground();
-            return Shown::no;
+            return Result::owed;
         }
         const PixelRect rows{copied.x0, y, copied.x1, std::min(y + rowsBetweenInterruptChecks, copied.y1)};
         std::uint8_t* const to =
@@ -87,9 +87,9 @@ DirectWindow::Shown DirectWindow::show(const Surface& surface, const PixelRect& 
     const SDL_Rect rect{copied.x0, copied.y0, copied.x1 - copied.x0, copied.y1 - copied.y0};
     if (sdl_.SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0) {
         x_.forgetBackground();
-        return Shown::no;
+        return Result::owed;
     }
-    return Shown::yes;
+    return Result::shown;
 }
 
 // Scales the surface to a window of `width` x `height`, or not at all when that is its

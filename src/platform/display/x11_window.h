@@ -44,15 +44,15 @@ class DirectWindow {
 public:
     DirectWindow(const SdlLibrary& sdl, SDL_Window* window, XWindow x) : sdl_(sdl), window_(window), x_(x) {}
 
-    enum class Shown {
-        yes,
-        no,          // not now (an interrupt, a failed send): owed to the next show
+    enum class Result {
+        shown,
+        owed,        // not shown now (an interrupt, a failed send): owed to the next show
         unwritable,  // the window's framebuffer cannot be written: nothing was done
     };
     // Only the window pixels that show what was drawn of what changed since the last show
     // are converted (scaled) and sent; the X server paints the rest in the surface's one
     // colour (all of the window when that colour or the window's size is new).
-    Shown show(const Surface& surface, const PixelRect& changed);
+    Result show(const Surface& surface, const PixelRect& changed);
 
     XWindow& x() { return x_; }
 
