@@ -13,7 +13,7 @@
 #include "gl/tube_figure.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
-#include "platform/time_units.h"
+#include "platform/time/time_units.h"
 #include "world/world.h"
 
 namespace {

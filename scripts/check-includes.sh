@@ -8,8 +8,9 @@
 # they can change what it reads: include_readings.py), and every file of the tree it reads
 # must lie within its place's reach:
 #   src/X/          the library folders its own reaches through its links, itself included;
-#   tests/X/        (src/X a library folder, or holding some) what src/X reaches, the test
-#                   support and tests/X/;
+#   tests/X/        what src/X reaches (a library folder: not the libraries nested in it
+#                   that it does not link; a folder holding libraries: what they reach), the
+#                   test support and tests/X/;
 #   tests/support/  each header: whatever a test that reads it may reach, so that it serves
 #                   no test below the libraries it reads (a unit there: what its target links);
 #   tests/Y/, bench/, files directly in tests/

@@ -197,7 +197,8 @@ class Targets:
         if parts[0] == "tests":
             for folder in (f for f in folder_chain(path) if f.startswith("tests/")):
                 mirror = "src" + folder[len("tests"):]
-                held = [f for f in self.libraries if f == mirror or f.startswith(mirror + "/")]
+                # A library folder's own reach; a folder holding libraries, all of theirs.
+                held = [mirror] if mirror in self.links else [f for f in self.libraries if f.startswith(mirror + "/")]
                 if held:
                     return self.place(f"{folder} (held to {mirror})", self.reach(frozenset(held)),
                                       [folder + "/", SUPPORT])

@@ -7,7 +7,7 @@
 #include "analysis/partition_marks.h"
 #include "analysis/slot_partition.h"
 #include "world/intake_state.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace quor::analysis {
 

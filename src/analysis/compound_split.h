@@ -10,7 +10,7 @@
 #include "analysis/slot_partition.h"
 #include "world/word_slots.h"
 #include "world/intake_state.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace quor::analysis {
 

@@ -8,7 +8,7 @@
 
 #include "dialogue/library_tail.h"
 #include "intake/text_helpers.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "world/world.h"
 
 namespace quor::dialogue {

@@ -9,7 +9,7 @@
 #include "drawing/text_labels.h"
 #include "intake/text_helpers.h"
 #include "lexicon/word_tables.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 
 namespace quor::dialogue {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "drawing/strokes.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace quor::drawing {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/notes.h"
+#include "platform/console/notes.h"
 #include "world/gl_state.h"
 #include "world/screen_point.h"
 

@@ -1,7 +1,7 @@
 // The OpenGL set-up the scenes share: the perspective of a scene's viewport, the scene
 // state that follows it, and the view set-up of the action codes (1200 x 700).
 #pragma once
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 namespace quor::gl {
 

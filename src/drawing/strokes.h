@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/device_context.h"
+#include "platform/surface/device_context.h"
 
 namespace quor::drawing {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 
 namespace quor::drawing {
 namespace {

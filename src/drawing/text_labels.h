@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/device_context.h"
+#include "platform/surface/device_context.h"
+#include "platform/time/clock.h"
 #include "world/label_buffers.h"
 
 namespace quor::drawing {

@@ -8,8 +8,8 @@
 #include "intake/input_check.h"
 #include "intake/input_files.h"
 #include "intake/main_window.h"
-#include "platform/encoding.h"
-#include "platform/time_units.h"
+#include "platform/text/encoding.h"
+#include "platform/time/time_units.h"
 #include "world/world.h"
 
 namespace quor {

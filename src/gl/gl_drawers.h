@@ -2,7 +2,7 @@
 // showing it: the spinning sphere, the sphere at a place, the spinning square, the
 // animated figure of tube segments, and the mural with its idle callback.
 #pragma once
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 namespace quor {
 struct World;

@@ -4,7 +4,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 namespace quor {
 struct World;

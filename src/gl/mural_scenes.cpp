@@ -6,7 +6,7 @@
 #include "gl/scene_actions.h"
 #include "drawing/gl_view.h"
 #include "gl/media_scenes.h"
-#include "platform/pictures.h"
+#include "platform/media/pictures.h"
 #include "scenes/scene_step.h"
 #include "world/world.h"
 

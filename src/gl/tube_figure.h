@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "gl/figure_frame.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 namespace quor::gl {
 

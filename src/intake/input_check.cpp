@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "intake/text_helpers.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "world/intake_state.h"
 
 namespace quor::intake {

@@ -2,16 +2,16 @@
 // read the tagged text and the token counts, acknowledge, parse the counts and index
 // every token's "$" and "_".
 #pragma once
-#include "platform/time_units.h"
+#include "platform/time/time_units.h"
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/notes.h"
-#include "platform/windows.h"
+#include "platform/console/console.h"
+#include "platform/console/notes.h"
+#include "platform/files/files.h"
+#include "platform/windows/windows.h"
 #include "world/intake_state.h"
 
 namespace quor::intake {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/windows.h"
+#include "platform/console/console.h"
+#include "platform/windows/windows.h"
 #include "world/main_window_state.h"
 
 namespace quor::intake {

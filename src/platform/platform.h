@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/gl.h"
-#include "platform/notes.h"
-#include "platform/shell.h"
-#include "platform/snapshots.h"
-#include "platform/speech.h"
-#include "platform/windows.h"
+#include "platform/console/console.h"
+#include "platform/console/notes.h"
+#include "platform/files/files.h"
+#include "platform/gl/gl.h"
+#include "platform/shell/shell.h"
+#include "platform/snapshots/snapshots.h"
+#include "platform/speech/speech.h"
+#include "platform/time/clock.h"
+#include "platform/windows/windows.h"
 
 namespace quor::platform {
 

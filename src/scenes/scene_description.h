@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "world/sense_state.h"
-#include "platform/device_context.h"
+#include "platform/surface/device_context.h"
 #include "scenes/scene_names.h"
 #include "world/scene_state.h"
 

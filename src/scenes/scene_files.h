@@ -4,8 +4,8 @@
 #pragma once
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/console/console.h"
+#include "platform/files/files.h"
 #include "world/scene_state.h"
 
 namespace quor::scenes {

@@ -2,7 +2,7 @@
 // points and the pick's work fields, the tube figure's hand and last approach, and the
 // posture marks. Per-call values (the context, the working angles) are locals of a step.
 #pragma once
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 namespace quor {
 struct World;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/windows.h"
+#include "platform/windows/windows.h"
 
 namespace quor::intake {
 

@@ -11,8 +11,8 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/device_context.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
+#include "platform/surface/device_context.h"
 #include "world/nature_answer_state.h"
 #include "world/scene_calls.h"
 #include "world/screen_point.h"

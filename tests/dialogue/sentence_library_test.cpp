@@ -7,7 +7,7 @@
 
 #include "killed_at_rename.h"
 #include "library_test_support.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 
 namespace quor::dialogue {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl_display.h"
-#include "platform/snapshots.h"
+#include "platform/display/sdl_display.h"
+#include "platform/snapshots/snapshots.h"
 
 using namespace quor::platform;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "support/draw_trace.h"
 #include "support/mirror_display.h"
 #include "support/test_world.h"

@@ -34,7 +34,7 @@
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
 #include "platform/platform.h"
-#include "platform/time_units.h"
+#include "platform/time/time_units.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "intake/input_files.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "scenes/scene_files.h"
 
 namespace fs = std::filesystem;

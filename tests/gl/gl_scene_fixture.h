@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "support/scene_fixture.h"
 
 namespace quor::gl::testing {

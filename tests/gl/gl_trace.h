@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gl/tube_figure.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 namespace quor::gl::testing {
 

@@ -4,7 +4,7 @@
 
 #include "gl/media_scenes.h"
 #include "gl_scene_fixture.h"
-#include "platform/pictures.h"
+#include "platform/media/pictures.h"
 
 namespace quor::gl {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "drawing/gl_pick.h"
 #include "drawing/gl_view.h"
-#include "platform/gl_library.h"
-#include "platform/interruption.h"
+#include "platform/gl/gl_library.h"
 #include "platform/platform.h"
+#include "platform/time/interruption.h"
 #include "support/temp_dir.h"
 
 namespace quor::gl {

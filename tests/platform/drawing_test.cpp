@@ -6,9 +6,9 @@
 #include <climits>
 #include <functional>
 
-#include "platform/device_context.h"
-#include "platform/encoding.h"
 #include "platform/platform.h"
+#include "platform/surface/device_context.h"
+#include "platform/text/encoding.h"
 #include "support/mirror_display.h"
 #include "support/temp_dir.h"
 

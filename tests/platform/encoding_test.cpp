@@ -1,5 +1,5 @@
-#include "platform/console.h"
-#include "platform/encoding.h"
+#include "platform/console/console.h"
+#include "platform/text/encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // Which kept frame nobody will see: the one before the newest swap, when the newest frame
 // clears colour and depth before it draws or swaps.
-#include "platform/frame_queue.h"
+#include "platform/gl/frame_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // A noted signal waits for the next safe point, which flushes what was written and ends
 // the process by that signal; a second signal ends it at once. Each case runs in a child.
-#include "platform/interruption.h"
+#include "platform/time/interruption.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace quor::platform {
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gl_library.h"
-#include "platform/pictures.h"
+#include "platform/gl/gl_library.h"
+#include "platform/media/pictures.h"
 #include "platform/platform.h"
-#include "platform/snapshots.h"
+#include "platform/snapshots/snapshots.h"
 #include "support/temp_dir.h"
 
 extern "C" void* dlopen(const char* file, int mode) noexcept {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time_units.h"
+#include "platform/time/time_units.h"
 #include "support/scoped_env.h"
 
 namespace quor::platform {

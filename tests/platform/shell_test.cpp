@@ -1,4 +1,4 @@
-#include "platform/shell.h"
+#include "platform/shell/shell.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/time_units.h"
+#include "platform/time/time_units.h"
 
 #include "support/temp_dir.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/interruption.h"
 #include "platform/platform.h"
-#include "platform/snapshots.h"
+#include "platform/snapshots/snapshots.h"
+#include "platform/time/interruption.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // Programs quor starts: none inherits a signal quor ignores for itself.
-#include "platform/spawn.h"
+#include "platform/shell/spawn.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/file.h"
-#include "platform/files.h"
-#include "platform/shell.h"
-#include "platform/speech.h"
-#include "platform/time_units.h"
+#include "platform/files/file.h"
+#include "platform/files/files.h"
+#include "platform/shell/shell.h"
+#include "platform/speech/speech.h"
+#include "platform/time/time_units.h"
 #include "support/temp_dir.h"
 
 namespace quor::platform {

@@ -1,4 +1,4 @@
-#include "platform/speech.h"
+#include "platform/speech/speech.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "support/spoken_phonemes.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/windows.h"
+#include "platform/windows/windows.h"
 
 #include <gtest/gtest.h>
 

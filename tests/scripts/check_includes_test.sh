@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The include check on a small tree of its own, made in a normal build (NDEBUG) and a
-# sanitizer build: libraries in a line, base, mid (with a library of its own nested in it,
-# src/mid/deep, declared first and linked by mid) and top; their tests, test support at two
+# sanitizer build: libraries in a line, base, mid (with two libraries of their own nested in
+# it, declared first: src/mid/deep, which mid links, and src/mid/side, which it does not) and top; their tests, test support at two
 # levels, a test folder that is no library's, files directly in tests/, a test folder only
 # the sanitizer build compiles and a bench; headers no file includes and source files no
 # target compiles. The tree as built passes. Between runs a file is edited to a breach and
@@ -66,8 +66,9 @@ ${1:+target_link_libraries(quor_$name PUBLIC ${*/#/quor_})}"
 }
 library base base
 library mid/deep deep base
+library mid/side side base
 library mid mid base deep
-sed -i '1i add_subdirectory(deep)' "$t/src/mid/CMakeLists.txt"
+sed -i '1i add_subdirectory(deep)\nadd_subdirectory(side)' "$t/src/mid/CMakeLists.txt"
 library top top mid
 put tests/CMakeLists.txt 'function(tree_tests name)
   file(GLOB sources CONFIGURE_DEPENDS *.cpp *.cc)
@@ -95,6 +96,7 @@ target_link_libraries(bench_it PRIVATE quor_mid)'
 # The tree as built: every file reads only what its place reaches, in both builds.
 clean=(src/base/base.h src/base/base.cpp src/base/spare.h src/base/not_max.cpp src/mid/mid.h src/mid/mid.cpp
        src/mid/rows.inc src/mid/table.cc src/mid/no_vector.cpp src/mid/deep/deep.h src/mid/deep/deep.cpp
+       src/mid/side/side.h src/mid/side/side.cpp
        src/top/top.hpp src/top/top.cpp src/top/unused.cxx tests/support/base_world.h tests/support/mid_world.h
        tests/support/top_world.h tests/base/fixture.h tests/base/base_test.cpp tests/mid/mid_test.cpp
        tests/mid/deep/deep_test.cpp tests/top/top_test.cpp tests/tool/tool.cpp tests/direct_test.cpp
@@ -123,6 +125,9 @@ put src/mid/no_vector.cpp '#if !__has_include(<vector>)
 put src/mid/deep/deep.h '#pragma once
 #include "base/base.h"'
 put src/mid/deep/deep.cpp '#include "mid/deep/deep.h"'
+put src/mid/side/side.h '#pragma once
+#include "base/base.h"'
+put src/mid/side/side.cpp '#include "mid/side/side.h"'
 put src/top/top.hpp '#pragma once
 #include "mid/mid.h"'
 put src/top/top.cpp '#include "top/top.hpp"
@@ -239,6 +244,8 @@ plant tests/tool/unbuilt.cxx '#include "top/top.hpp"' 'includes src/top/top.hpp,
 plant src/mid/deep/upward.cpp '#include "mid/mid.h"' 'includes src/mid/mid.h, which src/mid/deep may not reach'
 plant src/mid/deep/lonely.h '#include "mid/mid.h"' 'includes src/mid/mid.h, which src/mid/deep may not reach'
 plant tests/mid/deep/upward_test.cpp '#include "mid/mid.h"' 'which tests/mid/deep (held to src/mid/deep) may not reach'
+# A library's tests reach a library nested in its folder only when the library links it.
+plant tests/mid/side_test.cpp '#include "mid/side/side.h"' 'which tests/mid (held to src/mid) may not reach'
 # A file and a folder reached through a symbolic link: judged where the link leads.
 ln -s ../top/top.hpp "$t/src/base/linked.h"
 plant src/base/uses_link.cpp '#include "base/linked.h"' 'src/top/top.hpp (through src/base/linked.h), which src/base'

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/surface/device_context.h"
 
 namespace quor::testing {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/windows.h"
+#include "platform/windows/windows.h"
 
 namespace quor::testing {
 

@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/encoding.h"
-#include "platform/speech.h"
+#include "platform/speech/speech.h"
+#include "platform/text/encoding.h"
 
 extern char** environ;
 

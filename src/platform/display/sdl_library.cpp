@@ -1,0 +1,12 @@
+#include "platform/display/sdl_library.h"
+
+namespace quor::platform {
+
+std::optional<SdlLibrary> loadSdl() {
+    FunctionLoader<SdlLibrary> loader;
+    loader.open({"libSDL2-2.0.so.0", "libSDL2.so"}, false);
+    QUOR_SDL_FUNCTIONS(QUOR_LIBRARY_BIND)
+    return loader.loaded();
+}
+
+}  // namespace quor::platform

@@ -1,0 +1,71 @@
+// An SDL window on X11, shown directly: what changed is written into the window's
+// framebuffer, scaled to the window's size when it is not the picture's, and sent alone;
+// the X server paints the rest in the window's background, the surface's one colour.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/display/scaling.h"
+#include "platform/display/sdl_library.h"
+#include "platform/surface/surface.h"
+
+namespace quor::platform {
+
+// The X11 window under an SDL window, which the X server paints in one colour, its
+// background.
+class XWindow {
+public:
+    // The X11 window of `window` when it is one, in the format that X11's background
+    // colours take (RGB888), and libX11 (which SDL has loaded) gives the calls; else nullopt.
+    static std::optional<XWindow> of(const SdlLibrary& sdl, SDL_Window* window);
+
+    // Has the X server paint `region` of the window in `colour`, as its background, but for
+    // `kept`: no pixels are filled there, nor sent.
+    void paint(Colorref colour, const PixelRect& region, const PixelRect& kept);
+    // The colour last made the background; nullopt before, or once the window owes its
+    // whole background again.
+    const std::optional<Colorref>& background() const { return background_; }
+    void forgetBackground() { background_.reset(); }
+
+private:
+    struct Functions;
+    XWindow(const Functions& x, Display* display, ::Window window) : x_(&x), display_(display), window_(window) {}
+
+    const Functions* x_;
+    Display* display_;
+    ::Window window_;
+    std::optional<Colorref> background_;
+};
+
+class DirectWindow {
+public:
+    DirectWindow(const SdlLibrary& sdl, SDL_Window* window, XWindow x) : sdl_(sdl), window_(window), x_(x) {}
+
+    enum class Result {
+        shown,
+        owed,        // not shown now (an interrupt, a failed send): owed to the next show
+        unwritable,  // the window's framebuffer cannot be written: nothing was done
+    };
+    // Only the window pixels that show what was drawn of what changed since the last show
+    // are converted (scaled) and sent; the X server paints the rest in the surface's one
+    // colour (all of the window when that colour or the window's size is new).
+    Result show(const Surface& surface, const PixelRect& changed);
+
+    XWindow& x() { return x_; }
+
+private:
+    bool fitTo(const Surface& surface, int width, int height);
+    PixelRect onWindow(const PixelRect& r) const;
+    void scaleRegion(const Surface& surface, const PixelRect& region, std::uint8_t* dst, int pitch);
+
+    const SdlLibrary& sdl_;
+    SDL_Window* window_;
+    XWindow x_;
+    std::optional<Scaling> scaling_;      // when the window's size is not the picture's
+    std::vector<std::uint32_t> sources_;  // the picture's pixels that a band of the window reads
+};
+
+}  // namespace quor::platform

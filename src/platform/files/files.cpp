@@ -1,0 +1,285 @@
+#include "platform/files/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/text/encoding.h"
+#include "platform/time/interruption.h"
+#include "platform/time/time_units.h"
+
+namespace quor::platform {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { const int fd = fd_; fd_ = -1; return fd; }
+
+private:
+    int fd_;
+};
+
+int openFlags(OpenMode mode) {
+    switch (mode) {
+    case OpenMode::readOnly: return O_RDONLY;
+    case OpenMode::createTruncate: return O_WRONLY | O_CREAT;  // truncated once known to be regular
+    case OpenMode::append: return O_WRONLY | O_CREAT | O_APPEND;
+    case OpenMode::readWrite: return O_RDWR;
+    case OpenMode::createInPlace: return O_WRONLY | O_CREAT;
+    }
+    return O_RDONLY;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir)
+    : dataDir_(std::move(dataDir)), workDir_(std::move(workDir)) {}
+
+std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkName) const {
+    const auto location = locate(gbkName);
+    if (!location) return std::nullopt;
+    return location->base / location->relative;
+}
+
+std::string wholePath(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto whole = std::filesystem::absolute(path, ec);
+    return (ec ? path : whole).lexically_normal().string();
+}
+
+std::string FileSystem::shownPath(std::string_view gbkName) const {
+    const auto path = resolve(gbkName);
+    return path ? wholePath(*path) : gbkToUtf8(gbkName);
+}
+
+std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName) const {
+    std::filesystem::path base = workDir_;
+    std::string_view rest = gbkName;
+    if (rest.size() >= 3 && (rest[0] == 'd' || rest[0] == 'D') && rest[1] == ':' &&
+        (rest[2] == '\\' || rest[2] == '/')) {
+        base = dataDir_;
+        rest.remove_prefix(3);
+    }
+    if (rest.empty() || rest[0] == '\\' || rest[0] == '/') return std::nullopt;  // absolute
+    const auto utf8 = gbkToUtf8Strict(rest);
+    if (!utf8) return std::nullopt;
+    std::filesystem::path relative;
+    std::string part;
+    const auto takePart = [&]() -> bool {
+        if (part == "..") return false;
+        if (!part.empty() && part != ".") relative /= part;
+        part.clear();
+        return true;
+    };
+    for (char c : *utf8) {
+        if (c == '\\' || c == '/') {
+            if (!takePart()) return std::nullopt;
+        } else if (c == ':') {
+            return std::nullopt;  // another drive or a stream name
+        } else {
+            part += c;
+        }
+    }
+    if (!takePart()) return std::nullopt;
+    if (relative.empty()) return std::nullopt;
+    return Location{base, relative};
+}
+
+// Reached from the data or working directory without following a link on the way.
+int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure) const {
+    const auto location = locate(gbkName);
+    if (!location) {
+        failure = OpenFailure::refusedName;
+        return -1;
+    }
+    name = location->relative.filename();
+    Descriptor dir(::open(location->base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        failure = openFailureOf(errno);
+        return -1;
+    }
+    const auto last = std::prev(location->relative.end());
+    for (auto part = location->relative.begin(); part != last; ++part) {
+        Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
+            // A link on the way reads as "not a directory"; say which it is.
+            struct stat info {};
+            const bool link = errno == ENOTDIR && ::fstatat(dir.get(), part->c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISLNK(info.st_mode);
+            failure = link ? OpenFailure::symbolicLink : openFailureOf(errno);
+            return -1;
+        }
+        dir.reset(next.release());
+    }
+    return dir.release();
+}
+
+File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
+    std::filesystem::path name;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    if (dir.get() < 0) return File(failure);
+    // Non-blocking, so that a planted pipe does not hang the open.
+    return adoptDescriptor(::openat(dir.get(), name.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
+                           mode);
+}
+
+std::optional<std::string> FileSystem::readUpTo(std::string_view gbkName, std::size_t maxBytes) const {
+    File f = open(gbkName, OpenMode::readOnly);
+    if (!f.isOpen()) return std::nullopt;
+    return f.read(maxBytes);
+}
+
+std::optional<std::string> FileSystem::readTail(std::string_view gbkName, std::size_t maxBytes) const {
+    File f = open(gbkName, OpenMode::readOnly);
+    if (!f.isOpen() || !f.seekToTail(maxBytes)) return std::nullopt;
+    return f.read(maxBytes);
+}
+
+OpenFailure FileSystem::kindOf(std::string_view gbkName, bool forWriting) const {
+    std::filesystem::path name;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    if (dir.get() < 0) return failure;
+    struct stat info {};
+    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return openFailureOf(errno);
+    if (S_ISLNK(info.st_mode)) return OpenFailure::symbolicLink;
+    if (S_ISDIR(info.st_mode)) return OpenFailure::directory;
+    if (!S_ISREG(info.st_mode)) return OpenFailure::notRegularFile;
+    return forWriting && info.st_nlink > 1 ? OpenFailure::hardLinked : OpenFailure::none;
+}
+
+OpenFailure FileSystem::whyNotWritable(std::string_view gbkName) const {
+    const OpenFailure kind = kindOf(gbkName, true);
+    return kind == OpenFailure::missing ? OpenFailure::none : kind;
+}
+
+bool FileSystem::exists(std::string_view gbkName) const {
+    const OpenFailure kind = kindOf(gbkName);
+    return kind != OpenFailure::missing && kind != OpenFailure::refusedName;
+}
+
+bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
+    const OpenFailure target = kindOf(toGbkName);
+    if (kindOf(fromGbkName) != OpenFailure::none) return false;
+    if (target != OpenFailure::none && target != OpenFailure::missing) return false;
+    std::filesystem::path from, to;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor fromDir(openParent(fromGbkName, from, failure));
+    const Descriptor toDir(openParent(toGbkName, to, failure));
+    return fromDir.get() >= 0 && toDir.get() >= 0 && ::renameat(fromDir.get(), from.c_str(), toDir.get(), to.c_str()) == 0;
+}
+
+namespace {
+
+WriteOutcome refusedOpen(std::string_view gbkName, const File& f) {
+    return {std::string(gbkName), f.why().empty() ? describe(f.failure()) : f.why(), f.failure()};
+}
+
+WriteOutcome refusedWrite(std::string_view gbkName, const File& f) {
+    return {std::string(gbkName), f.why().empty() ? "could not be written" : f.why(), OpenFailure::other};
+}
+
+}  // namespace
+
+WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view bytes) const {
+    File f = open(gbkName, OpenMode::append);
+    if (!f.isOpen()) return refusedOpen(gbkName, f);
+    if (!f.appendWhole(bytes) || !f.finish()) return refusedWrite(gbkName, f);
+    return {};
+}
+
+WriteOutcome FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
+    Replacement replacement(*this, gbkName);
+    if (!replacement.readiness()) return replacement.readiness();
+    return replacement.commit(bytes);
+}
+
+Replacement::Replacement(const FileSystem& files, std::string_view gbkName)
+    : files_(files), name_(gbkName), fresh_(FileSystem::replacementOf(gbkName)) {
+    if (const OpenFailure why = files.whyNotWritable(gbkName); why != OpenFailure::none) {
+        readiness_ = {name_, describe(why), why};
+        return;
+    }
+    file_ = files.open(fresh_, OpenMode::createTruncate);
+    if (!file_.isOpen()) readiness_ = refusedOpen(fresh_, file_);
+}
+
+Replacement::~Replacement() {
+    if (!file_.isOpen()) return;
+    file_.close();
+    files_.remove(fresh_);
+}
+
+WriteOutcome Replacement::commit(std::string_view bytes) {
+    if (!readiness_) return readiness_;
+    // Checked again on the open file: a name it gained since would show the text elsewhere.
+    if (!file_.soleName() || !file_.write(bytes) || !file_.sync() || !file_.finish()) {
+        const WriteOutcome refused = refusedWrite(fresh_, file_);
+        file_.close();
+        files_.remove(fresh_);
+        return refused;
+    }
+    if (files_.rename(fresh_, name_)) return {};
+    const int error = errno;
+    files_.remove(fresh_);
+    return {name_, std::string("could not be replaced by its new text (") + std::strerror(error) + ")", OpenFailure::other};
+}
+
+WriteOutcome FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {
+    File f = open(gbkName, mode);
+    if (!f.isOpen()) return refusedOpen(gbkName, f);
+    if (!f.soleName() || !f.write(bytes) || !f.finish()) return refusedWrite(gbkName, f);
+    return {};
+}
+
+bool FileSystem::remove(std::string_view gbkName) const {
+    std::filesystem::path name;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    return dir.get() >= 0 && ::unlinkat(dir.get(), name.c_str(), 0) == 0;
+}
+
+FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::function<void()>& onWait) const {
+    std::filesystem::path name;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    if (dir.get() < 0) return {{}, {std::string(gbkName), describe(failure), failure}};
+    // Read-only: the lock is the file's only use, and it is never written.
+    const int fd = ::openat(dir.get(), name.c_str(),
+                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const OpenFailure why = openFailureOf(errno);
+        return {{}, {std::string(gbkName), describe(why), why}};
+    }
+    FileLock held(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return {{}, {std::string(gbkName), describe(OpenFailure::notRegularFile), OpenFailure::notRegularFile}};
+    bool said = false;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return {{}, {std::string(gbkName), std::string("cannot be locked (") + std::strerror(errno) + ")",
+                         OpenFailure::other}};
+        if (!said && onWait) onWait();
+        said = true;
+        stopIfInterrupted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {std::move(held), {}};
+}
+
+}  // namespace quor::platform

@@ -1,0 +1,113 @@
+// Files by the names the program uses: "d:\..." lies in the data directory
+// (QUOR_DATA_DIR), any other relative name in the working directory. Names are GBK and
+// are converted for the file system. A name that would leave those two directories
+// (an absolute path, "..") is refused, so input text can never reach other files, and
+// no symbolic link inside them is followed: only regular files are opened.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/file.h"
+
+namespace quor::platform {
+
+// A path made absolute and normal, for a message; as given when that fails.
+std::string wholePath(const std::filesystem::path& path);
+
+class FileSystem {
+public:
+    FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir);
+
+    // Where a program file name lies on this machine; nullopt for a refused name.
+    std::optional<std::filesystem::path> resolve(std::string_view gbkName) const;
+    // The whole path of a file, UTF-8, for a message (the name itself when it is refused).
+    std::string shownPath(std::string_view gbkName) const;
+
+    // Opens a regular file; a symbolic link, a directory or another kind of file is
+    // refused, and a write mode never truncates before the file is known to be regular
+    // and to have no other name.
+    File open(std::string_view gbkName, OpenMode mode) const;
+    // Why the name could not be written (none: it can, or it is missing and would be made).
+    OpenFailure whyNotWritable(std::string_view gbkName) const;
+    // The file's first `maxBytes` bytes; nullopt when it cannot be opened.
+    std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
+    // Writes the bytes; the outcome says why they did not reach the file.
+    WriteOutcome write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const;
+    bool remove(std::string_view gbkName) const;
+    // True when anything is there under the name, a link or a directory too.
+    bool exists(std::string_view gbkName) const;
+    // Renames a regular file onto a missing or regular one; no link is followed or replaced.
+    bool rename(std::string_view fromGbkName, std::string_view toGbkName) const;
+    // The last `maxBytes` bytes of the file (all of a shorter one); nullopt when it cannot
+    // be read.
+    std::optional<std::string> readTail(std::string_view gbkName, std::size_t maxBytes) const;
+
+    // Appends and returns only once the bytes are on the disk; on failure the file keeps its
+    // old length.
+    WriteOutcome appendSynced(std::string_view gbkName, std::string_view bytes) const;
+    // Writes the bytes to a new file beside the old one (its name with ".new"), puts it on
+    // the disk and renames it over the old one, so that a reader finds either the whole old
+    // or the whole new text. An old one that is not a regular file is left alone and the
+    // replacement refused. (Replacement does it in two steps.)
+    WriteOutcome replaceAtomically(std::string_view gbkName, std::string_view bytes) const;
+    // The name `replaceAtomically` writes first.
+    static std::string replacementOf(std::string_view gbkName) { return std::string(gbkName) + ".new"; }
+
+    // Takes an advisory lock on the file `gbkName` (made empty when missing, never written),
+    // so that two runs sharing a directory take turns. When another process holds it,
+    // `onWait` runs once and the lock is waited for, ending the run at an interrupt.
+    struct Locked {
+        FileLock lock;
+        WriteOutcome failure;  // why it could not be taken, when it is not held
+    };
+    Locked lock(std::string_view gbkName, const std::function<void()>& onWait) const;
+
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& workDir() const { return workDir_; }
+
+private:
+    struct Location {
+        std::filesystem::path base;      // the data or the working directory
+        std::filesystem::path relative;  // the name's parts below it, none of them ".."
+    };
+    std::optional<Location> locate(std::string_view gbkName) const;
+    // The directory that holds the named file, opened, and the file's `name` in it; -1 with
+    // `failure` set when the name is refused or the directory cannot be reached.
+    int openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure) const;
+    // What lies under the name: none for a regular file, else why it would not open (for
+    // writing, also when it has another name).
+    OpenFailure kindOf(std::string_view gbkName, bool forWriting = false) const;
+
+    std::filesystem::path dataDir_;
+    std::filesystem::path workDir_;
+};
+
+// A replacement of a file's text (as replaceAtomically makes it) got ready before anything
+// else is changed: the new file beside the old one is made and opened at once, so that a
+// directory where it cannot be made refuses the change before it starts. `commit` writes
+// the text into it, puts it on the disk and renames it over the old name; a replacement
+// dropped without that removes the new file it made.
+class Replacement {
+public:
+    Replacement(const FileSystem& files, std::string_view gbkName);
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    // True when it is ready; else the file that refused it and why.
+    const WriteOutcome& readiness() const { return readiness_; }
+    WriteOutcome commit(std::string_view bytes);
+
+private:
+    const FileSystem& files_;
+    std::string name_;
+    std::string fresh_;
+    File file_;
+    WriteOutcome readiness_;
+};
+
+}  // namespace quor::platform
