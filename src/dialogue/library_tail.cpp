@@ -1,7 +1,6 @@
 #include "dialogue/library_tail.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "dialogue/sentence_library.h"
 #include "intake/text_helpers.h"
@@ -10,21 +9,13 @@
 namespace quor::dialogue {
 namespace {
 
-constexpr std::size_t recordLines = 55;
-constexpr std::size_t textLine = 1 + recordWordCount;         // the stored text
-constexpr std::size_t reservedTextLine = textLine + 1;        // always empty when stored
-constexpr std::size_t firstNumberLine = reservedTextLine + 1;  // three reserved numbers, then the record number
-constexpr std::size_t numberLimit = 11;                        // "-2147483648"
-constexpr std::size_t reservedTextLimit = 11;                  // a 12-byte field
-
-// The most bytes line k of a record holds, its line end left out.
-std::size_t lineLimit(std::size_t k) {
-    if (k == 0) return restartText.size();  // empty, but the restart text where it opens the file
-    if (k < textLine) return recordWordLimit;
-    if (k == textLine) return storedTextLimit;
-    if (k == reservedTextLine) return reservedTextLimit;
-    return numberLimit;
-}
+constexpr std::size_t textLine = 1 + recordWordCount;   // the stored text
+constexpr std::size_t reservedTextLine = textLine + 1;  // always empty when stored
+constexpr std::size_t recordNumbers = 4;                // three reserved numbers, then the record number
+constexpr std::size_t numberLimit = 11;                 // "-2147483648"
+constexpr std::size_t reservedTextLimit = 11;           // a 12-byte field
+// A line that is longer fits no place of a record: the stored text and a CR.
+constexpr std::size_t headLimit = storedTextLimit + 1;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -75,114 +66,152 @@ bool fitsTornLine(std::size_t k, std::string_view line, bool whole) {
     return isNumberLine(line, whole);
 }
 
-// The text cut into lines; a line that began before the text is not known.
-class Lines {
-public:
-    Lines(std::string_view text, bool fromStart) : text_(text) {
-        if (fromStart) starts_.push_back(0);
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (text[i] == '\n') starts_.push_back(i + 1);
-    }
-    std::size_t count() const { return starts_.size(); }
-    std::size_t start(std::size_t k) const { return starts_[k]; }
-    // Whether a line feed ends line k.
-    bool ended(std::size_t k) const { return k + 1 < starts_.size(); }
-    // Line k without its line end, a CR before the line feed counted as part of that end
-    // (also where a cut fell between the two).
-    std::string_view line(std::size_t k) const {
-        const std::size_t end = ended(k) ? starts_[k + 1] - 1 : text_.size();
-        std::string_view line = text_.substr(starts_[k], end - starts_[k]);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        return line;
-    }
-    // Whether the cut stopped line k inside its text: no line feed and no CR ends it.
-    bool cutInside(std::size_t k) const { return !ended(k) && !text_.substr(starts_[k]).ends_with('\r'); }
-
-private:
-    std::string_view text_;
-    std::vector<std::size_t> starts_;
-};
-
-// Whether a whole record ends where line e starts: the 55 lines before it open with an
-// empty line (or the restart text at the file's start), hold record text no longer than
-// its fields, and close with four numbers.
-bool recordEndsAt(const Lines& lines, bool fromStart, std::size_t e) {
-    if (e < recordLines || e >= lines.count()) return false;
-    const std::size_t open = e - recordLines;
-    const std::string_view opening = lines.line(open);
-    if (!opening.empty() && !(fromStart && lines.start(open) == 0 && opening == restartText)) return false;
-    for (std::size_t k = 1; k < recordLines; ++k) {
-        const std::string_view line = lines.line(open + k);
-        const bool fits = k < firstNumberLine ? isRecordText(line) && line.size() <= lineLimit(k) : isNumberLine(line);
-        if (!fits) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-std::size_t maxRecordBytes() {
-    std::size_t bytes = 0;
-    for (std::size_t k = 0; k < recordLines; ++k) bytes += lineLimit(k) + 2;
-    return bytes;
+std::string_view LibraryWalk::Line::content() const {
+    if (!known) return {};
+    std::string_view text = head;
+    if (text.ends_with('\r')) text.remove_suffix(1);
+    return text;
 }
 
-// The byte before a record tells that its opening line starts a line.
-std::size_t libraryTailBytes() { return 2 * maxRecordBytes() + 1; }
-
-std::optional<std::uint64_t> tornLibraryLength(std::string_view tail, std::uint64_t fileSize) {
-    const bool fromStart = tail.size() == fileSize;
-    const Lines lines(tail, fromStart);
-    if (tail.empty() || (fromStart && tail == restartText)) return std::nullopt;
-    if (tail.ends_with('\n') && recordEndsAt(lines, fromStart, lines.count() - 1)) return std::nullopt;
-
-    // The last place a record could follow: the end of a whole record, else the start of the
-    // file or the end of the restart text that opens it.
-    std::optional<std::size_t> base;
-    for (std::size_t e = lines.count(); e-- > 1 && !base;)
-        if (recordEndsAt(lines, fromStart, e)) base = lines.start(e);
-    if (!base && fromStart) base = tail.starts_with(restartText) ? restartText.size() : 0;
-    if (!base) return std::nullopt;
-
-    const std::string_view rest = tail.substr(*base);
-    const Lines torn(rest, true);
-    // After a final line feed the last start is that of no line.
-    const std::size_t lineCount = rest.ends_with('\n') ? torn.count() - 1 : torn.count();
-    const bool lastLineCut = !rest.ends_with('\n');
-    if (lineCount > recordLines || (lineCount == recordLines && !lastLineCut)) return std::nullopt;
-    bool anyText = false;
-    for (std::size_t k = 0; k < lineCount; ++k) {
-        const std::string_view line = torn.line(k);
-        if (!fitsTornLine(k, line, !torn.cutInside(k))) return std::nullopt;
-        anyText = anyText || !line.empty();
-    }
-    if (!anyText && !lastLineCut) return std::nullopt;
-    return fileSize - rest.size();
-}
-
-bool recordCanFollow(std::string_view tail, bool fromStart) {
-    return tail.empty() || tail.ends_with('\n') || (fromStart && tail == restartText);
-}
-
-std::optional<int> lastRecordNumber(const LibraryReader& read, std::uint64_t fileSize) {
-    // Each piece is two records long and is searched for record ends in its later half; the
-    // next piece ends a record's length after the start of this one, so that every record
-    // lies whole in the piece where its end is searched.
-    const std::size_t span = maxRecordBytes() + 1;
-    std::uint64_t end = fileSize;
-    for (;;) {
-        const std::uint64_t start = end > 2 * span ? end - 2 * span : 0;
-        const std::string piece = read(start, static_cast<std::size_t>(end - start));
-        if (piece.size() != end - start) return std::nullopt;
-        const bool fromStart = start == 0;
-        const Lines lines(piece, fromStart);
-        for (std::size_t e = lines.count(); e-- > 1;) {
-            if (!fromStart && lines.start(e) < span) break;
-            if (recordEndsAt(lines, fromStart, e)) return intake::leadingNumber(lines.line(e - 1));
+void LibraryWalk::feed(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (!started_ && bytes.front() == '\n') {
+            const std::size_t emptyLines = std::min(bytes.find_first_not_of('\n'), bytes.size());
+            passEmptyLines(emptyLines);
+            bytes.remove_prefix(emptyLines);
+            continue;
         }
-        if (fromStart) return std::nullopt;
-        end = start + span;
+        if (!started_) startLine();
+        const std::size_t lineFeed = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, lineFeed);
+        Line& line = building();
+        if (line.head.size() < headLimit) line.head.append(part.substr(0, headLimit - line.head.size()));
+        if (!part.empty()) line.lastByte = part.back();
+        line.length += part.size();
+        read_ += part.size();
+        if (lineFeed == std::string_view::npos) return;
+        ++read_;
+        completeLine(true);
+        bytes.remove_prefix(lineFeed + 1);
     }
+}
+
+// An empty line is no record's number line, so no record ends in a run of them: of a run
+// longer than a record, every line but the last 54 is a note, and so is every line before
+// it not passed yet. Those are passed at once, so that a file of empty lines is read as
+// fast as one of other notes.
+void LibraryWalk::passEmptyLines(std::size_t lines) {
+    if (lines >= recordLines) {
+        const std::size_t notes = lines - (recordLines - 1);
+        drop(count_);
+        read_ += notes;
+        slotRun_ = std::min<std::size_t>(slotRun_ + notes, recordWordCount);
+        numberRun_ = 0;
+        lines -= notes;
+    }
+    for (; lines > 0; --lines) {
+        startLine();
+        ++read_;
+        completeLine(true);
+    }
+}
+
+void LibraryWalk::startLine() {
+    Line& line = building();
+    line.start = read_;
+    line.length = 0;
+    line.head.clear();  // its room is kept for the next line read into it
+    line.lastByte = 0;
+    started_ = true;
+}
+
+// What the line holds is found once, and how many lines before it fit a slot or are
+// numbers, so that a record is told at a line start by looking at five of its lines.
+void LibraryWalk::completeLine(bool ended) {
+    Line& line = building();
+    line.ended = ended;
+    line.known = line.length <= headLimit;
+    const std::string_view text = line.content();
+    const bool recordText = line.known && isRecordText(text);
+    line.opener = line.known && (text.empty() || (line.start == 0 && text == restartText));
+    slotRun_ = recordText && text.size() <= recordWordLimit ? std::min<std::size_t>(slotRun_ + 1, recordWordCount) : 0;
+    line.slotRun = slotRun_;
+    line.textFits = recordText && text.size() <= storedTextLimit;
+    line.reservedFits = recordText && text.size() <= reservedTextLimit;
+    const bool number = line.known && isNumberLine(text);
+    numberRun_ = number ? std::min(numberRun_ + 1, recordNumbers) : 0;
+    line.numberRun = numberRun_;
+    ++count_;
+    started_ = false;
+    // A line no line feed ends closes no record.
+    if (!ended) return;
+    // Once a record's lines have been read after the first line not yet passed, whether a
+    // whole record starts there is known: it is taken, or that line is a note.
+    while (count_ >= recordLines) {
+        if (wholeRecordAtFirst()) {
+            const Line& numberLine = at(recordLines - 1);
+            lastNumber_ = intake::leadingNumber(numberLine.content());
+            boundary_ = numberLine.start + numberLine.length + 1;
+            drop(recordLines);
+        } else {
+            drop(1);
+        }
+    }
+}
+
+void LibraryWalk::drop(std::size_t lines) {
+    first_ = (first_ + lines) % lines_.size();
+    count_ -= lines;
+}
+
+bool LibraryWalk::wholeRecordAtFirst() const {
+    return at(0).opener && at(recordWordCount).slotRun >= static_cast<std::size_t>(recordWordCount) &&
+           at(textLine).textFits && at(reservedTextLine).reservedFits &&
+           at(recordLines - 1).numberRun >= recordNumbers;
+}
+
+bool LibraryWalk::tornFrom(std::size_t k) const {
+    const std::size_t lines = count_ - k;
+    const bool lastLineCut = !at(count_ - 1).ended;
+    if (lines > recordLines || (lines == recordLines && !lastLineCut)) return false;
+    bool anyText = false;
+    for (std::size_t place = 0; place < lines; ++place) {
+        const Line& line = at(k + place);
+        const std::string_view text = line.content();
+        if (!line.known) return false;
+        if (place == 0 && line.start == 0 && text == restartText) continue;
+        // A cut between CR and LF leaves the line whole.
+        const bool whole = line.ended || line.lastByte == '\r';
+        if (!fitsTornLine(place, text, whole)) return false;
+        anyText = anyText || !text.empty();
+    }
+    return anyText || lastLineCut;
+}
+
+LibraryEnd LibraryWalk::finish() {
+    if (started_) completeLine(false);
+    LibraryEnd end;
+    end.size = read_;
+    end.lastNumber = lastNumber_;
+    for (std::size_t k = 0; k < count_; ++k) {
+        if (!tornFrom(k)) continue;
+        const Line& opening = at(k);
+        // The restart text opening the file stays: the next record's line end closes it.
+        const bool restart = opening.start == 0 && opening.content() == restartText;
+        const std::uint64_t kept = opening.start + (restart ? restartText.size() : 0);
+        if (kept < read_) {
+            end.keptLength = kept;
+            end.tornAfterNote = opening.start > boundary_;
+        }
+        break;
+    }
+    // A file that is just the restart text is closed by the first record's line end.
+    const bool insideALine = count_ > 0 && !at(count_ - 1).ended;
+    const bool justRestart = count_ == 1 && at(0).start == 0 && at(0).content() == restartText;
+    end.lineEndFirst = !end.keptLength && insideALine && !justRestart;
+    return end;
 }
 
 }  // namespace quor::dialogue

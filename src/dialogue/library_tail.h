@@ -1,50 +1,97 @@
-// The end of a library file: whether its last record is whole, and, when an append was cut
-// short (a full disk, a kill, a machine that stopped), where the last whole record ends, so
-// that the torn piece can be dropped before the next record is added after it; and the
-// number of the last whole record, wherever it stands. Lines may end in CR LF (a library
-// copied from another system).
+// The end of a library file, found by reading it once from its start: the number of its
+// last whole record, whether it ends in a record whose append was cut short (a full disk,
+// a kill, a machine that stopped) and where that begins, so that the torn piece can be
+// dropped before the next record is added, and whether what is kept ends inside a line.
+// Lines may end in CR LF (a library copied from another system).
+//
+// Records are found from a boundary forward: at the file's start, after a whole record and
+// at each line start after a note, a whole record is taken where its 55 lines stand: an
+// empty opening line (or the restart text where it opens the file), record text no longer
+// than its fields, four numbers. Any other line is a note and is passed line by line, so a
+// window that begins inside a record is never taken for one, and numbers written after the
+// last record stay a note.
+//
+// A torn record runs to the file's end from the end of the last whole record, from the
+// file's start, or from a line start after a note that follows either: at most a record's
+// lines, each holding what stands at its place in a record: the empty opening line (or the restart text at the file's start),
+// slot lines that are empty or one token ("我_ss00100400rr", no blank, at most a slot's
+// bytes), the stored text, the empty reserved text, numbers where numbers stand. Only the
+// last line may stop anywhere, and only where it could still become its place's line.
+// Either that last line is cut (no line feed ends it, also a cut between CR and LF) or some
+// line holds text: empty lines alone are left as they are. It opens at the first line start
+// from which all that follows fits: empty lines before it cannot be told from its own empty
+// slot lines, so those that fit go with it. Text that fits no place is a note and stays.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quor::dialogue {
 
-// The most bytes one record can take, in CR LF lines and opening with the restart text:
-// each of its lines is bounded by the width of its field.
-std::size_t maxRecordBytes();
+// What a library file's end holds.
+struct LibraryEnd {
+    std::uint64_t size = 0;  // the bytes read
+    // Where the torn record it ends in begins: the length to cut the file back to.
+    std::optional<std::uint64_t> keptLength;
+    bool tornAfterNote = false;  // a note, which is kept, stands right before the torn record
+    // What is kept ends inside a note's last line: a record added must not join that line.
+    bool lineEndFirst = false;
+    // The number of the last whole record, held to the int range: a run that died after
+    // appending a record, before counting it, left it above its count.
+    std::optional<int> lastNumber;
+};
 
-// How much of a library's end `tornLibraryLength` needs: two records and a byte.
-std::size_t libraryTailBytes();
+// Reads a library file fed piece by piece, in order, in one pass: the time grows with the
+// file's length, and what it keeps with a record's length, whatever the file holds.
+class LibraryWalk {
+public:
+    void feed(std::string_view bytes);
+    // What the end of the bytes fed holds; called once, after the last piece.
+    LibraryEnd finish();
 
-// The length the library file should be cut back to, when its end is a record cut short:
-// after the last whole record, after the restart text that opens the file, or making up
-// the whole file, at most a record's lines, each holding what stands at its place in a
-// record: the empty opening line, slot lines that are empty or one token ("我_ss00100400rr",
-// no blank, at most a slot's bytes), the stored text, the empty reserved text, numbers
-// where numbers stand. Only the last line may stop anywhere, and only where it could still
-// become its place's line. Either that last line is cut (no line feed ends it, also a cut
-// between CR and LF) or some line holds text: empty lines alone are left as they are.
-// nullopt when the file ends with a whole record, or with anything else: text that fits no
-// place is a note and stays. `tail` is the file's last bytes (at most libraryTailBytes()),
-// `fileSize` its length.
-std::optional<std::uint64_t> tornLibraryLength(std::string_view tail, std::uint64_t fileSize);
+private:
+    static constexpr std::size_t recordLines = 55;
+    // A line as far as it can matter: longer ones fit no place of a record.
+    struct Line {
+        std::uint64_t start = 0;
+        std::uint64_t length = 0;  // its bytes before the line feed, or to the file's end
+        std::string head;          // its first bytes
+        char lastByte = 0;
+        bool ended = false;        // a line feed ends it
+        // Found once it is complete.
+        bool known = false;        // short enough for its head to hold it whole
+        bool opener = false;       // empty, or the restart text opening the file
+        bool textFits = false;     // record text as long as a stored text may be
+        bool reservedFits = false;
+        std::size_t slotRun = 0;    // this and the lines before it that fit a slot, up to a record's slots
+        std::size_t numberRun = 0;  // this and the number lines before it, up to a record's four
+        // Its text without its line end (also a CR a cut left), when known.
+        std::string_view content() const;
+    };
 
-// True when a record appended after `tail` (the file's end, `fromStart` when it is the
-// whole file) stands on lines of its own: the file is empty, ends with a line end, or is
-// just the restart text, which the first record's line end closes. Otherwise a line end
-// is to be written before the record.
-bool recordCanFollow(std::string_view tail, bool fromStart);
+    Line& building() { return lines_[(first_ + count_) % lines_.size()]; }
+    const Line& at(std::size_t k) const { return lines_[(first_ + k) % lines_.size()]; }
+    void passEmptyLines(std::size_t lines);
+    void startLine();
+    void completeLine(bool ended);
+    void drop(std::size_t lines);
+    bool wholeRecordAtFirst() const;
+    bool tornFrom(std::size_t k) const;
 
-// Up to `bytes` bytes of the library file from `offset`.
-using LibraryReader = std::function<std::string(std::uint64_t offset, std::size_t bytes)>;
-
-// The number of the last whole record, held to the int range, wherever it stands: notes,
-// empty lines or a torn record may follow it. The file is read backwards a piece at a time,
-// as far as that record; nullopt when it holds none.
-std::optional<int> lastRecordNumber(const LibraryReader& read, std::uint64_t fileSize);
+    // The lines from the first at which no whole record has been ruled out yet, with the
+    // line being read after them.
+    std::array<Line, recordLines + 1> lines_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+    std::uint64_t read_ = 0;
+    std::uint64_t boundary_ = 0;  // where the last whole record ends, or 0
+    std::size_t slotRun_ = 0;
+    std::size_t numberRun_ = 0;
+    std::optional<int> lastNumber_;
+    bool started_ = false;  // the line being read holds a byte
+};
 
 }  // namespace quor::dialogue

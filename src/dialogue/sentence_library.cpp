@@ -61,51 +61,40 @@ std::optional<int> readCount(const platform::FileSystem& files, std::string_view
     return count;
 }
 
-// A file that is there but may not be written (a link, a directory, another kind of file)
-// is refused before any file of the library is touched; so is a file in the place of a
-// count's or a restart's new text.
+// A file that is there but may not be written (a link, a directory, another kind of file,
+// a library this run may not append to) is refused before any file of the library is
+// touched or its lock made; so is a file in the place of a count's or a restart's new text.
 void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& names) {
-    std::vector<std::string> written{std::string(names.library), std::string(names.count),
-                                     platform::FileSystem::replacementOf(names.count)};
-    if (names.restartsAboveLimit) written.push_back(platform::FileSystem::replacementOf(names.library));
-    for (const std::string& file : written)
-        if (const auto why = files.whyNotWritable(file); why != platform::OpenFailure::none)
-            throw LibraryError(files.shownPath(file) + " " + platform::describe(why));
+    const auto refuse = [&](std::string_view file, platform::OpenFailure why) {
+        if (why != platform::OpenFailure::none) throw LibraryError(files.shownPath(file) + " " + platform::describe(why));
+    };
+    refuse(names.library, files.whyNotWritableInPlace(names.library));
+    std::vector<std::string> replaced{std::string(names.count), platform::FileSystem::replacementOf(names.count)};
+    if (names.restartsAboveLimit) replaced.push_back(platform::FileSystem::replacementOf(names.library));
+    for (const std::string& file : replaced) refuse(file, files.whyNotWritable(file));
 }
 
-// What the end of the library holds: the length to cut a record cut short back to, whether
-// its last line lacks a line end, and the number of its last whole record.
-struct LibraryEnd {
-    std::optional<std::uint64_t> keptLength;
-    std::uint64_t size = 0;
-    bool lineEndFirst = false;  // it ends inside a note: a record added must not join its last line
-    std::optional<int> lastNumber;  // a run that died after appending a record, before counting it, left it there
-};
-
+// The library's end (library_tail.h), the file read once from its start a piece at a time.
+// Another run may change it until this one holds the lock: what is read before that is
+// only looked at for refusals.
 LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view libraryFile) {
-    LibraryEnd end;
-    if (!files.exists(libraryFile)) return end;
+    if (!files.exists(libraryFile)) return {};
     platform::File reader = files.open(libraryFile, platform::OpenMode::readOnly);
     const auto cannotRead = [&] {
         return LibraryError("cannot read the library file " + files.shownPath(libraryFile) +
                             (reader.why().empty() ? std::string() : ": it " + reader.why()));
     };
-    const auto size = reader.size();
-    if (!size) throw cannotRead();
-    end.size = *size;
-    // Fewer bytes than asked can only come from another run that drops a torn record
-    // before this one holds the lock; what is read then is only looked at for refusals.
-    const auto read = [&](std::uint64_t offset, std::size_t bytes) {
-        auto piece = reader.readAt(offset, bytes);
+    if (!reader.isOpen()) throw cannotRead();
+    constexpr std::size_t pieceBytes = 1 << 16;
+    LibraryWalk walk;
+    for (std::uint64_t offset = 0;;) {
+        const auto piece = reader.readAt(offset, pieceBytes);
         if (!piece) throw cannotRead();
-        return std::move(*piece);
-    };
-    const std::uint64_t tailStart = end.size - std::min<std::uint64_t>(end.size, libraryTailBytes());
-    std::string tail = read(tailStart, static_cast<std::size_t>(end.size - tailStart));
-    end.keptLength = tornLibraryLength(tail, end.size);
-    if (end.keptLength) tail.resize(tail.size() - static_cast<std::size_t>(end.size - *end.keptLength));
-    end.lineEndFirst = !recordCanFollow(tail, tailStart == 0);
-    end.lastNumber = lastRecordNumber(read, end.size);
+        walk.feed(*piece);
+        offset += piece->size();
+        if (piece->size() < pieceBytes) break;
+    }
+    const LibraryEnd end = walk.finish();
     if (end.lastNumber) refuseAtLimit(files, *end.lastNumber, libraryFile);
     return end;
 }
@@ -120,7 +109,8 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
         throw LibraryError("cannot drop the record cut short at the end of " + files.shownPath(libraryFile) + ": it " +
                            file.why());
     notes.say(files.shownPath(libraryFile) + " ended in a record cut short: its last " +
-              std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to its last whole record");
+              std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " +
+              (end.tornAfterNote ? "the note before them" : "its last whole record"));
 }
 
 // The question library restarted (it holds only the restart text) numbers from 0, whatever

@@ -14,15 +14,17 @@ namespace {
 using namespace quor::testing;
 
 // A record whose append was cut short (a full disk, a kill, a machine that stopped) is
-// dropped with one note, wherever the cut fell, its last line included, so that the next
-// record follows the last whole one. Text that holds at some line what no record holds
-// there is a note and is left alone, and so are empty lines, which hold nothing of a record;
-// a note whose last line has no line end is given one, so that the record starts a line.
+// dropped with one note, wherever the cut fell, its last line included, and wherever it
+// begins (after a whole record, after a note, at the file's start), so that the next record
+// follows what stood before it. Text that holds at some line what no record holds there is
+// a note and is left alone, and so are empty lines, which hold nothing of a record; a note
+// whose last line has no line end is given one, so that the record starts a line.
 TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
     const std::string first = recordText({{1, "我_ss00100400rr"}}, "first", 1);
     const std::string second = recordText({{0, "吃_ss00200400v"}}, "second", 2);
     const auto cut = firstLines;
     const auto allButLast = [](const std::string& text, std::size_t bytes) { return text.substr(0, text.size() - bytes); };
+    const std::string note = "备注：这是手写的笔记\n";
     struct Case {
         const char* name;
         LibraryId id;
@@ -31,6 +33,7 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         std::size_t dropped;
         int number;  // of the record added
         bool lineEndAdded = false;
+        bool afterNote = false;  // the torn record follows a note, which is kept
     };
     const Case cases[] = {
         {"a whole record", LibraryId::baBei, first, "1", 0, 2},
@@ -46,6 +49,18 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         {"a restarted library's first record cut short", LibraryId::question, "hello world" + cut(first, 10), "0",
          cut(first, 10).size(), 1},
         {"text that is no record", LibraryId::baBei, "older text\n", "4", 0, 5},
+        // After a note too, and from the note's end on: the note stays.
+        {"a record cut short after a note", LibraryId::baBei, first + note + allButLast(second, 1), "1",
+         second.size() - 1, 2, false, true},
+        {"lines of a record after a note", LibraryId::baBei, first + note + cut(second, 20), "1", cut(second, 20).size(), 2,
+         false, true},
+        {"the first record cut short after a note", LibraryId::baBei, note + cut(first, 30), "", cut(first, 30).size(), 1,
+         false, true},
+        {"a record cut short after a note of numbers", LibraryId::baBei, first + "5\n99999\n" + cut(second, 54), "1",
+         cut(second, 54).size(), 2, false, true},
+        // Empty lines before it cannot be told from its own empty slots: they go with it.
+        {"lines of a record after empty lines", LibraryId::baBei, first + "\n\n" + cut(second, 20), "1",
+         2 + cut(second, 20).size(), 2},
         // The last line cut too: the record number's line end, or inside the number.
         {"a record cut inside its number line", LibraryId::baBei, first + allButLast(second, 1), "1", second.size() - 1, 2},
         {"a record cut inside its number", LibraryId::baBei, first + allButLast(recordText({}, "", 25), 2), "1",
@@ -80,7 +95,8 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         std::vector<std::string> notes;
         if (c.dropped > 0)
             notes.push_back(wholePathOf(t, files.library) + " ended in a record cut short: its last " +
-                            std::to_string(c.dropped) + " bytes were dropped, back to its last whole record");
+                            std::to_string(c.dropped) + " bytes were dropped, back to " +
+                            (c.afterNote ? "the note before them" : "its last whole record"));
         if (c.lineEndAdded)
             notes.push_back(wholePathOf(t, files.library) +
                             " ended in text without a line end: one was added after it, so that the record numbered " +

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "library_test_support.h"
+#include "file_faults.h"
 #include "support/file_size_limit.h"
 
 namespace quor::dialogue {
@@ -177,17 +178,40 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
                                                             " is a directory");
         EXPECT_FALSE(t.os.files.exists(baBei.library));
     }
+    // A file system out of inodes: the file that cannot be made is named with the system's
+    // reason, the lock file (when none was left by an earlier run) or the count's new file.
+    struct Made {
+        std::string file;
+        std::string doing;
+        std::string_view named;
+    };
+    for (const Made& made : {Made{lockFileOf(baBei), "cannot lock the library file ", baBei.library},
+                             Made{platform::FileSystem::replacementOf(baBei.count), "cannot write the count file ",
+                                  baBei.count}}) {
+        SCOPED_TRACE(made.file);
+        TestWorld t;
+        const OutOfInodesFor full(t.os.files.resolve(made.file).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), made.doing + wholePathOf(t, made.named) + ": " +
+                                                            wholePathOf(t, made.file) +
+                                                            " cannot be opened (No space left on device)");
+        EXPECT_FALSE(t.os.files.exists(baBei.library));
+        EXPECT_FALSE(t.os.files.exists(baBei.count));
+    }
 }
 
-// Root may write anywhere, so as root a store that may not write the working directory
-// runs as the unprivileged user "nobody".
+// Root may write anywhere, so as root a store that may not write a file runs as the
+// unprivileged user "nobody".
 constexpr uid_t nobody = 65534;
 
-// Stores a sentence in the 把/被 library as a user who may not write the working
-// directory; meant for a death test's child, which ends with 1 and the refusal on standard
+// Stores a sentence in the 把/被 library as a user who may write the working directory or
+// not; meant for a death test's child, which ends with 1 and the refusal on standard
 // error, or with 0 when the sentence was stored.
-[[noreturn]] void storeWithoutWritingTheWorkingDirectory(TestWorld& t) {
-    if (::geteuid() == 0 ? ::setuid(nobody) != 0 : ::chmod(t.dir.work().c_str(), 0555) != 0) std::exit(2);
+[[noreturn]] void storeAsAUser(TestWorld& t, bool mayWriteTheWorkingDirectory) {
+    const std::string work = t.dir.work().string();
+    const bool asNobody = ::geteuid() == 0;
+    if (asNobody && mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0777) != 0) std::exit(2);
+    if (!asNobody && !mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0555) != 0) std::exit(2);
+    if (asNobody && ::setuid(nobody) != 0) std::exit(2);
     try {
         storeInLibrary(t.world, LibraryId::baBei, "x");
     } catch (const LibraryError& e) {
@@ -200,7 +224,7 @@ constexpr uid_t nobody = 65534;
 // A working directory the run may not write is said with what to do about it.
 TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
     TestWorld t;
-    EXPECT_EXIT(storeWithoutWritingTheWorkingDirectory(t), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
                 "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
                 "its sentence libraries in its working directory .*: make it writable, or start quor in a directory "
                 "you may write");
@@ -218,12 +242,27 @@ TEST(LibraryRefusalsDeathTest, ACountThatCannotBeWrittenRefusesTheLibraryBeforeI
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(t.os.files.resolve(baBei.library)->c_str(), nobody, nobody), 0);
     }
-    EXPECT_EXIT(storeWithoutWritingTheWorkingDirectory(t), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
                 "cannot write the count file .*data_00.txt: .*data_00.txt.new may not be opened \\(permission denied "
                 "or read-only\\); quor keeps its sentence libraries in its working directory");
     EXPECT_EQ(workFile(t, baBei.library), before);
     EXPECT_FALSE(t.os.files.exists(baBei.count));
     EXPECT_FALSE(t.os.files.exists(platform::FileSystem::replacementOf(baBei.count)));
+}
+
+// A library the user may not write, in a working directory the user may, is refused before
+// its lock file is made, and the message names the library, not the directory: making the
+// directory writable would not help.
+TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeWrittenIsRefusedBeforeItsLockIsMade) {
+    TestWorld t;
+    const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
+    writeWorkFile(t, baBei.library, before);
+    ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0444), 0);
+    EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(1),
+                "^/[^;]*\\.txt may not be written \\(permission denied or read-only\\)$");
+    EXPECT_EQ(workFile(t, baBei.library), before);
+    EXPECT_FALSE(t.os.files.exists(lockFileOf(baBei)));
+    EXPECT_FALSE(t.os.files.exists(baBei.count));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <map>
 
-#include "killed_at_rename.h"
+#include "file_faults.h"
 #include "library_test_support.h"
 #include "platform/text/encoding.h"
 
@@ -43,7 +43,9 @@ TEST(SentenceLibrary, NumbersRunOnWithinARunAndAcrossRuns) {
 
 // The next number follows the last whole record of the library wherever it stands, whatever
 // follows it (empty lines, a note, CR LF lines) and whether a count file says less or
-// nothing: no number the library holds is given again.
+// nothing: no number the library holds is given again. Records are found from the file's
+// start, so lines of numbers after the last one are a note, not the end of a record that
+// begins inside it, and the question library is not restarted for them.
 TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibrary) {
     const std::string records = recordText({}, "one", 1) + recordText({}, "two", 2);
     std::string longNote;
@@ -65,19 +67,27 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
         {"a note longer than two records", records, longNote, false},
         // No line feed in the last two records' length: the end read holds no line start.
         {"a note line longer than two records without a line end", records, std::string(30000, 'x'), true},
+        {"number lines", records, "5\n99999\n", false},
+        {"a date and an amount", records, "2026\n12\n15\n3000\n", false},
+        {"an empty line and four number lines", records, "\n5\n6\n7\n99999\n", false},
+        {"number lines in CR LF lines", withCrLf(records), "5\r\n99999\r\n", false},
     };
-    for (const auto& ending : endings) {
-        for (const std::string count : {"", "1"}) {
-            SCOPED_TRACE(std::string(ending.name) + (count.empty() ? ", no count file" : ", count " + count));
-            TestWorld t;
-            writeWorkFile(t, baBei.library, ending.records + ending.after);
-            if (!count.empty()) writeWorkFile(t, baBei.count, count);
-            putBaSentence(t.world);
-            storeInLibrary(t.world, LibraryId::baBei, "x");
-            EXPECT_EQ(t.log(), "3");
-            EXPECT_EQ(workFile(t, baBei.count), "3");
-            EXPECT_EQ(workFile(t, baBei.library), ending.records + ending.after + (ending.lineEndAdded ? "\n" : "") +
-                                                      formatRecord(recordOfSentence(t.world, "x", 3)));
+    for (const LibraryId id : {LibraryId::baBei, LibraryId::question}) {
+        const LibraryFiles& files = filesOf(id);
+        for (const auto& ending : endings) {
+            for (const std::string count : {"", "1"}) {
+                SCOPED_TRACE(std::string(files.library) + ", " + ending.name +
+                             (count.empty() ? ", no count file" : ", count " + count));
+                TestWorld t;
+                writeWorkFile(t, files.library, ending.records + ending.after);
+                if (!count.empty()) writeWorkFile(t, files.count, count);
+                putBaSentence(t.world);
+                storeInLibrary(t.world, id, "x");
+                EXPECT_EQ(t.log(), "3");
+                EXPECT_EQ(workFile(t, files.count), "3");
+                EXPECT_EQ(workFile(t, files.library), ending.records + ending.after + (ending.lineEndAdded ? "\n" : "") +
+                                                          formatRecord(recordOfSentence(t.world, "x", 3)));
+            }
         }
     }
 }

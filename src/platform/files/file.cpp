@@ -47,9 +47,17 @@ const char* describe(OpenFailure failure) {
     case OpenFailure::directory: return "is a directory";
     case OpenFailure::notRegularFile: return "is not a regular file";
     case OpenFailure::denied: return "may not be opened (permission denied or read-only)";
+    case OpenFailure::writeDenied: return "may not be written (permission denied or read-only)";
     case OpenFailure::other: return "cannot be opened";
     }
     return "cannot be opened";
+}
+
+std::string describeOpenError(int error) {
+    const OpenFailure failure = openFailureOf(error);
+    std::string words = describe(failure);
+    if (failure == OpenFailure::other) words += std::string(" (") + std::strerror(error) + ")";
+    return words;
 }
 
 File::File(File&& other) noexcept : f_(other.f_), failure_(other.failure_), why_(std::move(other.why_)) {
@@ -201,20 +209,25 @@ void File::close() {
 }
 
 File adoptDescriptor(int fd, OpenMode mode) {
+    const auto failedWith = [](int error) { return File(openFailureOf(error), describeOpenError(error)); };
     const auto refuse = [fd](OpenFailure failure) {
         ::close(fd);
         return File(failure);
     };
-    if (fd < 0) return File(openFailureOf(errno));
+    const auto refuseWith = [&](int error) {
+        ::close(fd);
+        return failedWith(error);
+    };
+    if (fd < 0) return failedWith(errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return refuse(openFailureOf(errno));
+    if (::fstat(fd, &info) != 0) return refuseWith(errno);
     if (S_ISDIR(info.st_mode)) return refuse(OpenFailure::directory);
     if (!S_ISREG(info.st_mode)) return refuse(OpenFailure::notRegularFile);
     if (mode != OpenMode::readOnly && info.st_nlink > 1) return refuse(OpenFailure::hardLinked);
-    if (mode == OpenMode::createTruncate && ::ftruncate(fd, 0) != 0) return refuse(openFailureOf(errno));
+    if (mode == OpenMode::createTruncate && ::ftruncate(fd, 0) != 0) return refuseWith(errno);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE* stream = ::fdopen(fd, streamMode(mode));
-    if (!stream) return refuse(openFailureOf(errno));
+    if (!stream) return refuseWith(errno);
     return File(stream);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quor::platform {
 
@@ -16,14 +17,21 @@ enum class OpenMode { readOnly, createTruncate, append, readWrite, createInPlace
 
 // Why a file did not open.
 // A file that quor would write and that has another name (a hard link) is refused as a
-// symbolic link is: writing it would change a file elsewhere.
-enum class OpenFailure { none, refusedName, missing, symbolicLink, hardLinked, directory, notRegularFile, denied, other };
+// symbolic link is: writing it would change a file elsewhere. writeDenied: a file that
+// may be read but not written (its mode, a read-only file system).
+enum class OpenFailure {
+    none, refusedName, missing, symbolicLink, hardLinked, directory, notRegularFile, denied, writeDenied, other
+};
 
 // A few words naming the failure, e.g. "is a symbolic link".
 const char* describe(OpenFailure failure);
 
 // Why an open failed, from its error number.
 OpenFailure openFailureOf(int error);
+
+// describe()'s words for an open that failed with `error`, with the system's reason where
+// they give none: "cannot be opened (No space left on device)".
+std::string describeOpenError(int error);
 
 // What became of a write: done, or the file that refused it (the one named, or the fresh
 // file written beside it) and why, in words that follow the file's name ("has another
@@ -42,6 +50,7 @@ public:
     File() = default;
     explicit File(std::FILE* f) : f_(f), failure_(f ? OpenFailure::none : OpenFailure::other) {}
     explicit File(OpenFailure failure) : failure_(failure), why_(describe(failure)) {}
+    File(OpenFailure failure, std::string why) : failure_(failure), why_(std::move(why)) {}
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
     File(const File&) = delete;

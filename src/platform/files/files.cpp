@@ -167,6 +167,17 @@ OpenFailure FileSystem::whyNotWritable(std::string_view gbkName) const {
     return kind == OpenFailure::missing ? OpenFailure::none : kind;
 }
 
+OpenFailure FileSystem::whyNotWritableInPlace(std::string_view gbkName) const {
+    if (const OpenFailure kind = whyNotWritable(gbkName); kind != OpenFailure::none) return kind;
+    std::filesystem::path name;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    if (dir.get() < 0) return failure;
+    if (::faccessat(dir.get(), name.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return OpenFailure::none;
+    const OpenFailure why = openFailureOf(errno);
+    return why == OpenFailure::denied ? OpenFailure::writeDenied : why;
+}
+
 bool FileSystem::exists(std::string_view gbkName) const {
     const OpenFailure kind = kindOf(gbkName);
     return kind != OpenFailure::missing && kind != OpenFailure::refusedName;
@@ -261,10 +272,7 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
     // Read-only: the lock is the file's only use, and it is never written.
     const int fd = ::openat(dir.get(), name.c_str(),
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const OpenFailure why = openFailureOf(errno);
-        return {{}, {std::string(gbkName), describe(why), why}};
-    }
+    if (fd < 0) return {{}, {std::string(gbkName), describeOpenError(errno), openFailureOf(errno)}};
     FileLock held(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))

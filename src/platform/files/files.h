@@ -33,6 +33,10 @@ public:
     File open(std::string_view gbkName, OpenMode mode) const;
     // Why the name could not be written (none: it can, or it is missing and would be made).
     OpenFailure whyNotWritable(std::string_view gbkName) const;
+    // The same for a file written where it stands (appended to, cut back), not replaced by a
+    // new one: also writeDenied when this process may not write it (its mode, a read-only
+    // file system).
+    OpenFailure whyNotWritableInPlace(std::string_view gbkName) const;
     // The file's first `maxBytes` bytes; nullopt when it cannot be opened.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
     // Writes the bytes; the outcome says why they did not reach the file.

@@ -1,0 +1,58 @@
+#include "file_faults.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <optional>
+
+namespace quor::testing {
+namespace {
+
+enum class Fault { killedAtRename, outOfInodes };
+
+// The name each fault is armed for, by its file name alone.
+std::optional<std::filesystem::path>& armed(Fault fault) {
+    static std::optional<std::filesystem::path> names[2];
+    return names[static_cast<int>(fault)];
+}
+
+bool armedFor(Fault fault, const char* path) { return armed(fault) == std::filesystem::path(path).filename(); }
+
+}  // namespace
+
+void killAtRenameOnto(const std::filesystem::path& name) { armed(Fault::killedAtRename) = name.filename(); }
+
+OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { armed(Fault::outOfInodes) = name.filename(); }
+
+OutOfInodesFor::~OutOfInodesFor() { armed(Fault::outOfInodes).reset(); }
+
+}  // namespace quor::testing
+
+extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to) noexcept {
+    using Renameat = int (*)(int, const char*, int, const char*);
+    static const auto next = reinterpret_cast<Renameat>(dlsym(RTLD_NEXT, "renameat"));
+    if (quor::testing::armedFor(quor::testing::Fault::killedAtRename, to)) std::raise(SIGKILL);
+    return next(fromDir, from, toDir, to);
+}
+
+extern "C" int openat(int dir, const char* path, int flags, ...) {
+    using Openat = int (*)(int, const char*, int, ...);
+    static const auto next = reinterpret_cast<Openat>(dlsym(RTLD_NEXT, "openat"));
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    if ((flags & O_CREAT) != 0 && quor::testing::armedFor(quor::testing::Fault::outOfInodes, path) &&
+        ::faccessat(dir, path, F_OK, AT_SYMLINK_NOFOLLOW) != 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next(dir, path, flags, mode);
+}

@@ -1,0 +1,25 @@
+// Faults of the file system that the program has no hook for: this test program's own
+// `renameat` and `openat` stand in front of the C library's, which they call for every
+// other file. A name is a name of the file system, matched in any directory.
+#pragma once
+#include <filesystem>
+
+namespace quor::testing {
+
+// A run killed as it puts a file in place: from the call on, the test process stops with
+// SIGKILL right before a file is renamed onto `name`. Call it only in a death test's
+// statement, so that only the child that dies is armed.
+void killAtRenameOnto(const std::filesystem::path& name);
+
+// A file system out of inodes for one name: while it lives, making a new file named
+// `name` fails with ENOSPC, as it does where no inode is left; a file already there
+// still opens.
+class OutOfInodesFor {
+public:
+    explicit OutOfInodesFor(const std::filesystem::path& name);
+    ~OutOfInodesFor();
+    OutOfInodesFor(const OutOfInodesFor&) = delete;
+    OutOfInodesFor& operator=(const OutOfInodesFor&) = delete;
+};
+
+}  // namespace quor::testing
