@@ -272,7 +272,10 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
     // Read-only: the lock is the file's only use, and it is never written.
     const int fd = ::openat(dir.get(), name.c_str(),
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return {{}, {std::string(gbkName), describeOpenError(errno), openFailureOf(errno)}};
+    if (fd < 0) {
+        const int error = errno;
+        return {{}, {std::string(gbkName), describeOpenError(error), openFailureOf(error)}};
+    }
     FileLock held(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
