@@ -72,6 +72,8 @@ echo
 cd "$run"
 status=0
 QUOR_DATA_DIR="$data" ../build/quor || status=$?
-echo
-echo "quor ended with status $status; its working directory was $run"
-exit $status
+# Said on standard error, and never fatal: quor's log may have filled or closed standard
+# output, and the status to end with is quor's.
+trap '' PIPE
+printf '\nquor ended with status %s; its working directory was %s\n' "$status" "$run" >&2 || true
+exit "$status"

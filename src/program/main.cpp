@@ -14,6 +14,7 @@
 int main() {
     quor::platform::endRunOnInterrupt();
     quor::platform::failWritesPastFileSizeLimit();
+    quor::platform::failWritesToClosedPipes();
     auto settings = quor::platform::Settings::fromEnvironment();
     std::unique_ptr<quor::platform::DisplayBackend> display;
     if (!settings.headless) display = quor::openNamedDisplay(settings, quor::platform::makeSdlDisplay);

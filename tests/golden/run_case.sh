@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Runs quor on one case folder, as the tagging process would feed it, and compares.
-# Usage: run_case.sh QUOR CASE_DIR [PNG_PIXELS]
+# Usage: run_case.sh QUOR CASE_DIR [PNG_PIXELS [STDOUT_PIPE]]
 #   tagged.txt    the tagged text, UTF-8 (one final line end is dropped)
 #   counts.txt    the token counts (one final line end is dropped)
 #   expected.log  the exact console log, UTF-8
 #   status        optional: the expected exit status (default 0)
 #   fsize         optional: a limit on the size of every file the run writes, in KiB
 #                 (ulimit -f), standing for a full disk
+#   pipe          optional: standard output goes into a pipe whose reader takes this many
+#                 bytes and then closes it (0: closed before the run), as a pager quit
+#                 early; expected.log is what the reader took. The run starts with SIGPIPE
+#                 at its default, whatever the test was started with (needs STDOUT_PIPE)
 #   stderr.txt    optional: a text that standard error must contain
 #   before/       optional: files put under d/ or work/ before the run, UTF-8 (stored as GBK)
 #   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
 #                 run writes with QUOR_SNAPSHOTS; "scene-NNNNN.png absent": a picture not there
 #   next/         optional: a second run in the same directories, with files of its own
-#                 as above (tagged.txt, counts.txt, expected.log, status, stderr.txt,
-#                 snapshots.txt)
+#                 as above (tagged.txt, counts.txt, expected.log, status, fsize, pipe,
+#                 stderr.txt, snapshots.txt)
 #   expect/       optional: files that must exist after the last run, UTF-8, under d/ or work/
 #   derivation.md how expected.log follows from the text, fragment by fragment (derived by
 #                 hand, never copied from a run); where the two differ it says so
@@ -31,6 +35,7 @@ source "$(dirname "$0")/../support/hang_guard.sh"
 quor=$1
 case_dir=$2
 png_pixels=${3:-}
+stdout_pipe=${4:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/d" "$tmp/work"
@@ -79,8 +84,13 @@ run_once() {
     [ -n "${QUOR_CASE_X_WINDOW:-}" ] && display=(QUOR_HEADLESS=0)
     local fsize=unlimited
     [ -f "$dir/fsize" ] && fsize=$(tr -d '[:space:]' < "$dir/fsize")
+    local piped=()
+    if [ -f "$dir/pipe" ]; then
+        [ -n "$stdout_pipe" ] || { echo "$dir: pipe needs the pipe's reader (fourth argument)"; exit 1; }
+        piped=("$stdout_pipe" "$(tr -d '[:space:]' < "$dir/pipe")")
+    fi
     (cd "$tmp/work" && ulimit -f "$fsize" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" timeout "$hang_guard" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
+        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" "${piped[@]}" timeout "$hang_guard" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
     local pid=$!
     if [ -n "${QUOR_CASE_X_WINDOW:-}" ]; then
         local size

@@ -196,5 +196,40 @@ TEST(Snapshots, EverySceneStepShownWritesTheSceneSurface) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "scene-00002.png"));
 }
 
+// A place given with a trailing slash is named as without it: the slash would have the
+// dangling link followed, and the system's "File exists" said in place of the link.
+TEST(Snapshots, APlaceWithATrailingSlashIsSaidAsWithout) {
+    quor::testing::TempDir dir;
+    const Surface s(30, 20, {0x0000FF});
+    const auto dangling = dir.path() / "dangling";
+    std::filesystem::create_symlink(dir.path() / "nowhere", dangling);
+    const auto file = dir.path() / "a-file";
+    { std::ofstream(file) << "x"; }
+    const std::string danglingWhy =
+        dangling.string() + " is a symbolic link to " + (dir.path() / "nowhere").string() + ", which does not exist";
+    struct Case {
+        std::string given;
+        std::string why;
+    };
+    const Case cases[] = {
+        {dangling.string(), danglingWhy},
+        {dangling.string() + "/", danglingWhy},
+        {dangling.string() + "//", danglingWhy},
+        {file.string() + "/", file.string() + " is not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        Notes notes(nullptr);
+        Snapshots shots(std::filesystem::path(c.given), notes);
+        EXPECT_FALSE(shots.write(s).has_value());
+        ASSERT_EQ(notes.recorded().size(), 1u);
+        const auto picture = (std::filesystem::path(c.given) / "scene-00001.png").lexically_normal();
+        EXPECT_EQ(notes.recorded()[0], "QUOR_SNAPSHOTS: " + picture.string() + " cannot be written (" + c.why +
+                                           "); the run goes on, and later pictures that cannot be written are not "
+                                           "said");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
+}
+
 }  // namespace
 }  // namespace quor::platform

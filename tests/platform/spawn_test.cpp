@@ -1,13 +1,16 @@
-// Programs quor starts: none inherits a signal quor ignores for itself.
+// Programs quor starts: each starts with every signal at its default and none blocked,
+// whatever quor or whoever started it ignored or blocked.
 #include "platform/shell/spawn.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <csignal>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/files/file.h"
 #include "platform/files/files.h"
@@ -21,30 +24,81 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The signals a started program ignores, as /proc shows them (a mask in hex), once it has
-// written them beside itself (waited for up to a hang guard, which only stops a test whose
-// program hangs).
-std::string ignoredSignalsOf(const fs::path& report) {
+// The signal masks of a started program as /proc shows them ("SigIgn:" and "SigBlk:", each
+// a mask in hex), once it has written both beside itself (waited for up to a hang guard,
+// which only stops a test whose program hangs).
+std::map<std::string, unsigned long long> signalMasksOf(const fs::path& report) {
     const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    while (!fs::exists(report) && std::chrono::steady_clock::now() < guard)
+    std::map<std::string, unsigned long long> masks;
+    while (masks.size() < 2 && std::chrono::steady_clock::now() < guard) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(report);
-    std::string key, mask;
-    in >> key >> mask;
-    return mask;
+        masks.clear();
+        std::ifstream in(report);
+        std::string key, mask;
+        while (in >> key >> mask) masks[key] = std::stoull(mask, nullptr, 16);
+    }
+    return masks;
 }
 
-// quor ignores SIGXFSZ, so that a write past a limit on file sizes fails instead of killing
-// it; the speech engine and the file opener it starts get the signal's default back.
-TEST(Spawn, AProgramStartedDoesNotInheritTheIgnoredFileSizeSignal) {
+// Sets back, when it goes, the actions of the signals given and the calling thread's mask.
+class SignalsSetBack {
+public:
+    explicit SignalsSetBack(const std::vector<int>& signals) {
+        for (const int signal : signals) sigaction(signal, nullptr, &actions_[signal]);
+        pthread_sigmask(SIG_SETMASK, nullptr, &mask_);
+    }
+    ~SignalsSetBack() {
+        for (const auto& [signal, action] : actions_) sigaction(signal, &action, nullptr);
+        pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+    }
+    SignalsSetBack(const SignalsSetBack&) = delete;
+    SignalsSetBack& operator=(const SignalsSetBack&) = delete;
+
+private:
+    std::map<int, struct sigaction> actions_;
+    sigset_t mask_{};
+};
+
+// Whatever quor ignores for itself, and whatever whoever started it ignored (nohup: SIGHUP)
+// or blocked, the speech engine, the file opener and the second copy start with every
+// signal at its default and none blocked.
+TEST(Spawn, AProgramStartedHasEverySignalAtItsDefaultAndNoneBlocked) {
     testing::TempDir dir;
     const fs::path program = dir.path() / "report-signals";
-    const fs::path report = dir.path() / "ignored";
-    std::ofstream(program) << "#!/bin/sh\ngrep SigIgn /proc/self/status > '" << report.string() << ".tmp'\nmv '"
-                           << report.string() << ".tmp' '" << report.string() << "'\n";
+    const fs::path report = dir.path() / "signals";
+    // bash, and grep in its place: dash would unblock every signal first, and perl ignores
+    // SIGFPE for itself.
+    std::ofstream(program) << "#!/bin/bash\nexec grep -E '^Sig(Ign|Blk):' /proc/self/status > '" << report.string()
+                           << "'\n";
     fs::permissions(program, fs::perms::owner_all);
     { std::ofstream(dir.data() / "song.mp3") << "x"; }
     const FileSystem files(dir.data(), dir.work());
+
+    enum class Set { byQuor, ignoredByParent, blockedByParent };
+    struct Signal {
+        int number;
+        const char* name;
+        Set set;
+    };
+    const Signal signals[] = {
+        {SIGXFSZ, "SIGXFSZ", Set::byQuor},         {SIGPIPE, "SIGPIPE", Set::byQuor},
+        {SIGHUP, "SIGHUP", Set::ignoredByParent},  {SIGQUIT, "SIGQUIT", Set::ignoredByParent},
+        {SIGUSR1, "SIGUSR1", Set::ignoredByParent}, {SIGUSR2, "SIGUSR2", Set::blockedByParent},
+        {SIGALRM, "SIGALRM", Set::blockedByParent},
+    };
+    std::vector<int> numbers;
+    for (const Signal& s : signals) numbers.push_back(s.number);
+    const SignalsSetBack setBack(numbers);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const Signal& s : signals) {
+        if (s.set == Set::ignoredByParent) std::signal(s.number, SIG_IGN);
+        if (s.set == Set::blockedByParent) sigaddset(&blocked, s.number);
+    }
+    pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+    failWritesPastFileSizeLimit();  // as the program's main routine does
+    failWritesToClosedPipes();
+
     struct Start {
         const char* who;
         std::function<void()> start;
@@ -53,18 +107,21 @@ TEST(Spawn, AProgramStartedDoesNotInheritTheIgnoredFileSizeSignal) {
         {"the speech engine", [&] { Speech(SpeechMode::engine, nullptr, program.string()).speak("x"); }},
         {"the file opener",
          [&] { Shell(ShellMode::launch, files, false, nullptr, {}, program.string()).open("d:\\song.mp3"); }},
+        {"the second copy", [&] { Shell(ShellMode::launch, files, false, nullptr, program).startSecondCopy("d:\\a.exe"); }},
     };
-    const auto before = std::signal(SIGXFSZ, SIG_DFL);
-    failWritesPastFileSizeLimit();  // as the program's main routine does
-    for (const Start& s : starts) {
-        SCOPED_TRACE(s.who);
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.who);
         fs::remove(report);
-        s.start();
-        const std::string mask = ignoredSignalsOf(report);
-        ASSERT_FALSE(mask.empty());
-        EXPECT_EQ((std::stoull(mask, nullptr, 16) >> (SIGXFSZ - 1)) & 1, 0u) << mask;
+        start.start();
+        const auto masks = signalMasksOf(report);
+        ASSERT_EQ(masks.size(), 2u);
+        for (const Signal& s : signals) {
+            EXPECT_EQ((masks.at("SigIgn:") >> (s.number - 1)) & 1, 0u) << s.name << " ignored";
+            EXPECT_EQ((masks.at("SigBlk:") >> (s.number - 1)) & 1, 0u) << s.name << " blocked";
+        }
+        EXPECT_EQ(masks.at("SigIgn:"), 0u);
+        EXPECT_EQ(masks.at("SigBlk:"), 0u);
     }
-    std::signal(SIGXFSZ, before);
 }
 
 }  // namespace

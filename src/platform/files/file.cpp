@@ -239,6 +239,8 @@ File openForWritingWhole(const std::filesystem::path& path) {
 
 void failWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
+void failWritesToClosedPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);

@@ -126,6 +126,11 @@ File openForWritingWhole(const std::filesystem::path& path);
 // said as on a full disk. The program's main routine calls it once.
 void failWritesPastFileSizeLimit();
 
+// A write into a pipe whose reader has gone (a pager quit early) fails (EPIPE) instead of
+// killing the process, so that the log is said as cut short and the run goes on to write
+// its libraries. The program's main routine calls it once.
+void failWritesToClosedPipes();
+
 // An advisory lock (flock) on a file of its own, held while the object lives; the system
 // releases it when the process dies, so a killed run never leaves a library locked.
 class FileLock {

@@ -4,6 +4,7 @@
 #include <spawn.h>
 
 #include <csignal>
+#include <cstring>
 
 extern char** environ;
 
@@ -48,12 +49,16 @@ Started startProgram(const ProgramStart& start) {
     if (start.quiet)
         for (const int fd : {1, 2}) posix_spawn_file_actions_addopen(&setup.actions, fd, "/dev/null", O_WRONLY, 0);
     if (start.directory) posix_spawn_file_actions_addchdir_np(&setup.actions, start.directory->c_str());
-    // Signals quor handles are set back by the start itself; one it ignores is not.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-    posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF);
+    // A signal handled is set back by the start itself; one ignored (by quor, or by whoever
+    // started it) or blocked would pass on as it is. Every bit set: sigfillset leaves out the
+    // C library's two internal signals, which its spawn would then leave ignored.
+    sigset_t every;
+    std::memset(&every, 0xFF, sizeof every);
+    posix_spawnattr_setsigdefault(&setup.attributes, &every);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&setup.attributes, &none);
+    posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     std::vector<char*> argv = pointersTo(start.args);
     std::vector<char*> envp;

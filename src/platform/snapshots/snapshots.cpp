@@ -63,7 +63,9 @@ std::optional<std::string> writePng(const PngLibrary& png, const Surface& surfac
 }
 
 // Why no picture can go into the folder that could not be made.
-std::string whyNoFolder(const std::filesystem::path& dir, const std::error_code& made) {
+std::string whyNoFolder(const std::filesystem::path& given, const std::error_code& made) {
+    // A trailing slash would have the link followed: the folder is named without it.
+    const auto dir = given.has_filename() ? given : given.parent_path();
     std::error_code ec;
     const auto status = std::filesystem::status(dir, ec);
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(dir, ec)) && !std::filesystem::exists(status))
