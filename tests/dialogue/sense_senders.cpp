@@ -1,7 +1,5 @@
 #include "sense_senders.h"
 
-#include "sense_routes.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -13,6 +11,7 @@
 #include "dialogue/completion_words.h"
 #include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
+#include "sense_routes.h"
 #include "world/intake_state.h"
 #include "world/word_slots.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "lexicon/sense_tables.h"
-#include "sense_senders.h"
 #include "platform/text/encoding.h"
+#include "sense_senders.h"
 #include "support/generated_doc.h"
 
 namespace quor::dialogue::testing {
