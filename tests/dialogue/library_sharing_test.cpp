@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "library_test_support.h"
+#include "lock_refusals.h"
 
 namespace quor::dialogue {
 namespace {
@@ -141,10 +142,8 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
     EXPECT_TRUE(t.os.files.exists(baBei.library));
 }
 
-// However often a run waits for another, it says so once. How long each store waits
-// before the other lets go depends on the machine: a store that found the library free
-// says nothing, so the note may be missing but never doubled (the test above shows that a
-// waiting store says it).
+// However often a run waits for another, it says so once. Each store finds the library
+// locked: the other lets go only once the store's lock has been refused.
 TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
     TestWorld t;
     LaterRun run(t);
@@ -152,18 +151,15 @@ TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
     for (const LibraryId id : {LibraryId::baBei, LibraryId::baBei, LibraryId::question}) {
         auto other = t.os.files.lock(lockFileOf(filesOf(id)), nullptr);
         ASSERT_TRUE(other.lock.held());
+        const int refusedBefore = lockRefusals();
         std::thread store([&] { storeInLibrary(run.world, id, "x"); });
-        // Time for the store to reach the lock, on a quiet machine.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        waitForLockRefusalAfter(refusedBefore);
         other.lock = {};
         store.join();
     }
     EXPECT_EQ(run.os.console.recorded(), "121");
-    const auto& notes = run.os.notes.recorded();
-    ASSERT_LE(notes.size(), 1u);
-    if (!notes.empty()) {
-        EXPECT_EQ(notes[0], "waiting for another run that is storing in " + wholePathOf(t, baBei.library));
-    }
+    EXPECT_EQ(run.os.notes.recorded(),
+              std::vector<std::string>{"waiting for another run that is storing in " + wholePathOf(t, baBei.library)});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "dialogue/completion_words.h"
 #include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
+#include "sense_routes.h"
 #include "world/intake_state.h"
 #include "world/word_slots.h"
 
@@ -42,13 +43,6 @@ struct Key {
     }
 };
 
-// How a route re-codes the word it takes, and which sense digits (1 to 4) that can change.
-struct Recoding {
-    std::string_view words;  // for the list: "" when the word goes as it is
-    std::string (*apply)(std::string_view);
-    std::vector<int> changed;
-};
-
 std::string asIs(std::string_view w) { return std::string(w); }
 std::string replaced(std::string_view w, std::string_view from, std::string_view to) {
     std::string text(w);
@@ -70,103 +64,79 @@ const Recoding clauseRewritten{"0010 made 0031", [](std::string_view w) { return
 const Recoding predicateClause{"0020 made 0032", [](std::string_view w) { return replaced(w, "s0020", "s0032"); }, {3, 4}};
 const Recoding adverbialAsObject{"005 made 003", [](std::string_view w) { return replaced(w, "s005", "s003"); }, {3}};
 
-// The components a route's word may not hold: the slots the route's gate needs empty.
-using Components = std::vector<int>;
-constexpr int anyComponent = 0;
-
-struct Route {
-    Sender sender;
-    std::string_view what;               // the word it takes
-    std::string_view role;               // what its re-coding makes of the word; "" for none
-    std::string_view table;              // "" for the table of the word's own tag
-    std::vector<std::string_view> tags;  // the tags it takes; empty: every tag
-    int component;                       // the component the word stands in (anyComponent: one of them)
-    const Recoding* recoding;
-    Components excluded;
-    bool clauseKindZero;                 // the gate needs every word's digit 1 to be 0
-    std::string_view digits;             // "" or the only digits the word may have
-};
-
 const std::vector<std::string_view> personTags{"rr", "n"};
 constexpr std::string_view simplePredicate = "as a simple sentence's predicate";
 
 // Read from the senders in src/dialogue: fragment_completion.cpp, subjectless_dialogue.cpp,
-// ba_bei_dialogue.cpp and question_answering.cpp.
+// ba_bei_dialogue.cpp and question_answering.cpp. Each route names the sentences that make
+// its sender take it, and sender_probes.cpp holds the rows to what the senders then send.
 const Route routeTable[] = {
     // The completion: a one-word sentence (exactly one of the six components set)...
     {Sender::completion, "a one-word subject", "as a simple sentence's subject", "", personTags, C::subject,
-     &oneWordSubject, {C::predicate, C::object, C::attributive, C::adverbial, C::complement}, false, ""},
+     &oneWordSubject, {C::predicate, C::object, C::attributive, C::adverbial, C::complement}, false, "", {&drives::oneWordSubject}},
     {Sender::completion, "a one-word predicate", simplePredicate, "", {"v", "vf"}, C::predicate, &leading00,
-     {C::subject, C::object, C::attributive, C::adverbial, C::complement}, false, ""},
+     {C::subject, C::object, C::attributive, C::adverbial, C::complement}, false, "", {&drives::oneWordPredicate}},
     {Sender::completion, "a one-word adverbial", "as a predicate", "", {"adj", "vf"}, C::adverbial, &leading002,
-     {C::subject, C::predicate, C::object, C::attributive, C::complement}, false, ""},
+     {C::subject, C::predicate, C::object, C::attributive, C::complement}, false, "", {&drives::oneWordAdverbial}},
     {Sender::completion, "a one-word attributive", "as a subject", "", personTags, C::attributive, &leading001,
-     {C::subject, C::predicate, C::object, C::adverbial, C::complement}, false, ""},
+     {C::subject, C::predicate, C::object, C::adverbial, C::complement}, false, "", {&drives::oneWordAttributive}},
     {Sender::completion, "a one-word attributive", "as a predicate", "", {"mq", "adj"}, C::attributive, &leading002,
-     {C::subject, C::predicate, C::object, C::adverbial, C::complement}, false, ""},
+     {C::subject, C::predicate, C::object, C::adverbial, C::complement}, false, "", {&drives::oneWordAttributive}},
     {Sender::completion, "a one-word object", "as a simple sentence's object", "", personTags, C::object, &leading00,
-     {C::subject, C::predicate, C::attributive, C::adverbial, C::complement}, false, ""},
+     {C::subject, C::predicate, C::attributive, C::adverbial, C::complement}, false, "", {&drives::oneWordObject}},
     // ... and a phrase sentence (clause kind 0): its words as they are.
     {Sender::completion, "a subject beside an attributive", "", "", personTags, C::subject, &unchanged,
-     {C::predicate, C::object, C::adverbial, C::complement}, true, ""},
+     {C::predicate, C::object, C::adverbial, C::complement}, true, "", {&drives::subjectBesideAttributive}},
     {Sender::completion, "an object beside an attributive", "", "", personTags, C::object, &unchanged,
-     {C::subject, C::predicate, C::adverbial, C::complement}, true, ""},
+     {C::subject, C::predicate, C::adverbial, C::complement}, true, "", {&drives::objectBesideAttributive}},
     {Sender::completion, "one of two attributives", "", "", {"mq", "adj", "q", "m", "rr", "n"}, C::attributive,
-     &unchanged, {C::subject, C::object, C::adverbial, C::complement}, true, ""},
+     &unchanged, {C::subject, C::object, C::adverbial, C::complement}, true, "", {&drives::firstOfTwoAttributives, &drives::secondOfTwoAttributives}},
     {Sender::completion, "one of two adverbials", "", "", {"mq", "adj", "f", "p", "rr", "n"}, C::adverbial, &unchanged,
-     {C::subject, C::object, C::attributive, C::complement}, true, ""},
+     {C::subject, C::object, C::attributive, C::complement}, true, "", {&drives::firstOfTwoAdverbials, &drives::secondOfTwoAdverbials}},
     {Sender::completion, "one of two predicates", "", "", {"v"}, C::predicate, &unchanged,
-     {C::subject, C::object, C::attributive, C::adverbial, C::complement}, true, ""},
+     {C::subject, C::object, C::attributive, C::adverbial, C::complement}, true, "", {&drives::firstOfTwoPredicates, &drives::secondOfTwoPredicates}},
     {Sender::completion, "a predicate with a complement", "", "", {"v", "rr", "adj", "m"}, C::predicate, &unchanged,
-     {C::subject, C::object, C::attributive, C::adverbial}, true, ""},
+     {C::subject, C::object, C::attributive, C::adverbial}, true, "", {&drives::predicateWithComplement}},
 
     // The subjectless block (no subject word).
-    {Sender::subjectless, "an object", "", "", {"n", "rr", "adj", "m"}, C::object, &unchanged, {C::subject}, false, ""},
+    {Sender::subjectless, "an object", "", "", {"n", "rr", "adj", "m"}, C::object, &unchanged, {C::subject}, false, "", {&drives::subjectlessObject}},
     {Sender::subjectless, "an attributive", "", "", {"n", "rr", "adj", "m"}, C::attributive, &unchanged, {C::subject},
-     false, ""},
+     false, "", {&drives::subjectlessAttributive}},
     {Sender::subjectless, "its predicate beside an adverbial", simplePredicate, "v", {}, C::predicate, &leading00,
-     {C::subject, C::object, C::attributive, C::complement}, false, ""},
+     {C::subject, C::object, C::attributive, C::complement}, false, "", {&drives::subjectlessPredicateBesideAdverbial}},
     {Sender::subjectless, "its predicate beside a complement", simplePredicate, "", {"v", "rr", "adj", "m"}, C::predicate,
-     &leading00, {C::subject, C::object, C::attributive, C::adverbial}, false, ""},
+     &leading00, {C::subject, C::object, C::attributive, C::adverbial}, false, "", {&drives::subjectlessPredicateBesideComplement}},
 
     // The 把/被 block, by the case its marker and slot words choose.
     {Sender::baBei, "its subject", "as the subject of an object clause", "", personTags, C::subject, &clauseForm,
-     {C::adverbial, C::object}, false, ""},
+     {C::adverbial, C::object}, false, "", {&drives::calledOverSubject}},
     {Sender::baBei, "its subject", "as the subject of an object clause", "rr", {}, C::subject, &clauseForm,
-     {C::adverbial}, false, ""},
+     {C::adverbial}, false, "", {&drives::firstCalledOverSubject}},
     {Sender::baBei, "its subject", "as the subject of an object clause", "", personTags, C::subject, &clauseRewritten,
-     {C::adverbial}, false, ""},
+     {C::adverbial}, false, "", {&drives::calledOverByMarkerSubject}},
     {Sender::baBei, "its subject", "as the object", "", personTags, C::subject, &objectForm, {C::adverbial, C::object},
-     false, ""},
-    {Sender::baBei, "its subject", "as the object", "n", {}, C::subject, &objectForm, {C::adverbial}, false, ""},
-    {Sender::baBei, "its subject", "", "", personTags, C::subject, &unchanged, {C::object}, false, ""},
+     false, "", {&drives::beiSubject}},
+    {Sender::baBei, "its subject", "as the object", "n", {}, C::subject, &objectForm, {C::adverbial}, false, "", {&drives::beiCommandSubject}},
+    {Sender::baBei, "its subject", "", "", personTags, C::subject, &unchanged, {C::object}, false, "", {&drives::baSubject}},
     {Sender::baBei, "its predicate", "as the predicate of an object clause", "vf", {"vf"}, C::predicate,
-     &predicateClause, {}, false, "00200401"},
+     &predicateClause, {}, false, "00200401", {&drives::calledOverByMarkerPredicate}},
     {Sender::baBei, "the word after the marker", "as the subject", "rr", personTags, C::adverbial, &subjectForm, {},
-     false, "00500400"},
+     false, "00500400", {&drives::wordAfterRang}},
     {Sender::baBei, "the word after the marker", "as the subject", "rr", personTags, C::adverbial, &subjectForm, {},
-     false, "00500700"},
+     false, "00500700", {&drives::wordAfterRangInAnExclamation}},
     {Sender::baBei, "the word after the marker", "as the object", "n", {"n"}, C::adverbial, &adverbialAsObject,
-     {C::object}, false, ""},
+     {C::object}, false, "", {&drives::wordAfterBa}},
     {Sender::baBei, "the word after the marker", "as the object", "n", {"n"}, C::adverbial, &adverbialAsObject,
-     {C::subject}, false, ""},
+     {C::subject}, false, "", {&drives::wordAfterBaWithoutSubject}},
     {Sender::baBei, "the word after the marker", "as the object", "rr", {"v"}, C::adverbial, &adverbialAsObject,
-     {C::object}, false, ""},
+     {C::object}, false, "", {&drives::wordAfterBa}},
 
     // The answers: the object (what, how many) or the subject (who) of the stored record that
     // answers, as it was stored, and a want-question's own subject.
-    {Sender::answers, "a stored object", "", "n", {}, C::object, &unchanged, {}, false, ""},
-    {Sender::answers, "a stored subject", "", "rr", {}, C::subject, &unchanged, {}, false, ""},
-    {Sender::answers, "a want-question's subject", "", "rr", {}, C::subject, &unchanged, {}, false, ""},
-    {Sender::answers, "a want-question's subject", "", "n", {}, C::subject, &unchanged, {}, false, ""},
-};
-
-// Fixed keys: placeholders and the words of the 把/被 cases.
-struct FixedKeys {
-    Sender sender;
-    std::string_view what;
-    std::string_view table;
-    std::vector<std::string> keys;
+    {Sender::answers, "a stored object", "", "n", {}, C::object, &unchanged, {}, false, "", {&drives::whatAnswer}},
+    {Sender::answers, "a stored subject", "", "rr", {}, C::subject, &unchanged, {}, false, "", {&drives::whoAnswer}},
+    {Sender::answers, "a want-question's subject", "", "rr", {}, C::subject, &unchanged, {}, false, "", {&drives::wantQuestionSubject}},
+    {Sender::answers, "a want-question's subject", "", "n", {}, C::subject, &unchanged, {}, false, "", {&drives::wantQuestionSubject}},
 };
 
 std::vector<std::string> typed(std::optional<std::string> (*key)(int)) {
@@ -175,6 +145,8 @@ std::vector<std::string> typed(std::optional<std::string> (*key)(int)) {
         if (auto k = key(type)) keys.push_back(*k);
     return keys;
 }
+
+}  // namespace
 
 const std::vector<FixedKeys>& fixedKeys() {
     static const std::vector<FixedKeys> keys = [] {
@@ -195,12 +167,16 @@ const std::vector<FixedKeys>& fixedKeys() {
     return keys;
 }
 
-bool contains(const std::vector<std::string_view>& list, std::string_view item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
+std::span<const Route> senderRoutes() { return routeTable; }
+
+bool takesTag(const Route& r, std::string_view tag) {
+    return r.tags.empty() || std::find(r.tags.begin(), r.tags.end(), tag) != r.tags.end();
 }
 
+namespace {
+
 bool fits(const Route& r, const Key& word) {
-    if (!r.tags.empty() && !contains(r.tags, word.tag)) return false;
+    if (!takesTag(r, word.tag)) return false;
     if (r.component == anyComponent ? !word.holdsAny() : !word.holds(r.component)) return false;
     for (int c : r.excluded)
         if (word.holds(c)) return false;

@@ -37,6 +37,12 @@ struct SenderRoute {
 // sender and `what`. Empty: nothing sends it there.
 std::vector<SenderRoute> routesTo(std::string_view tableTag, std::string_view key);
 
+// Where the real senders, driven with a probe word of every tag in the sentences of each
+// route, send otherwise than the routes say: a route that does not send a word it takes,
+// as the route re-codes it, to the route's table; a word or fixed key sent where no route
+// says; a fixed key that is never sent. Empty when they agree.
+std::vector<std::string> routeFaults();
+
 // The program's own senders and their routes in words, for the head of the list.
 std::string routesInWords();
 

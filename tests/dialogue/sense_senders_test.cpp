@@ -124,5 +124,10 @@ TEST(SenseSenders, TheSendersSendWhatTheRoutesName) {
     }
 }
 
+// Every route against its sender: a probe word of every tag, in each sentence the route
+// names, is sent as the routes of that sentence say and nowhere else, and every fixed key
+// goes to its table. (The list is written only when this holds.)
+TEST(SenseSenders, EveryRouteIsWhatItsSenderSends) { EXPECT_EQ(routeFaults(), std::vector<std::string>{}); }
+
 }  // namespace
 }  // namespace quor::dialogue::testing

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lexicon/sense_tables.h"
+#include "platform/text/encoding.h"
 #include "sense_senders.h"
 #include "support/generated_doc.h"
 
@@ -202,6 +203,9 @@ void writeEntries(std::ostream& out, std::vector<Entry> entries, bool parsed) {
 }
 
 std::string document() {
+    if (const std::vector<std::string> faults = routeFaults(); !faults.empty())
+        throw std::logic_error("the senders send otherwise than the routes in tests/dialogue/sense_senders.cpp say:\n  " +
+                               joined(faults, "\n  ", "\n  "));
     const SenseTables tables;
     std::vector<Word> words, unmatchable;
     for (std::size_t i = 0; i < senseTableCount; ++i) {
@@ -313,7 +317,7 @@ int main(int argc, char** argv) {
     try {
         return quor::testing::writeOrCheckDoc(argc, argv, "senses_doc", regenerate, document());
     } catch (const std::logic_error& e) {
-        std::fprintf(stderr, "senses_doc: %s\n", e.what());
+        std::fprintf(stderr, "senses_doc: %s\n", quor::platform::gbkToUtf8(e.what()).c_str());
         return 1;
     }
 }

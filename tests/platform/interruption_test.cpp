@@ -36,32 +36,30 @@ TEST(InterruptionDeathTest, ASignalEndsTheRunAtTheNextSafePointWithItsOutputFlus
     }
 }
 
-TEST(InterruptionDeathTest, ADelayIsASafePoint) {
-    EXPECT_EXIT(
-        {
-            endRunOnInterrupt();
-            std::raise(SIGINT);
-            Delay delay(1e9);  // a second a pass: had it waited, it would end a minute later by _Exit
-            delay(3600);
-            std::_Exit(0);
-        },
-        ::testing::KilledBySignal(SIGINT), "");
-}
-
-TEST(InterruptionDeathTest, ASignalInTheMiddleOfALongDelayEndsItThere) {
-    EXPECT_EXIT(
-        {
-            endRunOnInterrupt();
-            Delay delay(1e9);  // a minute, the longest a delay waits, and then _Exit
-            int waits = 0;
-            // As the user's Ctrl-C comes: after the delay has begun.
-            delay.beforeEachWait([&](long long) {
-                if (++waits == 2) std::raise(SIGINT);
-            });
-            delay(3600);
-            std::_Exit(0);
-        },
-        ::testing::KilledBySignal(SIGINT), "");
+// A delay is a safe point whenever the signal comes: before it begins, or in the middle of
+// a long one (as the user's Ctrl-C comes). A delay of a minute, the longest it waits, ends
+// by _Exit had it waited.
+TEST(InterruptionDeathTest, ADelayEndsTheRunWheneverTheSignalComes) {
+    struct Case {
+        const char* when;
+        int atWait;  // the delay's wait before which the signal comes; 0: before the delay
+    };
+    for (const Case c : {Case{"before the delay", 0}, Case{"after the delay's first slice", 2}}) {
+        SCOPED_TRACE(c.when);
+        EXPECT_EXIT(
+            {
+                endRunOnInterrupt();
+                if (c.atWait == 0) std::raise(SIGINT);
+                Delay delay(1e9);
+                int waits = 0;
+                delay.beforeEachWait([&](long long) {
+                    if (++waits == c.atWait) std::raise(SIGINT);
+                });
+                delay(3600);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGINT), "");
+    }
 }
 
 TEST(InterruptionDeathTest, ASecondSignalEndsTheRunAtOnce) {

@@ -16,6 +16,7 @@
 #include "platform/snapshots/snapshots.h"
 #include "platform/time/interruption.h"
 #include "support/file_size_limit.h"
+#include "support/scoped_working_dir.h"
 #include "support/temp_dir.h"
 
 #include <stb_image.h>
@@ -90,8 +91,7 @@ TEST(Snapshots, APlaceThatCannotTakeThemIsSaidOnce) {
         std::string why;
         bool rootWrites;
     };
-    const auto workingDirectory = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    const quor::testing::ScopedWorkingDir inDir(dir.path());  // "a-file" is named from it
     for (const Case& c : {Case{file, file, fileWhy, false}, Case{"a-file", file, fileWhy, false},
                           Case{readOnly, readOnly, "permission denied", true}, Case{dangling, dangling, danglingWhy, false}}) {
         SCOPED_TRACE(c.place);
@@ -105,7 +105,6 @@ TEST(Snapshots, APlaceThatCannotTakeThemIsSaidOnce) {
             << notes.recorded()[0];
         EXPECT_NE(notes.recorded()[0].find(c.why), std::string::npos) << notes.recorded()[0];
     }
-    std::filesystem::current_path(workingDirectory);
     EXPECT_EQ(std::filesystem::file_size(file), 1u);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
 }

@@ -1,0 +1,14 @@
+// Counts the locks refused because another holds them: this test program's own `flock`
+// stands in front of the C library's and counts each call it refuses with EWOULDBLOCK, so
+// that a test can wait until a store has found the lock held, however slow the machine.
+#pragma once
+
+namespace quor::testing {
+
+// The refusals so far, in this process.
+int lockRefusals();
+
+// Returns once more than `before` locks have been refused.
+void waitForLockRefusalAfter(int before);
+
+}  // namespace quor::testing
