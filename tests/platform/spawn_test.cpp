@@ -14,6 +14,7 @@
 #include "platform/shell/shell.h"
 #include "platform/speech/speech.h"
 #include "platform/time/time_units.h"
+#include "support/hang_guard.h"
 #include "support/temp_dir.h"
 
 namespace quor::platform {
@@ -25,8 +26,7 @@ namespace fs = std::filesystem;
 // written them beside itself (waited for up to a hang guard, which only stops a test whose
 // program hangs).
 std::string ignoredSignalsOf(const fs::path& report) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    while (!fs::exists(report) && std::chrono::steady_clock::now() < guard)
+    while (!fs::exists(report) && testing::hangGuardMillisLeft() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(report);
     std::string key, mask;
