@@ -19,7 +19,7 @@ std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& s
     }
     if (names.empty()) return nullptr;
     std::string whyNot;
-    auto display = open(drivers, whyNot);
+    auto display = open(drivers, settings.textureWindows, whyNot);
     if (!display) settings.notes.insert(settings.notes.begin(), "no display at " + names + " (" + whyNot + "); running headless");
     return display;
 }

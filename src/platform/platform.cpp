@@ -39,6 +39,7 @@ Settings Settings::fromEnvironment() {
     }
     if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = SpeechMode::off;
     if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
+    if (const auto v = env("QUOR_TEXTURE_WINDOWS"); v && *v == "1") s.textureWindows = true;
     if (const auto v = env(secondCopyVariable); v && *v == "1") s.secondCopy = true;
     return s;
 }

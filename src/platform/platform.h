@@ -31,6 +31,7 @@ struct Settings {
     double delayScale = 1.0;                         // QUOR_DELAY_SCALE: nanoseconds per counted pass
     SpeechMode speech = SpeechMode::engine;          // QUOR_SPEECH=off: silent
     std::optional<std::filesystem::path> snapshots;  // QUOR_SNAPSHOTS=DIR
+    bool textureWindows = false;                     // QUOR_TEXTURE_WINDOWS=1: no window shown directly (tests)
     bool traceDrawing = false;                       // device contexts keep a trace (tests)
     bool secondCopy = false;                         // QUOR_SECOND_COPY=1: started by the games menu
     bool recordGl = false;                           // OpenGL calls are recorded, not drawn (tests)

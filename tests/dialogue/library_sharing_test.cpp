@@ -13,6 +13,7 @@
 
 #include "library_test_support.h"
 #include "lock_refusals.h"
+#include "support/hang_guard.h"
 
 namespace quor::dialogue {
 namespace {
@@ -76,11 +77,10 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
 std::string saidOn(int fd, bool whole) {
     // Only stops a test whose run hangs: the waiting run says it waits as soon as it finds
     // the library locked, however slow the machine.
-    constexpr int hangGuardMillis = 600'000;
     std::string said;
     char c = 0;
     pollfd p{fd, POLLIN, 0};
-    while (::poll(&p, 1, hangGuardMillis) == 1 && ::read(fd, &c, 1) == 1) {
+    while (::poll(&p, 1, quor::testing::hangGuardMillisLeft()) == 1 && ::read(fd, &c, 1) == 1) {
         said += c;
         if (c == '\n' && !whole) break;
     }

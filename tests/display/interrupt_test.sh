@@ -5,11 +5,14 @@
 # and its windows gone; so too in the middle of its paced sentences, in the middle of a
 # long OpenGL step (where it draws nothing more after the signal), and while it waits for
 # its input. What each case asserts is the order of events: how fast a run ends depends on
-# the machine, and the only limit is the hang guard.
-# Usage: interrupt_test.sh QUOR X_WINDOW
+# the machine, and the only limit is the hang guard. With "texture" every window is shown
+# through a texture (QUOR_TEXTURE_WINDOWS), as on a display that is not X11.
+# Usage: interrupt_test.sh QUOR X_WINDOW [texture]
 set -u
 quor=$(realpath "$1")
 x_window=$(realpath "$2")
+path=${3:-direct}
+[ "$path" = texture ] && export QUOR_TEXTURE_WINDOWS=1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/virtual_display.sh"
 
@@ -47,7 +50,7 @@ wait_for() {
 # standard error but the lines that hold $4.
 ended() {
     if ! wait_until gone; then
-        fail "$1: still running $hang_guard seconds after SIG$2"
+        fail "$1: still running at the hang guard after SIG$2"
         abandon
         return
     fi
@@ -112,11 +115,11 @@ long_opengl_step() {
     start "$name" 0 0
     step_begun() { [ "$(cat "$dir/d/语音同步d.txt" 2>/dev/null)" = 1 ] || gone; }
     wait_until step_begun && ! gone || { fail "$name: the second sentence never began"; abandon; return; }
-    await_window Drumel > /dev/null && [ "$("$x_window" changes Drumel 1 "$hang_guard")" = 1 ] ||
+    await_window Drumel > /dev/null && [ "$("$x_window" changes Drumel 1 "$(hang_left)")" = 1 ] ||
         { fail "$name: the scene window never showed the step"; abandon; return; }
     kill -INT "$quor_pid"
     local pictures
-    pictures=$("$x_window" changes Drumel 10 "$hang_guard")
+    pictures=$("$x_window" changes Drumel 10 "$(hang_left)")
     ended "$name" INT 130 ""
     [ "$pictures" -lt 10 ] && [ -n "$pictures" ] ||
         fail "$name: the scene window took ${pictures:-?} new pictures after SIGINT: the step went on"
@@ -131,7 +134,7 @@ waiting_for_input() {
     wait_for "$name" err.log "quor: waiting for the signal file" || return
     interrupt "$name" INT 130 "quor: waiting for the signal file"
 }
-waiting_for_input
+[ "$path" = direct ] && waiting_for_input  # shows no window
 
-[ "$failed" = 0 ] && echo "PASS: each run ended by its signal, its log written"
+[ "$failed" = 0 ] && echo "PASS: each run ($path windows) ended by its signal, its log written"
 exit "$failed"

@@ -4,18 +4,21 @@
 // blank colour). It prints "open" once the window is, then after each show it writes the
 // whole surface as DIR/NAME.png and prints "NAME DIR/NAME.png"; after each line it waits
 // for a line on standard input before it goes on, all the while giving the window its
-// picture again when the X server lost it.
+// picture again when the X server lost it. With QUOR_TEXTURE_WINDOWS=1 in the environment
+// the window is shown through a texture.
 // Usage: scaled_updates DIR
 #include <poll.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/sdl_display.h"
@@ -67,7 +70,9 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const std::filesystem::path dir = argv[1];
     std::string whyNot;
-    const std::unique_ptr<DisplayBackend> display = makeSdlDisplay("x11", whyNot);
+    const char* textures = std::getenv("QUOR_TEXTURE_WINDOWS");
+    const std::unique_ptr<DisplayBackend> display =
+        makeSdlDisplay("x11", textures && std::string_view(textures) == "1", whyNot);
     if (!display) {
         std::fprintf(stderr, "scaled_updates: no display: %s\n", whyNot.c_str());
         return 1;

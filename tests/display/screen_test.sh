@@ -22,9 +22,6 @@ run_input() {
         QUOR_SNAPSHOTS="$dir/pictures" exec "$quor" > "$dir/out.log" 2> "$dir/err.log") &
     quor_pid=$!
     local ending=--------结束-------dNNNNNNNNNNNN
-    # The morph body's 12,000 frames played to the end of the run took about 50 minutes in
-    # the sanitizer build on one core shared with eight busy processes.
-    local hang_guard=$((4 * hang_guard))
     log_ended() { grep -qF -- "$4" "$dir/out.log" && tail -n 1 "$dir/out.log" | grep -q -- "$ending\$"; }
     ended_or_gone() { log_ended "$@" || ! kill -0 "$quor_pid" 2>/dev/null; }
     wait_until ended_or_gone "$@" && log_ended "$@" && return 0

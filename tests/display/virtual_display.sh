@@ -32,8 +32,7 @@ export DISPLAY=:$(head -n1 "$tmp/display")
 # Prints where quor's window titled $1 is shown ("x y w h") once it is; fails (1) when quor
 # ($quor_pid) ends without showing it, or at the hang guard.
 await_window() {
-    local until=$((SECONDS + hang_guard))
     until "$x_window" wait "$1" 1; do
-        kill -0 "$quor_pid" 2>/dev/null && [ "$SECONDS" -lt "$until" ] || return 1
+        kill -0 "$quor_pid" 2>/dev/null && ! hang_guard_out || return 1
     done
 }

@@ -22,7 +22,7 @@ struct Environment {
         : display_("DISPLAY", valueOf(display)), wayland_("WAYLAND_DISPLAY", valueOf(wayland)) {}
     std::vector<std::string> asked;
     DisplayOpener none() {
-        return [this](const std::string& drivers, std::string& whyNot) {
+        return [this](const std::string& drivers, bool, std::string& whyNot) {
             asked.push_back(drivers);
             whyNot = "no such display";
             return std::unique_ptr<platform::DisplayBackend>{};
@@ -66,15 +66,22 @@ TEST(NamedDisplay, WithoutAVariableNothingIsOpenedOrSaid) {
     EXPECT_TRUE(settings.notes.empty());
 }
 
+// It is opened with the settings' choice of windows.
 TEST(NamedDisplay, OneThatOpensIsTheRunsAndNothingIsSaid) {
     Environment env(":0", "");
-    quor::testing::TempDir dir;
-    auto settings = platform::Settings::forTests(dir.data(), dir.work());
-    const auto opened = openNamedDisplay(settings, [](const std::string&, std::string&) {
-        return std::unique_ptr<platform::DisplayBackend>(std::make_unique<platform::HeadlessDisplay>());
-    });
-    EXPECT_NE(opened, nullptr);
-    EXPECT_TRUE(settings.notes.empty());
+    for (const bool textureWindows : {false, true}) {
+        quor::testing::TempDir dir;
+        auto settings = platform::Settings::forTests(dir.data(), dir.work());
+        settings.textureWindows = textureWindows;
+        std::optional<bool> asked;
+        const auto opened = openNamedDisplay(settings, [&asked](const std::string&, bool textures, std::string&) {
+            asked = textures;
+            return std::unique_ptr<platform::DisplayBackend>(std::make_unique<platform::HeadlessDisplay>());
+        });
+        EXPECT_NE(opened, nullptr);
+        EXPECT_EQ(asked, textureWindows);
+        EXPECT_TRUE(settings.notes.empty());
+    }
 }
 
 }  // namespace

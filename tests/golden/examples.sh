@@ -18,7 +18,7 @@ fail=0
 run_example() {
     mkdir -p "$2/d"
     bash "$root/scripts/stage-example.sh" "$root/examples/$1" "$2/d" || { echo "$1: cannot stage"; fail=1; return; }
-    (cd "$2" && QUOR_DATA_DIR="$2/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 timeout "$hang_guard" "$quor" \
+    (cd "$2" && QUOR_DATA_DIR="$2/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 timeout "$(hang_left)" "$quor" \
         > "$3" 2> "$3.err")
     local status=$?
     [ "$status" = 0 ] || { echo "$1: exit status $status"; cat "$3.err"; fail=1; }

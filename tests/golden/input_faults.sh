@@ -76,7 +76,7 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         [ "$got" = 143 ] && got=124
     else
         (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-            "${run_as[@]}" timeout "$hang_guard" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+            "${run_as[@]}" timeout "$(hang_left)" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
         got=$?
     fi
     problems=()

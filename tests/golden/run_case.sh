@@ -90,7 +90,7 @@ run_once() {
         piped=("$stdout_pipe" "$(tr -d '[:space:]' < "$dir/pipe")")
     fi
     (cd "$tmp/work" && ulimit -f "$fsize" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" "${piped[@]}" timeout "$hang_guard" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
+        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" "${piped[@]}" timeout "$(hang_left)" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
     local pid=$!
     if [ -n "${QUOR_CASE_X_WINDOW:-}" ]; then
         local size

@@ -20,7 +20,7 @@ run() {
     printf 2 > "$tmp/d/应答信号d.txt"
     (cd "$tmp/work" && env -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE "$@" \
         MESA_SHADER_CACHE_DIR="$tmp/cache" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off \
-        QUOR_DELAY_SCALE=0 timeout "$hang_guard" "$quor" > /dev/null 2> "$tmp/err.log") ||
+        QUOR_DELAY_SCALE=0 timeout "$(hang_left)" "$quor" > /dev/null 2> "$tmp/err.log") ||
         { echo "quor failed: $(cat "$tmp/err.log")"; fail=1; }
 }
 

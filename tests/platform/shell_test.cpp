@@ -9,6 +9,7 @@
 
 #include "platform/time/time_units.h"
 
+#include "support/hang_guard.h"
 #include "support/temp_dir.h"
 
 namespace quor::platform {
@@ -25,8 +26,7 @@ void makeFile(const fs::path& p, std::string_view text = "x", bool executable = 
 // The text of a file that a started program writes, once it ends "end" (or empty when
 // that has not come within the hang guard, which only stops a test whose program hangs).
 std::string awaitFile(const fs::path& p) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    while (std::chrono::steady_clock::now() < guard) {
+    while (testing::hangGuardMillisLeft() > 0) {
         std::ifstream in(p);
         std::stringstream s;
         s << in.rdbuf();

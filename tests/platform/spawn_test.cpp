@@ -17,6 +17,7 @@
 #include "platform/shell/shell.h"
 #include "platform/speech/speech.h"
 #include "platform/time/time_units.h"
+#include "support/hang_guard.h"
 #include "support/temp_dir.h"
 
 namespace quor::platform {
@@ -28,9 +29,8 @@ namespace fs = std::filesystem;
 // a mask in hex), once it has written both beside itself (waited for up to a hang guard,
 // which only stops a test whose program hangs).
 std::map<std::string, unsigned long long> signalMasksOf(const fs::path& report) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     std::map<std::string, unsigned long long> masks;
-    while (masks.size() < 2 && std::chrono::steady_clock::now() < guard) {
+    while (masks.size() < 2 && testing::hangGuardMillisLeft() > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         masks.clear();
         std::ifstream in(report);

@@ -20,7 +20,8 @@ constexpr WindowId sceneKey = -1;
 
 class SdlDisplay final : public DisplayBackend {
 public:
-    explicit SdlDisplay(const SdlLibrary& library) : sdl(library), refreshNanos_(refreshOf(library)) {
+    SdlDisplay(const SdlLibrary& library, bool textureWindows)
+        : sdl(library), refreshNanos_(refreshOf(library)), textureWindows_(textureWindows) {
         // An interrupt ends the run at a safe point; a wait for events is none until it wakes.
         wakeOnInterrupt([push = sdl.SDL_PushEvent] {
             SDL_Event e{};
@@ -182,7 +183,8 @@ private:
                                     bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
                                     std::max(1, static_cast<int>(h * scale)), flags);
         if (!s.window) return s;
-        if (const std::optional<XWindow> x = XWindow::of(sdl, s.window)) s.direct.emplace(sdl, s.window, *x);
+        if (const std::optional<XWindow> x = textureWindows_ ? std::nullopt : XWindow::of(sdl, s.window))
+            s.direct.emplace(sdl, s.window, *x);
         else s.texture.emplace(sdl, s.window, w, h, Colorref{}, std::nullopt);
         return s;
     }
@@ -221,6 +223,7 @@ private:
 
     const SdlLibrary sdl;
     const long long refreshNanos_;
+    const bool textureWindows_;
     std::map<WindowId, Shown> shown_;
     std::optional<WindowId> sceneWindow_;
     bool raiseDue_ = false;
@@ -229,7 +232,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, std::string& whyNot) {
+std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, bool textureWindows, std::string& whyNot) {
     const std::optional<SdlLibrary> loaded = loadSdl();
     if (!loaded) {
         whyNot = "libSDL2 cannot be loaded";
@@ -246,7 +249,7 @@ std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, std::
         return nullptr;
     }
     sdl.SDL_StartTextInput();
-    return std::make_unique<SdlDisplay>(sdl);
+    return std::make_unique<SdlDisplay>(sdl, textureWindows);
 }
 
 }  // namespace quor::platform

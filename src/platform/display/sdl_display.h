@@ -14,7 +14,8 @@ namespace quor::platform {
 // The display through SDL's video drivers named in `drivers` (e.g. "x11,wayland"), so
 // that SDL never falls back to one nobody can see or close; nullptr, with SDL's reason in
 // `whyNot`, when none of them can be opened. A driver the user chose in SDL_VIDEODRIVER
-// stands.
-std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, std::string& whyNot);
+// stands. With `textureWindows` every window is shown through a texture, as where it is
+// not an X11 one (for tests).
+std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, bool textureWindows, std::string& whyNot);
 
 }  // namespace quor::platform

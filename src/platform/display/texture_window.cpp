@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/display/display_pixels.h"
+#include "platform/surface/display_pixels.h"
 #include "platform/time/interruption.h"
 
 namespace quor::platform {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/display/sdl_library.h"
-#include "platform/display/x11_window.h"
+#include "platform/display/x11_handle.h"
 #include "platform/surface/surface.h"
 
 namespace quor::platform {

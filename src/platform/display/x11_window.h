@@ -8,37 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/scaling.h"
 #include "platform/display/sdl_library.h"
+#include "platform/display/x11_handle.h"
+#include "platform/surface/scaling.h"
 #include "platform/surface/surface.h"
 
 namespace quor::platform {
-
-// The X11 window under an SDL window, which the X server paints in one colour, its
-// background.
-class XWindow {
-public:
-    // The X11 window of `window` when it is one, in the format that X11's background
-    // colours take (RGB888), and libX11 (which SDL has loaded) gives the calls; else nullopt.
-    static std::optional<XWindow> of(const SdlLibrary& sdl, SDL_Window* window);
-
-    // Has the X server paint `region` of the window in `colour`, as its background, but for
-    // `kept`: no pixels are filled there, nor sent.
-    void paint(Colorref colour, const PixelRect& region, const PixelRect& kept);
-    // The colour last made the background; nullopt before, or once the window owes its
-    // whole background again.
-    const std::optional<Colorref>& background() const { return background_; }
-    void forgetBackground() { background_.reset(); }
-
-private:
-    struct Functions;
-    XWindow(const Functions& x, Display* display, ::Window window) : x_(&x), display_(display), window_(window) {}
-
-    const Functions* x_;
-    Display* display_;
-    ::Window window_;
-    std::optional<Colorref> background_;
-};
 
 class DirectWindow {
 public:

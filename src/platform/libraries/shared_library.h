@@ -68,4 +68,12 @@ private:
     bool complete_ = true;
 };
 
+// The set that `load` gives (an optional), bound on the first call and kept for the run, as
+// a linked library's functions are; nullptr when something was missing.
+template <class Functions, class Load>
+const Functions* boundOnce(Load load) {
+    static const std::optional<Functions> functions = load();
+    return functions ? &*functions : nullptr;
+}
+
 }  // namespace quor::platform

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/libraries/media_libraries.h"
+#include "platform/media/font_library.h"
 #include "platform/text/encoding.h"
 
 namespace quor::platform {

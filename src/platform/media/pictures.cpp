@@ -1,6 +1,6 @@
 #include "platform/media/pictures.h"
 
-#include "platform/libraries/media_libraries.h"
+#include "platform/media/stb_library.h"
 
 namespace quor::platform {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/files/files.h"
-#include "platform/libraries/media_libraries.h"
+#include "platform/snapshots/png_library.h"
 #include "platform/time/interruption.h"
 
 namespace quor::platform {

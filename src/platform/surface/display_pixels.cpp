@@ -1,4 +1,4 @@
-#include "platform/display/display_pixels.h"
+#include "platform/surface/display_pixels.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Scaling a picture to a window a region at a time: the arithmetic of SDL's linear filter,
 // and a region rescaled after a change that equals the whole picture rescaled.
-#include "platform/display/scaling.h"
+#include "platform/surface/scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/display/scaling.h"
+#include "platform/surface/scaling.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,0 +1,14 @@
+#include "platform/media/stb_library.h"
+
+namespace quor::platform {
+
+const StbLibrary* stbLibrary(Notes* notes) {
+    return boundOnce<StbLibrary>([notes] {
+        FunctionLoader<StbLibrary> loader;
+        loader.open({"libstb.so.0", "libstb.so"}, false);
+        QUOR_STB_FUNCTIONS(QUOR_LIBRARY_BIND)
+        return loader.loaded(notes, "stb_image (libstb.so.0) could not be loaded: no picture is shown");
+    });
+}
+
+}  // namespace quor::platform

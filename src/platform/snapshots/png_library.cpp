@@ -1,0 +1,14 @@
+#include "platform/snapshots/png_library.h"
+
+namespace quor::platform {
+
+const PngLibrary* pngLibrary(Notes* notes) {
+    return boundOnce<PngLibrary>([notes] {
+        FunctionLoader<PngLibrary> loader;
+        loader.open({"libpng16.so.16", "libpng16.so"}, false);
+        QUOR_PNG_FUNCTIONS(QUOR_LIBRARY_BIND)
+        return loader.loaded(notes, "libpng (libpng16.so.16) could not be loaded: no snapshot is written");
+    });
+}
+
+}  // namespace quor::platform
