@@ -30,6 +30,8 @@ IDLE_SECONDS = 60
 # How far into the morph body's long step the interrupt comes: early, while its first picture
 # is made and shown, and later, among its frames.
 INTERRUPT_EARLY, INTERRUPT_LATER = 0.05, 0.3
+# The library the library input stores its 把 sentence in, and how large it is made first.
+LIBRARY, LIBRARY_BYTES = "把被句库.txt", 20 * 1024 * 1024
 
 
 class Stage:
@@ -329,6 +331,13 @@ def step_times(quor, stage):
     return [b - a for a, b in zip(marks, marks[1:])]
 
 
+def store_after(quor, stage, line):
+    """One run that stores a record after a library of LIBRARY_BYTES made of `line` alone."""
+    stage.reset()
+    (stage.work / LIBRARY).write_bytes(line * (LIBRARY_BYTES // len(line)))
+    return timed([quor], stage.work, stage.env())
+
+
 def paired(first, second, runs):
     """Runs the two in pairs, the order alternating; their times and the per-pair ratios."""
     a, b = [], []
@@ -383,6 +392,7 @@ def main():
     gl_runs = max(2, runs // 12)
     snapshot_runs = max(1, runs // 20)
     display_runs = max(1, runs // 20)
+    library_runs = max(3, runs // 10)
 
     stages = []
     stage = lambda base, name: stages.append(Stage(base, name, args.inputs / name)) or stages[-1]
@@ -436,9 +446,18 @@ def main():
                      f"{statistics.median(each) * 1e3:.0f} ms; {spread(each, 1e3, 0)}; "
                      f"{count} pictures a run, {snapshot_runs} pairs"))
 
+        library = stage(args.disk, "library")
+        note = "备注：这是手写的笔记\n".encode("gbk")
+        empty, notes, ratio = paired(lambda: store_after(quor, library, b"\n"),
+                                     lambda: store_after(quor, library, note), library_runs)
+        library_row = ("6 store after 20 MB of empty lines vs notes", "<= 2x",
+                       f"{statistics.median(empty) / statistics.median(notes):.1f}x; ratio {spread(ratio)}; "
+                       f"empty lines s {spread(empty, 1, 2)}, notes s {spread(notes, 1, 2)}; {library_runs} pairs")
+
         take = stage(args.disk, "tube-take")
         shown = [take, on_disk, text] if args.quick else [take, morph, on_disk, text]
         rows += display_rows(quor, args.x_window, shown, display_runs, shots.root)
+        rows.append(library_row)
     finally:
         for s in stages:
             s.remove()

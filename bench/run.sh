@@ -14,7 +14,9 @@
 #     run's main window is then closed. And how long a run takes to end after Ctrl-C
 #     (SIGINT) sent 0.05 s and 0.3 s into the morph body's long OpenGL step. Then on screens
 #     of 1920x1080 and 1366x768, which show the scene window scaled down: the acted run's
-#     CPU against headless, and (1366x768) Ctrl-C 0.05 s into the long step.
+#     CPU against headless, and (1366x768) Ctrl-C 0.05 s into the long step;
+#   6 a run that stores a record after a library of 20 MB of empty lines, paired with one
+#     after 20 MB of note lines: reading a library's end costs about the same for both.
 # It prints one table: each goal, its target and the measured figure (median, min, max).
 #
 # Usage: bench/run.sh [--quick] [--runs N] [--rev REV | --binary QUOR]
