@@ -53,11 +53,13 @@ const char* describe(OpenFailure failure) {
     return "cannot be opened";
 }
 
+std::string withReason(std::string_view words, int error) {
+    return std::string(words) + " (" + std::strerror(error) + ")";
+}
+
 std::string describeOpenError(int error) {
     const OpenFailure failure = openFailureOf(error);
-    std::string words = describe(failure);
-    if (failure == OpenFailure::other) words += std::string(" (") + std::strerror(error) + ")";
-    return words;
+    return failure == OpenFailure::other ? withReason(describe(failure), error) : describe(failure);
 }
 
 File::File(File&& other) noexcept : f_(other.f_), failure_(other.failure_), why_(std::move(other.why_)) {
@@ -81,7 +83,7 @@ bool File::failed(std::string why) {
 }
 
 bool File::failedWithError(int error) {
-    return failed(std::string("could not be written (") + std::strerror(error) + ")");
+    return failed(withReason("could not be written", error));
 }
 
 std::string File::read(std::size_t maxBytes) {

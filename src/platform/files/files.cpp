@@ -1,7 +1,6 @@
 #include "platform/files/files.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -247,7 +246,7 @@ WriteOutcome Replacement::commit(std::string_view bytes) {
     if (files_.rename(fresh_, name_)) return {};
     const int error = errno;
     files_.remove(fresh_);
-    return {name_, std::string("could not be replaced by its new text (") + std::strerror(error) + ")", OpenFailure::other};
+    return {name_, withReason("could not be replaced by its new text", error), OpenFailure::other};
 }
 
 WriteOutcome FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {
@@ -283,7 +282,7 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
     bool said = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
-            return {{}, {std::string(gbkName), std::string("cannot be locked (") + std::strerror(errno) + ")",
+            return {{}, {std::string(gbkName), withReason("cannot be locked", errno),
                          OpenFailure::other}};
         if (!said && onWait) onWait();
         said = true;

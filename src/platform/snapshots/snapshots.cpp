@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "platform/files/files.h"
@@ -17,7 +16,7 @@ namespace {
 
 constexpr const char* notMade = "cannot be written (the picture could not be made)";
 
-std::string notWritten(int error) { return std::string("could not be written (") + std::strerror(error) + ")"; }
+std::string notWritten(int error) { return withReason("could not be written", error); }
 
 // The picture's bytes pass through here on their way to the file, so that a write that
 // fails is known with its reason: libpng only says that it failed.
