@@ -5,14 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "library_test_support.h"
 #include "lock_refusals.h"
+#include "platform/time/time_units.h"
 #include "support/hang_guard.h"
 
 namespace quor::dialogue {
@@ -30,6 +35,47 @@ std::map<int, int> recordNumbersIn(const std::string& library) {
         lineStart = end + 1;
     }
     return numbers;
+}
+
+// What a run says on standard error, read from `fd` up to the first line end (or, with
+// `whole`, to the end). Waited for up to the hang guard, which only stops a test whose run
+// hangs (the waiting run says it waits as soon as it finds the library locked, however slow
+// the machine): the test then fails, naming `what` it waited for.
+std::string saidOn(int fd, bool whole, std::string_view what) {
+    std::string said;
+    char c = 0;
+    pollfd p{fd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&p, 1, hangGuardMillisLeft());
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) ADD_FAILURE() << "the hang guard ran out waiting for " << what;
+        if (ready != 1 || ::read(fd, &c, 1) != 1) break;
+        said += c;
+        if (c == '\n' && !whole) break;
+    }
+    return said;
+}
+
+// The status of the child `pid` once it ends. Waited for up to the hang guard, which only
+// stops a test whose child hangs: the child is then killed, and the test fails naming `what`.
+int statusOf(pid_t pid, std::string_view what) {
+    int status = 0;
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid) return status;
+        if (ended < 0 && errno != EINTR) {
+            ADD_FAILURE() << "cannot wait for " << what << ": " << std::strerror(errno);
+            return status;
+        }
+        if (hangGuardMillisLeft() == 0) {
+            ADD_FAILURE() << "the hang guard ran out waiting for " << what << " to end";
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 // Runs started side by side in one working directory take turns on each library: every
@@ -57,8 +103,7 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
         children.push_back(pid);
     }
     for (const pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const int status = statusOf(pid, "a run storing beside the others");
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a run was refused or died: " << status;
     }
     for (const LibraryFiles* files : {&baBei, &question}) {
@@ -70,21 +115,6 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
         for (const auto& [number, times] : numbers) EXPECT_EQ(times, 1) << "record " << number;
         EXPECT_EQ(workFile(t, files->count), std::to_string(runs * storesPerRun));
     }
-}
-
-// What a run says on standard error, read from `fd` up to the first line end (or, with
-// `whole`, to the end); empty when nothing comes within the hang guard.
-std::string saidOn(int fd, bool whole) {
-    // Only stops a test whose run hangs: the waiting run says it waits as soon as it finds
-    // the library locked, however slow the machine.
-    std::string said;
-    char c = 0;
-    pollfd p{fd, POLLIN, 0};
-    while (::poll(&p, 1, quor::testing::hangGuardMillisLeft()) == 1 && ::read(fd, &c, 1) == 1) {
-        said += c;
-        if (c == '\n' && !whole) break;
-    }
-    return said;
 }
 
 // A run that finds another storing waits for it and says so once. The other lets go only
@@ -128,13 +158,12 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
     const bool held = other.lock.held() && ::write(go[1], "g", 1) == 1;
     ::close(go[1]);  // without the go, the waiting run ends
     ASSERT_TRUE(held);
-    std::string said = saidOn(notes[0], false);
+    std::string said = saidOn(notes[0], false, "the run to say that it waits for the other");
     EXPECT_FALSE(t.os.files.exists(baBei.library));  // still waiting
     other.lock = {};
-    said += saidOn(notes[0], true);
+    said += saidOn(notes[0], true, "the run to end what it says");
     ::close(notes[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int status = statusOf(pid, "the waiting run");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "1: the store was refused; 2: its log is not the record number 1; 3: never told to start; else it died: "
         << status;
@@ -153,9 +182,10 @@ TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
         ASSERT_TRUE(other.lock.held());
         const int refusedBefore = lockRefusals();
         std::thread store([&] { storeInLibrary(run.world, id, "x"); });
-        waitForLockRefusalAfter(refusedBefore);
+        const bool refused = waitForLockRefusalAfter(refusedBefore);
         other.lock = {};
         store.join();
+        ASSERT_TRUE(refused) << "the hang guard ran out waiting for the store to find the library locked";
     }
     EXPECT_EQ(run.os.console.recorded(), "121");
     EXPECT_EQ(run.os.notes.recorded(),

@@ -3,23 +3,39 @@
 #include <dlfcn.h>
 #include <sys/file.h>
 
-#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/time/time_units.h"
+#include "support/hang_guard.h"
 
 namespace quor::testing {
 namespace {
 
-std::atomic<int>& refusals() {
-    static std::atomic<int> count{0};
-    return count;
+struct Refusals {
+    std::mutex mutex;
+    std::condition_variable counted;
+    int count = 0;
+};
+
+Refusals& refusals() {
+    static Refusals r;
+    return r;
 }
 
 }  // namespace
 
-int lockRefusals() { return refusals().load(); }
+int lockRefusals() {
+    Refusals& r = refusals();
+    const std::lock_guard lock(r.mutex);
+    return r.count;
+}
 
-void waitForLockRefusalAfter(int before) {
-    for (int seen = refusals().load(); seen <= before; seen = refusals().load()) refusals().wait(seen);
+bool waitForLockRefusalAfter(int before) {
+    Refusals& r = refusals();
+    std::unique_lock lock(r.mutex);
+    return r.counted.wait_for(lock, std::chrono::milliseconds(hangGuardMillisLeft()), [&] { return r.count > before; });
 }
 
 }  // namespace quor::testing
@@ -30,8 +46,12 @@ extern "C" int flock(int fd, int operation) noexcept {
     const int result = next(fd, operation);
     if (result != 0 && errno == EWOULDBLOCK) {
         const int refused = errno;
-        quor::testing::refusals().fetch_add(1);
-        quor::testing::refusals().notify_all();
+        quor::testing::Refusals& r = quor::testing::refusals();
+        {
+            const std::lock_guard lock(r.mutex);
+            ++r.count;
+        }
+        r.counted.notify_all();
         errno = refused;
     }
     return result;

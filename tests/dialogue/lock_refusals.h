@@ -8,7 +8,8 @@ namespace quor::testing {
 // The refusals so far, in this process.
 int lockRefusals();
 
-// Returns once more than `before` locks have been refused.
-void waitForLockRefusalAfter(int before);
+// Whether more than `before` locks have been refused: waits until they have, or until the
+// hang guard runs out (false), which only stops a test whose store never asks for the lock.
+bool waitForLockRefusalAfter(int before);
 
 }  // namespace quor::testing

@@ -11,28 +11,36 @@
 #include "dialogue/fragment_completion.h"
 #include "dialogue/question_answering.h"
 #include "dialogue_test_support.h"
+#include "platform/text/encoding.h"
 #include "probe_tables.h"
+#include "support/gbk_text.h"
 
 namespace quor::dialogue::testing {
 namespace {
 
+using Texts = std::vector<quor::testing::GbkText>;
+
 // The senders of a key in its table, as "sender (what)" texts.
-std::vector<std::string> sendersOf(std::string_view table, std::string_view key) {
-    std::vector<std::string> texts;
+Texts sendersOf(std::string_view table, std::string_view key) {
+    Texts texts;
     for (const auto& r : routesTo(table, key))
-        texts.push_back(std::string(senderName(r.sender)) + (r.what.empty() ? "" : " (" + std::string(r.what) + ")"));
+        texts.emplace_back(std::string(senderName(r.sender)) + (r.what.empty() ? "" : " (" + std::string(r.what) + ")"));
     return texts;
 }
 
-using Texts = std::vector<std::string>;
+// The senders of `key` in the table of `table` are those `expected`. (The key is named in
+// UTF-8: a check's own words, compiled to GBK, would not read.)
+void expectSenders(std::string_view table, std::string_view key, const Texts& expected) {
+    EXPECT_EQ(sendersOf(table, key), expected) << "the senders of " << platform::gbkToUtf8(key) << " in the table of " << table;
+}
 
 TEST(SenseSenders, ATokenReachesOnlyTheTableOfItsOwnTag) {
-    EXPECT_EQ(sendersOf("r", "他_ss00100000rr"), Texts{});
-    EXPECT_EQ(sendersOf("y", "吗_ss00600500rr"), Texts{});
-    EXPECT_EQ(sendersOf("vd", "苹果_ss00400000n"), Texts{});
+    expectSenders("r", "他_ss00100000rr", {});
+    expectSenders("y", "吗_ss00600500rr", {});
+    expectSenders("vd", "苹果_ss00400000n", {});
     // A tag in no group: neither a token nor the acting, whose open route goes to the table of a.
-    EXPECT_EQ(sendersOf("adj", "好_ss20500100adj"), Texts{});
-    EXPECT_EQ(sendersOf("a", "好_ss00500100adj"), Texts{"the acting"});
+    expectSenders("adj", "好_ss20500100adj", {});
+    expectSenders("a", "好_ss00500100adj", {"the acting"});
 }
 
 TEST(SenseSenders, TheOtherSendersReachWhatTheyReCode) {
@@ -41,28 +49,28 @@ TEST(SenseSenders, TheOtherSendersReachWhatTheyReCode) {
     // beside an attributive; the 把/被 block's subject as it is (cases 9 and 14) and the word
     // after 被 (他_ss00500400rr, digits 2-3 made 01); a stored subject answering a who-question
     // and a want-question's own subject.
-    EXPECT_EQ(sendersOf("rr", "他_ss00100400rr"),
-              (Texts{"a token", "the acting", "the completion (a one-word subject)",
-                     "the completion (a one-word attributive, as a subject)",
-                     "the completion (a subject beside an attributive)", "the 把/被 block (its subject)",
-                     "the 把/被 block (the word after the marker, as the subject)", "the answers (a stored subject)",
-                     "the answers (a want-question's subject)"}));
+    expectSenders("rr", "他_ss00100400rr",
+                  {"a token", "the acting", "the completion (a one-word subject)",
+                   "the completion (a one-word attributive, as a subject)",
+                   "the completion (a subject beside an attributive)", "the 把/被 block (its subject)",
+                   "the 把/被 block (the word after the marker, as the subject)", "the answers (a stored subject)",
+                   "the answers (a want-question's subject)"});
     // No token reaches the table of adj, but 绿色 as a one-word adverbial or attributive becomes a
     // predicate (digits 1-3 made 002), and as a predicate beside a complement (the completion
     // of a first sentence, or the subjectless block) it is sent as it is.
-    EXPECT_EQ(sendersOf("adj", "绿色_ss00200300adj"),
-              (Texts{"the completion (a one-word adverbial, as a predicate)",
-                     "the completion (a one-word attributive, as a predicate)",
-                     "the completion (a predicate with a complement)",
-                     "the subjectless block (its predicate beside a complement)"}));
+    expectSenders("adj", "绿色_ss00200300adj",
+                  {"the completion (a one-word adverbial, as a predicate)",
+                   "the completion (a one-word attributive, as a predicate)",
+                   "the completion (a predicate with a complement)",
+                   "the subjectless block (its predicate beside a complement)"});
     // A fixed verb of a 被 case; as an object and the predicate of its object clause the word
     // is acted, but no completion or subjectless case takes a predicate that is also an object.
-    EXPECT_EQ(sendersOf("v", "过来_ss00320701v"), (Texts{"a token", "the acting", "the 把/被 block (a verb of its case)"}));
-    EXPECT_EQ(sendersOf("v", "谓语00_ss00200400v"),
-              (Texts{"a token", "the acting", "the completion (a placeholder)", "the completion (a one-word predicate)",
-                     "the completion (one of two predicates)", "the completion (a predicate with a complement)",
-                     "the subjectless block (its predicate beside an adverbial)",
-                     "the subjectless block (its predicate beside a complement)"}));
+    expectSenders("v", "过来_ss00320701v", {"a token", "the acting", "the 把/被 block (a verb of its case)"});
+    expectSenders("v", "谓语00_ss00200400v",
+                  {"a token", "the acting", "the completion (a placeholder)", "the completion (a one-word predicate)",
+                   "the completion (one of two predicates)", "the completion (a predicate with a complement)",
+                   "the subjectless block (its predicate beside an adverbial)",
+                   "the subjectless block (its predicate beside a complement)"});
 }
 
 // The routes above against the senders themselves: each sentence makes its sender send the
@@ -117,17 +125,19 @@ TEST(SenseSenders, TheSendersSendWhatTheRoutesName) {
         quor::testing::TestWorld t;
         quor::testing::ProbeTables probe(t.world, {{c.table, c.key}});
         c.send(t.world);
-        EXPECT_GE(probe.calls(c.table, c.key), 1) << c.name;
+        SCOPED_TRACE(platform::gbkToUtf8(c.name));
+        EXPECT_GE(probe.calls(c.table, c.key), 1);
         const auto routes = routesTo(c.table, c.key);
-        EXPECT_TRUE(std::any_of(routes.begin(), routes.end(), [&](const SenderRoute& r) { return r.sender == c.sender; }))
-            << c.name;
+        EXPECT_TRUE(std::any_of(routes.begin(), routes.end(), [&](const SenderRoute& r) { return r.sender == c.sender; }));
     }
 }
 
 // Every route against its sender: a probe word of every tag, in each sentence the route
 // names, is sent as the routes of that sentence say and nowhere else, and every fixed key
 // goes to its table. (The list is written only when this holds.)
-TEST(SenseSenders, EveryRouteIsWhatItsSenderSends) { EXPECT_EQ(routeFaults(), std::vector<std::string>{}); }
+TEST(SenseSenders, EveryRouteIsWhatItsSenderSends) {
+    for (const std::string& fault : routeFaults()) ADD_FAILURE() << platform::gbkToUtf8(fault);
+}
 
 }  // namespace
 }  // namespace quor::dialogue::testing

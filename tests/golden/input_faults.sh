@@ -61,6 +61,7 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
             if [ "$(id -u)" = 0 ]; then chmod -R a+rX "$tmp"; chmod a+w "$tmp/work"; run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi ;;
     esac
     before=$(snapshot "$tmp")
+    hung=
     if [ "$status" = 124 ]; then
         # Once it has said why it waits, it must still be waiting a while later, and then end
         # by the termination signal sent to it (124, as timeout would say).
@@ -75,12 +76,14 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         got=$?
         [ "$got" = 143 ] && got=124
     else
+        limit=$(hang_left)
         (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-            "${run_as[@]}" timeout "$(hang_left)" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+            "${run_as[@]}" timeout "$limit" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
         got=$?
+        hung=$(hang_stopped "$got" "$limit")
     fi
     problems=()
-    [ "$got" = "$status" ] || problems+=("exit status $got, expected $status")
+    [ "$got" = "$status" ] || problems+=("${hung:-exit status $got, expected $status}")
     if [ "$stderr_line" != - ]; then
         grep -qF -- "$stderr_line" "$tmp/err.log" || problems+=("standard error lacks: $stderr_line")
         [ "$(grep -c '^quor: ' "$tmp/err.log")" = 1 ] || problems+=("standard error holds not one line")

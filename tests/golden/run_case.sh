@@ -89,8 +89,11 @@ run_once() {
         [ -n "$stdout_pipe" ] || { echo "$dir: pipe needs the pipe's reader (fourth argument)"; exit 1; }
         piped=("$stdout_pipe" "$(tr -d '[:space:]' < "$dir/pipe")")
     fi
+    # The guard's time left: the cases a test runs one after another share its deadline.
+    local limit
+    limit=$(hang_left)
     (cd "$tmp/work" && ulimit -f "$fsize" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" "${piped[@]}" timeout "$(hang_left)" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
+        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" "${piped[@]}" timeout "$limit" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
     local pid=$!
     if [ -n "${QUOR_CASE_X_WINDOW:-}" ]; then
         local size
@@ -112,7 +115,8 @@ run_once() {
     local expected_status=0
     [ -f "$dir/status" ] && expected_status=$(tr -d '[:space:]' < "$dir/status")
     if [ "$status" != "$expected_status" ]; then
-        echo "$dir: exit status $status, expected $expected_status"; cat "$tmp/err.log"; fail=1
+        echo "$dir: $(hang_stopped "$status" "$limit" || echo "exit status $status, expected $expected_status")"
+        cat "$tmp/err.log"; fail=1
     fi
     if ! cmp -s "$tmp/out.log" "$dir/expected.log"; then
         echo "$dir: console log differs from expected.log:"

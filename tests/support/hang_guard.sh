@@ -19,6 +19,13 @@ hang_left() {
     echo $((QUOR_HANG_DEADLINE - now > 1 ? QUOR_HANG_DEADLINE - now : 1))
 }
 
+# What to say of a command run under the guard (timeout "$limit" ..., limit=$(hang_left))
+# that ended with status $1 after it was given $2 seconds: when the guard stopped it (124),
+# that it hung and for how long; otherwise nothing, and fails.
+hang_stopped() {
+    [ "$1" = 124 ] && echo "hung: the hang guard stopped it after $2 s (QUOR_HANG_GUARD=$hang_guard s for all the test's waits)"
+}
+
 # Whether the guard has run out.
 hang_guard_out() {
     local now
