@@ -152,7 +152,8 @@ std::optional<std::string> checkWhole(const InputText& input, const char* what, 
     return message(what, ": byte ", at, " lies past the first ", readLimit, " bytes, which are all that is read");
 }
 
-std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText) {
+std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText,
+                                      const InputNames& names) {
     std::vector<long> counts;
     const auto countsError = checkCounts(countsText, counts);
     if (countsError) counts.clear();
@@ -169,8 +170,11 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     if (countsError) return countsError;
     long sum = 0;
     for (long c : counts) sum += c;
+    // The signal was taken: a run on the mended files waits until it is given again.
     if (sum != tokens)
-        return message("token counts: they add up to ", sum, " tokens, the tagged text holds ", tokens);
+        return message("token counts: ", names.counts, " adds up to ", sum, " tokens, the tagged text holds ",
+                       tokens, "; the signal file ", names.signal,
+                       " was used (it reads 0 now): write 2 into it again once the files are mended");
     return std::nullopt;
 }
 
@@ -179,7 +183,7 @@ std::optional<std::string> checkTakenInput(const InputRead& input) {
     if (auto error = checkWhole(input.counts, "token counts", paramsTextBytes)) return error;
     if (!input.acknowledged)
         return "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;
-    return checkInput(input.tagged.text, input.counts.text);
+    return checkInput(input.tagged.text, input.counts.text, input.names);
 }
 
 }  // namespace quor::intake

@@ -51,7 +51,7 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
     struct Case { std::string text; std::string counts; const char* message; };
     const Case cases[] = {
         {"走_ss00200001v$", "1", "no count ends with \",\""},
-        {"走_ss00200001v$", "2,", "add up to 2 tokens, the tagged text holds 1"},
+        {"走_ss00200001v$", "2,", "adds up to 2 tokens, the tagged text holds 1"},
         {"走_ss00200001v$", "x,", "count 1 is not a number"},
         {"走_ss00200001v$", "0,1,", "sentence 1 has no tokens"},
         {"走_ss00200001v", "1,", "token 1 (byte 0) does not end with \"$\""},
@@ -95,7 +95,8 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
                          std::optional<std::size_t> unread = std::nullopt) { return InputText{std::move(text), failure, unread}; };
     const auto read = [](InputText tagged, InputText counts, bool acknowledged) {
         return InputRead{std::move(tagged), std::move(counts), acknowledged,
-                         acknowledged ? "" : "/d/signal.txt has another name (a hard link), so it is not written"};
+                         acknowledged ? "" : "/d/signal.txt has another name (a hard link), so it is not written",
+                         InputNames{"/d/标注参数d.txt", "/d/应答信号d.txt"}};
     };
     const Case cases[] = {
         {read(file(token), file("1,"), true), nullptr},
@@ -105,7 +106,9 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
          "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
         {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
         {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
-        {read(file(token), file("2,"), true), "they add up to 2 tokens"},
+        {read(file(token), file("2,"), true),
+         "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1; the signal file /d/应答信号d.txt "
+         "was used (it reads 0 now): write 2 into it again once the files are mended"},
     };
     for (const auto& c : cases) {
         const auto message = checkTakenInput(c.input);
