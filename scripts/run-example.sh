@@ -4,6 +4,10 @@
 # directory, then 2 into the signal file. quor runs in run/, its working directory, where
 # it writes the sentence libraries. Usage: run-example.sh [example-name]
 set -euo pipefail
+# Standard output carries quor's log alone: everything this command and the commands it
+# starts say goes to standard error, so that a reader that closes standard output early
+# (`| head -n 1`) stops no step before quor runs. fd 3 is the standard output given.
+exec 3>&1 1>&2
 started_in=$PWD
 cd "$(dirname "$0")/.."
 
@@ -29,7 +33,7 @@ jobs=$(bash scripts/build-jobs.sh)
 bash scripts/install-deps.sh espeak-ng
 
 # Only the program, not the tests. The compiler's output goes to build/build.log; the
-# terminal shows the build's percentage on one line.
+# terminal of standard error shows the build's percentage on one line.
 mkdir -p build
 log=build/build.log
 echo "building build/quor (a few minutes the first time; the compiler's output goes to $log)"
@@ -44,9 +48,9 @@ show_progress() {
     # Parallel jobs report out of order: the line only goes forward.
     [ "$now" -gt "$percent" ] || continue
     percent=$now
-    [ -t 1 ] && printf '\r  built %3d%%' "$percent"
+    [ -t 2 ] && printf '\r  built %3d%%' "$percent" >&2
   done
-  [ -t 1 ] && [ "$percent" -ge 0 ] && printf '\n'
+  [ -t 2 ] && [ "$percent" -ge 0 ] && printf '\n' >&2
   return 0
 }
 : > "$log"
@@ -71,7 +75,7 @@ fi
 echo
 cd "$run"
 status=0
-QUOR_DATA_DIR="$data" ../build/quor || status=$?
+QUOR_DATA_DIR="$data" ../build/quor >&3 3>&- || status=$?
 # Said on standard error, and never fatal: quor's log may have filled or closed standard
 # output, and the status to end with is quor's.
 trap '' PIPE

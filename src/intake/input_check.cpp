@@ -1,6 +1,8 @@
 #include "intake/input_check.h"
 
 #include <cctype>
+#include <cstdio>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -54,12 +56,55 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
     return std::nullopt;
 }
 
-std::optional<std::string> checkTokens(std::string_view text, long& tokenCount) {
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+std::string controlByteName(char c) {
+    if (c == '\n') return "a line end";
+    if (c == '\r') return "a carriage return";
+    if (c == '\t') return "a tab";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(c));
+    return std::string("the control byte 0x") + hex;
+}
+
+// Where the counts place token `k` (from 1) of the text: " (sentence 2, token 1)"; nothing
+// when the counts could not be read.
+std::string placeInSentences(long k, std::span<const long> counts) {
+    if (counts.empty()) return "";
+    long before = 0;
+    for (std::size_t s = 0; s < counts.size(); before += counts[s], ++s)
+        if (k <= before + counts[s])
+            return message(" (sentence ", static_cast<long>(s) + 1, ", token ", k - before, ")");
+    return " (past the tokens counted)";
+}
+
+// A control byte before the end of the last token joins the word after it (a line end
+// between two sentences makes "\n他" the next subject) or spoils a tag, and changes the
+// verdicts unseen. Control bytes are never part of a GBK character: found bytewise.
+std::optional<std::string> checkControlBytes(std::string_view text, std::size_t end, std::span<const long> counts) {
+    std::size_t at = 0;
+    while (at < end && !isControl(text[at])) ++at;
+    if (at == end) return std::nullopt;
+    long k = 1;
+    std::size_t tokenStart = 0;
+    for (std::size_t dollar = findMark(text, "$"); dollar < at; dollar = findMark(text, "$", dollar + 1)) {
+        ++k;
+        tokenStart = dollar + 1;
+    }
+    return message("tagged text: ", controlByteName(text[at]), " at byte ", at,
+                   at == tokenStart ? " stands before token " : " stands inside token ", k, placeInSentences(k, counts),
+                   ", but tokens follow each other without separators: remove it, for instance with ",
+                   "tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)");
+}
+
+std::optional<std::string> checkTokens(std::string_view text, std::span<const long> counts, long& tokenCount) {
     if (const auto bad = platform::firstNonGbkByte(text))
         return message("tagged text: byte ", *bad, " is not GBK text");
+    // Blanks after the last token (a final line end) are no part of it.
     std::size_t end = text.size();
     while (end > 0 && isSpace(text[end - 1])) --end;
     if (end == 0) return std::string("tagged text: it holds no token");
+    if (auto error = checkControlBytes(text, end, counts)) return error;
     std::size_t at = 0;
     tokenCount = 0;
     while (at < end) {
@@ -107,9 +152,13 @@ std::optional<std::string> checkWhole(const InputText& input, const char* what, 
     return message(what, ": byte ", at, " lies past the first ", readLimit, " bytes, which are all that is read");
 }
 
-std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText) {
+std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText,
+                                      const InputNames& names) {
+    std::vector<long> counts;
+    const auto countsError = checkCounts(countsText, counts);
+    if (countsError) counts.clear();
     long tokens = 0;
-    if (auto error = checkTokens(taggedText, tokens)) {
+    if (auto error = checkTokens(taggedText, counts, tokens)) {
         // A text saved as UTF-8 fails somewhere as GBK; the encoding is what to mend.
         constexpr std::string_view what = "tagged text: ";
         if (!platform::readsAsUtf8(taggedText)) return error;
@@ -118,12 +167,14 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
         return message(what, "it reads as UTF-8, but it must be GBK: convert it, for instance with ",
                        "iconv -f UTF-8 -t GBK (taken as GBK, ", asGbk, ")");
     }
-    std::vector<long> counts;
-    if (auto error = checkCounts(countsText, counts)) return error;
+    if (countsError) return countsError;
     long sum = 0;
     for (long c : counts) sum += c;
+    // The signal was taken: a run on the mended files waits until it is given again.
     if (sum != tokens)
-        return message("token counts: they add up to ", sum, " tokens, the tagged text holds ", tokens);
+        return message("token counts: ", names.counts, " adds up to ", sum, " tokens, the tagged text holds ",
+                       tokens, "; the signal file ", names.signal,
+                       " was used (it reads 0 now): write 2 into it again once the files are mended");
     return std::nullopt;
 }
 
@@ -132,7 +183,7 @@ std::optional<std::string> checkTakenInput(const InputRead& input) {
     if (auto error = checkWhole(input.counts, "token counts", paramsTextBytes)) return error;
     if (!input.acknowledged)
         return "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;
-    return checkInput(input.tagged.text, input.counts.text);
+    return checkInput(input.tagged.text, input.counts.text, input.names);
 }
 
 }  // namespace quor::intake

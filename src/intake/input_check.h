@@ -11,7 +11,9 @@
 namespace quor::intake {
 
 // A message saying what is wrong and where, or nullopt for input the program can take.
-std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText);
+// `names` are the files as the message names them.
+std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText,
+                                      const InputNames& names = {});
 
 // The same for the input as read: also a file that could not be read, input the program
 // would not read whole, and a signal that could not be acknowledged are refused.

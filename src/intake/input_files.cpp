@@ -71,6 +71,11 @@ bool pauseBetweenPolls(platform::WindowSystem* windows, std::chrono::millisecond
     return !windows->quitPosted();
 }
 
+// A file's whole path in a GBK message; its own name where the path has no GBK form.
+std::string nameInMessages(const platform::FileSystem& files, std::string_view name) {
+    return platform::utf8ToGbk(files.shownPath(name)).value_or(std::string(name));
+}
+
 // The value as atoi reads it, 0 when there is none.
 int atoiOf(std::string_view text) { return leadingNumber(text).value_or(0); }
 
@@ -97,6 +102,7 @@ bool waitForInputSignal(const platform::FileSystem& files, platform::Console& co
 
 InputRead readInputFiles(const platform::FileSystem& files, platform::Console& console) {
     InputRead input;
+    input.names = {nameInMessages(files, paramsFileName), nameInMessages(files, signalFileName)};
     input.tagged = readInputText(files, taggedTextFileName, taggedTextBytes);
     if (input.tagged.failure != platform::OpenFailure::none) console.write(fileOpenFailure);
     input.counts = readInputText(files, paramsFileName, paramsTextBytes);
@@ -104,9 +110,7 @@ InputRead readInputFiles(const platform::FileSystem& files, platform::Console& c
     const auto acknowledgement = files.write(signalFileName, "0", platform::OpenMode::createTruncate);
     input.acknowledged = static_cast<bool>(acknowledgement);
     if (!input.acknowledged) {
-        const std::string path = files.shownPath(signalFileName);
-        input.whyNotAcknowledged =
-            platform::utf8ToGbk(path).value_or(std::string(signalFileName)) + " " + acknowledgement.why;
+        input.whyNotAcknowledged = input.names.signal + " " + acknowledgement.why;
         console.write(fileOpenFailure);
     }
     console.flush();

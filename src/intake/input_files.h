@@ -44,11 +44,18 @@ struct InputText {
     std::optional<std::size_t> unreadByte;
 };
 
+// The files as the input's messages name them (GBK): their whole paths.
+struct InputNames {
+    std::string counts{paramsFileName};
+    std::string signal{signalFileName};
+};
+
 struct InputRead {
     InputText tagged;
     InputText counts;
     bool acknowledged = false;  // "0" reached the signal file
     std::string whyNotAcknowledged;  // GBK: else the signal file's whole path and why
+    InputNames names;
 };
 
 // Reads the tagged text and the counts, then writes "0" into the signal file.

@@ -29,6 +29,9 @@ Settings Settings::fromEnvironment() {
     Settings s;
     if (const auto v = env("QUOR_DATA_DIR"); v && !v->empty()) s.dataDir = std::string(*v);
     if (const auto v = env("QUOR_CONSOLE"); v && *v == "gbk") s.consoleMode = ConsoleMode::gbk;
+    else if (v && !v->empty())
+        s.notes.push_back("QUOR_CONSOLE=" + std::string(*v) +
+                          " is not gbk, the one value it takes (a raw GBK log); the default UTF-8 is used");
     if (const auto v = env("QUOR_HEADLESS"); v && *v == "1") s.headless = true;
     if (const auto v = env("QUOR_DELAY_SCALE"); v && !v->empty()) {
         const std::string text(*v);

@@ -229,8 +229,12 @@ TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
     EXPECT_NE(runMainRoutine(t.world), 0);
     EXPECT_EQ(t.log(), "");
     EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
-    EXPECT_EQ(t.os.notes.recorded(), std::vector<std::string>{"the input cannot be analysed: token counts: they add up "
-                                                              "to 2 tokens, the tagged text holds 1"});
+    const auto path = [&](std::string_view name) { return t.os.files.resolve(name).value().lexically_normal().string(); };
+    EXPECT_EQ(t.os.notes.recorded(),
+              std::vector<std::string>{"the input cannot be analysed: token counts: " + path(intake::paramsFileName) +
+                                       " adds up to 2 tokens, the tagged text holds 1; the signal file " +
+                                       path(intake::signalFileName) +
+                                       " was used (it reads 0 now): write 2 into it again once the files are mended"});
 }
 
 // A 把 statement of a virtual dialogue whose library is a directory: the run ends there.

@@ -5,9 +5,43 @@
 namespace quor::intake {
 namespace {
 
+// Two sentences of four tokens, 63 bytes each in GBK.
+const std::string sentence1 = "我_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$";
+const std::string sentence2 = "他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$";
+
 TEST(InputCheck, WellFormedInputPasses) {
     EXPECT_FALSE(checkInput("我_ss00100400rr$走_ss00200400v$。_ss00000400w$", "3,").has_value());
     EXPECT_FALSE(checkInput("我_ss00100400rr$走_ss00200400v$\r\n", "1,1,\r\n").has_value());
+    // What follows the last token is no part of it: a final line end, as editors add.
+    for (const char* end : {"\n", "\r\n", "\n\n", " \t\n"})
+        EXPECT_FALSE(checkInput(sentence1 + sentence2 + end, "4,4,\n").has_value()) << end;
+}
+
+// A control byte before the end of the last token would join the next word ("\n他" is no
+// subject the lexicon knows) or a tag, and change the verdicts unseen.
+TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceAndToken) {
+    const std::string remedy = ", but tokens follow each other without separators: remove it, for instance with "
+                               "tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)";
+    EXPECT_EQ(checkInput(sentence1 + "\n" + sentence2, "4,4,"),
+              "tagged text: a line end at byte 63 stands before token 5 (sentence 2, token 1)" + remedy);
+    // text | counts | what the message says of the byte and where it stands
+    struct Case { std::string text; std::string counts; const char* where; };
+    const Case cases[] = {
+        {sentence1 + "\r\n" + sentence2, "4,4,", "a carriage return at byte 63 stands before token 5 (sentence 2, token 1)"},
+        {sentence1 + "\t" + sentence2 + "\n", "4,4,", "a tab at byte 63 stands before token 5 (sentence 2, token 1)"},
+        {"\n" + sentence1, "4,", "a line end at byte 0 stands before token 1 (sentence 1, token 1)"},
+        {sentence1 + "走\x7f_ss00200400v$", "5,",
+         "the control byte 0x7F at byte 65 stands inside token 5 (sentence 1, token 5)"},
+        {"我_ss00100400rr\x1b$", "1,", "the control byte 0x1B at byte 15 stands inside token 1 (sentence 1, token 1)"},
+        // Named for what it is, not for the sense code or tag it spoils.
+        {"我_ss0010\n0400rr$", "1,", "a line end at byte 9 stands inside token 1 (sentence 1, token 1)"},
+        {"我_ss00100400r\nr$", "1,", "a line end at byte 14 stands inside token 1 (sentence 1, token 1)"},
+        {sentence1 + "\n" + sentence2, "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)"},
+        {sentence1 + "\nx", "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)"},
+        {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkInput(c.text, c.counts), "tagged text: " + std::string(c.where) + remedy) << c.where;
 }
 
 TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
@@ -17,7 +51,7 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
     struct Case { std::string text; std::string counts; const char* message; };
     const Case cases[] = {
         {"走_ss00200001v$", "1", "no count ends with \",\""},
-        {"走_ss00200001v$", "2,", "add up to 2 tokens, the tagged text holds 1"},
+        {"走_ss00200001v$", "2,", "adds up to 2 tokens, the tagged text holds 1"},
         {"走_ss00200001v$", "x,", "count 1 is not a number"},
         {"走_ss00200001v$", "0,1,", "sentence 1 has no tokens"},
         {"走_ss00200001v", "1,", "token 1 (byte 0) does not end with \"$\""},
@@ -61,7 +95,8 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
                          std::optional<std::size_t> unread = std::nullopt) { return InputText{std::move(text), failure, unread}; };
     const auto read = [](InputText tagged, InputText counts, bool acknowledged) {
         return InputRead{std::move(tagged), std::move(counts), acknowledged,
-                         acknowledged ? "" : "/d/signal.txt has another name (a hard link), so it is not written"};
+                         acknowledged ? "" : "/d/signal.txt has another name (a hard link), so it is not written",
+                         InputNames{"/d/标注参数d.txt", "/d/应答信号d.txt"}};
     };
     const Case cases[] = {
         {read(file(token), file("1,"), true), nullptr},
@@ -71,7 +106,9 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
          "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
         {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
         {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
-        {read(file(token), file("2,"), true), "they add up to 2 tokens"},
+        {read(file(token), file("2,"), true),
+         "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1; the signal file /d/应答信号d.txt "
+         "was used (it reads 0 now): write 2 into it again once the files are mended"},
     };
     for (const auto& c : cases) {
         const auto message = checkTakenInput(c.input);

@@ -46,6 +46,10 @@ TEST(Handshake, ReadingTheInputAcknowledgesWithZero) {
     EXPECT_EQ(input.counts.text, "1,");
     EXPECT_TRUE(input.acknowledged);
     EXPECT_EQ(t.os.files.readUpTo(signalFileName, 100).value(), "0");
+    // A refusal names the files by their whole paths.
+    const std::string dataDir = std::filesystem::absolute(t.dir.data()).lexically_normal().string();
+    EXPECT_EQ(input.names.counts, dataDir + "/" + std::string(paramsFileName.substr(3)));
+    EXPECT_EQ(input.names.signal, dataDir + "/" + std::string(signalFileName.substr(3)));
 }
 
 TEST(Handshake, MissingInputFilesAreReportedAndLeaveEmptyTexts) {

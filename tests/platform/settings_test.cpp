@@ -16,15 +16,28 @@ namespace {
 
 using quor::testing::ScopedEnv;
 
-TEST(Settings, TheConsoleIsUtf8UnlessGbkIsAskedFor) {
-    const std::pair<std::optional<std::string>, ConsoleMode> cases[] = {
-        {std::nullopt, ConsoleMode::utf8}, {"gbk", ConsoleMode::gbk}, {"GBK", ConsoleMode::utf8},
-        {"utf8", ConsoleMode::utf8},       {"", ConsoleMode::utf8},
+// Only "gbk" changes the log; any other value is said once, not taken for the default unseen.
+TEST(Settings, TheConsoleIsUtf8UnlessGbkIsAskedForAndAValueItDoesNotKnowIsSaid) {
+    struct Case { std::optional<std::string> value; ConsoleMode mode; bool refused; };
+    const Case cases[] = {
+        {std::nullopt, ConsoleMode::utf8, false}, {"", ConsoleMode::utf8, false},
+        {"gbk", ConsoleMode::gbk, false},         {"GBK", ConsoleMode::utf8, true},
+        {"latin1", ConsoleMode::utf8, true},      {"utf8", ConsoleMode::utf8, true},
+        {"gbk ", ConsoleMode::utf8, true},
     };
-    for (const auto& [value, mode] : cases) {
-        ScopedEnv env("QUOR_CONSOLE", value);
-        EXPECT_EQ(Settings::fromEnvironment().consoleMode, mode) << value.value_or("(unset)");
+    const std::string refusal = " is not gbk, the one value it takes (a raw GBK log); the default UTF-8 is used";
+    for (const auto& c : cases) {
+        ScopedEnv env("QUOR_CONSOLE", c.value);
+        const Settings s = Settings::fromEnvironment();
+        const auto said = c.refused ? std::vector{"QUOR_CONSOLE=" + *c.value + refusal} : std::vector<std::string>{};
+        EXPECT_EQ(s.consoleMode, c.mode) << c.value.value_or("(unset)");
+        EXPECT_EQ(s.notes, said) << c.value.value_or("(unset)");
     }
+    // The run says it once, when it starts.
+    ScopedEnv env("QUOR_CONSOLE", "latin1");
+    ::testing::internal::CaptureStderr();
+    { Platform os(Settings::fromEnvironment()); }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quor: QUOR_CONSOLE=latin1" + refusal + "\n");
 }
 
 TEST(Settings, SnapshotsGoToTheNamedDirectoryOnlyWhenOneIsNamed) {
@@ -70,8 +83,8 @@ TEST(Settings, TheDelayScaleTakesANumberFrom0To1000AndSaysWhatItRefuses) {
 
 TEST(Settings, AGbkConsoleWritesTheBytesUnchangedAndTheDefaultConvertsThem) {
     const std::string gbk = "\xd5\xfd";  // one character, 正
-    for (const auto& [value, expected] : {std::pair<const char*, std::string>{"gbk", gbk},
-                                          std::pair<const char*, std::string>{"utf8", "\xe6\xad\xa3"}}) {
+    using Case = std::pair<std::optional<std::string>, std::string>;
+    for (const auto& [value, expected] : {Case{"gbk", gbk}, Case{std::nullopt, "\xe6\xad\xa3"}}) {
         ScopedEnv env("QUOR_CONSOLE", value);
         std::FILE* out = std::tmpfile();
         {
@@ -83,7 +96,7 @@ TEST(Settings, AGbkConsoleWritesTheBytesUnchangedAndTheDefaultConvertsThem) {
         char buffer[16] = {};
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, out);
         std::fclose(out);
-        EXPECT_EQ(std::string(buffer, n), expected) << value;
+        EXPECT_EQ(std::string(buffer, n), expected) << value.value_or("(unset)");
     }
 }
 
