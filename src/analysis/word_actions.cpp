@@ -38,10 +38,6 @@ constexpr std::array<TagGroup, 22> tagGroups = {{
     {"w", {"wkz", "wky", "wyz", "wyy", "wj", "ww", "wt", "wd", "wf", "wn", "wm", "ws", "wp", "wb", "wh", "w"}},
 }};
 
-// After a measure word the count is two, whatever its handler set.
-constexpr std::string_view measureTag = "mq";
-constexpr int measureCount = 2;
-
 }  // namespace
 
 std::optional<lexicon::SenseTableId> routeByPosTag(std::string_view tagLetter, std::string_view tag) {

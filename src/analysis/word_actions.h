@@ -12,6 +12,11 @@ struct World;
 
 namespace quor::analysis {
 
+// After the word action of a token of this tag the numeral value is this count, whatever
+// its handler set.
+inline constexpr std::string_view measureTag = "mq";
+inline constexpr int measureCount = 2;
+
 // The sense table a tag reaches: the group of its first letter, then the member equal to
 // the whole tag. A tag outside every group ("URL", "adj") reaches none.
 std::optional<lexicon::SenseTableId> routeByPosTag(std::string_view tagLetter, std::string_view tag);

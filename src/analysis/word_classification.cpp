@@ -9,12 +9,10 @@
 namespace quor::analysis {
 namespace {
 
-using Lookup = std::string_view (*)(World&, std::string_view);
-
 // Which category table a component consults for a tag letter; an empty letter matches any.
 struct CategoryRoute {
     std::string_view letter;
-    Lookup lookup;
+    CategoryLookup lookup;
 };
 
 struct ComponentRouting {
@@ -42,12 +40,17 @@ constexpr std::array<ComponentRouting, 6> routing = {{
 
 std::string bounded(std::string_view text, std::size_t limit) { return std::string(text.substr(0, limit)); }
 
-std::string_view categoryOf(World& world, const ComponentRouting& r, std::string_view tagLetter, std::string_view word) {
+CategoryLookup lookupOf(const ComponentRouting& r, std::string_view tagLetter) {
     for (const auto& route : r.routes) {
         if (!route.lookup) break;
-        if (route.letter.empty() || route.letter == tagLetter) return route.lookup(world, word);
+        if (route.letter.empty() || route.letter == tagLetter) return route.lookup;
     }
-    return lexicon::nullText;
+    return nullptr;
+}
+
+std::string_view categoryOf(World& world, const ComponentRouting& r, std::string_view tagLetter, std::string_view word) {
+    const CategoryLookup lookup = lookupOf(r, tagLetter);
+    return lookup ? lookup(world, word) : lexicon::nullText;
 }
 
 void enterComponent(World& world, const ComponentRouting& r) {
@@ -88,6 +91,12 @@ void enterComponent(World& world, const ComponentRouting& r) {
 }
 
 }  // namespace
+
+CategoryLookup categoryLookupOf(int component, std::string_view tagLetter) {
+    for (const auto& r : routing)
+        if (r.component == component) return lookupOf(r, tagLetter);
+    return nullptr;
+}
 
 void classifyWord(World& world) {
     for (const auto& r : routing) enterComponent(world, r);

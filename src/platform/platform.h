@@ -20,7 +20,7 @@
 namespace quor::platform {
 
 // The largest QUOR_DELAY_SCALE taken: a microsecond a pass already makes the default
-// example last many hours.
+// example last many hours with a display.
 inline constexpr double maxDelayScale = 1000;
 
 struct Settings {

@@ -5,7 +5,7 @@
 //   senses_doc --check FILE  fails when FILE differs from the list the tables give
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "lexicon/sense_tables.h"
-#include "platform/text/encoding.h"
 #include "sense_senders.h"
 #include "support/generated_doc.h"
 
@@ -25,16 +24,7 @@ constexpr std::string_view regenerate = "cmake --build build --target senses-doc
 
 using namespace lexicon;
 
-// The items with `separator` between them, and `last` before the last one.
-std::string joined(const std::vector<std::string>& items, std::string_view separator = ", ",
-                   std::string_view last = " and ") {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? last : separator;
-        text += items[i];
-    }
-    return text;
-}
+using quor::testing::joined;
 
 std::string listed(const std::vector<std::string_view>& items) {
     return joined(std::vector<std::string>(items.begin(), items.end()), ", ", ", ");
@@ -314,10 +304,5 @@ std::string document() {
 
 int main(int argc, char** argv) {
     using namespace quor::dialogue::testing;
-    try {
-        return quor::testing::writeOrCheckDoc(argc, argv, "senses_doc", regenerate, document());
-    } catch (const std::logic_error& e) {
-        std::fprintf(stderr, "senses_doc: %s\n", quor::platform::gbkToUtf8(e.what()).c_str());
-        return 1;
-    }
+    return quor::testing::writeOrCheckDoc(argc, argv, "senses_doc", regenerate, std::function<std::string()>(document));
 }

@@ -5,9 +5,12 @@
 #pragma once
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/encoding.h"
 
@@ -45,6 +48,29 @@ inline int writeOrCheckDoc(int argc, char** argv, const char* program, std::stri
         return 1;
     }
     return 0;
+}
+
+// The same for a list whose building may find the tables at odds with what it says
+// (std::logic_error): that is said and fails as a stale list does.
+inline int writeOrCheckDoc(int argc, char** argv, const char* program, std::string_view regenerate,
+                           const std::function<std::string()>& buildGbkDocument) {
+    try {
+        return writeOrCheckDoc(argc, argv, program, regenerate, buildGbkDocument());
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "%s: %s\n", program, platform::gbkToUtf8(e.what()).c_str());
+        return 1;
+    }
+}
+
+// The items with `separator` between them, and `last` before the last one.
+inline std::string joined(const std::vector<std::string>& items, std::string_view separator = ", ",
+                          std::string_view last = " and ") {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? last : separator;
+        text += items[i];
+    }
+    return text;
 }
 
 }  // namespace quor::testing
