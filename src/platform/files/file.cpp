@@ -2,11 +2,12 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/console/reason.h"
 
 namespace quor::platform {
 
@@ -51,10 +52,6 @@ const char* describe(OpenFailure failure) {
     case OpenFailure::other: return "cannot be opened";
     }
     return "cannot be opened";
-}
-
-std::string withReason(std::string_view words, int error) {
-    return std::string(words) + " (" + std::strerror(error) + ")";
 }
 
 std::string describeOpenError(int error) {

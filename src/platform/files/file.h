@@ -29,10 +29,6 @@ const char* describe(OpenFailure failure);
 // Why an open failed, from its error number.
 OpenFailure openFailureOf(int error);
 
-// Words followed by the system's reason for `error`: "could not be written (No space left
-// on device)".
-std::string withReason(std::string_view words, int error);
-
 // describe()'s words for an open that failed with `error`, with the system's reason where
 // they give none: "cannot be opened (No space left on device)".
 std::string describeOpenError(int error);
