@@ -1,7 +1,6 @@
 #include "platform/files/file.h"
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -235,10 +234,6 @@ File openForWritingWhole(const std::filesystem::path& path) {
     return adoptDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
                            OpenMode::createTruncate);
 }
-
-void failWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
-
-void failWritesToClosedPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {

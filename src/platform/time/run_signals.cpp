@@ -1,0 +1,15 @@
+#include "platform/time/run_signals.h"
+
+#include <csignal>
+
+#include "platform/time/interruption.h"
+
+namespace quor::platform {
+
+void setRunSignals() {
+    endRunOnInterrupt();
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace quor::platform
