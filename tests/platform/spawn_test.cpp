@@ -95,8 +95,9 @@ TEST(Spawn, AProgramStartedHasEverySignalAtItsDefaultAndNoneBlocked) {
     };
     const Signal signals[] = {
         {SIGXFSZ, Set::byQuor},          {SIGPIPE, Set::byQuor},          {SIGINT, Set::byQuor},
-        {SIGTERM, Set::byQuor},          {SIGHUP, Set::ignoredByParent},  {SIGQUIT, Set::ignoredByParent},
-        {SIGUSR1, Set::ignoredByParent}, {SIGUSR2, Set::blockedByParent}, {SIGALRM, Set::blockedByParent},
+        {SIGTERM, Set::byQuor},          {SIGCHLD, Set::byQuor},          {SIGHUP, Set::ignoredByParent},
+        {SIGQUIT, Set::ignoredByParent}, {SIGUSR1, Set::ignoredByParent}, {SIGUSR2, Set::blockedByParent},
+        {SIGALRM, Set::blockedByParent},
     };
     std::vector<int> numbers;
     for (const Signal& s : signals) numbers.push_back(s.number);

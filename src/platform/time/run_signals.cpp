@@ -10,6 +10,7 @@ void setRunSignals() {
     endRunOnInterrupt();
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGCHLD, SIG_DFL);
 }
 
 }  // namespace quor::platform
