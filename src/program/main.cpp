@@ -6,15 +6,12 @@
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
 #include "platform/display/sdl_display.h"
-#include "platform/files/file.h"
 #include "platform/platform.h"
-#include "platform/time/interruption.h"
+#include "platform/time/run_signals.h"
 #include "world/world.h"
 
 int main() {
-    quor::platform::endRunOnInterrupt();
-    quor::platform::failWritesPastFileSizeLimit();
-    quor::platform::failWritesToClosedPipes();
+    quor::platform::setRunSignals();
     auto settings = quor::platform::Settings::fromEnvironment();
     std::unique_ptr<quor::platform::DisplayBackend> display;
     if (!settings.headless) display = quor::openNamedDisplay(settings, quor::platform::makeSdlDisplay);

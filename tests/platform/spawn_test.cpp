@@ -6,16 +6,17 @@
 #include <pthread.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/files/file.h"
 #include "platform/files/files.h"
 #include "platform/shell/shell.h"
 #include "platform/speech/speech.h"
+#include "platform/time/run_signals.h"
 #include "platform/time/time_units.h"
 #include "support/hang_guard.h"
 #include "support/temp_dir.h"
@@ -38,6 +39,19 @@ std::map<std::string, unsigned long long> signalMasksOf(const fs::path& report) 
         while (in >> key >> mask) masks[key] = std::stoull(mask, nullptr, 16);
     }
     return masks;
+}
+
+// The signals of a mask as /proc shows it (bit n - 1 for signal n), by name: "SIGHUP
+// SIGPIPE"; empty for none.
+std::string signalNames(unsigned long long mask) {
+    std::string names;
+    for (int n = 1; n <= 64; ++n) {
+        if (((mask >> (n - 1)) & 1) == 0) continue;
+        const char* abbreviation = sigabbrev_np(n);
+        if (!names.empty()) names += ' ';
+        names += abbreviation ? "SIG" + std::string(abbreviation) : "signal " + std::to_string(n);
+    }
+    return names;
 }
 
 // Sets back, when it goes, the actions of the signals given and the calling thread's mask.
@@ -77,14 +91,13 @@ TEST(Spawn, AProgramStartedHasEverySignalAtItsDefaultAndNoneBlocked) {
     enum class Set { byQuor, ignoredByParent, blockedByParent };
     struct Signal {
         int number;
-        const char* name;
         Set set;
     };
     const Signal signals[] = {
-        {SIGXFSZ, "SIGXFSZ", Set::byQuor},         {SIGPIPE, "SIGPIPE", Set::byQuor},
-        {SIGHUP, "SIGHUP", Set::ignoredByParent},  {SIGQUIT, "SIGQUIT", Set::ignoredByParent},
-        {SIGUSR1, "SIGUSR1", Set::ignoredByParent}, {SIGUSR2, "SIGUSR2", Set::blockedByParent},
-        {SIGALRM, "SIGALRM", Set::blockedByParent},
+        {SIGXFSZ, Set::byQuor},          {SIGPIPE, Set::byQuor},          {SIGINT, Set::byQuor},
+        {SIGTERM, Set::byQuor},          {SIGCHLD, Set::byQuor},          {SIGHUP, Set::ignoredByParent},
+        {SIGQUIT, Set::ignoredByParent}, {SIGUSR1, Set::ignoredByParent}, {SIGUSR2, Set::blockedByParent},
+        {SIGALRM, Set::blockedByParent},
     };
     std::vector<int> numbers;
     for (const Signal& s : signals) numbers.push_back(s.number);
@@ -96,8 +109,7 @@ TEST(Spawn, AProgramStartedHasEverySignalAtItsDefaultAndNoneBlocked) {
         if (s.set == Set::blockedByParent) sigaddset(&blocked, s.number);
     }
     pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
-    failWritesPastFileSizeLimit();  // as the program's main routine does
-    failWritesToClosedPipes();
+    setRunSignals();  // as the program's main routine does
 
     struct Start {
         const char* who;
@@ -115,12 +127,8 @@ TEST(Spawn, AProgramStartedHasEverySignalAtItsDefaultAndNoneBlocked) {
         start.start();
         const auto masks = signalMasksOf(report);
         ASSERT_EQ(masks.size(), 2u);
-        for (const Signal& s : signals) {
-            EXPECT_EQ((masks.at("SigIgn:") >> (s.number - 1)) & 1, 0u) << s.name << " ignored";
-            EXPECT_EQ((masks.at("SigBlk:") >> (s.number - 1)) & 1, 0u) << s.name << " blocked";
-        }
-        EXPECT_EQ(masks.at("SigIgn:"), 0u);
-        EXPECT_EQ(masks.at("SigBlk:"), 0u);
+        EXPECT_EQ(signalNames(masks.at("SigIgn:")), "") << "ignored";
+        EXPECT_EQ(signalNames(masks.at("SigBlk:")), "") << "blocked";
     }
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "platform/text/encoding.h"
+#include "platform/time/run_signals.h"
 #include "support/spoken_phonemes.h"
 #include "support/temp_dir.h"
 
@@ -84,6 +86,11 @@ std::filesystem::path writeFailingEngine(const std::filesystem::path& dir, int s
     return path;
 }
 
+long runsOf(const std::filesystem::path& dir) {
+    std::ifstream runs(dir / "runs");
+    return std::count(std::istreambuf_iterator<char>(runs), std::istreambuf_iterator<char>(), '\n');
+}
+
 TEST(Speech, AFailingEngineIsSaidOnceAndNotRunAgain) {
     testing::TempDir dir;
     const auto failing = writeFailingEngine(dir.path(), 1).string();
@@ -104,9 +111,43 @@ TEST(Speech, AFailingEngineIsSaidOnceAndNotRunAgain) {
         Speech speech(SpeechMode::engine, &said, c.program);
         for (const char* text : {"我", "拿", "苹果"}) speech.speak(text);
         EXPECT_EQ(notesOf(notes), c.note);
-        std::ifstream runs(dir.path() / "runs");
-        const auto lines = std::count(std::istreambuf_iterator<char>(runs), std::istreambuf_iterator<char>(), '\n');
-        EXPECT_EQ(lines, c.runs);
+        EXPECT_EQ(runsOf(dir.path()), c.runs);
+        std::fclose(notes);
+    }
+}
+
+// Started by a parent that ignores SIGCHLD (which an exec passes on), the run sets it back
+// to its default, so that the engine can be waited for: one that succeeds speaks every text
+// and is said nowhere, one that fails is said with its status. Each case runs in a child,
+// whose signals it changes.
+TEST(SpeechDeathTest, TheEngineIsWaitedForThoughTheParentIgnoredChildSignals) {
+    testing::TempDir dir;
+    const struct {
+        int status;
+        const char* note;
+        int runs;
+    } cases[] = {
+        {0, "", 3},
+        {3, " exited with status 3; sentences are not spoken\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const auto engine = writeFailingEngine(dir.path(), c.status).string();
+        std::filesystem::remove(dir.path() / "runs");
+        std::FILE* notes = std::tmpfile();
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EXIT(
+            {
+                std::signal(SIGCHLD, SIG_IGN);
+                setRunSignals();
+                Notes said(notes);
+                Speech speech(SpeechMode::engine, &said, engine);
+                for (const char* text : {"我", "拿", "苹果"}) speech.speak(text);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(notesOf(notes), *c.note ? "quor: speech: " + engine + c.note : "");
+        EXPECT_EQ(runsOf(dir.path()), c.runs);
         std::fclose(notes);
     }
 }

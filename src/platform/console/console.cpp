@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstdarg>
-#include <cstring>
 #include <vector>
 
+#include "platform/console/reason.h"
 #include "platform/text/encoding.h"
 
 namespace quor::platform {
@@ -29,8 +29,8 @@ void Console::failed(int error) {
     // What did not reach the file is dropped, so that nothing more of the log follows later.
     ::__fpurge(out_);
     if (notes_)
-        notes_->say(std::string("standard output: the log could not be written whole (") + std::strerror(error) +
-                    "), so it is cut short; the run goes on, and ends with status 1");
+        notes_->say(withReason("standard output: the log could not be written whole", error) +
+                    ", so it is cut short; the run goes on, and ends with status 1");
 }
 
 void Console::write(std::string_view gbk) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/display/sdl_library.h"
-#include "platform/display/texture_window.h"
-#include "platform/display/x11_window.h"
+#include "platform/display/shown_window.h"
+#include "platform/display/x_window.h"
 #include "platform/time/interruption.h"
 
 namespace quor::platform {
@@ -73,15 +73,7 @@ public:
         const auto it = shown_.find(id == sceneWindow_ ? sceneKey : id);
         if (it == shown_.end()) return true;  // nothing can show it
         Shown& s = it->second;
-        if (s.direct) {
-            const DirectWindow::Result result = s.direct->show(surface, changed);
-            if (result != DirectWindow::Result::unwritable) return result == DirectWindow::Result::shown;
-            // Its picture is owed to the texture anew.
-            const XWindow x = s.direct->x();
-            s.direct.reset();
-            s.texture.emplace(sdl, s.window, s.width, s.height, x.background().value_or(Colorref{}), x);
-        }
-        return !s.texture || s.texture->show(surface, changed);
+        return !s.picture || s.picture->show(surface, changed);
     }
 
     void poll(std::vector<InputEvent>& events) override {
@@ -152,21 +144,18 @@ private:
         }
     }
 
-    // Each window is shown one of two ways: an X11 window directly, writing its framebuffer
-    // (x11_window.h), any other through a texture (texture_window.h); a direct window whose
-    // framebuffer cannot be written goes over to a texture for good.
+    // An SDL window and how it shows its picture (shown_window.h); no picture when the
+    // window could not be made.
     struct Shown {
         SDL_Window* window = nullptr;
-        int width = 0, height = 0;  // the picture's
         std::string title;
-        std::optional<DirectWindow> direct;
-        std::optional<TextureWindow> texture;
+        std::optional<ShownWindow> picture;
     };
 
     void destroy(Shown& s) const {
-        if (s.texture) s.texture->destroy();
+        if (s.picture) s.picture->destroy();
         if (s.window) sdl.SDL_DestroyWindow(s.window);
-        s.direct.reset(), s.texture.reset(), s.window = nullptr;
+        s.picture.reset(), s.window = nullptr;
     }
 
     // A window of the record's size, shrunk to fit the screen's usable area.
@@ -176,16 +165,13 @@ private:
         const int w = std::max(record.width, 1), h = std::max(record.height, 1);
         const double scale = std::min({1.0, static_cast<double>(bounds.w) / w, static_cast<double>(bounds.h) / h});
         Shown s;
-        s.width = w, s.height = h;
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
         if (record.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
         s.window = sdl.SDL_CreateWindow(record.title.c_str(), bounds.x + static_cast<int>(record.x * scale),
                                     bounds.y + static_cast<int>(record.y * scale), std::max(1, static_cast<int>(w * scale)),
                                     std::max(1, static_cast<int>(h * scale)), flags);
         if (!s.window) return s;
-        if (const std::optional<XWindow> x = textureWindows_ ? std::nullopt : XWindow::of(sdl, s.window))
-            s.direct.emplace(sdl, s.window, *x);
-        else s.texture.emplace(sdl, s.window, w, h, Colorref{}, std::nullopt);
+        s.picture.emplace(sdl, s.window, w, h, textureWindows_ ? std::nullopt : XWindow::of(sdl, s.window));
         return s;
     }
 
@@ -193,7 +179,7 @@ private:
     // picture, which is owed again (scaled to the window's new size, if that changed).
     void changedOnScreen(WindowId id, const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
         Shown& s = shown_.at(id == sceneWindow_ ? sceneKey : id);
-        const bool owed = s.direct || (s.texture && s.texture->changedOnScreen(e.event == SDL_WINDOWEVENT_SIZE_CHANGED));
+        const bool owed = s.picture && s.picture->changedOnScreen(e.event == SDL_WINDOWEVENT_SIZE_CHANGED);
         if (owed) events.push_back({InputEvent::Kind::exposed, id, 0});
     }
 

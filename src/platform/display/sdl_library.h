@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/libraries/shared_library.h"
+#include "platform/loader/shared_library.h"
 
 namespace quor::platform {
 

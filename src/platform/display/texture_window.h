@@ -1,5 +1,5 @@
 // An SDL window shown through a texture, which SDL's software renderer scales to the
-// window: any window that cannot be shown directly (x11_window.h). Until something is drawn
+// window: any window that cannot be shown directly (direct_window.h). Until something is drawn
 // on it, it shows its surface's one colour, with no texture: the X server paints it where
 // the window is an X11 one, else the renderer clears to it.
 #pragma once
@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/display/sdl_library.h"
-#include "platform/display/x11_handle.h"
+#include "platform/display/x_window.h"
 #include "platform/surface/surface.h"
 
 namespace quor::platform {

@@ -1,12 +1,12 @@
 #include "platform/files/file.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/console/reason.h"
 
 namespace quor::platform {
 
@@ -51,10 +51,6 @@ const char* describe(OpenFailure failure) {
     case OpenFailure::other: return "cannot be opened";
     }
     return "cannot be opened";
-}
-
-std::string withReason(std::string_view words, int error) {
-    return std::string(words) + " (" + std::strerror(error) + ")";
 }
 
 std::string describeOpenError(int error) {
@@ -238,10 +234,6 @@ File openForWritingWhole(const std::filesystem::path& path) {
     return adoptDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
                            OpenMode::createTruncate);
 }
-
-void failWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
-
-void failWritesToClosedPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {

@@ -29,10 +29,6 @@ const char* describe(OpenFailure failure);
 // Why an open failed, from its error number.
 OpenFailure openFailureOf(int error);
 
-// Words followed by the system's reason for `error`: "could not be written (No space left
-// on device)".
-std::string withReason(std::string_view words, int error);
-
 // describe()'s words for an open that failed with `error`, with the system's reason where
 // they give none: "cannot be opened (No space left on device)".
 std::string describeOpenError(int error);
@@ -124,16 +120,6 @@ File adoptDescriptor(int fd, OpenMode mode);
 // created when missing, a symbolic link at the last part of the path is not followed and a
 // file with another name is refused, so that nothing elsewhere is written through it.
 File openForWritingWhole(const std::filesystem::path& path);
-
-// Under a limit on the size of files (ulimit -f), a write past it fails (EFBIG) instead of
-// killing the process in the middle of it, so that the file is cut back and the failure
-// said as on a full disk. The program's main routine calls it once.
-void failWritesPastFileSizeLimit();
-
-// A write into a pipe whose reader has gone (a pager quit early) fails (EPIPE) instead of
-// killing the process, so that the log is said as cut short and the run goes on to write
-// its libraries. The program's main routine calls it once.
-void failWritesToClosedPipes();
 
 // An advisory lock (flock) on a file of its own, held while the object lives; the system
 // releases it when the process dies, so a killed run never leaves a library locked.

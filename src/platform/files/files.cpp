@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/console/reason.h"
 #include "platform/text/encoding.h"
 #include "platform/time/interruption.h"
 #include "platform/time/time_units.h"

@@ -15,9 +15,7 @@ std::optional<GlLibrary> load(Notes* notes) {
 }  // namespace
 
 const GlLibrary* glLibrary(Notes* notes) {
-    // Bound once, like a linked library; the functions never change after that.
-    static const std::optional<GlLibrary> library = load(notes);
-    return library ? &*library : nullptr;
+    return boundOnce<GlLibrary>([notes] { return load(notes); });
 }
 
 std::optional<std::array<double, 3>> unProject(const std::array<double, 3>& window, const Matrix4& modelview,

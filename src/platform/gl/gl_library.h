@@ -12,7 +12,7 @@
 
 #include "platform/console/notes.h"
 #include "platform/gl/gl.h"
-#include "platform/libraries/shared_library.h"
+#include "platform/loader/shared_library.h"
 
 namespace quor::platform {
 

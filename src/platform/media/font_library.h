@@ -7,7 +7,7 @@
 #include <freetype/ftsynth.h>
 
 #include "platform/console/notes.h"
-#include "platform/libraries/shared_library.h"
+#include "platform/loader/shared_library.h"
 
 namespace quor::platform {
 

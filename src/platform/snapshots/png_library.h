@@ -4,7 +4,7 @@
 #include <png.h>
 
 #include "platform/console/notes.h"
-#include "platform/libraries/shared_library.h"
+#include "platform/loader/shared_library.h"
 
 namespace quor::platform {
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/console/reason.h"
 #include "platform/files/files.h"
 #include "platform/snapshots/png_library.h"
 #include "platform/time/interruption.h"
@@ -72,7 +73,7 @@ std::string whyNoFolder(const std::filesystem::path& given, const std::error_cod
                std::filesystem::read_symlink(dir, ec).string() + ", which does not exist)";
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
         return "cannot be written (" + wholePath(dir) + " is not a directory)";
-    return "cannot be written (" + made.message() + ")";
+    return withReason("cannot be written", made.value());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/speech/speech.h"
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <sys/wait.h>
 
+#include "platform/console/reason.h"
 #include "platform/shell/spawn.h"
 #include "platform/text/encoding.h"
 #include "platform/time/interruption.h"
@@ -19,11 +19,11 @@ std::optional<std::string> runAndWait(const std::vector<std::string>& command) {
     start.args = command;
     start.quiet = true;
     const Started started = startProgram(start);
-    if (started.pid < 0) return "cannot be started (" + std::string(std::strerror(started.error)) + ")";
+    if (started.pid < 0) return withReason("cannot be started", started.error);
     const pid_t pid = started.pid;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return "cannot be waited for (" + std::string(std::strerror(errno)) + ")";
+        if (errno != EINTR) return withReason("cannot be waited for", errno);
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         return "exited with status " + std::to_string(WEXITSTATUS(status));

@@ -9,7 +9,7 @@
 
 namespace quor::platform {
 
-// Installs the handlers for SIGINT and SIGTERM; the program's main routine calls it once.
+// Installs the handlers for SIGINT and SIGTERM, once a run (setRunSignals, run_signals.h).
 void endRunOnInterrupt();
 
 // A safe point: when a signal was noted, flushes every output stream and ends the process

@@ -1,7 +1,8 @@
 // Both ways of showing a window write a big picture a band of rows at a time and give up
 // between bands once an interrupt is noted, so that the run reaches its safe point soon: over
 // a fake SDL (and X11) whose framebuffer and texture lie in memory, a signal noted after a
-// show began leaves every row of it unwritten, and the show owed.
+// show began leaves every row of it unwritten, and the show owed. A direct window whose
+// framebuffer is of another format or size shows through a texture instead.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,9 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/display/texture_window.h"
-#include "platform/display/x11_handle.h"
-#include "platform/display/x11_window.h"
+#include "platform/display/shown_window.h"
+#include "platform/display/x_window.h"
 #include "platform/time/interruption.h"
 
 namespace quor::platform {
@@ -22,20 +22,26 @@ constexpr int pictureWidth = 96, pictureHeight = 4 * rowsBetweenInterruptChecks 
 constexpr std::uint32_t unwritten = 0xDEADBEEF;
 
 // The window's framebuffer, which also serves as the texture: the fake SDL's functions are
-// plain function pointers, so they find it here.
+// plain function pointers, so they find it here. A framebuffer the direct way cannot write
+// lies apart, so that only the texture shows rows written.
 struct Memory {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> apart;
     SDL_PixelFormat format{};
     SDL_Surface frame{};
     bool signalBeforeBands = false;  // the signal comes once the show has begun
     int sent = 0;                    // pictures sent to the screen
 
-    void reset(int w, int h) {
+    // A window of `w` x `h` whose framebuffer has `frameFormat` and is `frameWidth` wide.
+    void reset(int w, int h, Uint32 frameFormat, int frameWidth) {
         width = w, height = h;
         pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), unwritten);
-        format.format = SDL_PIXELFORMAT_RGB888;
-        frame.w = w, frame.h = h, frame.pitch = w * 4, frame.pixels = pixels.data(), frame.format = &format;
+        apart = pixels;
+        const bool writable = frameFormat == SDL_PIXELFORMAT_RGB888 && frameWidth == w;
+        format.format = frameFormat;
+        frame.w = frameWidth, frame.h = h, frame.pitch = w * 4, frame.format = &format;
+        frame.pixels = writable ? pixels.data() : apart.data();
         signalBeforeBands = false;
         sent = 0;
     }
@@ -99,26 +105,38 @@ Surface picture() {
     return surface;
 }
 
-// The windows of each way, on a window of the given size.
+// The windows of each way, on a window of the given size whose framebuffer (written by the
+// direct way) is in the window's format and of its size unless said otherwise: a direct
+// window goes over to a texture, the picture's size, for a framebuffer it cannot write.
 struct Way {
     const char* name;
     int windowWidth, windowHeight;
     bool direct;
+    Uint32 frameFormat = SDL_PIXELFORMAT_RGB888;
+    int frameNarrower = 0;  // pixels
 };
 const Way ways[] = {
     {"direct", pictureWidth, pictureHeight, true},
     {"direct, scaled", pictureWidth / 2, pictureHeight / 2, true},
+    {"direct, a framebuffer of another format: through a texture", pictureWidth, pictureHeight, true,
+     SDL_PIXELFORMAT_ARGB8888},
+    {"direct, a framebuffer of another size: through a texture", pictureWidth, pictureHeight, true,
+     SDL_PIXELFORMAT_RGB888, 1},
     {"texture", pictureWidth, pictureHeight, false},
 };
 
+// Sets the fake's window up for the way.
+void resetMemory(const Way& way) {
+    memory.reset(way.windowWidth, way.windowHeight, way.frameFormat, way.windowWidth - way.frameNarrower);
+}
+
 // Shows `surface` the given way; true when it was shown, false when it is owed.
 bool show(const Way& way, const SdlLibrary& sdl, const XBackgroundFunctions& x, Surface& surface) {
-    SDL_Window* const window = handle<SDL_Window>();
     const PixelRect changed = surface.takeUnshown();
-    if (way.direct) return DirectWindow(sdl, window, XWindow(x, nullptr, 0)).show(surface, changed) == DirectWindow::Result::shown;
-    TextureWindow texture(sdl, window, surface.width(), surface.height(), Colorref{}, std::nullopt);
-    const bool shown = texture.show(surface, changed);
-    texture.destroy();
+    ShownWindow window(sdl, handle<SDL_Window>(), surface.width(), surface.height(),
+                       way.direct ? std::optional<XWindow>(XWindow(x, nullptr, 0)) : std::nullopt);
+    const bool shown = window.show(surface, changed);
+    window.destroy();
     return shown;
 }
 
@@ -128,7 +146,7 @@ TEST(WindowBands, WithoutASignalEveryRowIsWrittenAndSent) {
     const XBackgroundFunctions x = fakeX();
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        memory.reset(way.direct ? way.windowWidth : pictureWidth, way.direct ? way.windowHeight : pictureHeight);
+        resetMemory(way);
         Surface surface = picture();
         EXPECT_TRUE(show(way, sdl, x, surface));
         EXPECT_EQ(memory.rowsWritten(), memory.height);
@@ -146,7 +164,7 @@ TEST(WindowBandsDeathTest, ASignalStopsTheShowAtTheNextBand) {
             {
                 const SdlLibrary sdl = fakeSdl();
                 const XBackgroundFunctions x = fakeX();
-                memory.reset(way.direct ? way.windowWidth : pictureWidth, way.direct ? way.windowHeight : pictureHeight);
+                resetMemory(way);
                 Surface surface = picture();
                 endRunOnInterrupt();
                 memory.signalBeforeBands = true;

@@ -1,5 +1,5 @@
 // The X11 window under an SDL window, which the X server paints in one colour, its
-// background: both ways of showing a window (x11_window.h, texture_window.h) have it paint
+// background: both ways of showing a window (direct_window.h, texture_window.h) have it paint
 // what shows no picture.
 #pragma once
 #include <SDL.h>

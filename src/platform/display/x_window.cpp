@@ -1,9 +1,10 @@
-#include "platform/display/x11_handle.h"
+#include "platform/display/x_window.h"
 
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
+#include "platform/loader/shared_library.h"
 #include "platform/surface/display_pixels.h"
 
 namespace quor::platform {
@@ -28,13 +29,12 @@ std::optional<XWindow> XWindow::of(const SdlLibrary& sdl, SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!sdl.SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    // Bound once, like a linked library.
-    static const std::optional<XBackgroundFunctions> x = [] {
+    const XBackgroundFunctions* x = boundOnce<XBackgroundFunctions>([] {
         FunctionLoader<XBackgroundFunctions> loader;
         loader.open({"libX11.so.6"}, false);
         QUOR_X_BACKGROUND_FUNCTIONS(QUOR_LIBRARY_BIND)
         return loader.loaded();
-    }();
+    });
     if (!x) return std::nullopt;
     return XWindow(*x, info.info.x11.display, info.info.x11.window);
 }

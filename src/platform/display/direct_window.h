@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/display/sdl_library.h"
-#include "platform/display/x11_handle.h"
+#include "platform/display/x_window.h"
 #include "platform/surface/scaling.h"
 #include "platform/surface/surface.h"
 

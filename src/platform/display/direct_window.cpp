@@ -1,4 +1,4 @@
-#include "platform/display/x11_window.h"
+#include "platform/display/direct_window.h"
 
 #include <algorithm>
 
