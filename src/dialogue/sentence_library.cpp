@@ -197,11 +197,16 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     if (!locked.lock.held())
         throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
 
-    // Checked again now that no other run can change it, and the count's new file made,
-    // before anything of the library is written.
+    // Checked again now that no other run can change it, and the count's new text written
+    // whole to its new file and put on the disk before anything of the library is written:
+    // a disk too full for it refuses the store untouched, and once the record is appended
+    // only the rename is left. A restart counts 0 before it moves the library aside: a run
+    // that ends between the two leaves a library whose last record outnumbers its count,
+    // or a fresh one, and either way the next question is numbered once.
     const StoreBasis basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
-    platform::Replacement count(files, names.count);
+    const bool restarts = names.restartsAboveLimit && n > storeLimit;
+    platform::Replacement count(files, names.count, std::to_string(restarts ? 0 : n));
     if (!count.readiness())
         throw LibraryError(failureMessage(files, "cannot write the count file", names.count, count.readiness()));
 
@@ -219,11 +224,7 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
                            " ended in text without a line end: one was added after it, so that the record "
                            "numbered " + std::to_string(n) + " stands on lines of its own");
 
-    // A restart counts 0 before it moves the library aside: a run that ends between the two
-    // leaves a library whose last record outnumbers its count, or a fresh one, and either
-    // way the next question is numbered once.
-    const bool restarts = names.restartsAboveLimit && n > storeLimit;
-    if (const auto counted = count.commit(std::to_string(restarts ? 0 : n)); !counted)
+    if (const auto counted = count.commit(); !counted)
         throw LibraryError(failureMessage(files, "cannot write the count file", names.count, counted));
     if (restarts) restartQuestionLibrary(files, names.library);
     world.os.console.printf("%d", n);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "file_faults.h"
 #include "library_test_support.h"
 #include "support/file_size_limit.h"
 
@@ -105,20 +107,37 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
     }
 }
 
-// A store that finds the disk full ends the run and leaves the library as it was, so that
-// a later run with room puts its record right after the last one.
-TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAsItWas) {
-    TestWorld t;
-    putBaSentence(t.world);
-    storeInLibrary(t.world, LibraryId::baBei, "first");
-    const std::string before = workFile(t, baBei.library);
-    {
-        const FileSizeLimit full(before.size() + 100);  // part of the next record fits
-        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "second"), LibraryError);
+// A store that finds the disk full ends the run and leaves the library and its count as
+// they were, whether the record or the count's new text finds no room (the count's is
+// written first), and no new count file is left: a later run with room puts its record
+// right after the last one.
+TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
+    const std::string fresh = platform::FileSystem::replacementOf(baBei.count);
+    for (const bool countFull : {false, true}) {
+        SCOPED_TRACE(countFull ? "no room for the count's new text" : "no room for the record");
+        TestWorld t;
+        putBaSentence(t.world);
+        storeInLibrary(t.world, LibraryId::baBei, "first");
+        const std::string before = workFile(t, baBei.library);
+        {
+            std::optional<DiskFullFor> noRoomForTheCount;
+            std::optional<FileSizeLimit> noRoomForTheRecord;  // part of it fits
+            if (countFull) {
+                noRoomForTheCount.emplace(t.os.files.resolve(fresh).value());
+            } else {
+                noRoomForTheRecord.emplace(before.size() + 100);
+            }
+            EXPECT_EQ(refusalOf(t.world, LibraryId::baBei),
+                      countFull ? "cannot write the count file " + wholePathOf(t, baBei.count) + ": " +
+                                      wholePathOf(t, fresh) + " could not be written (No space left on device)"
+                                : "cannot append to the library file " + wholePathOf(t, baBei.library) +
+                                      ": it could not be written (File too large)");
+        }
+        EXPECT_EQ(workFile(t, baBei.library), before);
+        EXPECT_EQ(workFile(t, baBei.count), "1");
+        EXPECT_FALSE(t.os.files.exists(fresh));
+        expectALaterRunStores(t, "third", 2);
     }
-    EXPECT_EQ(workFile(t, baBei.library), before);
-    EXPECT_EQ(workFile(t, baBei.count), "1");
-    expectALaterRunStores(t, "third", 2);
 }
 
 }  // namespace
