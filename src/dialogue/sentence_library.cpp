@@ -1,12 +1,13 @@
 #include "dialogue/sentence_library.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "dialogue/library_tail.h"
+#include "dialogue/library_end.h"
 #include "intake/text_helpers.h"
 #include "platform/text/encoding.h"
 #include "world/world.h"
@@ -74,7 +75,7 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
     for (const std::string& file : replaced) refuse(file, files.whyNotWritable(file));
 }
 
-// The library's end (library_tail.h), the file read once from its start a piece at a time.
+// The library's end (library_end.h), the file read once from its start a piece at a time.
 // Another run may change it until this one holds the lock: what is read before that is
 // only looked at for refusals.
 LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view libraryFile) {
@@ -95,7 +96,7 @@ LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view li
         if (piece->size() < pieceBytes) break;
     }
     const LibraryEnd end = walk.finish();
-    if (end.lastNumber) refuseAtLimit(files, *end.lastNumber, libraryFile);
+    if (end.largestNumber) refuseAtLimit(files, *end.largestNumber, libraryFile);
     return end;
 }
 
@@ -153,18 +154,29 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
     basis.last = readCount(files, names.count).value_or(library.recordCount);
     refuseAtLimit(files, basis.last, names.count);
     if (isFreshRestart(files, names)) basis.last = 0;
-    if (basis.end.lastNumber && *basis.end.lastNumber > basis.last) basis.last = *basis.end.lastNumber;
+    if (basis.end.largestNumber && *basis.end.largestNumber > basis.last) basis.last = *basis.end.largestNumber;
     return basis;
 }
 
 }  // namespace
 
 std::string formatRecord(const LibraryRecord& r) {
-    std::string out = "\n";
-    for (const auto& word : r.words) out += word + "\n";
-    out += r.storedText + "\n";
-    out += r.reservedText + "\n";
-    for (int n : {r.reservedInt1, r.reservedInt2, r.reservedInt3, r.recordNumber}) out += std::to_string(n) + "\n";
+    const std::array<int, record::reservedNumbers + 1> numbers{r.reservedInt1, r.reservedInt2, r.reservedInt3,
+                                                               r.recordNumber};
+    std::string out;
+    for (std::size_t place = 0; place < record::lines; ++place) {
+        if (place == record::openingLine) {
+        } else if (place < record::textLine) {
+            out += r.words[place - record::firstWordLine];
+        } else if (place == record::textLine) {
+            out += r.storedText;
+        } else if (place == record::reservedTextLine) {
+            out += r.reservedText;
+        } else {
+            out += std::to_string(numbers[place - record::firstNumberLine]);
+        }
+        out += '\n';
+    }
     return out;
 }
 
@@ -172,7 +184,8 @@ LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText
     LibraryRecord r;
     std::size_t i = 0;
     for (int component : recordGroupComponents)
-        for (int k = 1; k <= 8; ++k) r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, recordWordLimit);
+        for (int k = 1; k <= recordGroupSlots; ++k)
+            r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, recordWordLimit);
     r.storedText = withoutControlBytes(sentenceText, storedTextLimit);
     r.recordNumber = n;
     return r;

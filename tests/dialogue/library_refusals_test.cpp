@@ -89,8 +89,8 @@ TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
     }
 }
 
-// A number that is the largest int, in the count file or ending the library, leaves none
-// for another record: every library refuses it and writes nothing; one below it still
+// A number that is the largest int, in the count file or in a record of the library, leaves
+// none for another record: every library refuses it and writes nothing; one below it still
 // numbers the last record there is.
 TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
     const std::string limit = "2147483647";
@@ -106,6 +106,7 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
         {limit, lastRecord, true, "library"},
         {"2147483646", lastRecord, true, "library"},
         {"", lastRecord, true, "library"},
+        {"5", lastRecord + recordText({}, "after it", 5), true, "library"},  // the largest, not the last
         {"99999999999", "", true, "count"},  // read as far as an int goes
         {"2147483646", "", false, ""},
     };
