@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "library_test_support.h"
+#include "platform/text/encoding.h"
 #include "file_faults.h"
 #include "support/file_size_limit.h"
 
@@ -113,7 +114,7 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
     for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
         const LibraryFiles& files = filesOf(id);
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(files.library) + " count " + c.count);
+            SCOPED_TRACE(platform::gbkToUtf8(files.library) + " count " + c.count);
             TestWorld t;
             putBaSentence(t.world);
             if (!c.count.empty()) writeWorkFile(t, files.count, c.count);

@@ -78,7 +78,7 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
         const LibraryFiles& files = filesOf(id);
         for (const auto& ending : endings) {
             for (const std::string count : {"", "1"}) {
-                SCOPED_TRACE(std::string(files.library) + ", " + ending.name +
+                SCOPED_TRACE(platform::gbkToUtf8(files.library) + ", " + ending.name +
                              (count.empty() ? ", no count file" : ", count " + count));
                 TestWorld t;
                 writeWorkFile(t, files.library, ending.records + ending.after);
