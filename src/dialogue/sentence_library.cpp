@@ -1,12 +1,13 @@
 #include "dialogue/sentence_library.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "dialogue/library_tail.h"
+#include "dialogue/library_end.h"
 #include "intake/text_helpers.h"
 #include "platform/text/encoding.h"
 #include "world/world.h"
@@ -74,7 +75,7 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
     for (const std::string& file : replaced) refuse(file, files.whyNotWritable(file));
 }
 
-// The library's end (library_tail.h), the file read once from its start a piece at a time.
+// The library's end (library_end.h), the file read once from its start a piece at a time.
 // Another run may change it until this one holds the lock: what is read before that is
 // only looked at for refusals.
 LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view libraryFile) {
@@ -95,7 +96,7 @@ LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view li
         if (piece->size() < pieceBytes) break;
     }
     const LibraryEnd end = walk.finish();
-    if (end.lastNumber) refuseAtLimit(files, *end.lastNumber, libraryFile);
+    if (end.largestNumber) refuseAtLimit(files, *end.largestNumber, libraryFile);
     return end;
 }
 
@@ -153,18 +154,29 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
     basis.last = readCount(files, names.count).value_or(library.recordCount);
     refuseAtLimit(files, basis.last, names.count);
     if (isFreshRestart(files, names)) basis.last = 0;
-    if (basis.end.lastNumber && *basis.end.lastNumber > basis.last) basis.last = *basis.end.lastNumber;
+    if (basis.end.largestNumber && *basis.end.largestNumber > basis.last) basis.last = *basis.end.largestNumber;
     return basis;
 }
 
 }  // namespace
 
 std::string formatRecord(const LibraryRecord& r) {
-    std::string out = "\n";
-    for (const auto& word : r.words) out += word + "\n";
-    out += r.storedText + "\n";
-    out += r.reservedText + "\n";
-    for (int n : {r.reservedInt1, r.reservedInt2, r.reservedInt3, r.recordNumber}) out += std::to_string(n) + "\n";
+    const std::array<int, record::reservedNumbers + 1> numbers{r.reservedInt1, r.reservedInt2, r.reservedInt3,
+                                                               r.recordNumber};
+    std::string out;
+    for (std::size_t place = 0; place < record::lines; ++place) {
+        if (place == record::openingLine) {
+        } else if (place < record::textLine) {
+            out += r.words[place - record::firstWordLine];
+        } else if (place == record::textLine) {
+            out += r.storedText;
+        } else if (place == record::reservedTextLine) {
+            out += r.reservedText;
+        } else {
+            out += std::to_string(numbers[place - record::firstNumberLine]);
+        }
+        out += '\n';
+    }
     return out;
 }
 
@@ -172,7 +184,8 @@ LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText
     LibraryRecord r;
     std::size_t i = 0;
     for (int component : recordGroupComponents)
-        for (int k = 1; k <= 8; ++k) r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, recordWordLimit);
+        for (int k = 1; k <= recordGroupSlots; ++k)
+            r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, recordWordLimit);
     r.storedText = withoutControlBytes(sentenceText, storedTextLimit);
     r.recordNumber = n;
     return r;
@@ -197,11 +210,16 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     if (!locked.lock.held())
         throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
 
-    // Checked again now that no other run can change it, and the count's new file made,
-    // before anything of the library is written.
+    // Checked again now that no other run can change it, and the count's new text written
+    // whole to its new file and put on the disk before anything of the library is written:
+    // a disk too full for it refuses the store untouched, and once the record is appended
+    // only the rename is left. A restart counts 0 before it moves the library aside: a run
+    // that ends between the two leaves a library whose last record outnumbers its count,
+    // or a fresh one, and either way the next question is numbered once.
     const StoreBasis basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
-    platform::Replacement count(files, names.count);
+    const bool restarts = names.restartsAboveLimit && n > storeLimit;
+    platform::Replacement count(files, names.count, std::to_string(restarts ? 0 : n));
     if (!count.readiness())
         throw LibraryError(failureMessage(files, "cannot write the count file", names.count, count.readiness()));
 
@@ -219,11 +237,7 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
                            " ended in text without a line end: one was added after it, so that the record "
                            "numbered " + std::to_string(n) + " stands on lines of its own");
 
-    // A restart counts 0 before it moves the library aside: a run that ends between the two
-    // leaves a library whose last record outnumbers its count, or a fresh one, and either
-    // way the next question is numbered once.
-    const bool restarts = names.restartsAboveLimit && n > storeLimit;
-    if (const auto counted = count.commit(std::to_string(restarts ? 0 : n)); !counted)
+    if (const auto counted = count.commit(); !counted)
         throw LibraryError(failureMessage(files, "cannot write the count file", names.count, counted));
     if (restarts) restartQuestionLibrary(files, names.library);
     world.os.console.printf("%d", n);

@@ -1,7 +1,7 @@
-// The three sentence libraries on disk: a library file of 55-line records in the working
-// directory and a count file beside it holding the number of the last record. Storing
-// appends the current sentence as the next record; a library that cannot be read or
-// written, or whose last record number is the largest int, ends the run with a
+// The three sentence libraries on disk: a library file of records (library_record.h) in
+// the working directory and a count file beside it holding the number of the last record.
+// Storing appends the current sentence as the next record; a library that cannot be read
+// or written, or whose largest record number is the largest int, ends the run with a
 // LibraryError, and nothing of it is changed.
 #pragma once
 #include <stdexcept>
@@ -43,8 +43,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The record's 55 lines: an empty one, the 48 words, the text, the reserved text, the
-// three reserved numbers and the record number, each ended by a line feed.
+// The record's lines as library_record.h lays them out, each ended by a line feed.
 std::string formatRecord(const LibraryRecord& record);
 
 // A record of the current sentence's word slots and `sentenceText`, numbered n. Bytes

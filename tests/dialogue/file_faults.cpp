@@ -8,19 +8,29 @@
 #include <csignal>
 #include <cstdarg>
 #include <optional>
+#include <string>
+#include <system_error>
 
 namespace quor::testing {
 namespace {
 
-enum class Fault { killedAtRename, outOfInodes };
+enum class Fault { killedAtRename, outOfInodes, diskFull };
 
 // The name each fault is armed for, by its file name alone.
 std::optional<std::filesystem::path>& armed(Fault fault) {
-    static std::optional<std::filesystem::path> names[2];
+    static std::optional<std::filesystem::path> names[3];
     return names[static_cast<int>(fault)];
 }
 
 bool armedFor(Fault fault, const char* path) { return armed(fault) == std::filesystem::path(path).filename(); }
+
+// Whether the open file `fd` has the name a fault is armed for.
+bool armedFor(Fault fault, int fd) {
+    if (!armed(fault)) return false;
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    return !error && armed(fault) == path.filename();
+}
 
 }  // namespace
 
@@ -29,6 +39,10 @@ void killAtRenameOnto(const std::filesystem::path& name) { armed(Fault::killedAt
 OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { armed(Fault::outOfInodes) = name.filename(); }
 
 OutOfInodesFor::~OutOfInodesFor() { armed(Fault::outOfInodes).reset(); }
+
+DiskFullFor::DiskFullFor(const std::filesystem::path& name) { armed(Fault::diskFull) = name.filename(); }
+
+DiskFullFor::~DiskFullFor() { armed(Fault::diskFull).reset(); }
 
 }  // namespace quor::testing
 
@@ -55,4 +69,14 @@ extern "C" int openat(int dir, const char* path, int flags, ...) {
         return -1;
     }
     return next(dir, path, flags, mode);
+}
+
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const auto next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    if (quor::testing::armedFor(quor::testing::Fault::diskFull, fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next(fd);
 }

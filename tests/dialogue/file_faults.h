@@ -1,6 +1,6 @@
 // Faults of the file system that the program has no hook for: this test program's own
-// `renameat` and `openat` stand in front of the C library's, which they call for every
-// other file. A name is a name of the file system, matched in any directory.
+// `renameat`, `openat` and `fsync` stand in front of the C library's, which they call for
+// every other file. A name is a name of the file system, matched in any directory.
 #pragma once
 #include <filesystem>
 
@@ -20,6 +20,17 @@ public:
     ~OutOfInodesFor();
     OutOfInodesFor(const OutOfInodesFor&) = delete;
     OutOfInodesFor& operator=(const OutOfInodesFor&) = delete;
+};
+
+// A disk that fills as a file named `name` is written: while it lives, putting that file's
+// bytes on the disk (fsync) fails with ENOSPC, as it does where the file system finds no
+// room for bytes it took into its cache.
+class DiskFullFor {
+public:
+    explicit DiskFullFor(const std::filesystem::path& name);
+    ~DiskFullFor();
+    DiskFullFor(const DiskFullFor&) = delete;
+    DiskFullFor& operator=(const DiskFullFor&) = delete;
 };
 
 }  // namespace quor::testing

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogue/virtual_question.h"
+#include "file_faults.h"
 #include "library_test_support.h"
 #include "support/file_size_limit.h"
 
@@ -16,15 +19,14 @@ using namespace quor::testing;
 // A record whose append was cut short (a full disk, a kill, a machine that stopped) is
 // dropped with one note, wherever the cut fell, its last line included, and wherever it
 // begins (after a whole record, after a note, at the file's start), so that the next record
-// follows what stood before it. Text that holds at some line what no record holds there is
-// a note and is left alone, and so are empty lines, which hold nothing of a record; a note
-// whose last line has no line end is given one, so that the record starts a line.
+// follows what stood before it; empty lines at the end are such a record's first lines.
+// Text that holds at some line what no record holds there is a note and is left alone; a
+// note whose last line has no line end is given one, so that the record starts a line. The
+// record is numbered and counted after the largest number of the library and its count.
 TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
-    const std::string first = recordText({{1, "我_ss00100400rr"}}, "first", 1);
-    const std::string second = recordText({{0, "吃_ss00200400v"}}, "second", 2);
+    const LibraryPieces pieces;
+    const auto& [first, second, note, fourRecords, bigLast, big] = pieces;
     const auto cut = firstLines;
-    const auto allButLast = [](const std::string& text, std::size_t bytes) { return text.substr(0, text.size() - bytes); };
-    const std::string note = "备注：这是手写的笔记\n";
     struct Case {
         const char* name;
         LibraryId id;
@@ -40,8 +42,12 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         {"lines of a record after a whole one", LibraryId::baBei, first + cut(second, 20), "1", cut(second, 20).size(), 2},
         {"a record cut inside a line", LibraryId::baBei, first + cut(second, 3) + "\xce\xd2_ss00", "1",
          cut(second, 3).size() + 7, 2},
-        {"one line end too many", LibraryId::subjectless, first + "\n", "1", 0, 2},
-        {"empty lines", LibraryId::baBei, first + "\n\n\n", "1", 0, 2},
+        {"one line end too many", LibraryId::subjectless, first + "\n", "1", 1, 2},
+        {"empty lines", LibraryId::baBei, first + "\n\n\n", "1", 3, 2},
+        {"a question cut in its first lines", LibraryId::question, first + "\n\n\n\n\n", "1", 5, 2},
+        {"empty lines alone", LibraryId::baBei, "\n\n", "", 2, 1},
+        {"a restarted library's first record cut after its first byte", LibraryId::question, "hello world\n", "0", 1, 1},
+        {"empty lines after a note", LibraryId::baBei, first + note + "\n\n", "1", 2, 2, false, true},
         {"a note after a whole record", LibraryId::baBei, first + "\nnote\n", "1", 0, 2},
         {"a number where a word stands", LibraryId::baBei, first + "\n\n12\n", "1", 0, 2},
         {"all but the number", LibraryId::subjectless, first + cut(second, 54), "", cut(second, 54).size(), 2},
@@ -67,6 +73,9 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
          recordText({}, "", 25).size() - 2, 2},
         {"a record cut inside a reserved number's line", LibraryId::baBei, first + allButLast(second, 3), "1",
          second.size() - 3, 2},
+        // A reserved number is 0 in every record stored: any other is a note's.
+        {"a record cut after a reserved number that is not 0", LibraryId::baBei, first + cut(second, 51) + "7\n", "1",
+         0, 2},
         // The last number is read from the library itself where no count file says it.
         {"a whole record in CR LF lines", LibraryId::baBei, withCrLf(first), "", 0, 2},
         {"CR LF lines of a record after a whole one", LibraryId::baBei, withCrLf(first + cut(second, 20)), "",
@@ -76,6 +85,25 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         {"a CR LF record cut between its number's CR and LF", LibraryId::baBei, withCrLf(first + second).substr(0, withCrLf(first + second).size() - 1),
          "", withCrLf(second).size() - 1, 2},
         {"a CR LF library cut right after the opening CR", LibraryId::baBei, withCrLf(first) + "\r", "", 1, 2},
+        {"a CR LF line end too many", LibraryId::baBei, withCrLf(first) + "\r\n", "", 2, 2},
+        // Read in pieces: the torn record runs across the first piece's end.
+        {"a record cut short across a piece's end", LibraryId::baBei, big + cut(second, 40), "", cut(second, 40).size(),
+         bigLast + 1, false, true},
+        // A record stored holds 0 in its reserved number lines: lines with other numbers there are
+        // a note, even where a record cut short before them makes them look like its end. The next
+        // number follows the largest of every whole record and the count, so lines that happen to
+        // read as a record numbered 0 give no number again.
+        {"zeros after a record cut after its first reserved 0", LibraryId::baBei, fourRecords + cut(second, 52) + "0\n0\n0\n",
+         "", 0, 5},
+        {"a date and an amount after a record cut after its reserved text", LibraryId::question,
+         first + cut(second, 51) + "2026\n12\n15\n3000\n", "1", 0, 2},
+        {"the same in CR LF lines", LibraryId::question, withCrLf(first + cut(second, 51) + "2026\n12\n15\n3000\n"), "1",
+         0, 2},
+        {"reserved numbers that are not 0", LibraryId::baBei, first + cut(second, 51) + "5\n6\n7\n8\n", "", 0, 2},
+        {"reserved numbers written otherwise", LibraryId::baBei, first + cut(second, 51) + "00\n-0\n0\n9\n", "", 0, 2},
+        {"a larger number before the last record", LibraryId::subjectless, first + recordText({}, "nine", 9) + second, "2",
+         0, 10},
+        {"a larger count", LibraryId::baBei, first + recordText({}, "nine", 9) + second, "12", 0, 13},
         // Notes: a word line longer than any token, and a token with more after it.
         {"a note without a line end", LibraryId::baBei, first + "\n备注：这是手写的笔记", "1", 0, 2, true},
         {"a note that names a token", LibraryId::baBei, first + "\n他_ss00100400rr 是主语\n", "1", 0, 2},
@@ -90,6 +118,7 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         putBaSentence(t.world);
         storeInLibrary(t.world, c.id, "x");
         EXPECT_EQ(t.log(), std::to_string(c.number));
+        EXPECT_EQ(workFile(t, files.count), std::to_string(c.number));
         const std::string kept = c.before.substr(0, c.before.size() - c.dropped) + (c.lineEndAdded ? "\n" : "");
         EXPECT_EQ(workFile(t, files.library), kept + formatRecord(recordOfSentence(t.world, "x", c.number)));
         std::vector<std::string> notes;
@@ -105,20 +134,61 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
     }
 }
 
-// A store that finds the disk full ends the run and leaves the library as it was, so that
-// a later run with room puts its record right after the last one.
-TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAsItWas) {
-    TestWorld t;
-    putBaSentence(t.world);
-    storeInLibrary(t.world, LibraryId::baBei, "first");
-    const std::string before = workFile(t, baBei.library);
-    {
-        const FileSizeLimit full(before.size() + 100);  // part of the next record fits
-        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "second"), LibraryError);
+// A store that finds the disk full ends the run and leaves the library and its count as
+// they were, whether the record or the count's new text finds no room (the count's is
+// written first), and no new count file is left: a later run with room puts its record
+// right after the last one.
+TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
+    const std::string fresh = platform::FileSystem::replacementOf(baBei.count);
+    for (const bool countFull : {false, true}) {
+        SCOPED_TRACE(countFull ? "no room for the count's new text" : "no room for the record");
+        TestWorld t;
+        putBaSentence(t.world);
+        storeInLibrary(t.world, LibraryId::baBei, "first");
+        const std::string before = workFile(t, baBei.library);
+        {
+            std::optional<DiskFullFor> noRoomForTheCount;
+            std::optional<FileSizeLimit> noRoomForTheRecord;  // part of it fits
+            if (countFull) {
+                noRoomForTheCount.emplace(t.os.files.resolve(fresh).value());
+            } else {
+                noRoomForTheRecord.emplace(before.size() + 100);
+            }
+            EXPECT_EQ(refusalOf(t.world, LibraryId::baBei),
+                      countFull ? "cannot write the count file " + wholePathOf(t, baBei.count) + ": " +
+                                      wholePathOf(t, fresh) + " could not be written (No space left on device)"
+                                : "cannot append to the library file " + wholePathOf(t, baBei.library) +
+                                      ": it could not be written (File too large)");
+        }
+        EXPECT_EQ(workFile(t, baBei.library), before);
+        EXPECT_EQ(workFile(t, baBei.count), "1");
+        EXPECT_FALSE(t.os.files.exists(fresh));
+        expectALaterRunStores(t, "third", 2);
     }
-    EXPECT_EQ(workFile(t, baBei.library), before);
-    EXPECT_EQ(workFile(t, baBei.count), "1");
-    expectALaterRunStores(t, "third", 2);
+}
+
+// A question cut in its first lines (its opening line and empty slot lines, a kill after
+// its first bytes) is dropped with them, so that the next question stands where the
+// reloaded table of lines looks for its words.
+TEST(LibraryMending, AQuestionCutInItsFirstLinesLeavesNoLineBeforeTheNext) {
+    const std::string first = recordText({{0, "来_ss00200500v"}}, "q1", 1);
+    for (std::size_t bytes = 1; bytes <= 9; ++bytes) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        TestWorld t;
+        writeWorkFile(t, question.library, first + std::string(bytes, '\n'));
+        writeWorkFile(t, question.count, "1");
+        sentenceIs(t.world, 0, 5);
+        putWords(t.world, intake::Component::predicate, {"去_ss00200500v"});
+        ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q2"}));
+        EXPECT_EQ(t.world.dialogue.question.lineCount, 110);
+        // Record 2 opens on line 55: its first word, its text and its number where they stand.
+        for (const auto& [line, word] :
+             {std::pair{1, "来_ss00200500v"}, {55, ""}, {56, "去_ss00200500v"}, {104, "q2"}, {109, "2"}})
+            EXPECT_EQ(libraryLine(t.world, line), word) << "line " << line;
+        EXPECT_EQ(t.os.notes.recorded(),
+                  std::vector<std::string>{wholePathOf(t, question.library) + " ended in a record cut short: its last " +
+                                           std::to_string(bytes) + " bytes were dropped, back to its last whole record"});
+    }
 }
 
 }  // namespace

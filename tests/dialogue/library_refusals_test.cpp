@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "library_test_support.h"
+#include "platform/text/encoding.h"
 #include "file_faults.h"
 #include "support/file_size_limit.h"
 
@@ -89,8 +90,8 @@ TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
     }
 }
 
-// A number that is the largest int, in the count file or ending the library, leaves none
-// for another record: every library refuses it and writes nothing; one below it still
+// A number that is the largest int, in the count file or in a record of the library, leaves
+// none for another record: every library refuses it and writes nothing; one below it still
 // numbers the last record there is.
 TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
     const std::string limit = "2147483647";
@@ -106,13 +107,14 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
         {limit, lastRecord, true, "library"},
         {"2147483646", lastRecord, true, "library"},
         {"", lastRecord, true, "library"},
+        {"5", lastRecord + recordText({}, "after it", 5), true, "library"},  // the largest, not the last
         {"99999999999", "", true, "count"},  // read as far as an int goes
         {"2147483646", "", false, ""},
     };
     for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
         const LibraryFiles& files = filesOf(id);
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(files.library) + " count " + c.count);
+            SCOPED_TRACE(platform::gbkToUtf8(files.library) + " count " + c.count);
             TestWorld t;
             putBaSentence(t.world);
             if (!c.count.empty()) writeWorkFile(t, files.count, c.count);

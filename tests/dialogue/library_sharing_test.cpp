@@ -17,6 +17,7 @@
 
 #include "library_test_support.h"
 #include "lock_refusals.h"
+#include "platform/text/encoding.h"
 #include "platform/time/time_units.h"
 #include "support/hang_guard.h"
 
@@ -107,7 +108,7 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a run was refused or died: " << status;
     }
     for (const LibraryFiles* files : {&baBei, &question}) {
-        SCOPED_TRACE(files->library);
+        SCOPED_TRACE(platform::gbkToUtf8(files->library));
         const std::map<int, int> numbers = recordNumbersIn(workFile(t, files->library));
         ASSERT_EQ(numbers.size(), std::size_t{runs * storesPerRun});
         EXPECT_EQ(numbers.begin()->first, 1);

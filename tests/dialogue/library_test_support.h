@@ -45,6 +45,37 @@ inline std::string firstLines(const std::string& record, int lines) {
     return record.substr(0, at);
 }
 
+// Records numbered on from `last`, each with a long text, up to `bytes` or a little more;
+// `last` ends as the last one's number.
+inline std::string recordsOfAtLeast(std::size_t bytes, int& last) {
+    std::string out;
+    while (out.size() < bytes) out += recordText({{0, "吃_ss00200400v"}}, std::string(800, 't'), ++last);
+    return out;
+}
+
+// A library larger than the piece of 64 KiB a store reads it in: records, then a note that
+// ends `before` bytes short of the piece's end; its last record's number in `last`.
+inline std::string libraryFillingAPiece(std::size_t before, int& last) {
+    constexpr std::size_t piece = 1 << 16;
+    std::string out = recordsOfAtLeast(piece - 1000, last);
+    return out + std::string(piece - before - out.size() - 1, 'n') + "\n";
+}
+
+// The text without its last `bytes` bytes.
+inline std::string allButLast(const std::string& text, std::size_t bytes) { return text.substr(0, text.size() - bytes); }
+
+// What the tables of libraries are made of: two records, a note, four records and a
+// library that fills a piece but for its last 20 bytes.
+struct LibraryPieces {
+    std::string first = recordText({{1, "我_ss00100400rr"}}, "first", 1);
+    std::string second = recordText({{0, "吃_ss00200400v"}}, "second", 2);
+    std::string note = "备注：这是手写的笔记\n";
+    std::string fourRecords =
+        recordText({}, "r", 1) + recordText({}, "r", 2) + recordText({}, "r", 3) + recordText({}, "r", 4);
+    int bigLast = 0;  // the number of its last record
+    std::string big = libraryFillingAPiece(20, bigLast);
+};
+
 // What storing a sentence was refused with; a store that is not refused fails the test.
 inline std::string refusalOf(World& world, LibraryId id) {
     try {

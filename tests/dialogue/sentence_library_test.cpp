@@ -42,10 +42,11 @@ TEST(SentenceLibrary, NumbersRunOnWithinARunAndAcrossRuns) {
 }
 
 // The next number follows the last whole record of the library wherever it stands, whatever
-// follows it (empty lines, a note, CR LF lines) and whether a count file says less or
-// nothing: no number the library holds is given again. Records are found from the file's
-// start, so lines of numbers after the last one are a note, not the end of a record that
-// begins inside it, and the question library is not restarted for them.
+// follows it (empty lines, which are dropped as a record's first lines, a note, CR LF lines)
+// and whether a count file says less or nothing: no number the library holds is given
+// again. Records are found from the file's start, so lines of numbers after the last one
+// are a note, not the end of a record that begins inside it, and the question library is
+// not restarted for them.
 TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibrary) {
     const std::string records = recordText({}, "one", 1) + recordText({}, "two", 2);
     std::string longNote;
@@ -55,14 +56,15 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
         std::string records;
         std::string after;
         bool lineEndAdded;
+        std::size_t dropped = 0;  // of the bytes after the records
     };
     const Ending endings[] = {
         {"nothing", records, "", false},
-        {"a lone line end", records, "\n", false},
-        {"empty lines", records, "\n\n\n", false},
+        {"a lone line end", records, "\n", false, 1},
+        {"empty lines", records, "\n\n\n", false, 3},
         {"a note with a line end", records, "备注：这是手写的笔记\n", false},
         {"a note without a line end", records, "备注：这是手写的笔记", true},
-        {"a lone CR LF", withCrLf(records), "\r\n", false},
+        {"a lone CR LF", withCrLf(records), "\r\n", false, 2},
         {"a CR LF note", withCrLf(records), "note\r\n", false},
         {"a note longer than two records", records, longNote, false},
         // No line feed in the last two records' length: the end read holds no line start.
@@ -76,7 +78,7 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
         const LibraryFiles& files = filesOf(id);
         for (const auto& ending : endings) {
             for (const std::string count : {"", "1"}) {
-                SCOPED_TRACE(std::string(files.library) + ", " + ending.name +
+                SCOPED_TRACE(platform::gbkToUtf8(files.library) + ", " + ending.name +
                              (count.empty() ? ", no count file" : ", count " + count));
                 TestWorld t;
                 writeWorkFile(t, files.library, ending.records + ending.after);
@@ -85,7 +87,8 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
                 storeInLibrary(t.world, id, "x");
                 EXPECT_EQ(t.log(), "3");
                 EXPECT_EQ(workFile(t, files.count), "3");
-                EXPECT_EQ(workFile(t, files.library), ending.records + ending.after + (ending.lineEndAdded ? "\n" : "") +
+                const std::string kept = ending.after.substr(0, ending.after.size() - ending.dropped);
+                EXPECT_EQ(workFile(t, files.library), ending.records + kept + (ending.lineEndAdded ? "\n" : "") +
                                                           formatRecord(recordOfSentence(t.world, "x", 3)));
             }
         }

@@ -135,7 +135,7 @@ std::vector<FurtherFile> Mutator::furtherFiles() {
         if (!oneIn(3)) continue;
         const int counts[] = {0, 1, 2, 999, 1000, 1001, static_cast<int>(below(3000))};
         const int count = counts[below(std::size(counts))];
-        // The last few records: the program reads the count and the library's tail.
+        // The last few records: the program reads the count and the library's end.
         std::string text = oneIn(4) ? std::string(dialogue::restartText) + "\n" : std::string();
         for (int n = std::max(1, count - static_cast<int>(below(3))); n <= count; ++n) {
             dialogue::LibraryRecord record;

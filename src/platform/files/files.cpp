@@ -214,19 +214,28 @@ WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view
 }
 
 WriteOutcome FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
-    Replacement replacement(*this, gbkName);
+    Replacement replacement(*this, gbkName, bytes);
     if (!replacement.readiness()) return replacement.readiness();
-    return replacement.commit(bytes);
+    return replacement.commit();
 }
 
-Replacement::Replacement(const FileSystem& files, std::string_view gbkName)
+Replacement::Replacement(const FileSystem& files, std::string_view gbkName, std::string_view bytes)
     : files_(files), name_(gbkName), fresh_(FileSystem::replacementOf(gbkName)) {
     if (const OpenFailure why = files.whyNotWritable(gbkName); why != OpenFailure::none) {
         readiness_ = {name_, describe(why), why};
         return;
     }
     file_ = files.open(fresh_, OpenMode::createTruncate);
-    if (!file_.isOpen()) readiness_ = refusedOpen(fresh_, file_);
+    if (!file_.isOpen()) {
+        readiness_ = refusedOpen(fresh_, file_);
+        return;
+    }
+    // Checked on the open file too: a name it gained since would show the text elsewhere.
+    if (!file_.soleName() || !file_.write(bytes) || !file_.sync()) {
+        readiness_ = refusedWrite(fresh_, file_);
+        file_.close();
+        files_.remove(fresh_);
+    }
 }
 
 Replacement::~Replacement() {
@@ -235,10 +244,10 @@ Replacement::~Replacement() {
     files_.remove(fresh_);
 }
 
-WriteOutcome Replacement::commit(std::string_view bytes) {
+WriteOutcome Replacement::commit() {
     if (!readiness_) return readiness_;
-    // Checked again on the open file: a name it gained since would show the text elsewhere.
-    if (!file_.soleName() || !file_.write(bytes) || !file_.sync() || !file_.finish()) {
+    // And again before it takes the name.
+    if (!file_.soleName() || !file_.finish()) {
         const WriteOutcome refused = refusedWrite(fresh_, file_);
         file_.close();
         files_.remove(fresh_);

@@ -91,20 +91,20 @@ private:
 };
 
 // A replacement of a file's text (as replaceAtomically makes it) got ready before anything
-// else is changed: the new file beside the old one is made and opened at once, so that a
-// directory where it cannot be made refuses the change before it starts. `commit` writes
-// the text into it, puts it on the disk and renames it over the old name; a replacement
-// dropped without that removes the new file it made.
+// else is changed: the new text is written whole to a new file beside the old one and put
+// on the disk at once, so that a directory where it cannot be made, or a disk with no room
+// for it, refuses the change before it starts. `commit` then only renames it over the old
+// name; a replacement dropped without that removes the new file it made.
 class Replacement {
 public:
-    Replacement(const FileSystem& files, std::string_view gbkName);
+    Replacement(const FileSystem& files, std::string_view gbkName, std::string_view bytes);
     ~Replacement();
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
     // True when it is ready; else the file that refused it and why.
     const WriteOutcome& readiness() const { return readiness_; }
-    WriteOutcome commit(std::string_view bytes);
+    WriteOutcome commit();
 
 private:
     const FileSystem& files_;

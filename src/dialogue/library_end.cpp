@@ -1,4 +1,4 @@
-#include "dialogue/library_tail.h"
+#include "dialogue/library_end.h"
 
 #include <algorithm>
 
@@ -9,11 +9,6 @@
 namespace quor::dialogue {
 namespace {
 
-constexpr std::size_t textLine = 1 + recordWordCount;   // the stored text
-constexpr std::size_t reservedTextLine = textLine + 1;  // always empty when stored
-constexpr std::size_t recordNumbers = 4;                // three reserved numbers, then the record number
-constexpr std::size_t numberLimit = 11;                 // "-2147483648"
-constexpr std::size_t reservedTextLimit = 11;           // a 12-byte field
 // A line that is longer fits no place of a record: the stored text and a CR.
 constexpr std::size_t headLimit = storedTextLimit + 1;
 
@@ -21,7 +16,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number line; unless `whole`, also its start as a cut can leave it: nothing, a sign, digits.
 bool isNumberLine(std::string_view line, bool whole = true) {
-    if (line.size() > numberLimit) return false;
+    if (line.size() > record::numberLimit) return false;
     if (!line.empty() && line[0] == '-') line.remove_prefix(1);
     return (!whole || !line.empty()) && std::all_of(line.begin(), line.end(), isDigit);
 }
@@ -58,18 +53,31 @@ bool isSlotToken(std::string_view line, bool whole) {
     return !whole || line.empty() || (underscore != std::string_view::npos && line.size() > underscore + annotationHead);
 }
 
+// Whether a line fits place k of a whole record, but for the words (told by their run).
+bool fitsWholeLine(std::size_t k, std::string_view line, bool atFileStart) {
+    if (k == record::openingLine) return line.empty() || (atFileStart && line == restartText);
+    if (k == record::textLine) return isRecordText(line) && line.size() <= storedTextLimit;
+    if (k == record::reservedTextLine) return isRecordText(line) && line.size() <= record::reservedTextLimit;
+    if (k < record::numberLine) return line == record::reservedNumber;
+    return isNumberLine(line);
+}
+
 // Whether a line of a torn record fits place k; `whole` unless the cut stopped it.
 bool fitsTornLine(std::size_t k, std::string_view line, bool whole) {
-    if (k == 0 || k == reservedTextLine) return line.empty();
-    if (k < textLine) return isSlotToken(line, whole);
-    if (k == textLine) return isRecordText(line) && line.size() <= storedTextLimit;
+    if (k == record::openingLine || k == record::reservedTextLine) return line.empty();
+    if (k < record::textLine) return isSlotToken(line, whole);
+    if (k == record::textLine) return isRecordText(line) && line.size() <= storedTextLimit;
+    // A reserved number's line cut short holds a start of its 0.
+    if (k < record::numberLine) return whole ? line == record::reservedNumber : record::reservedNumber.starts_with(line);
     return isNumberLine(line, whole);
 }
 
 }  // namespace
 
+bool LibraryWalk::Line::known() const { return length <= headLimit; }
+
 std::string_view LibraryWalk::Line::content() const {
-    if (!known) return {};
+    if (!known()) return {};
     std::string_view text = head;
     if (text.ends_with('\r')) text.remove_suffix(1);
     return text;
@@ -98,18 +106,19 @@ void LibraryWalk::feed(std::string_view bytes) {
     }
 }
 
-// An empty line is no record's number line, so no record ends in a run of them: of a run
-// longer than a record, every line but the last 54 is a note, and so is every line before
-// it not passed yet. Those are passed at once, so that a file of empty lines is read as
+// An empty line is no record's number line, so no record ends in a run of them: in a run of
+// a record's lines or more, a record (whole or torn) can start only at one of its last lines,
+// fewer than a record's, so every line before those is a note, and so is every line before
+// the run not passed yet. Those are passed at once, so that a file of empty lines is read as
 // fast as one of other notes.
 void LibraryWalk::passEmptyLines(std::size_t lines) {
-    if (lines >= recordLines) {
-        const std::size_t notes = lines - (recordLines - 1);
+    constexpr std::size_t kept = record::lines - 1;
+    if (lines > kept) {
+        const std::size_t notes = lines - kept;
         drop(count_);
         read_ += notes;
         slotRun_ = std::min<std::size_t>(slotRun_ + notes, recordWordCount);
-        numberRun_ = 0;
-        lines -= notes;
+        lines = kept;
     }
     for (; lines > 0; --lines) {
         startLine();
@@ -127,34 +136,28 @@ void LibraryWalk::startLine() {
     started_ = true;
 }
 
-// What the line holds is found once, and how many lines before it fit a slot or are
-// numbers, so that a record is told at a line start by looking at five of its lines.
+// How many lines before it fit a slot is found once a line is complete, so that a record
+// is told at a line start by looking at a few of its lines.
 void LibraryWalk::completeLine(bool ended) {
     Line& line = building();
     line.ended = ended;
-    line.known = line.length <= headLimit;
     const std::string_view text = line.content();
-    const bool recordText = line.known && isRecordText(text);
-    line.opener = line.known && (text.empty() || (line.start == 0 && text == restartText));
-    slotRun_ = recordText && text.size() <= recordWordLimit ? std::min<std::size_t>(slotRun_ + 1, recordWordCount) : 0;
+    const bool slotLine = line.known() && isRecordText(text) && text.size() <= recordWordLimit;
+    slotRun_ = slotLine ? std::min<std::size_t>(slotRun_ + 1, recordWordCount) : 0;
     line.slotRun = slotRun_;
-    line.textFits = recordText && text.size() <= storedTextLimit;
-    line.reservedFits = recordText && text.size() <= reservedTextLimit;
-    const bool number = line.known && isNumberLine(text);
-    numberRun_ = number ? std::min(numberRun_ + 1, recordNumbers) : 0;
-    line.numberRun = numberRun_;
     ++count_;
     started_ = false;
     // A line no line feed ends closes no record.
     if (!ended) return;
     // Once a record's lines have been read after the first line not yet passed, whether a
     // whole record starts there is known: it is taken, or that line is a note.
-    while (count_ >= recordLines) {
+    while (count_ >= record::lines) {
         if (wholeRecordAtFirst()) {
-            const Line& numberLine = at(recordLines - 1);
-            lastNumber_ = intake::leadingNumber(numberLine.content());
+            const Line& numberLine = at(record::numberLine);
+            if (const auto n = intake::leadingNumber(numberLine.content()))
+                largestNumber_ = std::max(*n, largestNumber_.value_or(*n));
             boundary_ = numberLine.start + numberLine.length + 1;
-            drop(recordLines);
+            drop(record::lines);
         } else {
             drop(1);
         }
@@ -167,34 +170,38 @@ void LibraryWalk::drop(std::size_t lines) {
 }
 
 bool LibraryWalk::wholeRecordAtFirst() const {
-    return at(0).opener && at(recordWordCount).slotRun >= static_cast<std::size_t>(recordWordCount) &&
-           at(textLine).textFits && at(reservedTextLine).reservedFits &&
-           at(recordLines - 1).numberRun >= recordNumbers;
+    const auto fits = [&](std::size_t place) {
+        const Line& line = at(place);
+        return line.known() && fitsWholeLine(place, line.content(), line.start == 0);
+    };
+    if (!fits(record::openingLine)) return false;
+    if (at(record::textLine - 1).slotRun < static_cast<std::size_t>(recordWordCount)) return false;
+    for (std::size_t place = record::textLine; place < record::lines; ++place)
+        if (!fits(place)) return false;
+    return true;
 }
 
 bool LibraryWalk::tornFrom(std::size_t k) const {
     const std::size_t lines = count_ - k;
     const bool lastLineCut = !at(count_ - 1).ended;
-    if (lines > recordLines || (lines == recordLines && !lastLineCut)) return false;
-    bool anyText = false;
+    if (lines > record::lines || (lines == record::lines && !lastLineCut)) return false;
     for (std::size_t place = 0; place < lines; ++place) {
         const Line& line = at(k + place);
         const std::string_view text = line.content();
-        if (!line.known) return false;
-        if (place == 0 && line.start == 0 && text == restartText) continue;
+        if (!line.known()) return false;
+        if (place == record::openingLine && line.start == 0 && text == restartText) continue;
         // A cut between CR and LF leaves the line whole.
         const bool whole = line.ended || line.lastByte == '\r';
         if (!fitsTornLine(place, text, whole)) return false;
-        anyText = anyText || !text.empty();
     }
-    return anyText || lastLineCut;
+    return true;
 }
 
 LibraryEnd LibraryWalk::finish() {
     if (started_) completeLine(false);
     LibraryEnd end;
     end.size = read_;
-    end.lastNumber = lastNumber_;
+    end.largestNumber = largestNumber_;
     for (std::size_t k = 0; k < count_; ++k) {
         if (!tornFrom(k)) continue;
         const Line& opening = at(k);

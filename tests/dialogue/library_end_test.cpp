@@ -1,0 +1,147 @@
+#include "dialogue/library_end.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library_test_support.h"
+
+namespace quor::dialogue {
+
+// A reading in a failure's words.
+void PrintTo(const LibraryEnd& end, std::ostream* out) {
+    *out << "{size " << end.size << ", kept "
+         << (end.keptLength ? std::to_string(*end.keptLength) : std::string("all"))
+         << (end.tornAfterNote ? ", after a note" : "") << (end.lineEndFirst ? ", line end first" : "")
+         << ", largest " << (end.largestNumber ? std::to_string(*end.largestNumber) : std::string("none")) << "}";
+}
+
+namespace {
+
+using namespace quor::testing;
+
+// The piece the store reads a library in.
+constexpr std::size_t pieceBytes = 1 << 16;
+
+LibraryEnd endOf(const std::vector<std::string_view>& pieces) {
+    LibraryWalk walk;
+    for (const std::string_view piece : pieces) walk.feed(piece);
+    return walk.finish();
+}
+
+// Where a file is split in two: at every offset, but in a file larger than a piece only
+// near the piece's ends and the file's end, where its reading is decided (every offset of
+// it would take minutes under the sanitizers).
+std::vector<std::size_t> splitOffsets(std::size_t size) {
+    constexpr std::size_t everywhereUpTo = 16 * 1024;
+    constexpr std::size_t near = 600;
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = 1; at < size; ++at) {
+        const std::size_t toPieceEnd = std::min(at % pieceBytes, pieceBytes - at % pieceBytes);
+        if (size <= everywhereUpTo || toPieceEnd <= near || size - at <= near) offsets.push_back(at);
+    }
+    return offsets;
+}
+
+// The walk reads a library the same whole, byte by byte, in two pieces split anywhere and
+// in the store's pieces, and that reading finds its end: the largest number of its whole
+// records, the torn record it ends in (after a whole record, a note, at the start), and
+// whether a record added must first end a note's line.
+TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
+    const LibraryPieces pieces;
+    const auto& [one, two, note, fourRecords, bigLast, big] = pieces;
+    const auto cut = firstLines;
+    const auto allBut = allButLast;
+    const std::string empties(100, '\n');
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::uint64_t> kept;  // where the torn record begins
+        std::optional<int> largest;
+        bool afterNote = false;
+        bool lineEndFirst = false;
+    };
+    const std::optional<std::uint64_t> all;
+    const Case cases[] = {
+        {"nothing", "", all, {}},
+        {"a whole record", one, all, 1},
+        {"records numbered down", recordText({}, "nine", 9) + one, all, 9},
+        // Cuts: lines of a record, inside a line, in a reserved number's line, in the number.
+        {"lines of a record after a whole one", one + cut(two, 20), one.size(), 1},
+        {"a record cut inside a token", one + cut(two, 3) + "\xce\xd2_ss00", one.size(), 1},
+        {"a record cut in a reserved number's line", one + allBut(two, 3), one.size(), 1},
+        {"a record cut before its number's line end", one + allBut(two, 1), one.size(), 1},
+        {"the first record cut short", cut(one, 30), 0, {}},
+        // Empty lines at the end are a record's first lines.
+        {"one line end too many", one + "\n", one.size(), 1},
+        {"empty lines after a whole record", one + "\n\n\n", one.size(), 1},
+        {"empty lines alone", "\n\n", 0, {}},
+        {"empty lines after a note", one + note + "\n\n", one.size() + note.size(), 1, true},
+        // Notes stay, and a record cut short after one goes back to it.
+        {"a note", one + "\nnote\n", all, 1},
+        {"a note that names a token", one + "\n他_ss00100400rr 是主语\n", all, 1},
+        {"a note without a line end", one + "\n" + note.substr(0, note.size() - 1), all, 1, false, true},
+        {"a record cut short after a note", one + note + cut(two, 20), one.size() + note.size(), 1, true},
+        {"the first record cut short after a note", note + cut(one, 30), note.size(), {}, true},
+        // Number notes: no record ends in them, and they number nothing.
+        {"a date and an amount", one + "2026\n12\n15\n3000\n", all, 1},
+        {"a date and an amount after a record cut after its reserved text",
+         one + cut(two, 51) + "2026\n12\n15\n3000\n", all, 1},
+        {"zeros after a record cut after its first reserved number", fourRecords + cut(two, 52) + "0\n0\n0\n", all, 4},
+        {"reserved numbers that are not 0", one + cut(two, 51) + "5\n6\n7\n8\n", all, 1},
+        {"a record cut after a reserved number that is not 0", one + cut(two, 51) + "7\n", all, 1},
+        {"a record cut short after number lines", one + "5\n99999\n" + cut(two, 54), one.size() + 8, 1, true},
+        // CR LF lines.
+        {"a whole record in CR LF lines", withCrLf(one), all, 1},
+        {"a CR LF line end too many", withCrLf(one) + "\r\n", withCrLf(one).size(), 1},
+        {"a CR LF record cut between CR and LF", allBut(withCrLf(one + two), 1), withCrLf(one).size(), 1},
+        {"a CR LF record cut right after its opening CR", withCrLf(one) + "\r", withCrLf(one).size(), 1},
+        {"CR LF number lines", withCrLf(one + "5\n99999\n"), all, 1},
+        // The restart text opening a question library stays.
+        {"the restart text", "hello world", all, {}},
+        {"the restart text and its line end", "hello world\n", 11, {}},
+        {"the restart text and a record cut short", "hello world" + cut(one, 10), 11, {}},
+        {"the restart text and a whole record", "hello world" + one, all, 1},
+        // Runs of empty lines longer than a record: the torn record opens where what follows fits
+        // (its token on a word line, its empty lines before its reserved numbers).
+        {"a run of empty lines, then a record cut short", one + empties + cut(two, 20), one.size() + 69, 1, true},
+        {"a run of empty lines at the end", one + empties, one.size() + 49, 1, true},
+        {"a run of empty lines, then a whole record", one + empties + two, all, 2},
+        {"a run of empty lines at the start, then a record", empties + one, all, 1},
+        // Larger than a piece: the end read across the piece's end.
+        {"a record cut short across the piece's end", big + cut(two, 40), big.size(), bigLast, true},
+        {"a whole record across the piece's end", big + two, all, bigLast},
+    };
+    ASSERT_EQ(big.size() + 20, pieceBytes);
+    ASSERT_GT(cut(two, 40).size(), 20u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string_view bytes = c.bytes;
+        const LibraryEnd whole = endOf({bytes});
+        const LibraryEnd expected{bytes.size(), c.kept, c.afterNote, c.lineEndFirst, c.largest};
+        EXPECT_EQ(whole, expected);
+
+        LibraryWalk byteByByte;
+        for (std::size_t at = 0; at < bytes.size(); ++at) byteByByte.feed(bytes.substr(at, 1));
+        EXPECT_EQ(byteByByte.finish(), whole) << "fed byte by byte";
+
+        std::vector<std::string_view> pieces;
+        for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) pieces.push_back(bytes.substr(at, pieceBytes));
+        EXPECT_EQ(endOf(pieces), whole) << "fed in the store's pieces";
+
+        for (const std::size_t at : splitOffsets(bytes.size())) {
+            const LibraryEnd split = endOf({bytes.substr(0, at), bytes.substr(at)});
+            EXPECT_EQ(split, whole) << "split at " << at;
+            if (split != whole) break;  // one offset says it
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::dialogue
