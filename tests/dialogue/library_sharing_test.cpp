@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +17,7 @@
 #include "lock_refusals.h"
 #include "platform/text/encoding.h"
 #include "platform/time/time_units.h"
+#include "support/guarded_child.h"
 #include "support/hang_guard.h"
 
 namespace quor::dialogue {
@@ -57,28 +56,6 @@ std::string saidOn(int fd, bool whole, std::string_view what) {
     return said;
 }
 
-// The status of the child `pid` once it ends. Waited for up to the hang guard, which only
-// stops a test whose child hangs: the child is then killed, and the test fails naming `what`.
-int statusOf(pid_t pid, std::string_view what) {
-    int status = 0;
-    for (;;) {
-        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-        if (ended == pid) return status;
-        if (ended < 0 && errno != EINTR) {
-            ADD_FAILURE() << "cannot wait for " << what << ": " << std::strerror(errno);
-            return status;
-        }
-        if (hangGuardMillisLeft() == 0) {
-            ADD_FAILURE() << "the hang guard ran out waiting for " << what << " to end";
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            return status;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 // Runs started side by side in one working directory take turns on each library: every
 // record is numbered once, none is lost, and the count ends at the last.
 TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
@@ -104,7 +81,7 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
         children.push_back(pid);
     }
     for (const pid_t pid : children) {
-        const int status = statusOf(pid, "a run storing beside the others");
+        const int status = childStatus(pid, "a run storing beside the others");
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a run was refused or died: " << status;
     }
     for (const LibraryFiles* files : {&baBei, &question}) {
@@ -164,7 +141,7 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
     other.lock = {};
     said += saidOn(notes[0], true, "the run to end what it says");
     ::close(notes[0]);
-    const int status = statusOf(pid, "the waiting run");
+    const int status = childStatus(pid, "the waiting run");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "1: the store was refused; 2: its log is not the record number 1; 3: never told to start; else it died: "
         << status;

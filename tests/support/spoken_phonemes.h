@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -15,6 +17,8 @@
 
 #include "platform/speech/speech.h"
 #include "platform/text/encoding.h"
+#include "support/guarded_child.h"
+#include "support/hang_guard.h"
 
 extern char** environ;
 
@@ -42,15 +46,26 @@ inline std::optional<std::string> spokenPhonemes(const std::string& gbk) {
     close(out[1]);
     std::string phonemes;
     char buffer[4096];
-    for (ssize_t n; started == 0 && (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+    pollfd p{out[0], POLLIN, 0};
+    while (started == 0) {
+        const int ready = poll(&p, 1, hangGuardMillisLeft());
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            ADD_FAILURE() << "the hang guard ran out waiting for espeak-ng to speak " << platform::gbkToUtf8(gbk);
+            kill(pid, SIGKILL);
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+            close(out[0]);
+            return phonemes;
+        }
+        if (ready != 1) break;
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
         if (n > 0) phonemes.append(buffer, static_cast<std::size_t>(n));
-        else if (errno != EINTR) break;
+        else if (n == 0 || errno != EINTR) break;
     }
     close(out[0]);
     if (started != 0) return std::nullopt;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = childStatus(pid, "espeak-ng");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "espeak-ng failed on " << platform::gbkToUtf8(gbk);
     return phonemes;
 }
