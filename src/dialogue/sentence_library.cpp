@@ -165,17 +165,11 @@ std::string formatRecord(const LibraryRecord& r) {
                                                                r.recordNumber};
     std::string out;
     for (std::size_t place = 0; place < record::lines; ++place) {
-        if (place == record::openingLine) {
-        } else if (place < record::textLine) {
-            out += r.words[place - record::firstWordLine];
-        } else if (place == record::textLine) {
-            out += r.storedText;
-        } else if (place == record::reservedTextLine) {
-            out += r.reservedText;
-        } else {
-            out += std::to_string(numbers[place - record::firstNumberLine]);
-        }
-        out += '\n';
+        if (place == record::textLine) out += r.storedText;
+        else if (place == record::reservedTextLine) out += r.reservedText;
+        else if (place >= record::firstNumberLine) out += std::to_string(numbers[place - record::firstNumberLine]);
+        else if (place >= record::firstWordLine) out += r.words[place - record::firstWordLine];
+        out += '\n';  // the opening line stays empty
     }
     return out;
 }

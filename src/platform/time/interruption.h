@@ -9,7 +9,7 @@
 
 namespace quor::platform {
 
-// Installs the handlers for SIGINT and SIGTERM, once a run (setRunSignals, run_signals.h).
+// Installs the handlers for SIGINT and SIGTERM; setRunSignals (run_signals.h) calls it once a run.
 void endRunOnInterrupt();
 
 // A safe point: when a signal was noted, flushes every output stream and ends the process
