@@ -32,6 +32,9 @@ IDLE_SECONDS = 60
 INTERRUPT_EARLY, INTERRUPT_LATER = 0.05, 0.3
 # The library the library input stores its 把 sentence in, and how large it is made first.
 LIBRARY, LIBRARY_BYTES = "把被句库.txt", 20 * 1024 * 1024
+# The question library the question input is answered from: records of one fact, or a
+# hand-made library of this size.
+QUESTION_LIBRARY, HANDMADE_BYTES = "quor00k.txt", 40 * 1024 * 1024
 
 
 class Stage:
@@ -338,6 +341,63 @@ def store_after(quor, stage, line):
     return timed([quor], stage.work, stage.env())
 
 
+def fact_record(number, text="他_ss00100000rr$吃_ss00200000v$梨子_ss00300000n$？_ss00000500w"):
+    """A record of the fact 他吃梨子？ as quor writes it: 55 lines."""
+    lines = [""] * 55
+    lines[1], lines[9], lines[17] = "吃_ss00200000v", "他_ss00100000rr", "梨子_ss00300000n"
+    lines[49], lines[51:54], lines[54] = text, ["0"] * 3, str(number)
+    return "".join(line + "\n" for line in lines).encode("gbk")
+
+
+def handmade_library():
+    """Copies of one record pasted by hand, each after a note line, with a sentence text as
+    long as a record keeps (a question late in a long input): HANDMADE_BYTES."""
+    text = "他_ss00100000rr$吃_ss00200000v$梨子_ss00300000n$。_ss00000400w$" * 14
+    copy = "备注：从另一台机器抄来的\n".encode("gbk") + fact_record(1, text[:899])
+    return copy * (HANDMADE_BYTES // len(copy))
+
+
+def answered(quor, stage, library):
+    """One run that answers the question over `library`: its CPU seconds, peak RSS in MiB
+    (from /usr/bin/time, so that the bench's own pages are not counted) and the lines it
+    read back."""
+    stage.reset()
+    (stage.work / QUESTION_LIBRARY).write_bytes(library)
+    report = stage.root / "time-v.txt"
+    child = subprocess.Popen(["/usr/bin/time", "-v", "-o", str(report), quor], cwd=stage.work, env=stage.env(),
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    lines, head = None, b""
+    for chunk in iter(lambda: child.stdout.read(1 << 20), b""):  # the log runs to gigabytes
+        if lines is None and (found := re.search(rb"r_n=(\d+)\n", head := head + chunk)):
+            lines, head = int(found.group(1)) + 1, b""
+    _, status, usage = os.wait4(child.pid, 0)  # quor's CPU with /usr/bin/time's own, a few ms
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise SystemExit(f"quor exited with {os.waitstatus_to_exitcode(status)} in {stage.work}")
+    kib = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report.read_text())
+    return usage.ru_utime + usage.ru_stime, int(kib.group(1)) / 1024, lines
+
+
+def question_rows(quor, stage, runs):
+    """A question over 10 and over 1000 records (the question the last), then over a
+    hand-made library."""
+    few = [answered(quor, stage, b"".join(fact_record(n) for n in range(1, 10))) for _ in range(runs)]
+    many = [answered(quor, stage, b"".join(fact_record(n) for n in range(1, 1000))) for _ in range(runs)]
+    cpu = lambda rs: statistics.median(r[0] for r in rs)
+    rss = lambda rs: statistics.median(r[1] for r in rs)
+    lines_few, lines_many = few[0][2], many[0][2]
+    per_line = (cpu(many) - cpu(few)) / (lines_many - lines_few) * 1e6
+    rows = [("7 question over 1000 records vs 10", "RSS +4 MB",
+             f"CPU s {cpu(many):.2f} over {lines_many} lines vs {cpu(few):.3f} over {lines_few} "
+             f"({per_line:.1f} us a further line); peak RSS {rss(many):.1f} vs {rss(few):.1f} MiB "
+             f"(+{rss(many) - rss(few):.1f}); medians of {runs}")]
+    library = handmade_library()
+    big = [answered(quor, stage, library) for _ in range(max(1, runs // 2))]
+    rows.append((f"7 question over a hand-made {len(library) / 2**20:.0f} MiB library", "RSS < file",
+                 f"peak RSS {rss(big):.1f} MiB; CPU s {cpu(big):.1f} over {big[0][2]} lines; "
+                 f"median of {len(big)}"))
+    return rows
+
+
 def paired(first, second, runs):
     """Runs the two in pairs, the order alternating; their times and the per-pair ratios."""
     a, b = [], []
@@ -454,10 +514,14 @@ def main():
                        f"{statistics.median(empty) / statistics.median(notes):.1f}x; ratio {spread(ratio)}; "
                        f"empty lines s {spread(empty, 1, 2)}, notes s {spread(notes, 1, 2)}; {library_runs} pairs")
 
+        question = stage(args.disk, "question")
+        question_table = question_rows(quor, question, max(3, library_runs // 2))
+
         take = stage(args.disk, "tube-take")
         shown = [take, on_disk, text] if args.quick else [take, morph, on_disk, text]
         rows += display_rows(quor, args.x_window, shown, display_runs, shots.root)
         rows.append(library_row)
+        rows += question_table
     finally:
         for s in stages:
             s.remove()

@@ -16,7 +16,9 @@
 #     of 1920x1080 and 1366x768, which show the scene window scaled down: the acted run's
 #     CPU against headless, and (1366x768) Ctrl-C 0.05 s into the long step;
 #   6 a run that stores a record after a library of 20 MB of empty lines, paired with one
-#     after 20 MB of note lines: reading a library's end costs about the same for both.
+#     after 20 MB of note lines: reading a library's end costs about the same for both;
+#   7 a question answered over 1000 records against one over 10 (CPU time and peak memory of
+#     the whole run), and over a hand-made library of 40 MB (its peak memory).
 # It prints one table: each goal, its target and the measured figure (median, min, max).
 #
 # Usage: bench/run.sh [--quick] [--runs N] [--rev REV | --binary QUOR]

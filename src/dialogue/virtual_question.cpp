@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdint>
 
 #include "dialogue/block_support.h"
 #include "dialogue/question_answering.h"
@@ -17,15 +18,13 @@ namespace {
 constexpr std::size_t lineBufferLimit = 999;
 constexpr std::size_t countChunk = 1 << 16;
 
-SentenceLibrary& questionLibrary(World& w) { return w.dialogue.library(LibraryId::question); }
-
 // The first word of a line: blanks skipped, up to the next blank; "" when it has none.
-std::string firstWord(std::string_view line) {
+std::string_view firstWord(std::string_view line) {
     std::size_t from = 0;
     while (from < line.size() && std::isspace(static_cast<unsigned char>(line[from]))) ++from;
     std::size_t to = from;
     while (to < line.size() && !std::isspace(static_cast<unsigned char>(line[to]))) ++to;
-    return std::string(line.substr(from, std::min(to - from, recordWordLimit)));
+    return line.substr(from, std::min(to - from, recordWordLimit));
 }
 
 int selectSubjectPerson(World& w, int k) {
@@ -54,10 +53,8 @@ void buildCandidates(World& w) {
 
 }  // namespace
 
-std::string_view libraryLine(World& w, long long i) {
-    const auto& records = questionLibrary(w).records;
-    if (i < 0 || i >= static_cast<long long>(records.size())) return {};
-    return records[static_cast<std::size_t>(i)].words[0];
+std::string_view libraryLine(const World& w, long long i) {
+    return i < 0 ? std::string_view{} : w.dialogue.question.lines.at(static_cast<std::uint64_t>(i));
 }
 
 void reloadLibrary(World& w) {
@@ -71,17 +68,16 @@ void reloadLibrary(World& w) {
     w.dialogue.question.lineCount = lineCount;
     w.os.console.printf("r_n=%d\n", lineCount);
 
-    // The table holds the file line for line: an empty line reads as empty, not as what
-    // an earlier store or reload left in its entry, and lines past the end as nothing.
-    auto& library = questionLibrary(w);
+    // Every line of the file, line for line: an empty line reads as empty, and the pass at
+    // the file's end repeats the last line.
+    LibraryLines& lines = w.dialogue.question.lines;
+    lines.clear();
     file.rewind();
     std::string buffer;  // the end of the file leaves the last line in it
     for (long long i = 0; i <= lineCount; ++i) {
         if (auto line = file.readLine(lineBufferLimit)) buffer = std::move(*line);
-        if (i < heldRecords) library.recordAt(static_cast<int>(i)).words[0] = firstWord(buffer);
+        lines.append(firstWord(buffer));
     }
-    for (std::size_t i = static_cast<std::size_t>(lineCount) + 1; i < library.records.size(); ++i)
-        library.records[i].words[0].clear();
 }
 
 bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {

@@ -15,12 +15,11 @@ namespace quor::dialogue {
 // True when the gate held: the sentence then ends.
 bool runVirtualQuestion(World& world, const SentenceWrapUp& wrapUp);
 
-// Reads the question library back: the first word of every line into the table of lines,
-// an empty line as empty and the entries past the file's end emptied (lines past the
-// table are read but not kept), and the number of line feeds.
+// Reads the question library back: the first word of every line into the table of lines
+// (an empty line as empty), and the number of line feeds.
 void reloadLibrary(World& world);
 
-// Line i of the question library as the table holds it; "" past the table.
-std::string_view libraryLine(World& world, long long i);
+// Line i of the question library as the last reload read it; "" past the file's end.
+std::string_view libraryLine(const World& world, long long i);
 
 }  // namespace quor::dialogue

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "world/library_lines.h"
 #include "world/library_state.h"
 
 namespace quor::dialogue {
@@ -41,7 +42,8 @@ struct QuestionState {
     // Per component group (predicate, subject, object, attributive, adverbial, complement)
     // the tokens of slots 1-6 with their dialogue digits cleared.
     std::array<std::array<std::string, candidateSlots>, 6> candidates{};
-    int lineCount = 0;
+    LibraryLines lines;  // the question library as the last reload read it
+    int lineCount = 0;   // its line feeds
 };
 
 inline constexpr int answerEntries = 4;

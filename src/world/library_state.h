@@ -16,7 +16,7 @@ inline constexpr std::size_t libraryCount = 3;
 
 struct SentenceLibrary {
     int recordCount = 0;  // the number of this run's last store; 0 before the first
-    // Entries 0..999 by record number; the question library's are also its table of lines.
+    // Entries 0..999 by record number: the records this run stored.
     std::vector<LibraryRecord> records;
 
     LibraryRecord& recordAt(int n) {

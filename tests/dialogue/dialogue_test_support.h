@@ -3,6 +3,7 @@
 #pragma once
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -31,6 +32,16 @@ inline void sentenceIs(World& w, int dialogueMode, int sentenceType, bool first 
     w.sentence.values.dialogueMode = dialogueMode;
     w.sentence.values.sentenceType = sentenceType;
     w.intake.book.firstSentence = first;
+}
+
+// The question library's table of lines as a reload would leave it: the lines given hold
+// their words, the others up to the last one given are empty.
+inline void setLibraryLines(World& w, std::initializer_list<std::pair<const int, std::string>> words) {
+    const std::map<int, std::string> byLine(words);
+    auto& lines = w.dialogue.question.lines;
+    lines.clear();
+    const int last = byLine.empty() ? -1 : byLine.rbegin()->first;
+    for (int n = 0; n <= last; ++n) lines.append(byLine.contains(n) ? byLine.at(n) : "");
 }
 
 inline std::string repeat(const std::string& text, int times) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dialogue/sentence_library.h"
 #include "dialogue/virtual_question.h"
 #include "dialogue_test_support.h"
@@ -93,32 +96,56 @@ TEST(VirtualQuestion, APersonNamedAsSubjectIsShown) {
     EXPECT_EQ(std::tuple(texts[1].text, texts[1].x, texts[1].y), std::tuple(name, 300, 400));
 }
 
-TEST(VirtualQuestion, TheReloadKeepsTheFirstThousandLinesAndReadsPastThemAsEmpty) {
+TEST(VirtualQuestion, TheReloadHoldsEveryLineAndReadsPastTheEndAsEmpty) {
+    // Longer than the records a run keeps and than the first table, with empty lines
+    // among the words and a line longer than a word may be.
     TestWorld t;
     std::string file;
-    for (int i = 0; i < 1500; ++i) file += "  w" + std::to_string(i) + " more\n";
+    const auto wordOfLine = [](int i) { return "w" + std::to_string(i); };
+    for (int i = 0; i < 60000; ++i) file += i % 7 == 3 ? "\n" : "  " + wordOfLine(i) + " more\n";
+    file += std::string(300, 'x') + "\n";
     writeWorkFile(t, filesOf(LibraryId::question).library, file);
     reloadLibrary(t.world);
-    EXPECT_EQ(t.log(), "r_n=1500\n");
-    EXPECT_EQ(libraryLine(t.world, 0), "w0");
-    EXPECT_EQ(libraryLine(t.world, 999), "w999");
-    EXPECT_EQ(libraryLine(t.world, 1000), "");
-    EXPECT_EQ(libraryLine(t.world, 1524), "");
-    EXPECT_LE(t.world.dialogue.library(LibraryId::question).records.size(), 1000u);
+    EXPECT_EQ(t.log(), "r_n=60001\n");
+    for (int i : {0, 1, 3, 63, 64, 999, 1000, 1001, 1524, 55000, 59999})
+        EXPECT_EQ(libraryLine(t.world, i), i % 7 == 3 ? "" : wordOfLine(i)) << "line " << i;
+    EXPECT_EQ(libraryLine(t.world, 60000), std::string(199, 'x'));  // a word's 199 bytes
+    EXPECT_EQ(libraryLine(t.world, 60001), std::string(199, 'x'));  // the end repeats the last line
+    EXPECT_EQ(libraryLine(t.world, 60002), "");
+    EXPECT_EQ(libraryLine(t.world, -1), "");
+    EXPECT_TRUE(t.world.dialogue.library(LibraryId::question).records.empty());  // the store's own, untouched
 }
 
-TEST(VirtualQuestion, TheReloadedTableHoldsTheFileLineForLine) {
+TEST(VirtualQuestion, AReloadReadsOnlyTheFileAsItIsNow) {
     TestWorld t;
-    auto& lines = t.world.dialogue.library(LibraryId::question);
-    // What a store of record 1 and an earlier, longer library left in the table.
-    for (int n : {1, 2, 8, 9, 40}) lines.recordAt(n).words[0] = "stale_ss00100000rr";
+    // What an earlier reload of a longer library left in the table.
+    writeWorkFile(t, filesOf(LibraryId::question).library, repeat("stale_ss00100000rr\n", 70));
+    reloadLibrary(t.world);
     writeWorkFile(t, filesOf(LibraryId::question).library, "\n拿_ss00200000v\n\n \t\n我_ss00100000rr\n");
     reloadLibrary(t.world);
-    EXPECT_EQ(t.log(), "r_n=5\n");
+    EXPECT_EQ(t.log(), "r_n=70\nr_n=5\n");
     const std::vector<std::string> expected{"", "拿_ss00200000v", "", "", "我_ss00100000rr", "我_ss00100000rr"};
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 80; ++i)
         EXPECT_EQ(libraryLine(t.world, i), i < 6 ? expected[static_cast<std::size_t>(i)] : "") << "line " << i;
-    EXPECT_EQ(libraryLine(t.world, 40), "");
+}
+
+TEST(VirtualQuestion, TheTableOfLinesGivesBackEveryLineAsItWasAdded) {
+    // Runs of empty and full lines across the 64-line blocks, and words of every length.
+    std::vector<std::string> model;
+    for (int i = 0; i < 700; ++i) {
+        const bool holds = (i / 5) % 3 != 0 && i % 64 != 63 && !(i >= 128 && i < 192);
+        model.push_back(holds ? std::string(static_cast<std::size_t>(1 + i % 255), static_cast<char>('a' + i % 26)) : "");
+    }
+    model.push_back(std::string(300, 'z'));
+    LibraryLines lines;
+    for (const auto& word : model) lines.append(word);
+    model.back().resize(LibraryLines::wordLimit);
+    ASSERT_EQ(lines.size(), model.size());
+    for (std::size_t i = 0; i < model.size(); ++i) EXPECT_EQ(lines.at(i), model[i]) << "line " << i;
+    EXPECT_EQ(lines.at(model.size()), "");
+    lines.clear();
+    EXPECT_EQ(lines.size(), 0u);
+    EXPECT_EQ(lines.at(0), "");
 }
 
 TEST(QuestionAnswering, AnswersFromFlagsAndScenesAreGivenOnEveryLine) {
@@ -174,9 +201,7 @@ TEST(QuestionAnswering, AWhoQuestionAnswersWithTheSubjectOfTheRecordWhoseOtherWo
     auto& candidates = w.dialogue.question.candidates;
     candidates[0][0] = "吃_ss00200000v";
     candidates[1][0] = "谁_ss00100000ry";
-    auto& lines = w.dialogue.library(LibraryId::question);
-    lines.recordAt(0).words[0] = "吃_ss00200000v";
-    lines.recordAt(8).words[0] = "他_ss00100400rr";
+    setLibraryLines(w, {{0, "吃_ss00200000v"}, {8, "他_ss00100400rr"}});
 
     answerQuestion(w, 0);
     EXPECT_EQ(t.log(), "00-t200吃_ss00200000v吃_ss00200000v0" "00-t100他_ss00100400rr0");
@@ -204,9 +229,8 @@ TEST(QuestionAnswering, AWhatQuestionShowsTheObjectOfTheRecordThatAnswers) {
     sentenceIs(w, 0, 5);
     putWords(w, Component::object, {"什么_ss00300500ry"});
     w.dialogue.question.candidates[2][0] = "什么_ss00300000ry";
-    auto& lines = w.dialogue.library(LibraryId::question);
-    lines.recordAt(0).words[0] = "x";
-    for (int n : {8, 9, 16, 17}) lines.recordAt(n).words[0] = "苹果_ss00300400n";
+    setLibraryLines(w, {{0, "x"}, {8, "苹果_ss00300400n"}, {9, "苹果_ss00300400n"}, {16, "苹果_ss00300400n"},
+                        {17, "苹果_ss00300400n"}});
 
     answerQuestion(w, 0);
     EXPECT_EQ(t.log(), "00-t300苹果_ss00300400n0" "000_t30");
@@ -226,8 +250,7 @@ TEST(QuestionAnswering, AHowManyQuestionPrintsTheAttributiveOfTheRecordThatAnswe
     sentenceIs(w, 0, 5);
     putWords(w, Component::attributive, {"几_ss00400500m"});
     w.dialogue.question.candidates[3][0] = "几_ss00400000m";
-    auto& lines = w.dialogue.library(LibraryId::question);
-    for (int n : {8, 16, 24}) lines.recordAt(n).words[0] = "三个_ss00400400m";
+    setLibraryLines(w, {{8, "三个_ss00400400m"}, {16, "三个_ss00400400m"}, {24, "三个_ss00400400m"}});
 
     answerQuestion(w, 0);
     EXPECT_EQ(t.log(), repeat("100-t1000", 4) + repeat("100-t3000", 4) + "00-t400三个_ss00400400m0" +

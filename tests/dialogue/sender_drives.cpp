@@ -84,9 +84,8 @@ void calledOver(World& w, const std::string& word, int type, Verdicts verdicts) 
 }
 
 // The question library's first lines (their first words), each question line answered.
-void answer(World& w, std::initializer_list<std::pair<int, std::string>> lines, int lastLine) {
-    auto& library = w.dialogue.library(LibraryId::question);
-    for (const auto& [line, word] : lines) library.recordAt(line).words[0] = word;
+void answer(World& w, std::initializer_list<std::pair<const int, std::string>> lines, int lastLine) {
+    quor::testing::setLibraryLines(w, lines);
     for (int i = 0; i <= lastLine; ++i) answerQuestion(w, i);
 }
 

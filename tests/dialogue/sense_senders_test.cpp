@@ -115,9 +115,7 @@ TEST(SenseSenders, TheSendersSendWhatTheRoutesName) {
              sentenceIs(w, 0, 5);
              putWords(w, Component::subject, {"谁_ss00100500ry"});
              w.dialogue.question.candidates[0][0] = "吃_ss00200000v";
-             auto& lines = w.dialogue.library(LibraryId::question);
-             lines.recordAt(1).words[0] = "吃_ss00200000v";
-             lines.recordAt(9).words[0] = "他_ss00100400rr";
+             quor::testing::setLibraryLines(w, {{1, "吃_ss00200000v"}, {9, "他_ss00100400rr"}});
              for (int i = 0; i <= 9; ++i) answerQuestion(w, i);
          }},
     };
