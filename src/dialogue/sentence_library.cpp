@@ -131,11 +131,21 @@ std::string keptName(const platform::FileSystem& files, std::string_view library
     }
 }
 
-void restartQuestionLibrary(const platform::FileSystem& files, std::string_view libraryFile) {
+// A new text that could not be written whole and put on the disk refuses the store before
+// anything is changed.
+void refuseUnready(const platform::FileSystem& files, std::string_view doing, std::string_view file,
+                   const platform::Replacement& replacement) {
+    if (!replacement.readiness())
+        throw LibraryError(failureMessage(files, doing, file, replacement.readiness()));
+}
+
+// Only renames are left: the library kept aside, the prepared text put in its place.
+void restartQuestionLibrary(const platform::FileSystem& files, std::string_view libraryFile,
+                            platform::Replacement& restart) {
     const std::string kept = keptName(files, libraryFile);
     if (!files.rename(libraryFile, kept))
         throw LibraryError("cannot keep " + files.shownPath(libraryFile) + " as " + files.shownPath(kept));
-    if (const auto written = files.replaceAtomically(libraryFile, restartText); !written)
+    if (const auto written = restart.commit(); !written)
         throw LibraryError(failureMessage(files, "cannot restart the library file", libraryFile, written));
 }
 
@@ -204,18 +214,22 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     if (!locked.lock.held())
         throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
 
-    // Checked again now that no other run can change it, and the count's new text written
-    // whole to its new file and put on the disk before anything of the library is written:
-    // a disk too full for it refuses the store untouched, and once the record is appended
-    // only the rename is left. A restart counts 0 before it moves the library aside: a run
-    // that ends between the two leaves a library whose last record outnumbers its count,
-    // or a fresh one, and either way the next question is numbered once.
+    // Checked again now that no other run can change it, and the new texts of the count and
+    // of a restart written whole to their new files and put on the disk before anything of
+    // the library is written: a disk too full for them refuses the store untouched, and once
+    // the record is appended only renames are left. A restart counts 0 before it moves the
+    // library aside: a run that ends between the two leaves a library whose last record
+    // outnumbers its count; one that ends later leaves a count of 0 and no library or a
+    // fresh one. Either way the next question is numbered once.
     const StoreBasis basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
     const bool restarts = names.restartsAboveLimit && n > storeLimit;
     platform::Replacement count(files, names.count, std::to_string(restarts ? 0 : n));
-    if (!count.readiness())
-        throw LibraryError(failureMessage(files, "cannot write the count file", names.count, count.readiness()));
+    refuseUnready(files, "cannot write the count file", names.count, count);
+    std::optional<platform::Replacement> restart;
+    if (restarts)
+        refuseUnready(files, "cannot restart the library file", names.library,
+                      restart.emplace(files, names.library, restartText));
 
     dropTornRecord(files, world.os.notes, names.library, basis.end);
     library.recordCount = n;
@@ -233,7 +247,7 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
 
     if (const auto counted = count.commit(); !counted)
         throw LibraryError(failureMessage(files, "cannot write the count file", names.count, counted));
-    if (restarts) restartQuestionLibrary(files, names.library);
+    if (restart) restartQuestionLibrary(files, names.library, *restart);
     world.os.console.printf("%d", n);
 }
 

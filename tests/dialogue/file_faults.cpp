@@ -14,11 +14,11 @@
 namespace quor::testing {
 namespace {
 
-enum class Fault { killedAtRename, outOfInodes, diskFull };
+enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull };
 
 // The name each fault is armed for, by its file name alone.
 std::optional<std::filesystem::path>& armed(Fault fault) {
-    static std::optional<std::filesystem::path> names[3];
+    static std::optional<std::filesystem::path> names[4];
     return names[static_cast<int>(fault)];
 }
 
@@ -35,6 +35,8 @@ bool armedFor(Fault fault, int fd) {
 }  // namespace
 
 void killAtRenameOnto(const std::filesystem::path& name) { armed(Fault::killedAtRename) = name.filename(); }
+
+void killAtSyncOf(const std::filesystem::path& name) { armed(Fault::killedAtSync) = name.filename(); }
 
 OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { armed(Fault::outOfInodes) = name.filename(); }
 
@@ -74,6 +76,7 @@ extern "C" int openat(int dir, const char* path, int flags, ...) {
 extern "C" int fsync(int fd) {
     using Fsync = int (*)(int);
     static const auto next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    if (quor::testing::armedFor(quor::testing::Fault::killedAtSync, fd)) std::raise(SIGKILL);
     if (quor::testing::armedFor(quor::testing::Fault::diskFull, fd)) {
         errno = ENOSPC;
         return -1;

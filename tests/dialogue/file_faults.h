@@ -11,6 +11,11 @@ namespace quor::testing {
 // statement, so that only the child that dies is armed.
 void killAtRenameOnto(const std::filesystem::path& name);
 
+// A run killed once it has written a file: from the call on, the test process stops with
+// SIGKILL right before the bytes of a file named `name` are put on the disk (fsync). Only
+// in a death test's statement, as above.
+void killAtSyncOf(const std::filesystem::path& name);
+
 // A file system out of inodes for one name: while it lives, making a new file named
 // `name` fails with ENOSPC, as it does where no inode is left; a file already there
 // still opens.

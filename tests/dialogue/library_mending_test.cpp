@@ -167,6 +167,74 @@ TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
     }
 }
 
+// The question numbered past 1000 on a disk with no room for what its store writes ends the
+// run with every file of the working directory as it was, byte for byte: the library is not
+// moved aside and no new file is left, whether the restart's text, the count's or the record
+// finds no room. A later run with room stores that question and restarts the library.
+TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
+    const std::string older = recordText({}, "older", 1000);
+    const std::string restartFresh = platform::FileSystem::replacementOf(question.library);
+    const std::string countFresh = platform::FileSystem::replacementOf(question.count);
+    enum class Fault { noInode, sizeLimit, syncFails };
+    struct Case {
+        const char* name;
+        Fault fault;
+        std::string file;    // the file it strikes and the refusal names (sizeLimit: every file)
+        std::size_t limit;   // sizeLimit: the bytes a file may reach
+        const char* doing;   // the refusal: what could not be done to which file, and why
+        std::string_view named;
+        const char* why;
+    };
+    const char* restarting = "cannot restart the library file";
+    const char* noRoom = "could not be written (No space left on device)";
+    const Case cases[] = {
+        {"the restart's text cannot be made", Fault::noInode, restartFresh, 0, restarting, question.library,
+         "cannot be opened (No space left on device)"},
+        {"the restart's text cannot be written", Fault::sizeLimit, restartFresh, restartText.size() - 1, restarting,
+         question.library, "could not be written (File too large)"},
+        {"the restart's text cannot be put on the disk", Fault::syncFails, restartFresh, 0, restarting,
+         question.library, noRoom},
+        {"the count's text cannot be put on the disk", Fault::syncFails, countFresh, 0, "cannot write the count file",
+         question.count, noRoom},
+        {"the record cannot be appended", Fault::sizeLimit, std::string(question.library), older.size() + 20,
+         "cannot append to the library file", question.library, "could not be written (File too large)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld t;
+        writeWorkFile(t, question.library, older);  // and no count file
+        writeWorkFile(t, "quor00k.1.txt", "an earlier restart");
+        writeWorkFile(t, lockFileOf(question), "");  // an earlier run's
+        const auto before = workDirectoryFiles(t);
+        putWords(t.world, intake::Component::predicate, {"来_ss00200500v"});
+        {
+            std::optional<OutOfInodesFor> noInode;
+            std::optional<FileSizeLimit> sizeLimit;
+            std::optional<DiskFullFor> syncFails;
+            const auto struck = t.os.files.resolve(c.file).value();
+            switch (c.fault) {
+            case Fault::noInode: noInode.emplace(struck); break;
+            case Fault::sizeLimit: sizeLimit.emplace(c.limit); break;
+            case Fault::syncFails: syncFails.emplace(struck); break;
+            }
+            EXPECT_EQ(refusalOf(t.world, LibraryId::question),
+                      std::string(c.doing) + " " + wholePathOf(t, c.named) + ": " +
+                          (c.file == c.named ? std::string("it") : wholePathOf(t, c.file)) + " " + c.why);
+        }
+        EXPECT_EQ(workDirectoryFiles(t), before);
+        EXPECT_EQ(t.log(), "");
+        EXPECT_TRUE(t.os.notes.recorded().empty());
+
+        LaterRun later(t);
+        putWords(later.world, intake::Component::predicate, {"来_ss00200500v"});
+        storeInLibrary(later.world, LibraryId::question, "q");
+        EXPECT_EQ(later.os.console.recorded(), "1001");
+        EXPECT_EQ(workFile(t, question.library), restartText);
+        EXPECT_EQ(workFile(t, question.count), "0");
+        EXPECT_EQ(workFile(t, "quor00k.2.txt"), older + recordText({{0, "来_ss00200500v"}}, "q", 1001));
+    }
+}
+
 // A question cut in its first lines (its opening line and empty slot lines, a kill after
 // its first bytes) is dropped with them, so that the next question stands where the
 // reloaded table of lines looks for its words.

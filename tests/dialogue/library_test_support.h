@@ -1,12 +1,16 @@
 // The sentence library tests' shared pieces: records written out as the program writes
-// them, a later run in the same directories, and what a store was refused with.
+// them, a later run in the same directories, what a store was refused with, and the
+// working directory's files read back whole.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -90,6 +94,16 @@ inline std::string refusalOf(World& world, LibraryId id) {
 // A working-directory file's whole path, as messages name it.
 inline std::string wholePathOf(const TestWorld& t, std::string_view name) {
     return std::filesystem::absolute(t.os.files.resolve(name).value()).lexically_normal().string();
+}
+
+// Every file of the working directory, by its file-system name, with its bytes.
+inline std::map<std::string, std::string> workDirectoryFiles(const TestWorld& t) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(t.dir.work())) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 // A later run of the program in the same data and working directories.

@@ -178,15 +178,31 @@ TEST(SentenceLibraryDeathTest, AQuestionLibraryRestartNumbersEveryQuestionOnce) 
         EXPECT_EQ(workFile(t, question.count), "1");
         EXPECT_FALSE(t.os.files.exists("quor00k.1.txt"));
     }
-    // Killed as the count is put in place, the library ends with a record above its count;
-    // killed as the restarted library is, the count is 0 and the library is gone.
-    for (const auto& [killedAt, nextNumber] : {std::pair{question.count, "1002"}, std::pair{question.library, "1"}}) {
-        SCOPED_TRACE(platform::gbkToUtf8(killedAt));
+    // Killed once the restart's text is written, before the record, nothing of the library
+    // has changed; killed as the count is put in place or the library moved aside, the
+    // library ends with a record above its count; killed as the restarted library is put in
+    // place, the count is 0 and the library is gone.
+    struct Kill {
+        const char* at;
+        std::string file;
+        bool atSync;  // else as it is renamed onto
+        const char* nextNumber;
+        bool restartedNext;  // the next run restarts the library
+    };
+    const Kill kills[] = {
+        {"writing the restart's text", platform::FileSystem::replacementOf(question.library), true, "1001", true},
+        {"putting the count in place", std::string(question.count), false, "1002", true},
+        {"moving the library aside", "quor00k.1.txt", false, "1002", true},
+        {"putting the restarted library in place", std::string(question.library), false, "1", false},
+    };
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE(kill.at);
         TestWorld t;
         writeWorkFile(t, question.library, recordText({}, "older", 1000));
         writeWorkFile(t, question.count, "1000");
-        const std::filesystem::path killed = t.os.files.resolve(killedAt).value();
-        EXPECT_EXIT((killAtRenameOnto(killed), storeInLibrary(t.world, LibraryId::question, "q1")),
+        const std::filesystem::path killed = t.os.files.resolve(kill.file).value();
+        EXPECT_EXIT((kill.atSync ? killAtSyncOf(killed) : killAtRenameOnto(killed),
+                     storeInLibrary(t.world, LibraryId::question, "q1")),
                     ::testing::KilledBySignal(SIGKILL), "");
 
         LaterRun later(t);
@@ -202,7 +218,8 @@ TEST(SentenceLibraryDeathTest, AQuestionLibraryRestartNumbersEveryQuestionOnce) 
             }
         }
         EXPECT_TRUE(numbered.contains("1001"));
-        EXPECT_EQ(later.os.console.recorded(), nextNumber);
+        EXPECT_EQ(later.os.console.recorded(), kill.nextNumber);
+        EXPECT_EQ(workFile(t, question.library) == restartText, kill.restartedNext);
     }
 }
 
