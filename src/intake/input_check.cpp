@@ -139,6 +139,15 @@ std::optional<std::string> checkTokens(std::string_view text, std::span<const lo
     return std::nullopt;
 }
 
+// Only a text that converted from UTF-8 would pass is named as UTF-8: a GBK text whose
+// bytes also read as UTF-8 keeps its fault when converted, and is garbled besides.
+bool convertingMends(std::string_view text) {
+    if (!platform::readsAsUtf8(text)) return false;
+    const auto converted = platform::utf8ToGbk(text);
+    long tokens = 0;
+    return converted && !checkTokens(*converted, {}, tokens);
+}
+
 }  // namespace
 
 // Bytes of the file that the program would not read.
@@ -159,9 +168,8 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     if (countsError) counts.clear();
     long tokens = 0;
     if (auto error = checkTokens(taggedText, counts, tokens)) {
-        // A text saved as UTF-8 fails somewhere as GBK; the encoding is what to mend.
         constexpr std::string_view what = "tagged text: ";
-        if (!platform::readsAsUtf8(taggedText)) return error;
+        if (!convertingMends(taggedText)) return error;
         std::string_view asGbk = *error;
         if (asGbk.starts_with(what)) asGbk.remove_prefix(what.size());
         return message(what, "it reads as UTF-8, but it must be GBK: convert it, for instance with ",
@@ -170,20 +178,25 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     if (countsError) return countsError;
     long sum = 0;
     for (long c : counts) sum += c;
-    // The signal was taken: a run on the mended files waits until it is given again.
     if (sum != tokens)
         return message("token counts: ", names.counts, " adds up to ", sum, " tokens, the tagged text holds ",
-                       tokens, "; the signal file ", names.signal,
-                       " was used (it reads 0 now): write 2 into it again once the files are mended");
+                       tokens);
     return std::nullopt;
 }
 
 std::optional<std::string> checkTakenInput(const InputRead& input) {
-    if (auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes)) return error;
-    if (auto error = checkWhole(input.counts, "token counts", paramsTextBytes)) return error;
+    auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes);
+    if (!error) error = checkWhole(input.counts, "token counts", paramsTextBytes);
     if (!input.acknowledged)
-        return "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;
-    return checkInput(input.tagged.text, input.counts.text, input.names);
+        return error ? error
+                     : "signal file: \"0\" could not be written, so the input is not acknowledged: " +
+                           input.whyNotAcknowledged;
+    if (!error) error = checkInput(input.tagged.text, input.counts.text, input.names);
+    // The signal was taken: a run on the mended files waits until it is given again.
+    if (error)
+        *error += message("; the signal file ", input.names.signal,
+                          " was used (it reads 0 now): write 2 into it again once the files are mended");
+    return error;
 }
 
 }  // namespace quor::intake

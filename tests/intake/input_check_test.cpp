@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/encoding.h"
+
 namespace quor::intake {
 namespace {
 
@@ -87,6 +89,34 @@ TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
     EXPECT_EQ(checkInput("塤_ss00100400n", "1,")->find("UTF-8"), std::string::npos);
 }
 
+// Converting with iconv garbles a GBK text whose bytes also read as UTF-8 (谁 is CB AD,
+// which reads as U+02ED; 伪 is CE B1, which reads as α and converts to GBK A6 C1), so a
+// text is named as UTF-8 only when converting it would mend it.
+TEST(InputCheck, OnlyATextThatConvertingMendsIsNamedAsUtf8) {
+    const std::string gbkWithLineEnd = "谁_ss00100500ry$\n谁_ss00200500ry$";
+    const std::string gbkConvertibleWithLineEnd = "伪_ss00300400n$\n伪_ss00300400n$";
+    ASSERT_TRUE(platform::readsAsUtf8(gbkWithLineEnd));
+    ASSERT_TRUE(platform::utf8ToGbk(gbkConvertibleWithLineEnd).has_value());
+    const std::string utf8WithLineEnd = "\xe8\xb5\xb0_ss00200001v$\n\xe8\xb7\x91_ss00200001v$";
+    const std::string utf8BeyondGbk = "\xe8\xb5\xb0\xf0\x9f\x98\x80_ss00200001v$";  // 走 and an emoji
+    ASSERT_TRUE(platform::readsAsUtf8(utf8BeyondGbk));
+    // text | counts | the start of its message
+    struct Case { std::string text; const char* counts; const char* message; };
+    const Case cases[] = {
+        {gbkWithLineEnd, "2,", "tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but"},
+        {gbkConvertibleWithLineEnd, "2,", "tagged text: a line end at byte 15 stands before token 2 (sentence 1, token 2)"},
+        {utf8WithLineEnd, "2,", "tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but"},
+        {utf8BeyondGbk, "1,", "tagged text: byte 6 is not GBK text"},
+        // Converting mends the text; the counts are told once it is mended.
+        {"\xe8\xb5\xb0_ss00200001v$", "2,", "tagged text: it reads as UTF-8, but it must be GBK"},
+    };
+    for (const auto& c : cases) {
+        const auto message = checkInput(c.text, c.counts);
+        ASSERT_TRUE(message.has_value()) << c.message;
+        EXPECT_TRUE(message->starts_with(c.message)) << *message;
+    }
+}
+
 TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const std::string token = "走_ss00200001v$";
     using platform::OpenFailure;
@@ -101,6 +131,7 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const Case cases[] = {
         {read(file(token), file("1,"), true), nullptr},
         {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: the file is missing"},
+        {read(file("", OpenFailure::missing), file("1,"), false), "tagged text: the file is missing"},
         {read(file(token), file("", OpenFailure::directory), true), "token counts: the file is a directory"},
         {read(file(token), file("1,"), false),
          "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
@@ -109,7 +140,15 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
         {read(file(token), file("2,"), true),
          "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1; the signal file /d/应答信号d.txt "
          "was used (it reads 0 now): write 2 into it again once the files are mended"},
+        {read(file("\n" + token), file("1,"), true), "tagged text: a line end at byte 0 stands before token 1"},
+        {read(file("走_ss002v$"), file("1,"), true), "tagged text: token 1 (byte 0) has no eight-digit sense code"},
+        {read(file("\xe8\xb5\xb0_ss00200001v$"), file("1,"), true), "tagged text: it reads as UTF-8"},
+        {read(file(token), file("x,"), true), "token counts: count 1 is not a number of tokens"},
     };
+    // Once "0" is in the signal file, a run on the mended files waits until 2 is written
+    // again: every refusal then says so, once and in the same words.
+    const std::string giveItAgain = "; the signal file /d/应答信号d.txt was used (it reads 0 now): write 2 into it "
+                                    "again once the files are mended";
     for (const auto& c : cases) {
         const auto message = checkTakenInput(c.input);
         if (!c.message) {
@@ -117,7 +156,9 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
             continue;
         }
         ASSERT_TRUE(message.has_value()) << c.message;
-        EXPECT_NE(message->find(c.message), std::string::npos) << *message;
+        EXPECT_TRUE(message->starts_with(c.message)) << *message;
+        EXPECT_EQ(message->ends_with(giveItAgain), c.input.acknowledged) << *message;
+        EXPECT_EQ(message->find("signal file /"), message->rfind("signal file /")) << *message;
     }
 }
 
