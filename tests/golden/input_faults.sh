@@ -29,6 +29,9 @@ data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist:
 data-directory-a-file | - | - | data-dir-file | 124 | - | , which is not a directory)
 signal-hard-linked-outside | 我_ss00100400rr$ | 1, | signal-hard-link | 1 | 2 | /d/应答信号d.txt has another name (a hard link), so it is not written
 signal-read-only-said-why | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | /d/应答信号d.txt may not be opened (permission denied or read-only)
+space-after-every-token | 我_ss00100400rr$ 走_ss00200400v$ | 2, | libraries | 1 | 0 | analysed: tagged text: a space at byte 16 stands before token 2 (sentence 1, token 2), but
+space-before-the-annotation | 我 _ss00100400rr$ | 1, | libraries | 1 | 0 | analysed: tagged text: a space at byte 2 stands before the "_ss" of token 1 (sentence 1, token 1), but
+control-byte-after-the-last-token | 我_ss00100400rr$\n\032 | 1, | libraries | 1 | 0 | analysed: tagged text: the control byte 0x1A at byte 17 stands after the last token, token 1 (sentence 1, token 1), but
 gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
 TABLE
 )
