@@ -1,30 +1,18 @@
 #include "intake/input_check.h"
 
 #include <cctype>
-#include <cstdio>
 #include <span>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "intake/input_message.h"
+#include "intake/separator_check.h"
 #include "intake/text_helpers.h"
 #include "platform/text/encoding.h"
 #include "world/intake_state.h"
 
 namespace quor::intake {
 namespace {
-
-// A message of texts and numbers in their order; each part's type decides its form.
-template <typename... Parts>
-std::string message(const Parts&... parts) {
-    std::string text;
-    const auto append = [&text](const auto& part) {
-        if constexpr (std::is_integral_v<std::decay_t<decltype(part)>>) text += std::to_string(part);
-        else text += std::string_view(part);
-    };
-    (append(parts), ...);
-    return text;
-}
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -56,47 +44,6 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
     return std::nullopt;
 }
 
-bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-
-std::string controlByteName(char c) {
-    if (c == '\n') return "a line end";
-    if (c == '\r') return "a carriage return";
-    if (c == '\t') return "a tab";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(c));
-    return std::string("the control byte 0x") + hex;
-}
-
-// Where the counts place token `k` (from 1) of the text: " (sentence 2, token 1)"; nothing
-// when the counts could not be read.
-std::string placeInSentences(long k, std::span<const long> counts) {
-    if (counts.empty()) return "";
-    long before = 0;
-    for (std::size_t s = 0; s < counts.size(); before += counts[s], ++s)
-        if (k <= before + counts[s])
-            return message(" (sentence ", static_cast<long>(s) + 1, ", token ", k - before, ")");
-    return " (past the tokens counted)";
-}
-
-// A control byte before the end of the last token joins the word after it (a line end
-// between two sentences makes "\n他" the next subject) or spoils a tag, and changes the
-// verdicts unseen. Control bytes are never part of a GBK character: found bytewise.
-std::optional<std::string> checkControlBytes(std::string_view text, std::size_t end, std::span<const long> counts) {
-    std::size_t at = 0;
-    while (at < end && !isControl(text[at])) ++at;
-    if (at == end) return std::nullopt;
-    long k = 1;
-    std::size_t tokenStart = 0;
-    for (std::size_t dollar = findMark(text, "$"); dollar < at; dollar = findMark(text, "$", dollar + 1)) {
-        ++k;
-        tokenStart = dollar + 1;
-    }
-    return message("tagged text: ", controlByteName(text[at]), " at byte ", at,
-                   at == tokenStart ? " stands before token " : " stands inside token ", k, placeInSentences(k, counts),
-                   ", but tokens follow each other without separators: remove it, for instance with ",
-                   "tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)");
-}
-
 std::optional<std::string> checkTokens(std::string_view text, std::span<const long> counts, long& tokenCount) {
     if (const auto bad = platform::firstNonGbkByte(text))
         return message("tagged text: byte ", *bad, " is not GBK text");
@@ -104,7 +51,7 @@ std::optional<std::string> checkTokens(std::string_view text, std::span<const lo
     std::size_t end = text.size();
     while (end > 0 && isSpace(text[end - 1])) --end;
     if (end == 0) return std::string("tagged text: it holds no token");
-    if (auto error = checkControlBytes(text, end, counts)) return error;
+    if (auto error = checkSeparators(text, counts)) return error;
     std::size_t at = 0;
     tokenCount = 0;
     while (at < end) {
@@ -139,6 +86,15 @@ std::optional<std::string> checkTokens(std::string_view text, std::span<const lo
     return std::nullopt;
 }
 
+// Only a text that converted from UTF-8 would pass is named as UTF-8: a GBK text whose
+// bytes also read as UTF-8 keeps its fault when converted, and is garbled besides.
+bool convertingMends(std::string_view text) {
+    if (!platform::readsAsUtf8(text)) return false;
+    const auto converted = platform::utf8ToGbk(text);
+    long tokens = 0;
+    return converted && !checkTokens(*converted, {}, tokens);
+}
+
 }  // namespace
 
 // Bytes of the file that the program would not read.
@@ -159,9 +115,8 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     if (countsError) counts.clear();
     long tokens = 0;
     if (auto error = checkTokens(taggedText, counts, tokens)) {
-        // A text saved as UTF-8 fails somewhere as GBK; the encoding is what to mend.
         constexpr std::string_view what = "tagged text: ";
-        if (!platform::readsAsUtf8(taggedText)) return error;
+        if (!convertingMends(taggedText)) return error;
         std::string_view asGbk = *error;
         if (asGbk.starts_with(what)) asGbk.remove_prefix(what.size());
         return message(what, "it reads as UTF-8, but it must be GBK: convert it, for instance with ",
@@ -170,20 +125,25 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
     if (countsError) return countsError;
     long sum = 0;
     for (long c : counts) sum += c;
-    // The signal was taken: a run on the mended files waits until it is given again.
     if (sum != tokens)
         return message("token counts: ", names.counts, " adds up to ", sum, " tokens, the tagged text holds ",
-                       tokens, "; the signal file ", names.signal,
-                       " was used (it reads 0 now): write 2 into it again once the files are mended");
+                       tokens);
     return std::nullopt;
 }
 
 std::optional<std::string> checkTakenInput(const InputRead& input) {
-    if (auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes)) return error;
-    if (auto error = checkWhole(input.counts, "token counts", paramsTextBytes)) return error;
+    auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes);
+    if (!error) error = checkWhole(input.counts, "token counts", paramsTextBytes);
     if (!input.acknowledged)
-        return "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;
-    return checkInput(input.tagged.text, input.counts.text, input.names);
+        return error ? error
+                     : "signal file: \"0\" could not be written, so the input is not acknowledged: " +
+                           input.whyNotAcknowledged;
+    if (!error) error = checkInput(input.tagged.text, input.counts.text, input.names);
+    // The signal was taken: a run on the mended files waits until it is given again.
+    if (error)
+        *error += message("; the signal file ", input.names.signal,
+                          " was used (it reads 0 now): write 2 into it again once the files are mended");
+    return error;
 }
 
 }  // namespace quor::intake

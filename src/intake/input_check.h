@@ -16,7 +16,8 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
                                       const InputNames& names = {});
 
 // The same for the input as read: also a file that could not be read, input the program
-// would not read whole, and a signal that could not be acknowledged are refused.
+// would not read whole, and a signal that could not be acknowledged are refused. Once the
+// signal was acknowledged, a refusal also says that the signal must be given again.
 std::optional<std::string> checkTakenInput(const InputRead& input);
 
 }  // namespace quor::intake

@@ -2,7 +2,9 @@
 # Input the program must not take, run through the real program as the tagging process
 # would feed it: each row gives the files (or what is planted in the data directory), the
 # exit status and a line of standard error. After every run nothing outside the data
-# directory has changed, nothing was analysed, and the signal file reads as the row says.
+# directory has changed, nothing was analysed, and the signal file reads as the row says; a
+# refusal that leaves it at 0 says once that it must be given again, one that leaves it at
+# 2 does not.
 #   input_faults.sh QUOR_BINARY
 set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
@@ -27,6 +29,10 @@ data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist:
 data-directory-a-file | - | - | data-dir-file | 124 | - | , which is not a directory)
 signal-hard-linked-outside | 我_ss00100400rr$ | 1, | signal-hard-link | 1 | 2 | /d/应答信号d.txt has another name (a hard link), so it is not written
 signal-read-only-said-why | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | /d/应答信号d.txt may not be opened (permission denied or read-only)
+space-after-every-token | 我_ss00100400rr$ 走_ss00200400v$ | 2, | libraries | 1 | 0 | analysed: tagged text: a space at byte 16 stands before token 2 (sentence 1, token 2), but
+space-before-the-annotation | 我 _ss00100400rr$ | 1, | libraries | 1 | 0 | analysed: tagged text: a space at byte 2 stands before the "_ss" of token 1 (sentence 1, token 1), but
+control-byte-after-the-last-token | 我_ss00100400rr$\n\032 | 1, | libraries | 1 | 0 | analysed: tagged text: the control byte 0x1A at byte 17 stands after the last token, token 1 (sentence 1, token 1), but
+gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
 TABLE
 )
 
@@ -55,6 +61,8 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         no-data-dir) rm -rf "$d" ;;
         data-dir-file) rm -rf "$d"; printf 2 > "$d" ;;
         signal-hard-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln "$tmp/outside.txt" "$d/应答信号d.txt" ;;
+        # A question library, its count file and its lock, which a refusal leaves as they are.
+        libraries) printf 'old\n' > "$tmp/work/quor00k.txt"; printf 1000 > "$tmp/work/data00.txt"; : > "$tmp/work/quor00k.txt.lock" ;;
         signal-read-only)
             chmod 444 "$d/应答信号d.txt"
             # Permissions do not bind root: run as nobody, who may read but not write it.
@@ -91,6 +99,11 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
     if [ "$status" != 0 ] && grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was analysed"); fi
     if [ "$status" = 0 ] && ! grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was not analysed"); fi
     if [ "$signal" != - ] && [ "$(cat "$d/应答信号d.txt")" != "$signal" ]; then problems+=("the signal file does not read $signal"); fi
+    said=$(grep -c '/d/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended$' "$tmp/err.log")
+    if [ "$status" = 1 ] && [ "$signal" = 0 ]; then
+        [ "$said" = 1 ] || problems+=("standard error does not end by saying once that the signal must be given again")
+    elif [ "$said" != 0 ]; then problems+=("standard error says that the signal must be given again")
+    fi
     [ "$(snapshot "$tmp" | grep -v -e ' ./out.log$' -e ' ./err.log$' -e '^./out.log$' -e '^./err.log$')" = "$(printf '%s\n' "$before" | grep -v -e ' ./out.log$' -e ' ./err.log$')" ] \
         || problems+=("something outside the data directory changed")
     if [ ${#problems[@]} -gt 0 ]; then

@@ -11,7 +11,7 @@
 #                 bytes and then closes it (0: closed before the run), as a pager quit
 #                 early; expected.log is what the reader took. The run starts with SIGPIPE
 #                 at its default, whatever the test was started with (needs STDOUT_PIPE)
-#   stderr.txt    optional: a text that standard error must contain
+#   stderr.txt    optional: lines of text that standard error must contain, each of them
 #   before/       optional: files put under d/ or work/ before the run, UTF-8 (stored as GBK)
 #   snapshots.txt optional: lines "scene-NNNNN.png x y rrggbb": pixels of the pictures the
 #                 run writes with QUOR_SNAPSHOTS; "scene-NNNNN.png absent": a picture not there
@@ -124,8 +124,13 @@ run_once() {
         echo "--- actual"; cat "$tmp/out.log"; echo
         fail=1
     fi
-    if [ -f "$dir/stderr.txt" ] && ! grep -qF -- "$(strip_final_newline "$dir/stderr.txt")" "$tmp/err.log"; then
-        echo "$dir: standard error lacks: $(cat "$dir/stderr.txt")"; echo "it holds: $(cat "$tmp/err.log")"; fail=1
+    if [ -f "$dir/stderr.txt" ]; then
+        local line
+        while IFS= read -r line || [ -n "$line" ]; do
+            if [ -n "$line" ] && ! grep -qF -- "$line" "$tmp/err.log"; then
+                echo "$dir: standard error lacks: $line"; echo "it holds: $(cat "$tmp/err.log")"; fail=1
+            fi
+        done < "$dir/stderr.txt"
     fi
     if [ "$(cat "$tmp/d/应答信号d.txt")" != "0" ]; then
         echo "$dir: the signal file does not read 0"; fail=1
