@@ -150,7 +150,7 @@ def display_run(quor, stage, display, x_window, expected_log, idle_seconds=0):
     stage.reset()
     log = stage.root / "display.log"
     with open(log, "wb") as out:
-        child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(QUOR_HEADLESS="0", DISPLAY=display),
+        child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(QUOR_HEADLESS="", DISPLAY=display),
                                  stdout=out, stderr=subprocess.DEVNULL)
     try:
         while log.stat().st_size < len(expected_log):
@@ -191,7 +191,7 @@ def interrupt_during_long_step(quor, stage, display, after):
     that step."""
     stage.reset()
     sync = stage.data / SYNC
-    child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(QUOR_HEADLESS="0", DISPLAY=display),
+    child = subprocess.Popen([quor], cwd=stage.work, env=stage.env(QUOR_HEADLESS="", DISPLAY=display),
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         while not (sync.exists() and sync.read_bytes() == b"1"):

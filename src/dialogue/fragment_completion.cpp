@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "dialogue/completion_routes.h"
 #include "dialogue/completion_words.h"
 #include "drawing/glyphs.h"
 #include "intake/text_helpers.h"
@@ -59,13 +60,14 @@ void sendSubjectPlaceholder(World& world) {
     sendIfAny(world, "n", subjectPlaceholder(world.sentence.values.sentenceType));
 }
 
-// Sends the word of the first tag on the list that the word's tag equals, to that tag's
-// table; false when none does.
-bool sendByTag(World& world, const FragmentWord& word, std::string_view sent,
-               std::initializer_list<std::string_view> tags) {
-    for (const auto tag : tags) {
+// Sends `sent` for the word along its route: to the table of the first tag of the route
+// that the word's tag equals (unless that tag is sent only in types 4 to 7 and the sentence
+// is of another); false when the route takes no such tag.
+bool sendByTag(World& world, const FragmentWord& word, std::string_view sent, CompletionWord route) {
+    const CompletionRoute& r = completionRoute(route);
+    for (const auto tag : r.tags) {
         if (word.tag != tag) continue;
-        send(world, tag, sent);
+        if (!r.actedOnly.contains(tag) || typeIsActed(world.sentence.values.sentenceType)) send(world, tag, sent);
         return true;
     }
     return false;
@@ -99,59 +101,54 @@ bool baseCondition(const World& world) {
 
 void completeOneWord(World& world, const Fragment& f) {
     const bool first = world.intake.book.firstSentence;
-    const int type = world.sentence.values.sentenceType;
     world.os.console.write(first ? "-----独词句重构显示-------------------" : "-----独词句重构显示-------");
     if (f.S1.set()) {
         std::string subject = f.S1.token;
         intake::replaceAll(subject, "s201", "s001");
         runCompletionLoop(world, CompletionLoop::subjectWord, overText, [&] { sendPredicatePlaceholder(world); },
-                          [&] {
-                              if (f.S1.tag == "rr") send(world, "rr", subject);
-                              if (f.S1.tag == "n" && typeIsActed(type)) send(world, "n", subject);
-                          });
+                          [&] { sendByTag(world, f.S1, subject, CompletionWord::oneWordSubject); });
     } else if (f.P1.set()) {
         const std::string predicate = withLeadingDigits(f.P1.token, "00");
         runCompletionLoop(world, CompletionLoop::predicateWord, overText,
-                          [&] { sendByTag(world, f.P1, predicate, {"v", "vf"}); },
+                          [&] { sendByTag(world, f.P1, predicate, CompletionWord::oneWordPredicate); },
                           [&] { sendSubjectPlaceholder(world); });
     } else if (f.D1.set()) {
         const std::string predicate = withLeadingDigits(f.D1.token, "002");
         runCompletionLoop(world, CompletionLoop::adverbialWord, overText,
                           [&] {
-                              sendByTag(world, f.D1, predicate, {"adj", "vf"});
+                              sendByTag(world, f.D1, predicate, CompletionWord::oneWordAdverbial);
                               if (first) sendPredicatePlaceholder(world);
                           },
                           [&] { sendSubjectPlaceholder(world); });
     } else if (f.A1.set()) {
-        const bool person = f.A1.tag == "rr" || f.A1.tag == "n";
+        // A pronoun or noun is played as the subject; another word as the predicate.
+        const bool person = completionRoute(CompletionWord::oneWordAttributiveAsSubject).tags.contains(f.A1.tag);
         const std::string subject = withLeadingDigits(f.A1.token, "001");
         const std::string predicate = person ? subject : withLeadingDigits(f.A1.token, "002");
         runCompletionLoop(world, CompletionLoop::attributiveWord, overText,
                           [&] {
                               if (person) sendPredicatePlaceholder(world);
-                              else sendByTag(world, f.A1, predicate, {"mq", "adj"});
+                              else sendByTag(world, f.A1, predicate, CompletionWord::oneWordAttributiveAsPredicate);
                           },
                           [&] {
-                              if (!typeIsActed(type)) return;
-                              if (!sendByTag(world, f.A1, subject, {"rr", "n"})) sendSubjectPlaceholder(world);
+                              if (!sendByTag(world, f.A1, subject, CompletionWord::oneWordAttributiveAsSubject))
+                                  sendSubjectPlaceholder(world);
                           });
     } else if (f.O1.set()) {
         const std::string object = withLeadingDigits(f.O1.token, "00");
         runCompletionLoop(world, CompletionLoop::objectWord, overText, [] {},
                           [&] {
                               sendPredicatePlaceholder(world);
-                              sendByTag(world, f.O1, object, {"rr", "n"});
+                              sendByTag(world, f.O1, object, CompletionWord::oneWordObject);
                           });
     }
 }
 
 void completeSubjectWithAttributive(World& world, const Fragment& f) {
-    const int type = world.sentence.values.sentenceType;
     world.os.console.write(f.S1.tag);
     runCompletionLoop(world, CompletionLoop::subjectWithAttributive, overText, [&] { sendPredicatePlaceholder(world); },
                       [&] {
-                          if (f.S1.tag == "rr") send(world, "rr", f.S1.token);
-                          if (f.S1.tag == "n" && typeIsActed(type)) send(world, "n", f.S1.token);
+                          sendByTag(world, f.S1, f.S1.token, CompletionWord::subjectBesideAttributive);
                           world.os.console.write(f.S1.token);
                           drawAppleGlyph(world);
                       });
@@ -161,7 +158,7 @@ void completeObjectWithAttributive(World& world, const Fragment& f) {
     runCompletionLoop(world, CompletionLoop::objectWithAttributive, overText, [] {},
                       [&] {
                           sendPredicatePlaceholder(world);
-                          sendByTag(world, f.O1, f.O1.token, {"rr", "n"});
+                          sendByTag(world, f.O1, f.O1.token, CompletionWord::objectBesideAttributive);
                           world.os.console.write(f.O1.token);
                           send(world, "n", spiritObject);
                           drawAppleGlyph(world);
@@ -174,12 +171,15 @@ bool either(const FragmentWord& w1, const FragmentWord& w2, std::initializer_lis
     return false;
 }
 
-// Two attributives or two adverbials: the pronoun or noun among them is the actor, else
-// the placeholder figure plays.
+// Two attributives or two adverbials: the pronoun or noun among them is the actor (a
+// pronoun before a noun, the first word before the second), else the placeholder figure plays.
 void sendPairActor(World& world, const FragmentWord& w1, const FragmentWord& w2) {
-    if (sendByTag(world, w1, w1.token, {"rr"}) || sendByTag(world, w2, w2.token, {"rr"}) ||
-        sendByTag(world, w1, w1.token, {"n"}) || sendByTag(world, w2, w2.token, {"n"}))
-        return;
+    for (const auto tag : completionRoute(CompletionWord::actorOfAPair).tags)
+        for (const FragmentWord* w : {&w1, &w2})
+            if (w->tag == tag) {
+                send(world, tag, w->token);
+                return;
+            }
     sendSubjectPlaceholder(world);
 }
 
@@ -188,8 +188,8 @@ void completeTwoAttributives(World& world, const Fragment& f) {
                       [&] {
                           if (either(f.A1, f.A2, {"rr", "n"}) || f.A1.tag == "m" || f.A2.tag == "q")
                               sendPredicatePlaceholder(world);
-                          else if (!sendByTag(world, f.A1, f.A1.token, {"mq", "adj", "q"}))
-                              sendByTag(world, f.A2, f.A2.token, {"m"});
+                          else if (!sendByTag(world, f.A1, f.A1.token, CompletionWord::firstOfTwoAttributives))
+                              sendByTag(world, f.A2, f.A2.token, CompletionWord::secondOfTwoAttributives);
                       },
                       [&] { sendPairActor(world, f.A1, f.A2); });
 }
@@ -199,8 +199,8 @@ void completeTwoAdverbials(World& world, const Fragment& f) {
                       [&] {
                           if (either(f.D1, f.D2, {"rr", "n"}) || f.D1.tag == "p" || f.D2.tag == "f" || f.D2.tag == "r")
                               sendPredicatePlaceholder(world);
-                          else if (!sendByTag(world, f.D1, f.D1.token, {"mq", "adj", "f"}))
-                              sendByTag(world, f.D2, f.D2.token, {"p"});
+                          else if (!sendByTag(world, f.D1, f.D1.token, CompletionWord::firstOfTwoAdverbials))
+                              sendByTag(world, f.D2, f.D2.token, CompletionWord::secondOfTwoAdverbials);
                       },
                       [&] { sendPairActor(world, f.D1, f.D2); });
 }
@@ -217,15 +217,15 @@ void completeTwoComplements(World& world, const Fragment& f) {
 void completeTwoPredicates(World& world, const Fragment& f) {
     runCompletionLoop(world, CompletionLoop::twoPredicates, once,
                       [&] {
-                          sendByTag(world, f.P1, f.P1.token, {"v"});
-                          sendByTag(world, f.P2, f.P2.token, {"v"});
+                          sendByTag(world, f.P1, f.P1.token, CompletionWord::eachOfTwoPredicates);
+                          sendByTag(world, f.P2, f.P2.token, CompletionWord::eachOfTwoPredicates);
                       },
                       [&] { sendSubjectPlaceholder(world); });
 }
 
 void completePredicateWithComplement(World& world, const Fragment& f) {
     runCompletionLoop(world, CompletionLoop::predicateWithComplement, overText,
-                      [&] { sendByTag(world, f.P1, f.P1.token, {"v", "rr", "adj", "m"}); },
+                      [&] { sendByTag(world, f.P1, f.P1.token, CompletionWord::predicateWithComplement); },
                       [&] {
                           sendIfAny(world, "n", spiritSubject(world.sentence.values.sentenceType));
                           world.os.console.write("------_t_200---------");

@@ -23,16 +23,41 @@ std::optional<double> delayScaleOf(const std::string& text) {
     return scale;
 }
 
+// A setting that takes one value. An empty value counts as unset; any other is said once,
+// with what is done without it, so that a near miss (QUOR_SPEECH=OFF) is not taken silently.
+struct OneValueSetting {
+    const char* name;
+    std::string_view value;
+    std::string_view meaning;    // what the value asks for
+    std::string_view otherwise;  // what is done without it
+};
+
+constexpr OneValueSetting gbkConsole{"QUOR_CONSOLE", "gbk", "a raw GBK log", "the default UTF-8 is used"};
+constexpr OneValueSetting noWindows{"QUOR_HEADLESS", "1", "no windows",
+                                    "windows are shown when a display is present"};
+constexpr OneValueSetting noSpeech{"QUOR_SPEECH", "off", "no speech", "the sentences are spoken"};
+constexpr OneValueSetting windowsThroughTextures{"QUOR_TEXTURE_WINDOWS", "1", "every window shown through a texture",
+                                                 "windows are shown directly where the display allows it"};
+constexpr OneValueSetting startedByTheMenu{secondCopyVariable, "1", "a copy that the games menu started",
+                                           "this run is no such copy, and its games menu may start one"};
+
+bool isAskedFor(const OneValueSetting& setting, std::vector<std::string>& notes) {
+    const auto v = env(setting.name);
+    if (!v || v->empty()) return false;
+    if (*v == setting.value) return true;
+    notes.push_back(std::string(setting.name) + "=" + std::string(*v) + " is not " + std::string(setting.value) +
+                    ", the one value it takes (" + std::string(setting.meaning) + "); " +
+                    std::string(setting.otherwise));
+    return false;
+}
+
 }  // namespace
 
 Settings Settings::fromEnvironment() {
     Settings s;
     if (const auto v = env("QUOR_DATA_DIR"); v && !v->empty()) s.dataDir = std::string(*v);
-    if (const auto v = env("QUOR_CONSOLE"); v && *v == "gbk") s.consoleMode = ConsoleMode::gbk;
-    else if (v && !v->empty())
-        s.notes.push_back("QUOR_CONSOLE=" + std::string(*v) +
-                          " is not gbk, the one value it takes (a raw GBK log); the default UTF-8 is used");
-    if (const auto v = env("QUOR_HEADLESS"); v && *v == "1") s.headless = true;
+    if (isAskedFor(gbkConsole, s.notes)) s.consoleMode = ConsoleMode::gbk;
+    s.headless = isAskedFor(noWindows, s.notes);
     if (const auto v = env("QUOR_DELAY_SCALE"); v && !v->empty()) {
         const std::string text(*v);
         if (const auto scale = delayScaleOf(text)) s.delayScale = *scale;
@@ -40,10 +65,10 @@ Settings Settings::fromEnvironment() {
             s.notes.push_back("QUOR_DELAY_SCALE=" + text + " is not a number of nanoseconds from 0 to " +
                               std::to_string(static_cast<int>(maxDelayScale)) + "; the default 1 is used");
     }
-    if (const auto v = env("QUOR_SPEECH"); v && *v == "off") s.speech = SpeechMode::off;
+    if (isAskedFor(noSpeech, s.notes)) s.speech = SpeechMode::off;
     if (const auto v = env("QUOR_SNAPSHOTS"); v && !v->empty()) s.snapshots = std::string(*v);
-    if (const auto v = env("QUOR_TEXTURE_WINDOWS"); v && *v == "1") s.textureWindows = true;
-    if (const auto v = env(secondCopyVariable); v && *v == "1") s.secondCopy = true;
+    s.textureWindows = isAskedFor(windowsThroughTextures, s.notes);
+    s.secondCopy = isAskedFor(startedByTheMenu, s.notes);
     return s;
 }
 

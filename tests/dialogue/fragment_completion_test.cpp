@@ -32,6 +32,18 @@ void setSentence(World& world, const std::string& text, int type, int clauseKind
     world.sentence.slots.reset();
 }
 
+// A sentence of these words (component, token), each in the next slot of its component;
+// its text.
+using Words = std::vector<std::pair<int, std::string>>;
+std::string setWords(World& world, const Words& words, int type, int clauseKind, bool first) {
+    std::string text;
+    for (const auto& [component, token] : words) text += token + "$";
+    setSentence(world, text, type, clauseKind, first);
+    int nextSlot[7] = {1, 1, 1, 1, 1, 1, 1};
+    for (const auto& [component, token] : words) placeWord(world, component, nextSlot[component]++, token);
+    return text;
+}
+
 // How often a case expects each table to be sent each key; -1: once per character of the text.
 using ExpectedCalls = std::vector<std::pair<ProbeTables::Entry, int>>;
 
@@ -150,7 +162,7 @@ TEST(FragmentCompletion, PhrasesGetTheirPlaceholders) {
         const char* name;
         bool first;
         int type;
-        std::vector<std::pair<int, std::string>> words;  // component, token (slot 1, then 2)
+        Words words;
         ExpectedCalls calls;
         std::string printedAfterBanner;  // by one inner pass
     };
@@ -189,11 +201,7 @@ TEST(FragmentCompletion, PhrasesGetTheirPlaceholders) {
     for (const auto& c : cases) {
         TestWorld t;
         auto& w = t.world;
-        std::string text;
-        for (const auto& [component, token] : c.words) text += token + "$";
-        setSentence(w, text, c.type, 0, c.first);
-        int nextSlot[7] = {1, 1, 1, 1, 1, 1, 1};
-        for (const auto& [component, token] : c.words) placeWord(w, component, nextSlot[component]++, token);
+        const std::string text = setWords(w, c.words, c.type, 0, c.first);
         expectCompletedWithCalls(w, text, c.calls, c.name);
         const std::string banner = c.first ? "-----独立词组句重构显示-------" : "-----独立词组句重构显示--------";
         std::string printed;
@@ -230,6 +238,40 @@ TEST(FragmentCompletion, AttributivePhrasesOfTheFirstSentence) {
     EXPECT_EQ(probe.calls("v", verbPlaceholder4), 20);
     EXPECT_EQ(probe.calls("n", "苹果_ss00300400n"), 20);
     EXPECT_EQ(probe.calls("n", "精灵_ss00300700n"), 20);
+}
+
+// Sentence types 8 and 9 pass the gates but act no noun as a subject, and no attributive
+// as one: a pronoun subject is still sent, and a noun is when it is the actor of a pair.
+TEST(FragmentCompletion, OutsideTypes4To7OnlySomeWordsAreSentAsTheSubject) {
+    struct Case {
+        const char* name;
+        int type;
+        int clauseKind;
+        Words words;
+        ExpectedCalls calls;
+    };
+    const Case cases[] = {
+        {"a one-word noun subject", 8, 2, {{Component::subject, "苹果_ss20100800n"}}, {{{"n", "苹果_ss00100800n"}, 0}}},
+        {"a one-word pronoun subject", 8, 2, {{Component::subject, "我_ss20100800rr"}}, {{{"rr", "我_ss00100800rr"}, 20}}},
+        {"a one-word pronoun attributive", 9, 2, {{Component::attributive, "我_ss20400900rr"}},
+         {{{"rr", "我_ss00100900rr"}, 0}}},
+        {"a one-word noun attributive", 8, 2, {{Component::attributive, "苹果_ss20400800n"}},
+         {{{"n", "苹果_ss00100800n"}, 0}}},
+        {"a noun subject beside an attributive", 8, 0,
+         {{Component::attributive, "红_ss00400800adj"}, {Component::subject, "苹果_ss00100800n"}},
+         {{{"n", "苹果_ss00100800n"}, 0}}},
+        {"a pronoun subject beside an attributive", 8, 0,
+         {{Component::attributive, "红_ss00400800adj"}, {Component::subject, "我_ss00100800rr"}},
+         {{{"rr", "我_ss00100800rr"}, 20}}},
+        {"a noun among two attributives", 8, 0,
+         {{Component::attributive, "一个_ss00400800mq"}, {Component::attributive, "苹果_ss00400800n"}},
+         {{{"n", "苹果_ss00400800n"}, 20}}},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        const std::string text = setWords(t.world, c.words, c.type, c.clauseKind, true);
+        expectCompletedWithCalls(t.world, text, c.calls, c.name);
+    }
 }
 
 TEST(FragmentCompletion, TheBaseConditionKeepsFullSentencesAndDialoguesOut) {

@@ -16,13 +16,14 @@ path=${3:-direct}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/virtual_display.sh"
 
-# Starts quor in $tmp/$1 with the delay scale $2, headless when $3 is 1, on the example
-# $4 of examples/ (none: no input yet).
+# Starts quor in $tmp/$1 with the delay scale $2, headless when $3 is 1 (else with
+# QUOR_HEADLESS empty, as unset), on the example $4 of examples/ (none: no input yet).
 start() {
-    local dir=$tmp/$1
+    local dir=$tmp/$1 headless=
+    [ "$3" = 1 ] && headless=1
     mkdir -p "$dir/d" "$dir/work"
     [ -n "${4:-}" ] && bash "$root/scripts/stage-example.sh" "$root/examples/$4" "$dir/d"
-    (cd "$dir/work" && QUOR_DATA_DIR="$dir/d" QUOR_HEADLESS=$3 QUOR_SPEECH=off QUOR_DELAY_SCALE=$2 \
+    (cd "$dir/work" && QUOR_DATA_DIR="$dir/d" QUOR_HEADLESS=$headless QUOR_SPEECH=off QUOR_DELAY_SCALE=$2 \
         exec "$quor" > "$dir/out.log" 2> "$dir/err.log") &
     quor_pid=$!
 }

@@ -11,7 +11,7 @@ mkdir -p "$tmp/d" "$tmp/work"
 printf '走_ss00200001v$' | iconv -f UTF-8 -t GBK > "$tmp/d/标注d.txt"
 printf '1,' > "$tmp/d/标注参数d.txt"
 printf 2 > "$tmp/d/应答信号d.txt"
-(cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=0 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+(cd "$tmp/work" && QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS= QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
     exec "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
 quor_pid=$!
 

@@ -18,7 +18,7 @@ run_input() {
     printf '%s' "$2" | iconv -f UTF-8 -t GBK > "$dir/d/标注d.txt"
     printf '%s' "$3" > "$dir/d/标注参数d.txt"
     printf 2 > "$dir/d/应答信号d.txt"
-    (cd "$dir/work" && QUOR_DATA_DIR="$dir/d" QUOR_HEADLESS=0 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+    (cd "$dir/work" && QUOR_DATA_DIR="$dir/d" QUOR_HEADLESS= QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
         QUOR_SNAPSHOTS="$dir/pictures" exec "$quor" > "$dir/out.log" 2> "$dir/err.log") &
     quor_pid=$!
     local ending=--------结束-------dNNNNNNNNNNNN

@@ -76,12 +76,12 @@ run_once() {
         rm -rf "$snapshots"
     fi
     local display=() unset=()
-    [ "${QUOR_CASE_NO_DISPLAY:-}" = 1 ] && display=(DISPLAY=":$(unused_display)" QUOR_HEADLESS=0) unset=(-u WAYLAND_DISPLAY)
+    [ "${QUOR_CASE_NO_DISPLAY:-}" = 1 ] && display=(DISPLAY=":$(unused_display)" QUOR_HEADLESS=) unset=(-u WAYLAND_DISPLAY)
     # SDL unloads the X libraries it tried; in a sanitizer build the leak check's scan of
     # dynamic thread-local storage can then read a stale block and crash, so such a run
     # leaves thread-local storage unscanned.
     [ ${#display[@]} -gt 0 ] && display+=(LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}use_tls=0")
-    [ -n "${QUOR_CASE_X_WINDOW:-}" ] && display=(QUOR_HEADLESS=0)
+    [ -n "${QUOR_CASE_X_WINDOW:-}" ] && display=(QUOR_HEADLESS=)
     local fsize=unlimited
     [ -f "$dir/fsize" ] && fsize=$(tr -d '[:space:]' < "$dir/fsize")
     local piped=()

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/time/time_units.h"
@@ -16,28 +18,83 @@ namespace {
 
 using quor::testing::ScopedEnv;
 
-// Only "gbk" changes the log; any other value is said once, not taken for the default unseen.
-TEST(Settings, TheConsoleIsUtf8UnlessGbkIsAskedForAndAValueItDoesNotKnowIsSaid) {
-    struct Case { std::optional<std::string> value; ConsoleMode mode; bool refused; };
-    const Case cases[] = {
-        {std::nullopt, ConsoleMode::utf8, false}, {"", ConsoleMode::utf8, false},
-        {"gbk", ConsoleMode::gbk, false},         {"GBK", ConsoleMode::utf8, true},
-        {"latin1", ConsoleMode::utf8, true},      {"utf8", ConsoleMode::utf8, true},
-        {"gbk ", ConsoleMode::utf8, true},
-    };
-    const std::string refusal = " is not gbk, the one value it takes (a raw GBK log); the default UTF-8 is used";
-    for (const auto& c : cases) {
-        ScopedEnv env("QUOR_CONSOLE", c.value);
-        const Settings s = Settings::fromEnvironment();
-        const auto said = c.refused ? std::vector{"QUOR_CONSOLE=" + *c.value + refusal} : std::vector<std::string>{};
-        EXPECT_EQ(s.consoleMode, c.mode) << c.value.value_or("(unset)");
-        EXPECT_EQ(s.notes, said) << c.value.value_or("(unset)");
+// The settings that take one value each, and whether a run's settings hold what it asks for.
+struct OneValueSetting {
+    const char* name;
+    bool (*asked)(const Settings&);
+};
+const OneValueSetting oneValueSettings[] = {
+    {"QUOR_CONSOLE", [](const Settings& s) { return s.consoleMode == ConsoleMode::gbk; }},
+    {"QUOR_HEADLESS", [](const Settings& s) { return s.headless; }},
+    {"QUOR_SPEECH", [](const Settings& s) { return s.speech == SpeechMode::off; }},
+    {"QUOR_TEXTURE_WINDOWS", [](const Settings& s) { return s.textureWindows; }},
+    {"QUOR_SECOND_COPY", [](const Settings& s) { return s.secondCopy; }},
+};
+
+// Each of them unset for the life of the object, so that a case sets only its own.
+class NoOneValueSettings {
+public:
+    NoOneValueSettings() {
+        for (const auto& setting : oneValueSettings) unset_.emplace_back(std::make_unique<ScopedEnv>(setting.name, std::nullopt));
     }
-    // The run says it once, when it starts.
-    ScopedEnv env("QUOR_CONSOLE", "latin1");
+
+private:
+    std::vector<std::unique_ptr<ScopedEnv>> unset_;
+};
+
+// Only the one value changes a setting; an empty one counts as unset, and any other (a
+// near miss as OFF, or what another program would take, as true or 0) is said once with
+// what is done instead, never taken for the default unseen.
+TEST(Settings, ASettingOfOneValueTakesOnlyThatValueAndSaysAnyOther) {
+    struct Case { const char* name; std::optional<std::string> value; bool asked; std::string said; };
+    const std::string console = " is not gbk, the one value it takes (a raw GBK log); the default UTF-8 is used";
+    const std::string headless = " is not 1, the one value it takes (no windows); windows are shown when a display is present";
+    const std::string speech = " is not off, the one value it takes (no speech); the sentences are spoken";
+    const std::string textures = " is not 1, the one value it takes (every window shown through a texture); windows are "
+                                 "shown directly where the display allows it";
+    const std::string copy = " is not 1, the one value it takes (a copy that the games menu started); this run is no "
+                             "such copy, and its games menu may start one";
+    const Case cases[] = {
+        {"QUOR_CONSOLE", std::nullopt, false, ""},   {"QUOR_CONSOLE", "", false, ""},
+        {"QUOR_CONSOLE", "gbk", true, ""},           {"QUOR_CONSOLE", "GBK", false, console},
+        {"QUOR_CONSOLE", "latin1", false, console},  {"QUOR_CONSOLE", "utf8", false, console},
+        {"QUOR_CONSOLE", "gbk ", false, console},
+        {"QUOR_HEADLESS", std::nullopt, false, ""},  {"QUOR_HEADLESS", "", false, ""},
+        {"QUOR_HEADLESS", "1", true, ""},            {"QUOR_HEADLESS", "true", false, headless},
+        {"QUOR_HEADLESS", "yes", false, headless},   {"QUOR_HEADLESS", "0", false, headless},
+        {"QUOR_HEADLESS", " 1", false, headless},
+        {"QUOR_SPEECH", std::nullopt, false, ""},    {"QUOR_SPEECH", "", false, ""},
+        {"QUOR_SPEECH", "off", true, ""},            {"QUOR_SPEECH", "OFF", false, speech},
+        {"QUOR_SPEECH", "no", false, speech},        {"QUOR_SPEECH", "0", false, speech},
+        {"QUOR_SPEECH", "on", false, speech},
+        {"QUOR_TEXTURE_WINDOWS", std::nullopt, false, ""}, {"QUOR_TEXTURE_WINDOWS", "", false, ""},
+        {"QUOR_TEXTURE_WINDOWS", "1", true, ""},           {"QUOR_TEXTURE_WINDOWS", "yes", false, textures},
+        {"QUOR_TEXTURE_WINDOWS", "0", false, textures},
+        {"QUOR_SECOND_COPY", std::nullopt, false, ""},     {"QUOR_SECOND_COPY", "", false, ""},
+        {"QUOR_SECOND_COPY", "1", true, ""},               {"QUOR_SECOND_COPY", "true", false, copy},
+    };
+    for (const auto& c : cases) {
+        NoOneValueSettings none;
+        ScopedEnv env(c.name, c.value);
+        const Settings s = Settings::fromEnvironment();
+        const std::string shown = std::string(c.name) + "=" + c.value.value_or("(unset)");
+        const auto said = c.said.empty() ? std::vector<std::string>{} : std::vector{std::string(c.name) + "=" + *c.value + c.said};
+        EXPECT_EQ(s.notes, said) << shown;
+        for (const auto& setting : oneValueSettings)
+            EXPECT_EQ(setting.asked(s), c.asked && setting.name == std::string_view(c.name)) << shown << ": " << setting.name;
+    }
+}
+
+// The run says each once, when it starts, in the order of the table of settings.
+TEST(Settings, TheSettingsNotTakenAreSaidOnceWhenTheRunStarts) {
+    NoOneValueSettings none;
+    ScopedEnv console("QUOR_CONSOLE", "latin1");
+    ScopedEnv speech("QUOR_SPEECH", "OFF");
     ::testing::internal::CaptureStderr();
     { Platform os(Settings::fromEnvironment()); }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quor: QUOR_CONSOLE=latin1" + refusal + "\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "quor: QUOR_CONSOLE=latin1 is not gbk, the one value it takes (a raw GBK log); the default UTF-8 is used\n"
+              "quor: QUOR_SPEECH=OFF is not off, the one value it takes (no speech); the sentences are spoken\n");
 }
 
 TEST(Settings, SnapshotsGoToTheNamedDirectoryOnlyWhenOneIsNamed) {
