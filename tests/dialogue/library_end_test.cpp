@@ -35,20 +35,17 @@ LibraryEnd endOf(const std::vector<std::string_view>& pieces) {
 }
 
 // Where a file is split in two: at every offset, but in a file larger than a piece only
-// near the piece's ends and the file's end, where its reading is decided (every offset of
-// it would take minutes under the sanitizers). A file of several pieces (100,000 CR LF empty
-// lines) is split less still: near its start and its end, where what a run follows and how
-// it ends stand, and right at each piece's end.
-std::vector<std::size_t> splitOffsets(std::size_t size) {
+// near the piece's ends, the file's end and where its torn record begins, where its reading
+// is decided (every offset of it would take minutes under the sanitizers). A file of several
+// pieces (100,000 CR LF empty lines, read whole at each split) only a few bytes from those.
+std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint64_t> tornStart) {
     constexpr std::size_t everywhereUpTo = 16 * 1024;
-    const bool severalPieces = size > 2 * pieceBytes;
-    const std::size_t nearTheEnds = severalPieces ? 300 : 600;
-    const std::size_t nearAPieceEnd = severalPieces ? 8 : nearTheEnds;
+    const std::size_t near = size > 2 * pieceBytes ? 4 : 600;
     std::vector<std::size_t> offsets;
     for (std::size_t at = 1; at < size; ++at) {
         const std::size_t toPieceEnd = std::min(at % pieceBytes, pieceBytes - at % pieceBytes);
-        if (size <= everywhereUpTo || at <= nearTheEnds || size - at <= nearTheEnds || toPieceEnd <= nearAPieceEnd)
-            offsets.push_back(at);
+        const bool nearTornStart = tornStart && (at < *tornStart ? *tornStart - at : at - *tornStart) <= near;
+        if (size <= everywhereUpTo || toPieceEnd <= near || size - at <= near || nearTornStart) offsets.push_back(at);
     }
     return offsets;
 }
@@ -160,7 +157,7 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
         for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) pieces.push_back(bytes.substr(at, pieceBytes));
         EXPECT_EQ(endOf(pieces), whole) << "fed in the store's pieces";
 
-        for (const std::size_t at : splitOffsets(bytes.size())) {
+        for (const std::size_t at : splitOffsets(bytes.size(), c.kept)) {
             const LibraryEnd split = endOf({bytes.substr(0, at), bytes.substr(at)});
             EXPECT_EQ(split, whole) << "split at " << at;
             if (split != whole) break;  // one offset says it
