@@ -110,11 +110,12 @@ void LibraryWalk::feed(std::string_view bytes) {
 // a record's lines or more, a record (whole or torn) can start only at one of its last lines,
 // fewer than a record's, so every line before those is a note, and so is every line before
 // the run not passed yet. Those are passed at once, so that a file of empty lines is read as
-// fast as one of other notes.
+// fast as one of other notes; where the run begins is kept, as the file may end in it.
 void LibraryWalk::passEmptyLines(std::size_t lines) {
     constexpr std::size_t kept = record::lines - 1;
     if (lines > kept) {
         const std::size_t notes = lines - kept;
+        if (!emptyRunStart_) emptyRunStart_ = read_;
         drop(count_);
         read_ += notes;
         slotRun_ = std::min<std::size_t>(slotRun_ + notes, recordWordCount);
@@ -145,6 +146,9 @@ void LibraryWalk::completeLine(bool ended) {
     const bool slotLine = line.known() && isRecordText(text) && text.size() <= recordWordLimit;
     slotRun_ = slotLine ? std::min<std::size_t>(slotRun_ + 1, recordWordCount) : 0;
     line.slotRun = slotRun_;
+    if (!line.known() || !text.empty()) emptyRunStart_.reset();
+    else if (!emptyRunStart_) emptyRunStart_ = line.start;
+    if (ended && line.start == 0 && text == restartText) restartLineEnd_ = read_;
     ++count_;
     started_ = false;
     // A line no line feed ends closes no record.
@@ -202,17 +206,26 @@ LibraryEnd LibraryWalk::finish() {
     LibraryEnd end;
     end.size = read_;
     end.largestNumber = largestNumber_;
+    // Where the torn record opens, and whether that is the restart text opening the file.
+    std::optional<std::uint64_t> opening;
+    bool restart = false;
     for (std::size_t k = 0; k < count_; ++k) {
         if (!tornFrom(k)) continue;
-        const Line& opening = at(k);
-        // The restart text opening the file stays: the next record's line end closes it.
-        const bool restart = opening.start == 0 && opening.content() == restartText;
-        const std::uint64_t kept = opening.start + (restart ? restartText.size() : 0);
-        if (kept < read_) {
-            end.keptLength = kept;
-            end.tornAfterNote = opening.start > boundary_;
-        }
+        opening = at(k).start;
+        restart = *opening == 0 && at(k).content() == restartText;
         break;
+    }
+    // A run of empty lines at the end ends a torn record, and goes with it whole however long
+    // it is; right after the restart text, the restart line opens that record.
+    if (emptyRunStart_ && (!opening || *emptyRunStart_ <= *opening)) {
+        restart = *emptyRunStart_ == restartLineEnd_;
+        opening = restart ? 0 : *emptyRunStart_;
+    }
+    // The restart text opening the file stays: the next record's line end closes it.
+    const std::uint64_t kept = opening ? *opening + (restart ? restartText.size() : 0) : read_;
+    if (kept < read_) {
+        end.keptLength = kept;
+        end.tornAfterNote = *opening > boundary_;
     }
     // A file that is just the restart text is closed by the first record's line end.
     const bool insideALine = count_ > 0 && !at(count_ - 1).ended;

@@ -22,7 +22,9 @@
 // CR and LF), and only where it could still become its place's line. So empty lines at the
 // file's end are a torn record's first lines. It opens at the first line start from which
 // all that follows fits: empty lines before it cannot be told from its own empty slot
-// lines, so those that fit go with it. Text that fits no place is a note and stays.
+// lines, so those that fit go with it. Empty lines that end the file all go with it, however
+// many: they hold nothing to keep, and any kept would stand the next record below its
+// place. Text that fits no place is a note and stays.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -94,6 +96,10 @@ private:
     std::uint64_t boundary_ = 0;  // where the last whole record ends, or 0
     std::size_t slotRun_ = 0;
     std::optional<int> largestNumber_;
+    // Where the run of empty lines that the lines read so far end in begins: counted, not
+    // held, as a run may be longer than the lines held.
+    std::optional<std::uint64_t> emptyRunStart_;
+    std::optional<std::uint64_t> restartLineEnd_;  // past the line end of the restart text opening the file
     bool started_ = false;  // the line being read holds a byte
 };
 

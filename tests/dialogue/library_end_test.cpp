@@ -35,15 +35,17 @@ LibraryEnd endOf(const std::vector<std::string_view>& pieces) {
 }
 
 // Where a file is split in two: at every offset, but in a file larger than a piece only
-// near the piece's ends and the file's end, where its reading is decided (every offset of
-// it would take minutes under the sanitizers).
-std::vector<std::size_t> splitOffsets(std::size_t size) {
+// near the piece's ends, the file's end and where its torn record begins, where its reading
+// is decided (every offset of it would take minutes under the sanitizers). A file of several
+// pieces (100,000 CR LF empty lines, read whole at each split) only a few bytes from those.
+std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint64_t> tornStart) {
     constexpr std::size_t everywhereUpTo = 16 * 1024;
-    constexpr std::size_t near = 600;
+    const std::size_t near = size > 2 * pieceBytes ? 4 : 600;
     std::vector<std::size_t> offsets;
     for (std::size_t at = 1; at < size; ++at) {
         const std::size_t toPieceEnd = std::min(at % pieceBytes, pieceBytes - at % pieceBytes);
-        if (size <= everywhereUpTo || toPieceEnd <= near || size - at <= near) offsets.push_back(at);
+        const bool nearTornStart = tornStart && (at < *tornStart ? *tornStart - at : at - *tornStart) <= near;
+        if (size <= everywhereUpTo || toPieceEnd <= near || size - at <= near || nearTornStart) offsets.push_back(at);
     }
     return offsets;
 }
@@ -60,7 +62,7 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
     const std::string empties(100, '\n');
 
     struct Case {
-        const char* name;
+        std::string name;
         std::string bytes;
         std::optional<std::uint64_t> kept;  // where the torn record begins
         std::optional<int> largest;
@@ -68,7 +70,7 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
         bool lineEndFirst = false;
     };
     const std::optional<std::uint64_t> all;
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"nothing", "", all, {}},
         {"a whole record", one, all, 1},
         {"records numbered down", recordText({}, "nine", 9) + one, all, 9},
@@ -111,13 +113,33 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
         // Runs of empty lines longer than a record: the torn record opens where what follows fits
         // (its token on a word line, its empty lines before its reserved numbers).
         {"a run of empty lines, then a record cut short", one + empties + cut(two, 20), one.size() + 69, 1, true},
-        {"a run of empty lines at the end", one + empties, one.size() + 49, 1, true},
         {"a run of empty lines, then a whole record", one + empties + two, all, 2},
         {"a run of empty lines at the start, then a record", empties + one, all, 1},
         // Larger than a piece: the end read across the piece's end.
         {"a record cut short across the piece's end", big + cut(two, 40), big.size(), bigLast, true},
         {"a whole record across the piece's end", big + two, all, bigLast},
     };
+    // A run of empty lines that ends the file goes whole, however long, back to what stands
+    // before it: a whole record, a note, the restart text (whose line end goes too) or nothing.
+    for (const std::size_t run : {52, 55, 56, 100, 100'000}) {
+        for (const bool crLf : {false, true}) {
+            const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
+            const std::string emptyLines = lines(std::string(run, '\n'));
+            const std::string name = std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines";
+            cases.push_back({name + " after a whole record", lines(one) + emptyLines, lines(one).size(), 1});
+            cases.push_back({name + " after a note", lines(one + note) + emptyLines, lines(one + note).size(), 1, true});
+            cases.push_back({name + " after the restart text", "hello world" + emptyLines, 11, {}});
+            cases.push_back({name + " alone", emptyLines, 0, {}});
+            if (crLf) cases.push_back({name + " cut between CR and LF", lines(one) + allBut(emptyLines, 1), lines(one).size(), 1});
+        }
+    }
+    // Lines of a record that the run leaves no room for are a note, and so is a line too long
+    // for any place: they stay.
+    const std::string longLine = std::string(1000, 'x') + "\n";
+    cases.push_back({"a record's first word, then more empty lines than it has room for",
+                     one + cut(two, 2) + std::string(54, '\n'), one.size() + cut(two, 2).size(), 1, true});
+    cases.push_back({"a line too long for a record, then empty lines", one + longLine + empties,
+                     one.size() + longLine.size(), 1, true});
     ASSERT_EQ(big.size() + 20, pieceBytes);
     ASSERT_GT(cut(two, 40).size(), 20u);
     for (const auto& c : cases) {
@@ -135,7 +157,7 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
         for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) pieces.push_back(bytes.substr(at, pieceBytes));
         EXPECT_EQ(endOf(pieces), whole) << "fed in the store's pieces";
 
-        for (const std::size_t at : splitOffsets(bytes.size())) {
+        for (const std::size_t at : splitOffsets(bytes.size(), c.kept)) {
             const LibraryEnd split = endOf({bytes.substr(0, at), bytes.substr(at)});
             EXPECT_EQ(split, whole) << "split at " << at;
             if (split != whole) break;  // one offset says it

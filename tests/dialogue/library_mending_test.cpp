@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         {"empty lines alone", LibraryId::baBei, "\n\n", "", 2, 1},
         {"a restarted library's first record cut after its first byte", LibraryId::question, "hello world\n", "0", 1, 1},
         {"empty lines after a note", LibraryId::baBei, first + note + "\n\n", "1", 2, 2, false, true},
+        {"more empty lines than a record has after a note", LibraryId::baBei, first + note + std::string(60, '\n'), "1",
+         60, 2, false, true},
+        {"more empty lines than a record has after the restart text", LibraryId::question,
+         "hello world" + std::string(60, '\n'), "0", 60, 1},
         {"a note after a whole record", LibraryId::baBei, first + "\nnote\n", "1", 0, 2},
         {"a number where a word stands", LibraryId::baBei, first + "\n\n12\n", "1", 0, 2},
         {"all but the number", LibraryId::subjectless, first + cut(second, 54), "", cut(second, 54).size(), 2},
@@ -131,6 +136,31 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
                             " ended in text without a line end: one was added after it, so that the record numbered " +
                             std::to_string(c.number) + " stands on lines of its own");
         EXPECT_EQ(t.os.notes.recorded(), notes);
+    }
+}
+
+// Empty lines that end a library all go before the next record, however many, in LF or
+// CR LF lines: three records and 53 empty lines become four records on 220 lines.
+TEST(LibraryMending, EmptyLinesEndingALibraryAllGoHoweverMany) {
+    const std::string threeRecords = firstLines(LibraryPieces{}.fourRecords, 3 * 55);
+    for (const std::size_t run : {53, 100'000}) {
+        for (const bool crLf : {false, true}) {
+            SCOPED_TRACE(std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines");
+            const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
+            const std::string emptyLines = lines(std::string(run, '\n'));
+            TestWorld t;
+            writeWorkFile(t, baBei.library, lines(threeRecords) + emptyLines);
+            writeWorkFile(t, baBei.count, "3");
+            putBaSentence(t.world);
+            storeInLibrary(t.world, LibraryId::baBei, "x");
+            const std::string library = workFile(t, baBei.library);
+            EXPECT_EQ(std::count(library.begin(), library.end(), '\n'), 220);
+            EXPECT_EQ(library, lines(threeRecords) + formatRecord(recordOfSentence(t.world, "x", 4)));
+            EXPECT_EQ(t.os.notes.recorded(),
+                      std::vector<std::string>{wholePathOf(t, baBei.library) + " ended in a record cut short: its last " +
+                                               std::to_string(emptyLines.size()) +
+                                               " bytes were dropped, back to its last whole record"});
+        }
     }
 }
 
@@ -236,11 +266,11 @@ TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
 }
 
 // A question cut in its first lines (its opening line and empty slot lines, a kill after
-// its first bytes) is dropped with them, so that the next question stands where the
-// reloaded table of lines looks for its words.
+// its first bytes) is dropped with them, and with any further empty lines, so that the next
+// question stands where the reloaded table of lines looks for its words.
 TEST(LibraryMending, AQuestionCutInItsFirstLinesLeavesNoLineBeforeTheNext) {
     const std::string first = recordText({{0, "来_ss00200500v"}}, "q1", 1);
-    for (std::size_t bytes = 1; bytes <= 9; ++bytes) {
+    for (const std::size_t bytes : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 100}) {
         SCOPED_TRACE(std::to_string(bytes) + " bytes");
         TestWorld t;
         writeWorkFile(t, question.library, first + std::string(bytes, '\n'));
