@@ -25,11 +25,11 @@ for parent in plain ignoring-sigchld; do
     mkdir -p "$work/d"
     rm -f "$tmp/spoken"
     bash "$root/scripts/stage-example.sh" "$root/examples/judged-sentences" "$work/d" || exit 1
-    (cd "$work" && env -u QUOR_SPEECH PATH="$tmp/bin:$PATH" QUOR_DATA_DIR="$work/d" QUOR_HEADLESS=1 QUOR_DELAY_SCALE=0 \
-        timeout "$(hang_left)" "${start[@]}" "$quor" > "$work/log" 2> "$work/err")
+    run_guarded env -C "$work" -u QUOR_SPEECH PATH="$tmp/bin:$PATH" QUOR_DATA_DIR="$work/d" QUOR_HEADLESS=1 \
+        QUOR_DELAY_SCALE=0 "${start[@]}" "$quor" > "$work/log" 2> "$work/err"
     status=$?
     spoken=$( (wc -l < "$tmp/spoken") 2>/dev/null || echo 0)
-    [ "$status" = 0 ] || { echo "$parent parent: exit status $status"; fail=1; }
+    [ "$status" = 0 ] || { echo "$parent parent: ${hung:-exit status $status}"; fail=1; }
     [ "$spoken" = 2 ] || { echo "$parent parent: the engine spoke $spoken times, not 2"; fail=1; }
     if grep -q speech "$work/err"; then echo "$parent parent: standard error says:"; cat "$work/err"; fail=1; fi
 done

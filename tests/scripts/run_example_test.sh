@@ -35,13 +35,13 @@ while IFS='|' read -r bytes status starts; do
     mkdir -p "$tree/examples"
     cp -r "$root/scripts" "$tree/"
     cp -r "$root/examples/dialogue-libraries" "$tree/examples/"
-    env -u QUOR_DATA_DIR -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$tmp/bin:$PATH" QUOR_BUILT="$quor" \
+    run_guarded env -u QUOR_DATA_DIR -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$tmp/bin:$PATH" QUOR_BUILT="$quor" \
         QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        timeout "$(hang_left)" "$stdout_pipe" "$bytes" bash "$tree/scripts/run-example.sh" dialogue-libraries \
+        "$stdout_pipe" "$bytes" bash "$tree/scripts/run-example.sh" dialogue-libraries \
         > "$tmp/out-$bytes" 2> "$tmp/err-$bytes"
     got=$?
     problems=()
-    [ "$got" = "$status" ] || problems+=("status $got, expected $status")
+    [ "$got" = "$status" ] || problems+=("${hung:-status $got, expected $status}")
     grep -qF "quor ended with status $status; its working directory was $tree/run" "$tmp/err-$bytes" ||
         problems+=("standard error does not say how quor ended")
     [ "$(head -c ${#starts} "$tmp/out-$bytes")" = "$starts" ] || problems+=("standard output does not start with quor's log")
