@@ -18,12 +18,9 @@ fail=0
 run_example() {
     mkdir -p "$2/d"
     bash "$root/scripts/stage-example.sh" "$root/examples/$1" "$2/d" || { echo "$1: cannot stage"; fail=1; return; }
-    local limit
-    limit=$(hang_left)
-    (cd "$2" && QUOR_DATA_DIR="$2/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 timeout "$limit" "$quor" \
-        > "$3" 2> "$3.err")
+    run_guarded env -C "$2" QUOR_DATA_DIR="$2/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 "$quor" > "$3" 2> "$3.err"
     local status=$?
-    [ "$status" = 0 ] || { echo "$1: $(hang_stopped "$status" "$limit" || echo "exit status $status")"; cat "$3.err"; fail=1; }
+    [ "$status" = 0 ] || { echo "$1: ${hung:-exit status $status}"; cat "$3.err"; fail=1; }
     [ "$(cat "$2/d/应答信号d.txt")" = 0 ] || { echo "$1: the signal file does not read 0"; fail=1; }
 }
 

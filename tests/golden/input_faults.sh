@@ -84,11 +84,9 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         got=$?
         [ "$got" = 143 ] && got=124
     else
-        limit=$(hang_left)
-        (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-            "${run_as[@]}" timeout "$limit" "$quor" > "$tmp/out.log" 2> "$tmp/err.log")
+        run_guarded env -C "$tmp/work" QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+            "${run_as[@]}" "$quor" > "$tmp/out.log" 2> "$tmp/err.log"
         got=$?
-        hung=$(hang_stopped "$got" "$limit")
     fi
     problems=()
     [ "$got" = "$status" ] || problems+=("${hung:-exit status $got, expected $status}")

@@ -82,30 +82,31 @@ run_once() {
     # leaves thread-local storage unscanned.
     [ ${#display[@]} -gt 0 ] && display+=(LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}use_tls=0")
     [ -n "${QUOR_CASE_X_WINDOW:-}" ] && display=(QUOR_HEADLESS=)
-    local fsize=unlimited
-    [ -f "$dir/fsize" ] && fsize=$(tr -d '[:space:]' < "$dir/fsize")
+    local fsize=()
+    [ -f "$dir/fsize" ] && fsize=(prlimit --fsize=$(($(tr -d '[:space:]' < "$dir/fsize") * 1024)))
     local piped=()
     if [ -f "$dir/pipe" ]; then
         [ -n "$stdout_pipe" ] || { echo "$dir: pipe needs the pipe's reader (fourth argument)"; exit 1; }
         piped=("$stdout_pipe" "$(tr -d '[:space:]' < "$dir/pipe")")
     fi
-    # The guard's time left: the cases a test runs one after another share its deadline.
-    local limit
-    limit=$(hang_left)
-    (cd "$tmp/work" && ulimit -f "$fsize" && env "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" "${piped[@]}" timeout "$limit" "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
-    local pid=$!
+    local closer=
     if [ -n "${QUOR_CASE_X_WINDOW:-}" ]; then
+        # Closes the main window, as a user would, once the log is as long as expected.log.
         local size
         size=$(stat -c %s "$dir/expected.log")
-        while kill -0 "$pid" 2>/dev/null; do
+        : > "$tmp/out.log"
+        while :; do
             [ "$(stat -c %s "$tmp/out.log" 2>/dev/null || echo 0)" -ge "$size" ] &&
                 "$QUOR_CASE_X_WINDOW" close quor_0 > /dev/null 2>&1
             sleep 0.1
-        done
+        done &
+        closer=$!
     fi
-    wait "$pid"
+    # Under the guard: the cases a test runs one after another share its deadline.
+    run_guarded env -C "$tmp/work" "${unset[@]}" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+        QUOR_SNAPSHOTS="$snapshots" "${display[@]}" "${fsize[@]}" "${piped[@]}" "$quor" > "$tmp/out.log" 2> "$tmp/err.log"
     local status=$?
+    [ -n "$closer" ] && kill "$closer" && wait "$closer" 2>/dev/null
     if [ "${QUOR_CASE_NO_DISPLAY:-}" = 1 ]; then
         local said
         said=$(grep -c "^quor: no display at ${display[0]#DISPLAY=} (.*); running headless\$" "$tmp/err.log")
@@ -115,7 +116,7 @@ run_once() {
     local expected_status=0
     [ -f "$dir/status" ] && expected_status=$(tr -d '[:space:]' < "$dir/status")
     if [ "$status" != "$expected_status" ]; then
-        echo "$dir: $(hang_stopped "$status" "$limit" || echo "exit status $status, expected $expected_status")"
+        echo "$dir: ${hung:-exit status $status, expected $expected_status}"
         cat "$tmp/err.log"; fail=1
     fi
     if ! cmp -s "$tmp/out.log" "$dir/expected.log"; then

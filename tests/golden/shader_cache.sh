@@ -18,14 +18,12 @@ run() {
     iconv -f UTF-8 -t GBK "$case_dir/tagged.txt" | head -c -1 > "$tmp/d/标注d.txt"
     head -c -1 "$case_dir/counts.txt" > "$tmp/d/标注参数d.txt"
     printf 2 > "$tmp/d/应答信号d.txt"
-    local limit status
-    limit=$(hang_left)
-    (cd "$tmp/work" && env -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE "$@" \
+    local status
+    run_guarded env -C "$tmp/work" -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE "$@" \
         MESA_SHADER_CACHE_DIR="$tmp/cache" QUOR_DATA_DIR="$tmp/d" QUOR_HEADLESS=1 QUOR_SPEECH=off \
-        QUOR_DELAY_SCALE=0 timeout "$limit" "$quor" > /dev/null 2> "$tmp/err.log")
+        QUOR_DELAY_SCALE=0 "$quor" > /dev/null 2> "$tmp/err.log"
     status=$?
-    [ "$status" = 0 ] ||
-        { echo "quor failed: $(hang_stopped "$status" "$limit" || echo "exit status $status") $(cat "$tmp/err.log")"; fail=1; }
+    [ "$status" = 0 ] || { echo "quor failed: ${hung:-exit status $status} $(cat "$tmp/err.log")"; fail=1; }
 }
 
 run

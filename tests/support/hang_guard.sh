@@ -19,13 +19,6 @@ hang_left() {
     echo $((QUOR_HANG_DEADLINE - now > 1 ? QUOR_HANG_DEADLINE - now : 1))
 }
 
-# What to say of a command run under the guard (timeout "$limit" ..., limit=$(hang_left))
-# that ended with status $1 after it was given $2 seconds: when the guard stopped it (124),
-# that it hung and for how long; otherwise nothing, and fails.
-hang_stopped() {
-    [ "$1" = 124 ] && echo "hung: the hang guard stopped it after $2 s (QUOR_HANG_GUARD=$hang_guard s for all the test's waits)"
-}
-
 # Whether the guard has run out.
 hang_guard_out() {
     local now
@@ -39,4 +32,26 @@ wait_until() {
         ! hang_guard_out || return 1
         sleep 0.1
     done
+}
+
+# How long a run the guard stopped may take to end before it is killed: one that ignores
+# TERM must not outlive the guard.
+hang_kill_delay=10
+
+# Runs "$@" under the guard: given the time left (hang_left), sent TERM once that has passed
+# and KILL $hang_kill_delay s later if it runs on, with every process it started. Returns its
+# status, and sets $hung to what to say of a run the guard stopped (else to nothing). It runs
+# in the caller's shell, so the run's output may be redirected on the call and $hung is set.
+run_guarded() {
+    local limit status
+    limit=$(hang_left)
+    timeout -k "$hang_kill_delay" "$limit" "$@"
+    status=$?
+    hung=
+    # 124: ended by TERM; 137: killed. Before the deadline, a run ended so by itself.
+    if { [ "$status" = 124 ] || [ "$status" = 137 ]; } && hang_guard_out; then
+        hung="hung: the hang guard stopped it after $limit s (QUOR_HANG_GUARD=$hang_guard s for all the test's waits)"
+        [ "$status" = 137 ] && hung+="; it ignored TERM and was killed $hang_kill_delay s later"
+    fi
+    return "$status"
 }
