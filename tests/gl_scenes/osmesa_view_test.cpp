@@ -13,7 +13,7 @@
 
 #include "drawing/gl_pick.h"
 #include "drawing/gl_view.h"
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/platform.h"
 #include "platform/time/interruption.h"
 #include "support/temp_dir.h"

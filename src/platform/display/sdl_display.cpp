@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 #include "platform/display/shown_window.h"
 #include "platform/display/x_window.h"
 #include "platform/time/interruption.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 #include "platform/surface/surface.h"
 
 namespace quor::platform {

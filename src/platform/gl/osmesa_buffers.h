@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/surface/surface.h"
 
 namespace quor::platform {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 
 namespace quor::platform {
 

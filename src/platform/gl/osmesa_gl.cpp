@@ -10,7 +10,7 @@
 #include "platform/gl/frame_queue.h"
 #include "platform/gl/frame_replay.h"
 #include "platform/gl/gl.h"
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/gl/osmesa_buffers.h"
 #include "platform/gl/osmesa_context.h"
 #include "platform/gl/shader_cache.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/media/font_library.h"
+#include "platform/media/font_functions.h"
 #include "platform/text/encoding.h"
 
 namespace quor::platform {

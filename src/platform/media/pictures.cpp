@@ -1,6 +1,6 @@
 #include "platform/media/pictures.h"
 
-#include "platform/media/stb_library.h"
+#include "platform/media/stb_functions.h"
 
 namespace quor::platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/console/reason.h"
 #include "platform/files/files.h"
-#include "platform/snapshots/png_library.h"
+#include "platform/snapshots/png_functions.h"
 #include "platform/time/interruption.h"
 
 namespace quor::platform {

@@ -1,4 +1,4 @@
-#include "platform/snapshots/png_library.h"
+#include "platform/snapshots/png_functions.h"
 
 namespace quor::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 
 namespace quor::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/media/stb_library.h"
+#include "platform/media/stb_functions.h"
 
 namespace quor::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 
 namespace quor::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/media/font_library.h"
+#include "platform/media/font_functions.h"
 
 namespace quor::platform {
 
