@@ -263,14 +263,14 @@ TEST(OsMesaViewDeathTest, AFrameOwedWhenAnInterruptIsNotedIsNotDrawn) {
 // A context OSMesa cannot make is said once; the scene windows after it draw nothing.
 TEST(OsMesaView, AContextThatCannotBeMadeIsSaidOnce) {
     platform::Notes loading(nullptr);
-    const platform::GlLibrary* real = platform::glLibrary(&loading);
+    const platform::GlFunctions* real = platform::glFunctions(&loading);
     ASSERT_NE(real, nullptr);
-    struct Case { const char* name; platform::GlLibrary library; const char* said; };
+    struct Case { const char* name; platform::GlFunctions functions; const char* said; };
     Case cases[] = {{"not created", *real, "could not be created"}, {"not made current", *real, "could not be made current"}};
-    cases[0].library.OSMesaCreateContextExt = [](GLenum, GLint, GLint, GLint, OSMesaContext) -> OSMesaContext {
+    cases[0].functions.OSMesaCreateContextExt = [](GLenum, GLint, GLint, GLint, OSMesaContext) -> OSMesaContext {
         return nullptr;
     };
-    cases[1].library.OSMesaMakeCurrent = [](OSMesaContext, void*, GLenum, GLsizei, GLsizei) -> GLboolean {
+    cases[1].functions.OSMesaMakeCurrent = [](OSMesaContext, void*, GLenum, GLsizei, GLsizei) -> GLboolean {
         return GL_FALSE;
     };
     for (const auto& c : cases) {
@@ -280,7 +280,7 @@ TEST(OsMesaView, AContextThatCannotBeMadeIsSaidOnce) {
         os.windows.registerClass({"RenderWindow", 0, 0, nullptr});
         os.windows.attachSceneSurface(*os.windows.createWindow({"RenderWindow", "t", 0, 0, 3280, 1858}));
         platform::Notes notes(stderr);
-        const auto gl = platform::makeOsMesaGl(os.windows, os.delay, notes, &c.library);
+        const auto gl = platform::makeOsMesaGl(os.windows, os.delay, notes, &c.functions);
         ::testing::internal::CaptureStderr();
         for (int i = 0; i < 2; ++i) {
             gl->createContext(platform::sceneWidth, platform::sceneHeight);

@@ -2,10 +2,10 @@
 
 namespace quor::platform {
 
-std::optional<SdlLibrary> loadSdl() {
-    FunctionLoader<SdlLibrary> loader;
+std::optional<SdlFunctions> loadSdl() {
+    FunctionLoader<SdlFunctions> loader;
     loader.open({"libSDL2-2.0.so.0", "libSDL2.so"}, false);
-    QUOR_SDL_FUNCTIONS(QUOR_LIBRARY_BIND)
+    QUOR_SDL_FUNCTIONS(QUOR_FUNCTION_BIND)
     return loader.loaded();
 }
 

@@ -22,11 +22,11 @@ namespace quor::platform {
     X(SDL_StartTextInput) X(SDL_UnlockTexture) X(SDL_WaitEventTimeout) X(SDL_PushEvent)              \
     X(SDL_GetWindowWMInfo) X(SDL_GetWindowPixelFormat) X(SDL_GetWindowSurface) X(SDL_UpdateWindowSurfaceRects)
 
-struct SdlLibrary {
-    QUOR_SDL_FUNCTIONS(QUOR_LIBRARY_FIELD)
+struct SdlFunctions {
+    QUOR_SDL_FUNCTIONS(QUOR_FUNCTION_FIELD)
 };
 
 // nullopt when libSDL2 or one of its functions is missing.
-std::optional<SdlLibrary> loadSdl();
+std::optional<SdlFunctions> loadSdl();
 
 }  // namespace quor::platform

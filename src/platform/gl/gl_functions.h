@@ -26,15 +26,15 @@ namespace quor::platform {
 
 #define QUOR_GLU_FUNCTIONS(X) X(gluLookAt) X(gluPerspective) X(gluUnProject)
 
-struct GlLibrary {
-    QUOR_GL_FUNCTIONS(QUOR_LIBRARY_FIELD)
-    QUOR_GLU_FUNCTIONS(QUOR_LIBRARY_FIELD)
+struct GlFunctions {
+    QUOR_GL_FUNCTIONS(QUOR_FUNCTION_FIELD)
+    QUOR_GLU_FUNCTIONS(QUOR_FUNCTION_FIELD)
 };
 
 // The loaded functions; nullptr when a library or one of its functions is missing, which
 // the first call says on its `notes` (nullptr: nowhere). Loaded on the first call, kept for
 // the run.
-const GlLibrary* glLibrary(Notes* notes);
+const GlFunctions* glFunctions(Notes* notes);
 
 // gluUnProject of a window point; nullopt when the matrices are singular or GLU is missing.
 std::optional<std::array<double, 3>> unProject(const std::array<double, 3>& window, const Matrix4& modelview,

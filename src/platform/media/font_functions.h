@@ -19,14 +19,14 @@ namespace quor::platform {
     X(FT_Done_Face) X(FT_Done_FreeType) X(FT_Get_Char_Index) X(FT_GlyphSlot_Embolden) X(FT_Init_FreeType) \
     X(FT_Load_Char) X(FT_New_Face) X(FT_Render_Glyph) X(FT_Request_Size) X(FT_Set_Transform)
 
-struct FontLibrary {
-    QUOR_FONTCONFIG_FUNCTIONS(QUOR_LIBRARY_FIELD)
-    QUOR_FREETYPE_FUNCTIONS(QUOR_LIBRARY_FIELD)
+struct FontFunctions {
+    QUOR_FONTCONFIG_FUNCTIONS(QUOR_FUNCTION_FIELD)
+    QUOR_FREETYPE_FUNCTIONS(QUOR_FUNCTION_FIELD)
 };
 
 // The loaded functions; nullptr when a library or one of its functions is missing, which
 // the first call says on its `notes` (nullptr: nowhere). Loaded on the first call, kept for
 // the run.
-const FontLibrary* fontLibrary(Notes* notes);
+const FontFunctions* fontFunctions(Notes* notes);
 
 }  // namespace quor::platform

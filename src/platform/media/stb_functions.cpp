@@ -2,11 +2,11 @@
 
 namespace quor::platform {
 
-const StbLibrary* stbLibrary(Notes* notes) {
-    return boundOnce<StbLibrary>([notes] {
-        FunctionLoader<StbLibrary> loader;
+const StbFunctions* stbFunctions(Notes* notes) {
+    return boundOnce<StbFunctions>([notes] {
+        FunctionLoader<StbFunctions> loader;
         loader.open({"libstb.so.0", "libstb.so"}, false);
-        QUOR_STB_FUNCTIONS(QUOR_LIBRARY_BIND)
+        QUOR_STB_FUNCTIONS(QUOR_FUNCTION_BIND)
         return loader.loaded(notes, "stb_image (libstb.so.0) could not be loaded: no picture is shown");
     });
 }

@@ -10,13 +10,13 @@ namespace quor::platform {
 
 #define QUOR_STB_FUNCTIONS(X) X(stbi_info_from_memory) X(stbi_load_from_memory) X(stbi_image_free)
 
-struct StbLibrary {
-    QUOR_STB_FUNCTIONS(QUOR_LIBRARY_FIELD)
+struct StbFunctions {
+    QUOR_STB_FUNCTIONS(QUOR_FUNCTION_FIELD)
 };
 
 // The loaded functions; nullptr when the library or one of its functions is missing, which
 // the first call says on its `notes` (nullptr: nowhere). Loaded on the first call, kept for
 // the run.
-const StbLibrary* stbLibrary(Notes* notes);
+const StbFunctions* stbFunctions(Notes* notes);
 
 }  // namespace quor::platform

@@ -2,11 +2,11 @@
 
 namespace quor::platform {
 
-const PngLibrary* pngLibrary(Notes* notes) {
-    return boundOnce<PngLibrary>([notes] {
-        FunctionLoader<PngLibrary> loader;
+const PngFunctions* pngFunctions(Notes* notes) {
+    return boundOnce<PngFunctions>([notes] {
+        FunctionLoader<PngFunctions> loader;
         loader.open({"libpng16.so.16", "libpng16.so"}, false);
-        QUOR_PNG_FUNCTIONS(QUOR_LIBRARY_BIND)
+        QUOR_PNG_FUNCTIONS(QUOR_FUNCTION_BIND)
         return loader.loaded(notes, "libpng (libpng16.so.16) could not be loaded: no snapshot is written");
     });
 }

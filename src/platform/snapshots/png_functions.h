@@ -10,13 +10,13 @@ namespace quor::platform {
 
 #define QUOR_PNG_FUNCTIONS(X) X(png_image_write_to_stdio) X(png_image_free)
 
-struct PngLibrary {
-    QUOR_PNG_FUNCTIONS(QUOR_LIBRARY_FIELD)
+struct PngFunctions {
+    QUOR_PNG_FUNCTIONS(QUOR_FUNCTION_FIELD)
 };
 
 // The loaded functions; nullptr when the library or one of its functions is missing, which
 // the first call says on its `notes` (nullptr: nowhere). Loaded on the first call, kept for
 // the run.
-const PngLibrary* pngLibrary(Notes* notes);
+const PngFunctions* pngFunctions(Notes* notes);
 
 }  // namespace quor::platform
