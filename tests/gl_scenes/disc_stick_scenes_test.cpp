@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "gl_scenes/media_scenes.h"
 #include "gl_scene_fixture.h"
+#include "gl_scenes/media_scenes.h"
 
 namespace quor::gl {
 namespace {

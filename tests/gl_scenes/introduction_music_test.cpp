@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gl_scenes/media_scenes.h"
 #include "gl_scene_fixture.h"
+#include "gl_scenes/media_scenes.h"
 
 namespace quor::gl {
 namespace {

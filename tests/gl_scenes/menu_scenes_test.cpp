@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "gl_scene_fixture.h"
 #include "gl_scenes/media_scenes.h"
 #include "gl_scenes/menu_choice.h"
-#include "gl_scene_fixture.h"
 
 namespace quor::gl {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stb_image_write.h>
 
-#include "gl_scenes/media_scenes.h"
 #include "gl_scene_fixture.h"
+#include "gl_scenes/media_scenes.h"
 #include "platform/media/pictures.h"
 
 namespace quor::gl {
