@@ -15,7 +15,7 @@
 #include "drawing/gl_view.h"
 #include "platform/gl/gl_functions.h"
 #include "platform/platform.h"
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 #include "support/temp_dir.h"
 
 namespace quor::gl {

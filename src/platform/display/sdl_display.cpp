@@ -10,7 +10,7 @@
 #include "platform/display/sdl_functions.h"
 #include "platform/display/shown_window.h"
 #include "platform/display/x_window.h"
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/gl/osmesa_buffers.h"
 #include "platform/gl/osmesa_context.h"
 #include "platform/gl/shader_cache.h"
+#include "platform/signals/interruption.h"
 #include "platform/time/clock.h"
-#include "platform/time/interruption.h"
 #include "platform/windows/windows.h"
 
 namespace quor::platform {

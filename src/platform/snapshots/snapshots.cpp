@@ -8,8 +8,8 @@
 
 #include "platform/console/reason.h"
 #include "platform/files/files.h"
+#include "platform/signals/interruption.h"
 #include "platform/snapshots/png_functions.h"
-#include "platform/time/interruption.h"
 
 namespace quor::platform {
 

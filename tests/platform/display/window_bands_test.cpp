@@ -13,7 +13,7 @@
 
 #include "platform/display/shown_window.h"
 #include "platform/display/x_window.h"
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/time/run_signals.h"
+#include "platform/signals/run_signals.h"
 
 #include <csignal>
 
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 #include <fcntl.h>
 #include <unistd.h>
