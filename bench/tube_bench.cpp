@@ -10,7 +10,7 @@
 
 #include "drawing/gl_pick.h"
 #include "drawing/gl_view.h"
-#include "gl/tube_figure.h"
+#include "gl_scenes/tube_figure.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
 #include "platform/time/time_units.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 #include "world/world.h"
 
 namespace quor::gl {

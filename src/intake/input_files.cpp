@@ -5,8 +5,8 @@
 
 #include "intake/comma_scan.h"
 #include "intake/text_helpers.h"
+#include "platform/signals/interruption.h"
 #include "platform/text/encoding.h"
-#include "platform/time/interruption.h"
 
 namespace quor::intake {
 namespace {

@@ -7,7 +7,7 @@
 #include "lexicon/word_tables.h"
 #include "platform/display/sdl_display.h"
 #include "platform/platform.h"
-#include "platform/time/run_signals.h"
+#include "platform/signals/run_signals.h"
 #include "world/world.h"
 
 int main() {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "gl/media_scenes.h"
-#include "gl/tube_man_scene.h"
+#include "gl_scenes/media_scenes.h"
+#include "gl_scenes/tube_man_scene.h"
 #include "scenes/actor_scenes.h"
 #include "scenes/character_scenes.h"
 #include "scenes/nature_answer_scenes.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "gl/media_scenes.h"
+#include "gl_scenes/media_scenes.h"
 #include "intake/main_window.h"
 #include "support/test_world.h"
 

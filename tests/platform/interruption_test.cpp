@@ -1,6 +1,6 @@
 // A noted signal waits for the next safe point, which flushes what was written and ends
 // the process by that signal; a second signal ends it at once. Each case runs in a child.
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 #include <gtest/gtest.h>
 

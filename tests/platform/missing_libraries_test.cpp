@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/media/pictures.h"
 #include "platform/platform.h"
 #include "platform/snapshots/snapshots.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/signals/interruption.h"
 #include "platform/snapshots/snapshots.h"
-#include "platform/time/interruption.h"
 #include "support/file_size_limit.h"
 #include "support/scoped_working_dir.h"
 #include "support/temp_dir.h"

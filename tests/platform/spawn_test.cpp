@@ -15,8 +15,8 @@
 
 #include "platform/files/files.h"
 #include "platform/shell/shell.h"
+#include "platform/signals/run_signals.h"
 #include "platform/speech/speech.h"
-#include "platform/time/run_signals.h"
 #include "platform/time/time_units.h"
 #include "support/hang_guard.h"
 #include "support/temp_dir.h"

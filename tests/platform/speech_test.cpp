@@ -9,8 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/signals/run_signals.h"
 #include "platform/text/encoding.h"
-#include "platform/time/run_signals.h"
 #include "support/spoken_phonemes.h"
 #include "support/temp_dir.h"
 

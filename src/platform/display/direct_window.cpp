@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/signals/interruption.h"
 #include "platform/surface/display_pixels.h"
-#include "platform/time/interruption.h"
 
 namespace quor::platform {
 

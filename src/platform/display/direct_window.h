@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 #include "platform/display/x_window.h"
 #include "platform/surface/scaling.h"
 #include "platform/surface/surface.h"
@@ -17,7 +17,7 @@ namespace quor::platform {
 
 class DirectWindow {
 public:
-    DirectWindow(const SdlLibrary& sdl, SDL_Window* window, XWindow x) : sdl_(sdl), window_(window), x_(x) {}
+    DirectWindow(const SdlFunctions& sdl, SDL_Window* window, XWindow x) : sdl_(sdl), window_(window), x_(x) {}
 
     enum class Result {
         shown,
@@ -36,7 +36,7 @@ private:
     PixelRect onWindow(const PixelRect& r) const;
     void scaleRegion(const Surface& surface, const PixelRect& region, std::uint8_t* dst, int pitch);
 
-    const SdlLibrary& sdl_;
+    const SdlFunctions& sdl_;
     SDL_Window* window_;
     XWindow x_;
     std::optional<Scaling> scaling_;      // when the window's size is not the picture's

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 #include "platform/display/shown_window.h"
 #include "platform/display/x_window.h"
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 namespace {
@@ -20,8 +20,8 @@ constexpr WindowId sceneKey = -1;
 
 class SdlDisplay final : public DisplayBackend {
 public:
-    SdlDisplay(const SdlLibrary& library, bool textureWindows)
-        : sdl(library), refreshNanos_(refreshOf(library)), textureWindows_(textureWindows) {
+    SdlDisplay(const SdlFunctions& functions, bool textureWindows)
+        : sdl(functions), refreshNanos_(refreshOf(functions)), textureWindows_(textureWindows) {
         // An interrupt ends the run at a safe point; a wait for events is none until it wakes.
         wakeOnInterrupt([push = sdl.SDL_PushEvent] {
             SDL_Event e{};
@@ -96,7 +96,7 @@ public:
 
 private:
     // One picture a refresh of the screen; 60 a second when SDL does not say.
-    static long long refreshOf(const SdlLibrary& sdl) {
+    static long long refreshOf(const SdlFunctions& sdl) {
         SDL_DisplayMode mode{};
         const int hertz = sdl.SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
         return 1'000'000'000LL / hertz;
@@ -207,7 +207,7 @@ private:
         events.push_back({InputEvent::Kind::close, *id, 0});
     }
 
-    const SdlLibrary sdl;
+    const SdlFunctions sdl;
     const long long refreshNanos_;
     const bool textureWindows_;
     std::map<WindowId, Shown> shown_;
@@ -219,12 +219,12 @@ private:
 }  // namespace
 
 std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, bool textureWindows, std::string& whyNot) {
-    const std::optional<SdlLibrary> loaded = loadSdl();
+    const std::optional<SdlFunctions> loaded = loadSdl();
     if (!loaded) {
         whyNot = "libSDL2 cannot be loaded";
         return nullptr;
     }
-    const SdlLibrary& sdl = *loaded;
+    const SdlFunctions& sdl = *loaded;
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -2,7 +2,7 @@
 
 namespace quor::platform {
 
-ShownWindow::ShownWindow(const SdlLibrary& sdl, SDL_Window* window, int width, int height, std::optional<XWindow> x)
+ShownWindow::ShownWindow(const SdlFunctions& sdl, SDL_Window* window, int width, int height, std::optional<XWindow> x)
     : sdl_(sdl), window_(window), width_(width), height_(height) {
     if (x) direct_.emplace(sdl, window, *x);
     else texture_.emplace(sdl, window, width, height, Colorref{}, std::nullopt);

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/display/direct_window.h"
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 #include "platform/display/texture_window.h"
 #include "platform/display/x_window.h"
 #include "platform/surface/surface.h"
@@ -19,7 +19,7 @@ class ShownWindow {
 public:
     // `window`, whose picture is `width` x `height`: shown directly through `x`, its X11
     // window, or through a texture when that is nullopt.
-    ShownWindow(const SdlLibrary& sdl, SDL_Window* window, int width, int height, std::optional<XWindow> x);
+    ShownWindow(const SdlFunctions& sdl, SDL_Window* window, int width, int height, std::optional<XWindow> x);
 
     // Shows what changed of `surface`; false when it is owed to the next show.
     bool show(const Surface& surface, const PixelRect& changed);
@@ -29,7 +29,7 @@ public:
     void destroy();
 
 private:
-    const SdlLibrary& sdl_;
+    const SdlFunctions& sdl_;
     SDL_Window* window_;
     int width_, height_;  // the picture's
     std::optional<DirectWindow> direct_;

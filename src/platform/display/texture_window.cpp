@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/signals/interruption.h"
 #include "platform/surface/display_pixels.h"
-#include "platform/time/interruption.h"
 
 namespace quor::platform {
 
 // OpenGL in this process is OSMesa's, which the scenes draw with: the display's own OpenGL
 // would share Mesa's dispatch with it, so the display draws in software.
-TextureWindow::TextureWindow(const SdlLibrary& sdl, SDL_Window* window, int width, int height, Colorref blank,
+TextureWindow::TextureWindow(const SdlFunctions& sdl, SDL_Window* window, int width, int height, Colorref blank,
                              std::optional<XWindow> x)
     : sdl_(sdl), window_(window), width_(width), height_(height), x_(x),
       renderer_(sdl.SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)), blank_(blank) {}

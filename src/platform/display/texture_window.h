@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 #include "platform/display/x_window.h"
 #include "platform/surface/surface.h"
 
@@ -17,7 +17,7 @@ class TextureWindow {
 public:
     // For `window`, whose picture is `width` x `height`, showing `blank` until it shows a
     // picture; `x`: the X11 window it has been painted through before.
-    TextureWindow(const SdlLibrary& sdl, SDL_Window* window, int width, int height, Colorref blank,
+    TextureWindow(const SdlFunctions& sdl, SDL_Window* window, int width, int height, Colorref blank,
                   std::optional<XWindow> x);
     // The renderer and its texture are destroyed, the window left.
     void destroy();
@@ -36,7 +36,7 @@ public:
 private:
     void render(const SDL_Rect* changed = nullptr);
 
-    const SdlLibrary& sdl_;
+    const SdlFunctions& sdl_;
     SDL_Window* window_;
     int width_, height_;  // the picture's
     std::optional<XWindow> x_;

@@ -24,7 +24,7 @@ std::vector<PixelRect> around(const PixelRect& whole, const PixelRect& inner) {
 
 }  // namespace
 
-std::optional<XWindow> XWindow::of(const SdlLibrary& sdl, SDL_Window* window) {
+std::optional<XWindow> XWindow::of(const SdlFunctions& sdl, SDL_Window* window) {
     if (!window || sdl.SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_RGB888) return std::nullopt;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -32,7 +32,7 @@ std::optional<XWindow> XWindow::of(const SdlLibrary& sdl, SDL_Window* window) {
     const XBackgroundFunctions* x = boundOnce<XBackgroundFunctions>([] {
         FunctionLoader<XBackgroundFunctions> loader;
         loader.open({"libX11.so.6"}, false);
-        QUOR_X_BACKGROUND_FUNCTIONS(QUOR_LIBRARY_BIND)
+        QUOR_X_BACKGROUND_FUNCTIONS(QUOR_FUNCTION_BIND)
         return loader.loaded();
     });
     if (!x) return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/display/sdl_library.h"
+#include "platform/display/sdl_functions.h"
 #include "platform/surface/surface.h"
 
 namespace quor::platform {
@@ -15,14 +15,14 @@ namespace quor::platform {
 #define QUOR_X_BACKGROUND_FUNCTIONS(X) X(XSetWindowBackground) X(XClearArea) X(XFlush)
 
 struct XBackgroundFunctions {
-    QUOR_X_BACKGROUND_FUNCTIONS(QUOR_LIBRARY_FIELD)
+    QUOR_X_BACKGROUND_FUNCTIONS(QUOR_FUNCTION_FIELD)
 };
 
 class XWindow {
 public:
     // The X11 window of `window` when it is one, in the format that X11's background
     // colours take (RGB888), and libX11 (which SDL has loaded) gives the calls; else nullopt.
-    static std::optional<XWindow> of(const SdlLibrary& sdl, SDL_Window* window);
+    static std::optional<XWindow> of(const SdlFunctions& sdl, SDL_Window* window);
     // `window` of `display`, painted through `x`, which outlives it.
     XWindow(const XBackgroundFunctions& x, Display* display, ::Window window) : x_(&x), display_(display), window_(window) {}
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "platform/console/reason.h"
+#include "platform/signals/interruption.h"
 #include "platform/text/encoding.h"
-#include "platform/time/interruption.h"
 #include "platform/time/time_units.h"
 
 namespace quor::platform {

@@ -2,8 +2,8 @@
 
 namespace quor::platform {
 
-void FrameReplay::open(const GlLibrary& library) {
-    l_ = &library;
+void FrameReplay::open(const GlFunctions& functions) {
+    l_ = &functions;
     fullCopyDue_ = true;
     drawn_ = previous_ = {};
     viewport_ = effective_ = {0, 0, buffers_.width(), buffers_.height()};

@@ -18,7 +18,7 @@ public:
         : windows_(windows), context_(context), buffers_(buffers) {}
 
     // A new window in a context made (or reset) for it.
-    void open(const GlLibrary& library);
+    void open(const GlFunctions& functions);
     // Makes calls [0, n) of the queue, drawing or (a frame painted over) changing state only.
     void run(const FrameQueue& queue, std::size_t n, bool drawing);
 
@@ -32,7 +32,7 @@ private:
     WindowSystem& windows_;
     OsMesaContext& context_;
     WindowBuffers& buffers_;
-    const GlLibrary* l_ = nullptr;
+    const GlFunctions* l_ = nullptr;
     Viewport viewport_{};   // as the scene set it
     Viewport effective_{};  // as the rasteriser took it
     GlRegion drawn_, previous_;  // by this frame, and by the frames since the last copy before it

@@ -166,12 +166,12 @@ private:
     Viewport viewport_{};
 };
 
-struct GlLibrary;
+struct GlFunctions;
 
 // The OSMesa form: draws on the scene surface of `windows`, paces with `delay` while a
-// display shows the windows, says in `notes` when no context can be made. `library`: the
-// functions it calls (tests); by default OSMesa and GLU, loaded when the first context is
-// made.
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlLibrary* library = nullptr);
+// display shows the windows, says in `notes` when no context can be made. `functions`: what
+// it calls (tests); by default OSMesa and GLU, loaded when the first context is made.
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes,
+                                 const GlFunctions* functions = nullptr);
 
 }  // namespace quor::platform

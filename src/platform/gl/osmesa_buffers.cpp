@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 namespace {
@@ -17,8 +17,8 @@ std::uint8_t colourByte(float f) {
 
 }  // namespace
 
-void WindowBuffers::open(const GlLibrary& library, int width, int height) {
-    l_ = &library;
+void WindowBuffers::open(const GlFunctions& functions, int width, int height) {
+    l_ = &functions;
     width_ = width, height_ = height;
     realised_ = {};
     outsideColour_ = {};

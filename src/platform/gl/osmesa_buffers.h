@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/surface/surface.h"
 
 namespace quor::platform {
@@ -37,7 +37,7 @@ class WindowBuffers {
 public:
     // A new window of that size in the current context: black, its depth the far value 1,
     // as the picks expect; the clear values those of a new context.
-    void open(const GlLibrary& library, int width, int height);
+    void open(const GlFunctions& functions, int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -72,7 +72,7 @@ private:
     // Clears `r` of the buffers with the clear values in force.
     void clearInside(const GlRegion& r, GLbitfield mask) const;
 
-    const GlLibrary* l_ = nullptr;
+    const GlFunctions* l_ = nullptr;
     int width_ = 0, height_ = 0;
     GlRegion realised_;
     std::array<float, 4> outsideColour_{};

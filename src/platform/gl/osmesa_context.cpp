@@ -5,8 +5,8 @@
 
 namespace quor::platform {
 
-bool OsMesaContext::make(const GlLibrary& library, int width, int height) {
-    l_ = &library;
+bool OsMesaContext::make(const GlFunctions& functions, int width, int height) {
+    l_ = &functions;
     if (live() && width == width_ && height == height_) {
         reset();
         return true;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 
 namespace quor::platform {
 
@@ -18,7 +18,7 @@ public:
 
     // A context for a window of that size, current; the one there is reused and reset when
     // the size is the same. False when none can be made (`whyNotMade` says which step failed).
-    bool make(const GlLibrary& library, int width, int height);
+    bool make(const GlFunctions& functions, int width, int height);
     const char* whyNotMade() const { return whyNotMade_; }
     bool live() const { return context_ != nullptr; }
     void release();
@@ -35,7 +35,7 @@ private:
     // Everything the calls can change goes back to what a new context holds.
     void reset();
 
-    const GlLibrary* l_ = nullptr;
+    const GlFunctions* l_ = nullptr;
     OSMesaContext context_ = nullptr;
     std::unique_ptr<std::uint8_t[]> buffer_;
     int width_ = 0, height_ = 0;

@@ -10,12 +10,12 @@
 #include "platform/gl/frame_queue.h"
 #include "platform/gl/frame_replay.h"
 #include "platform/gl/gl.h"
-#include "platform/gl/gl_library.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/gl/osmesa_buffers.h"
 #include "platform/gl/osmesa_context.h"
 #include "platform/gl/shader_cache.h"
+#include "platform/signals/interruption.h"
 #include "platform/time/clock.h"
-#include "platform/time/interruption.h"
 #include "platform/windows/windows.h"
 
 namespace quor::platform {
@@ -27,8 +27,8 @@ namespace {
 // changes of state are made; the buffers are drawn only where views are (WindowBuffers).
 class OsMesaGl final : public Gl {
 public:
-    OsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlLibrary* library)
-        : windows_(windows), delay_(delay), notes_(notes), l_(library), replay_(windows, context_, buffers_) {}
+    OsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlFunctions* functions)
+        : windows_(windows), delay_(delay), notes_(notes), l_(functions), replay_(windows, context_, buffers_) {}
     // The surface outlives this: what it is owed is written first.
     ~OsMesaGl() override {
         flush();
@@ -39,7 +39,7 @@ public:
         flush();
         width = std::max(width, 1), height = std::max(height, 1);
         keepShaderCacheOff();
-        if (!l_) l_ = glLibrary(&notes_);
+        if (!l_) l_ = glFunctions(&notes_);
         if (!l_) return;
         // A window of the same size reuses the context: what the last one compiled stays.
         if (!context_.make(*l_, width, height)) return contextFailed(width, height);
@@ -189,7 +189,7 @@ private:
     WindowSystem& windows_;
     Delay& delay_;
     Notes& notes_;
-    const GlLibrary* l_;  // given, or loaded by the first context
+    const GlFunctions* l_;  // given, or loaded by the first context
     OsMesaContext context_;
     WindowBuffers buffers_;
     FrameReplay replay_;
@@ -201,8 +201,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlLibrary* library) {
-    return std::make_unique<OsMesaGl>(windows, delay, notes, library);
+std::unique_ptr<Gl> makeOsMesaGl(WindowSystem& windows, Delay& delay, Notes& notes, const GlFunctions* functions) {
+    return std::make_unique<OsMesaGl>(windows, delay, notes, functions);
 }
 
 }  // namespace quor::platform

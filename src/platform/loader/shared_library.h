@@ -30,10 +30,10 @@ private:
 };
 
 // A set of functions is a struct with one field a function, each declared from a table
-// `X(name) X(name) ...` by QUOR_LIBRARY_FIELD, and bound from the same table by
-// QUOR_LIBRARY_BIND within the scope of a FunctionLoader named `loader`.
-#define QUOR_LIBRARY_FIELD(name) decltype(&::name) name = nullptr;
-#define QUOR_LIBRARY_BIND(name) loader.bind(loader.functions.name, #name);
+// `X(name) X(name) ...` by QUOR_FUNCTION_FIELD, and bound from the same table by
+// QUOR_FUNCTION_BIND within the scope of a FunctionLoader named `loader`.
+#define QUOR_FUNCTION_FIELD(name) decltype(&::name) name = nullptr;
+#define QUOR_FUNCTION_BIND(name) loader.bind(loader.functions.name, #name);
 
 // Binds the functions of `Functions` from the libraries it opens in turn: each function
 // from the library opened last. The set is given only when every library loaded and

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/media/font_library.h"
+#include "platform/media/font_functions.h"
 #include "platform/text/encoding.h"
 
 namespace quor::platform {
@@ -22,7 +22,7 @@ constexpr FT_Fixed italicShear = 0x0366A;  // about 12 degrees, in 16.16
 struct FontEngine::Impl {
     explicit Impl(Notes* notes) : notes(notes) {}
     Notes* notes;
-    const FontLibrary* lib = nullptr;  // loaded with the first face looked for
+    const FontFunctions* lib = nullptr;  // loaded with the first face looked for
     FT_Library library = nullptr;
     FcConfig* config = nullptr;
     std::map<std::string, std::optional<FontMatch>> matches;  // by GBK face name
@@ -37,7 +37,7 @@ struct FontEngine::Impl {
     std::optional<FontMatch> find(const std::string& gbkFace) {
         if (const auto it = matches.find(gbkFace); it != matches.end()) return it->second;
         std::optional<FontMatch> found;
-        if (!config && !lib && (lib = fontLibrary(notes))) config = lib->FcInitLoadConfigAndFonts();
+        if (!config && !lib && (lib = fontFunctions(notes))) config = lib->FcInitLoadConfigAndFonts();
         if (config) {
             FcPattern* pattern = lib->FcPatternCreate();
             const std::string family = gbkToUtf8(gbkFace);

@@ -1,11 +1,11 @@
 #include "platform/media/pictures.h"
 
-#include "platform/media/stb_library.h"
+#include "platform/media/stb_functions.h"
 
 namespace quor::platform {
 
 std::optional<Picture> loadPicture(const FileSystem& files, std::string_view gbkName, Notes* notes) {
-    const StbLibrary* stb = stbLibrary(notes);
+    const StbFunctions* stb = stbFunctions(notes);
     if (!stb) return std::nullopt;
     const auto bytes = files.readUpTo(gbkName, pictureFileLimit + 1);
     if (!bytes || bytes->empty() || bytes->size() > pictureFileLimit) return std::nullopt;

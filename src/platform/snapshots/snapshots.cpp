@@ -8,8 +8,8 @@
 
 #include "platform/console/reason.h"
 #include "platform/files/files.h"
-#include "platform/snapshots/png_library.h"
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
+#include "platform/snapshots/png_functions.h"
 
 namespace quor::platform {
 
@@ -41,7 +41,7 @@ ssize_t writeToSink(void* cookie, const char* bytes, std::size_t size) {
 }
 
 // Why the picture could not be written into the open file; nullopt when it was.
-std::optional<std::string> writePng(const PngLibrary& png, const Surface& surface, File& file) {
+std::optional<std::string> writePng(const PngFunctions& png, const Surface& surface, File& file) {
     PictureSink sink{::fileno(file.stream())};
     std::FILE* stream = ::fopencookie(&sink, "wb", {nullptr, writeToSink, nullptr, nullptr});
     if (!stream) return notWritten(errno);
@@ -79,7 +79,7 @@ std::string whyNoFolder(const std::filesystem::path& given, const std::error_cod
 }  // namespace
 
 WriteOutcome writePng(const Surface& surface, const std::filesystem::path& path, Notes* notes) {
-    const PngLibrary* png = pngLibrary(notes);
+    const PngFunctions* png = pngFunctions(notes);
     if (!png || surface.width() == 0 || surface.height() == 0) return {path.string(), notMade};
     File file = openForWritingWhole(path);
     if (!file.isOpen()) return {path.string(), file.why(), file.failure()};

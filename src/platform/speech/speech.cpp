@@ -6,8 +6,8 @@
 
 #include "platform/console/reason.h"
 #include "platform/shell/spawn.h"
+#include "platform/signals/interruption.h"
 #include "platform/text/encoding.h"
-#include "platform/time/interruption.h"
 
 namespace quor::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "platform/console/console.h"
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 

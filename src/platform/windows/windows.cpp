@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/signals/interruption.h"
 #include "platform/text/encoding.h"
-#include "platform/time/interruption.h"
 
 namespace quor::platform {
 namespace {

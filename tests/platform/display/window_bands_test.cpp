@@ -13,7 +13,7 @@
 
 #include "platform/display/shown_window.h"
 #include "platform/display/x_window.h"
-#include "platform/time/interruption.h"
+#include "platform/signals/interruption.h"
 
 namespace quor::platform {
 namespace {
@@ -67,8 +67,8 @@ template <class T>
 T* handle() { return reinterpret_cast<T*>(&memory); }
 
 // Only what the windows call; any other function is null.
-SdlLibrary fakeSdl() {
-    SdlLibrary sdl;
+SdlFunctions fakeSdl() {
+    SdlFunctions sdl;
     sdl.SDL_GetWindowSize = [](SDL_Window*, int* w, int* h) { *w = memory.width, *h = memory.height; };
     sdl.SDL_GetWindowSurface = [](SDL_Window*) { return &memory.frame; };
     sdl.SDL_UpdateWindowSurfaceRects = [](SDL_Window*, const SDL_Rect*, int) { return ++memory.sent, 0; };
@@ -131,7 +131,7 @@ void resetMemory(const Way& way) {
 }
 
 // Shows `surface` the given way; true when it was shown, false when it is owed.
-bool show(const Way& way, const SdlLibrary& sdl, const XBackgroundFunctions& x, Surface& surface) {
+bool show(const Way& way, const SdlFunctions& sdl, const XBackgroundFunctions& x, Surface& surface) {
     const PixelRect changed = surface.takeUnshown();
     ShownWindow window(sdl, handle<SDL_Window>(), surface.width(), surface.height(),
                        way.direct ? std::optional<XWindow>(XWindow(x, nullptr, 0)) : std::nullopt);
@@ -142,7 +142,7 @@ bool show(const Way& way, const SdlLibrary& sdl, const XBackgroundFunctions& x, 
 
 // Without a signal every row of the window is written and sent: the fake sees the bands.
 TEST(WindowBands, WithoutASignalEveryRowIsWrittenAndSent) {
-    const SdlLibrary sdl = fakeSdl();
+    const SdlFunctions sdl = fakeSdl();
     const XBackgroundFunctions x = fakeX();
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -162,7 +162,7 @@ TEST(WindowBandsDeathTest, ASignalStopsTheShowAtTheNextBand) {
         SCOPED_TRACE(way.name);
         EXPECT_EXIT(
             {
-                const SdlLibrary sdl = fakeSdl();
+                const SdlFunctions sdl = fakeSdl();
                 const XBackgroundFunctions x = fakeX();
                 resetMemory(way);
                 Surface surface = picture();
