@@ -4,6 +4,7 @@
 
 #include "dialogue/sentence_library.h"
 #include "intake/text_helpers.h"
+#include "platform/text/gbk_marks.h"
 #include "world/word_slots.h"
 
 namespace quor::dialogue {
@@ -35,7 +36,7 @@ bool isSlotToken(std::string_view line, bool whole) {
     constexpr std::string_view mark = "_ss";
     constexpr std::size_t annotationHead = 11;  // "_ss" and the eight digits
     if (!isRecordText(line) || line.find(' ') != std::string_view::npos) return false;
-    const std::size_t underscore = intake::findMark(line, "_");
+    const std::size_t underscore = platform::findMark(line, "_");
     // The bytes the shortest whole token that starts with the line takes.
     std::size_t shortest = line.size() + annotationHead + 1;
     if (underscore != std::string_view::npos) {

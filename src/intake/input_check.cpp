@@ -9,6 +9,7 @@
 #include "intake/separator_check.h"
 #include "intake/text_helpers.h"
 #include "platform/text/encoding.h"
+#include "platform/text/gbk_marks.h"
 #include "world/intake_state.h"
 
 namespace quor::intake {
@@ -56,11 +57,11 @@ std::optional<std::string> checkTokens(std::string_view text, std::span<const lo
     tokenCount = 0;
     while (at < end) {
         const long k = tokenCount + 1;
-        const std::size_t dollar = findMark(text, "$", at);
+        const std::size_t dollar = platform::findMark(text, "$", at);
         if (dollar == std::string_view::npos || dollar >= end)
             return message("tagged text: token ", k, " (byte ", at, ") does not end with \"$\"");
         const std::string_view token = text.substr(at, dollar - at);
-        const std::size_t underscore = findMark(token, "_");
+        const std::size_t underscore = platform::findMark(token, "_");
         if (underscore == 0)
             return message("tagged text: token ", k, " (byte ", at, ") has no word before \"_ss\"");
         const std::string_view annotation = underscore == std::string_view::npos ? "" : token.substr(underscore);
@@ -72,7 +73,7 @@ std::optional<std::string> checkTokens(std::string_view text, std::span<const lo
             if (!std::isdigit(static_cast<unsigned char>(annotation[i])))
                 return message("tagged text: token ", k, " (byte ", at, ") has no eight-digit sense code");
         const std::string_view tag = annotation.substr(11);
-        if (tag.empty() || findMark(tag, "_") != std::string_view::npos)
+        if (tag.empty() || platform::findMark(tag, "_") != std::string_view::npos)
             return message("tagged text: token ", k, " (byte ", at, ") has no part-of-speech tag");
         if (token.size() > senseKeyLimit)
             return message("tagged text: token ", k, " (byte ", at, ") is longer than ", senseKeyLimit, " bytes");
