@@ -1,4 +1,4 @@
-#include "dialogue/library_end.h"
+#include "library_format/library_end.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "library_test_support.h"
 
-namespace quor::dialogue {
+namespace quor::library_format {
 
 // A reading in a failure's words.
 void PrintTo(const LibraryEnd& end, std::ostream* out) {
@@ -25,9 +25,6 @@ namespace {
 
 using namespace quor::testing;
 
-// The piece the store reads a library in.
-constexpr std::size_t pieceBytes = 1 << 16;
-
 LibraryEnd endOf(const std::vector<std::string_view>& pieces) {
     LibraryWalk walk;
     for (const std::string_view piece : pieces) walk.feed(piece);
@@ -40,10 +37,10 @@ LibraryEnd endOf(const std::vector<std::string_view>& pieces) {
 // pieces (100,000 CR LF empty lines, read whole at each split) only a few bytes from those.
 std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint64_t> tornStart) {
     constexpr std::size_t everywhereUpTo = 16 * 1024;
-    const std::size_t near = size > 2 * pieceBytes ? 4 : 600;
+    const std::size_t near = size > 2 * libraryPieceBytes ? 4 : 600;
     std::vector<std::size_t> offsets;
     for (std::size_t at = 1; at < size; ++at) {
-        const std::size_t toPieceEnd = std::min(at % pieceBytes, pieceBytes - at % pieceBytes);
+        const std::size_t toPieceEnd = std::min(at % libraryPieceBytes, libraryPieceBytes - at % libraryPieceBytes);
         const bool nearTornStart = tornStart && (at < *tornStart ? *tornStart - at : at - *tornStart) <= near;
         if (size <= everywhereUpTo || toPieceEnd <= near || size - at <= near || nearTornStart) offsets.push_back(at);
     }
@@ -140,7 +137,7 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
                      one + cut(two, 2) + std::string(54, '\n'), one.size() + cut(two, 2).size(), 1, true});
     cases.push_back({"a line too long for a record, then empty lines", one + longLine + empties,
                      one.size() + longLine.size(), 1, true});
-    ASSERT_EQ(big.size() + 20, pieceBytes);
+    ASSERT_EQ(big.size() + 20, libraryPieceBytes);
     ASSERT_GT(cut(two, 40).size(), 20u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +151,7 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
         EXPECT_EQ(byteByByte.finish(), whole) << "fed byte by byte";
 
         std::vector<std::string_view> pieces;
-        for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) pieces.push_back(bytes.substr(at, pieceBytes));
+        for (std::size_t at = 0; at < bytes.size(); at += libraryPieceBytes) pieces.push_back(bytes.substr(at, libraryPieceBytes));
         EXPECT_EQ(endOf(pieces), whole) << "fed in the store's pieces";
 
         for (const std::size_t at : splitOffsets(bytes.size(), c.kept)) {
@@ -166,4 +163,4 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
 }
 
 }  // namespace
-}  // namespace quor::dialogue
+}  // namespace quor::library_format

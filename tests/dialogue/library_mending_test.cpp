@@ -9,6 +9,7 @@
 
 #include "dialogue/virtual_question.h"
 #include "file_faults.h"
+#include "library_format/record_writer.h"
 #include "library_test_support.h"
 #include "support/file_size_limit.h"
 
@@ -16,6 +17,8 @@ namespace quor::dialogue {
 namespace {
 
 using namespace quor::testing;
+using library_format::formatRecord;
+using library_format::restartText;
 
 // A record whose append was cut short (a full disk, a kill, a machine that stopped) is
 // dropped with one note, wherever the cut fell, its last line included, and wherever it
