@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lexicon/word_tables.h"
+#include "library_format/record_layout.h"
 #include "world/world.h"
 
 namespace quor::analysis {
@@ -74,17 +75,17 @@ void enterComponent(World& world, const ComponentRouting& r) {
     if (n > slotsPerComponent) return;
 
     WordSlot& slot = world.sentence.slots.slot(c, n);
-    slot.token = bounded(cur.token, slotTextLimit);
+    slot.token = bounded(cur.token, library_format::tokenByteLimit);
     if (c == Component::subject || c == Component::object) slots.secondTokens[static_cast<std::size_t>(n - 1)] = slot.token;
     slot.annotation = bounded(cur.annotation, annotationLimit);
     const bool clauseLevel = d[intake::Digit::mainComponent] == c || d[intake::Digit::clauseComponent] == c;
     const std::string_view category = categoryOf(world, r, cur.tagLetter, cur.word);
     if (clauseLevel) {
-        slot.word = bounded(cur.word, slotTextLimit);
-        slot.category = bounded(category, slotTextLimit);
+        slot.word = bounded(cur.word, library_format::tokenByteLimit);
+        slot.category = bounded(category, library_format::tokenByteLimit);
     } else {
-        slot.nestedWord = bounded(cur.word, slotTextLimit);
-        slot.nestedCategory = bounded(category, slotTextLimit);
+        slot.nestedWord = bounded(cur.word, library_format::tokenByteLimit);
+        slot.nestedCategory = bounded(category, library_format::tokenByteLimit);
     }
     // The subject's first word is shown to the subject-noun table once more, whatever its tag.
     if (c == Component::subject && n == 1) lookupCategorySubjectN(world, cur.word);

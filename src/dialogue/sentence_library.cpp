@@ -1,19 +1,23 @@
 #include "dialogue/sentence_library.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "dialogue/library_end.h"
 #include "intake/text_helpers.h"
+#include "library_format/library_end.h"
+#include "library_format/record_writer.h"
 #include "platform/text/encoding.h"
 #include "world/world.h"
 
 namespace quor::dialogue {
 namespace {
+
+using library_format::LibraryEnd;
+using library_format::LibraryRecord;
+using library_format::restartText;
 
 std::string withoutControlBytes(std::string_view text, std::size_t limit) {
     std::string out;
@@ -75,7 +79,8 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
     for (const std::string& file : replaced) refuse(file, files.whyNotWritable(file));
 }
 
-// The library's end (library_end.h), the file read once from its start a piece at a time.
+// The library's end (library_format/library_end.h), the file read once from its start a
+// piece at a time.
 // Another run may change it until this one holds the lock: what is read before that is
 // only looked at for refusals.
 LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view libraryFile) {
@@ -86,14 +91,13 @@ LibraryEnd readLibraryEnd(const platform::FileSystem& files, std::string_view li
                             (reader.why().empty() ? std::string() : ": it " + reader.why()));
     };
     if (!reader.isOpen()) throw cannotRead();
-    constexpr std::size_t pieceBytes = 1 << 16;
-    LibraryWalk walk;
+    library_format::LibraryWalk walk;
     for (std::uint64_t offset = 0;;) {
-        const auto piece = reader.readAt(offset, pieceBytes);
+        const auto piece = reader.readAt(offset, library_format::libraryPieceBytes);
         if (!piece) throw cannotRead();
         walk.feed(*piece);
         offset += piece->size();
-        if (piece->size() < pieceBytes) break;
+        if (piece->size() < library_format::libraryPieceBytes) break;
     }
     const LibraryEnd end = walk.finish();
     if (end.largestNumber) refuseAtLimit(files, *end.largestNumber, libraryFile);
@@ -170,27 +174,14 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
 
 }  // namespace
 
-std::string formatRecord(const LibraryRecord& r) {
-    const std::array<int, record::reservedNumbers + 1> numbers{r.reservedInt1, r.reservedInt2, r.reservedInt3,
-                                                               r.recordNumber};
-    std::string out;
-    for (std::size_t place = 0; place < record::lines; ++place) {
-        if (place == record::textLine) out += r.storedText;
-        else if (place == record::reservedTextLine) out += r.reservedText;
-        else if (place >= record::firstNumberLine) out += std::to_string(numbers[place - record::firstNumberLine]);
-        else if (place >= record::firstWordLine) out += r.words[place - record::firstWordLine];
-        out += '\n';  // the opening line stays empty
-    }
-    return out;
-}
-
 LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n) {
+    namespace format = library_format;
     LibraryRecord r;
     std::size_t i = 0;
-    for (int component : recordGroupComponents)
-        for (int k = 1; k <= recordGroupSlots; ++k)
-            r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, recordWordLimit);
-    r.storedText = withoutControlBytes(sentenceText, storedTextLimit);
+    for (int component : format::recordGroupComponents)
+        for (int k = 1; k <= format::recordGroupSlots; ++k)
+            r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, format::recordWordLimit);
+    r.storedText = withoutControlBytes(sentenceText, format::storedTextLimit);
     r.recordNumber = n;
     return r;
 }
@@ -237,7 +228,7 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     if (n >= 0 && n < heldRecords) library.recordAt(n) = record;
     // A library whose last line lost its line end gets it back before the new record.
     std::string appended(basis.end.lineEndFirst ? "\n" : "");
-    appended += formatRecord(record);
+    appended += library_format::formatRecord(record);
     if (const auto written = files.appendSynced(names.library, appended); !written)
         throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, written));
     if (basis.end.lineEndFirst)

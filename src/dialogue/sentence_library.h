@@ -1,5 +1,5 @@
-// The three sentence libraries on disk: a library file of records (library_record.h) in
-// the working directory and a count file beside it holding the number of the last record.
+// The three sentence libraries on disk: a library file of records (library_format/) in the
+// working directory and a count file beside it holding the number of the last record.
 // Storing appends the current sentence as the next record; a library that cannot be read
 // or written, or whose largest record number is the largest int, ends the run with a
 // LibraryError, and nothing of it is changed.
@@ -34,21 +34,15 @@ inline const LibraryFiles& filesOf(LibraryId id) { return libraryFiles[static_ca
 // one of them stores in the library: the library's name with ".lock".
 std::string lockFileOf(const LibraryFiles& names);
 
-// The content the question library restarts with.
-inline constexpr std::string_view restartText = "hello world";
-
 // A library or count file that exists but cannot be read or written; the message is UTF-8.
 class LibraryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The record's lines as library_record.h lays them out, each ended by a line feed.
-std::string formatRecord(const LibraryRecord& record);
-
 // A record of the current sentence's word slots and `sentenceText`, numbered n. Bytes
 // below 0x20 and 0x7F are left out, so that no word can break the record's lines.
-LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n);
+library_format::LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n);
 
 // Stores the current sentence as the library's next record and prints its number. Does
 // nothing once this run's last record number has reached 1000.

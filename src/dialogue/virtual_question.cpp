@@ -10,6 +10,7 @@
 #include "drawing/text_labels.h"
 #include "intake/text_helpers.h"
 #include "lexicon/word_tables.h"
+#include "library_format/record_layout.h"
 #include "platform/text/encoding.h"
 
 namespace quor::dialogue {
@@ -24,7 +25,7 @@ std::string_view firstWord(std::string_view line) {
     while (from < line.size() && std::isspace(static_cast<unsigned char>(line[from]))) ++from;
     std::size_t to = from;
     while (to < line.size() && !std::isspace(static_cast<unsigned char>(line[to]))) ++to;
-    return line.substr(from, std::min(to - from, recordWordLimit));
+    return line.substr(from, std::min(to - from, library_format::recordWordLimit));
 }
 
 int selectSubjectPerson(World& w, int k) {
@@ -45,6 +46,7 @@ void showPersons(World& w) {
 
 void buildCandidates(World& w) {
     auto& candidates = w.dialogue.question.candidates;
+    using library_format::recordGroupComponents;
     for (std::size_t g = 0; g < recordGroupComponents.size(); ++g)
         for (int s = 1; s <= candidateSlots; ++s)
             candidates[g][static_cast<std::size_t>(s - 1)] =

@@ -7,14 +7,29 @@
 
 #include "intake/input_message.h"
 #include "intake/separator_check.h"
-#include "intake/text_helpers.h"
+#include "library_format/token_grammar.h"
 #include "platform/text/encoding.h"
+#include "platform/text/gbk_marks.h"
 #include "world/intake_state.h"
 
 namespace quor::intake {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// What a malformed token lacks, after "token 2 (byte 15) ".
+std::string faultOf(library_format::TokenFault fault) {
+    using library_format::TokenFault;
+    switch (fault) {
+    case TokenFault::noWord: return "has no word before \"_ss\"";
+    case TokenFault::noMark: return "lacks \"_ss\"";
+    case TokenFault::noSenseCode: return "has no eight-digit sense code";
+    case TokenFault::noTag: return "has no part-of-speech tag";
+    case TokenFault::tooLong: return message("is longer than ", library_format::tokenByteLimit, " bytes");
+    case TokenFault::none: break;
+    }
+    return "";
+}
 
 // Counts: decimal integers, each followed by ","; what follows the last "," is ignored.
 std::optional<std::string> checkCounts(std::string_view counts, std::vector<long>& values) {
@@ -56,26 +71,12 @@ std::optional<std::string> checkTokens(std::string_view text, std::span<const lo
     tokenCount = 0;
     while (at < end) {
         const long k = tokenCount + 1;
-        const std::size_t dollar = findMark(text, "$", at);
+        const std::size_t dollar = platform::findMark(text, "$", at);
         if (dollar == std::string_view::npos || dollar >= end)
             return message("tagged text: token ", k, " (byte ", at, ") does not end with \"$\"");
         const std::string_view token = text.substr(at, dollar - at);
-        const std::size_t underscore = findMark(token, "_");
-        if (underscore == 0)
-            return message("tagged text: token ", k, " (byte ", at, ") has no word before \"_ss\"");
-        const std::string_view annotation = underscore == std::string_view::npos ? "" : token.substr(underscore);
-        if (annotation.substr(0, 3) != "_ss")
-            return message("tagged text: token ", k, " (byte ", at, ") lacks \"_ss\"");
-        if (annotation.size() < 11)
-            return message("tagged text: token ", k, " (byte ", at, ") has no eight-digit sense code");
-        for (std::size_t i = 3; i < 11; ++i)
-            if (!std::isdigit(static_cast<unsigned char>(annotation[i])))
-                return message("tagged text: token ", k, " (byte ", at, ") has no eight-digit sense code");
-        const std::string_view tag = annotation.substr(11);
-        if (tag.empty() || findMark(tag, "_") != std::string_view::npos)
-            return message("tagged text: token ", k, " (byte ", at, ") has no part-of-speech tag");
-        if (token.size() > senseKeyLimit)
-            return message("tagged text: token ", k, " (byte ", at, ") is longer than ", senseKeyLimit, " bytes");
+        if (const auto fault = library_format::tokenFault(token); fault != library_format::TokenFault::none)
+            return message("tagged text: token ", k, " (byte ", at, ") ", faultOf(fault));
         if (dollar >= tokenEndLimit)
             return message("tagged text: token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1);
         ++tokenCount;

@@ -7,6 +7,7 @@
 #include "intake/text_helpers.h"
 #include "platform/signals/interruption.h"
 #include "platform/text/encoding.h"
+#include "platform/text/gbk_marks.h"
 
 namespace quor::intake {
 namespace {
@@ -162,7 +163,8 @@ void indexTaggedText(TextIndex& text) {
     std::vector<int> ends;
     text.annotationStartPositions.clear();
     const std::string_view work = text.workText;
-    for (std::size_t i = findMark(work, "$_"); i < work.size(); i = findMark(work, "$_", i + 1)) {
+    for (std::size_t i = platform::findMark(work, "$_"); i < work.size();
+         i = platform::findMark(work, "$_", i + 1)) {
         if (work[i] == '$') ends.push_back(static_cast<int>(i));
         else text.annotationStartPositions.push_back(static_cast<int>(i));
     }

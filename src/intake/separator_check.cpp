@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "intake/input_message.h"
-#include "intake/text_helpers.h"
+#include "platform/text/gbk_marks.h"
 
 namespace quor::intake {
 namespace {
@@ -79,7 +79,7 @@ Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t en
                  removeControlBytes};
     }
     if (text[start] == ' ') keepFirst(first, {start, " stands before token ", noSeparators, removeBoundarySpaces});
-    const std::size_t underscore = findMark(text.substr(0, end), "_", start);
+    const std::size_t underscore = platform::findMark(text.substr(0, end), "_", start);
     if (underscore != none && text.substr(underscore, 3) == "_ss")
         keepFirst(first, {firstSpaceBefore(text, start, underscore), " stands before the \"_ss\" of token ",
                           ", but a word runs right up to its \"_ss\"", removeBoundarySpaces});
@@ -93,7 +93,8 @@ Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t en
 
 std::optional<std::string> checkSeparators(std::string_view text, std::span<const long> counts) {
     std::size_t last = none;
-    for (std::size_t dollar = findMark(text, "$"); dollar != none; dollar = findMark(text, "$", dollar + 1))
+    for (std::size_t dollar = platform::findMark(text, "$"); dollar != none;
+         dollar = platform::findMark(text, "$", dollar + 1))
         last = dollar;
     // Past the last "$", only spaces and control bytes make no further token: they follow
     // the last one. Otherwise the blanks at the end follow an unfinished token.
@@ -106,7 +107,7 @@ std::optional<std::string> checkSeparators(std::string_view text, std::span<cons
 
     long k = 1;
     for (std::size_t start = 0; start < tokensEnd; ++k) {
-        const std::size_t dollar = findMark(tokens, "$", start);
+        const std::size_t dollar = platform::findMark(tokens, "$", start);
         const std::size_t end = dollar == none ? tokensEnd : dollar;
         const Fault fault = firstFaultOfToken(text, start, end, dollar != none);
         if (fault.at != none)

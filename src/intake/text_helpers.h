@@ -10,14 +10,6 @@ namespace quor::intake {
 // byte, held to the int range instead of wrapping round; nullopt when no digit follows.
 std::optional<int> leadingNumber(std::string_view text);
 
-// Bytes of the GBK character that starts at byte `at`: 2 for a lead byte with a byte after
-// it, else 1.
-std::size_t gbkCharLengthAt(std::string_view gbk, std::size_t at);
-
-// Offset of the first character at or after `from` (a character start) that is one of the
-// single-byte `marks`, or npos. The second byte of a double-byte character is never a mark.
-std::size_t findMark(std::string_view gbk, std::string_view marks, std::size_t from = 0);
-
 // Replaces every occurrence of `pattern` that starts a character of `text` (GBK), searching
 // again after each replacement, so that occurrences a deletion creates across its borders go too.
 // An empty pattern changes nothing; a replacement that contains the pattern is applied

@@ -15,7 +15,6 @@ inline constexpr std::size_t paramsTextBytes = 199;   // token counts read
 inline constexpr std::size_t tokenEndLimit = 800;     // every token ends before this byte
 inline constexpr std::size_t maxTokens = 400;
 inline constexpr std::size_t maxSentences = 200;
-inline constexpr std::size_t senseKeyLimit = 31;      // longest key a word slot holds
 inline constexpr int maxPositions = 100;              // positioned words per sentence
 inline constexpr int positionListCapacity = 52;
 inline constexpr int componentListCount = 12;

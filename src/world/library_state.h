@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "world/library_record.h"
+#include "library_format/record_layout.h"
 
 namespace quor::dialogue {
 
@@ -17,9 +17,9 @@ inline constexpr std::size_t libraryCount = 3;
 struct SentenceLibrary {
     int recordCount = 0;  // the number of this run's last store; 0 before the first
     // Entries 0..999 by record number: the records this run stored.
-    std::vector<LibraryRecord> records;
+    std::vector<library_format::LibraryRecord> records;
 
-    LibraryRecord& recordAt(int n) {
+    library_format::LibraryRecord& recordAt(int n) {
         if (records.size() <= static_cast<std::size_t>(n)) records.resize(static_cast<std::size_t>(n) + 1);
         return records[static_cast<std::size_t>(n)];
     }

@@ -1,6 +1,7 @@
 // The word slots of the current sentence: up to 8 words per sentence component, each
 // with its token, annotation, word and category at the clause level or inside an
-// embedded clause, plus the tags of every word that entered the component.
+// embedded clause, plus the tags of every word that entered the component. A token, word
+// or category text is held to a token's bytes (library_format::tokenByteLimit).
 #pragma once
 #include <array>
 #include <string>
@@ -9,7 +10,6 @@ namespace quor::analysis {
 
 inline constexpr int slotsPerComponent = 8;
 inline constexpr int tagRowsPerComponent = 20;
-inline constexpr std::size_t slotTextLimit = 31;   // a token, word or category text
 inline constexpr std::size_t annotationLimit = 199;
 inline constexpr std::size_t tagRowLimit = 19;
 inline constexpr int componentCount = 6;           // subject .. complement, codes 1 to 6

@@ -11,8 +11,8 @@
 #include "analysis/pair_words.h"
 #include "analysis/run_phrases.h"
 #include "analysis/slot_distribution.h"
+#include "library_format/record_layout.h"
 #include "phrase_test_slots.h"
-#include "world/intake_state.h"
 
 namespace quor::analysis {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using testing::TestSlots;
 
 // A key is the word, "_ss", eight sense digits and a tag of at least one letter.
-constexpr std::size_t longestWord = intake::senseKeyLimit - 3 - 8 - 1;
+constexpr std::size_t longestWord = library_format::tokenByteLimit - 3 - 8 - 1;
 constexpr std::size_t longestCategory = phraseTextBytes - 1;
 
 // Nine two-byte characters and a distinguishing letter: 19 bytes.

@@ -9,6 +9,7 @@
 
 #include "dialogue/virtual_question.h"
 #include "file_faults.h"
+#include "library_format/record_writer.h"
 #include "library_test_support.h"
 #include "support/file_size_limit.h"
 
@@ -16,6 +17,18 @@ namespace quor::dialogue {
 namespace {
 
 using namespace quor::testing;
+using library_format::formatRecord;
+using library_format::restartText;
+
+// The library a named library is stored in.
+LibraryId idOf(StoredIn library) {
+    switch (library) {
+    case StoredIn::baBei: return LibraryId::baBei;
+    case StoredIn::subjectless: return LibraryId::subjectless;
+    case StoredIn::question: return LibraryId::question;
+    }
+    return LibraryId::baBei;
+}
 
 // A record whose append was cut short (a full disk, a kill, a machine that stopped) is
 // dropped with one note, wherever the cut fell, its last line included, and wherever it
@@ -26,115 +39,29 @@ using namespace quor::testing;
 // record is numbered and counted after the largest number of the library and its count.
 TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
     const LibraryPieces pieces;
-    const auto& [first, second, note, fourRecords, bigLast, big] = pieces;
-    const auto cut = firstLines;
-    struct Case {
-        const char* name;
-        LibraryId id;
-        std::string before;
-        std::string count;  // empty: no count file
-        std::size_t dropped;
-        int number;  // of the record added
-        bool lineEndAdded = false;
-        bool afterNote = false;  // the torn record follows a note, which is kept
-    };
-    const Case cases[] = {
-        {"a whole record", LibraryId::baBei, first, "1", 0, 2},
-        {"lines of a record after a whole one", LibraryId::baBei, first + cut(second, 20), "1", cut(second, 20).size(), 2},
-        {"a record cut inside a line", LibraryId::baBei, first + cut(second, 3) + "\xce\xd2_ss00", "1",
-         cut(second, 3).size() + 7, 2},
-        {"one line end too many", LibraryId::subjectless, first + "\n", "1", 1, 2},
-        {"empty lines", LibraryId::baBei, first + "\n\n\n", "1", 3, 2},
-        {"a question cut in its first lines", LibraryId::question, first + "\n\n\n\n\n", "1", 5, 2},
-        {"empty lines alone", LibraryId::baBei, "\n\n", "", 2, 1},
-        {"a restarted library's first record cut after its first byte", LibraryId::question, "hello world\n", "0", 1, 1},
-        {"empty lines after a note", LibraryId::baBei, first + note + "\n\n", "1", 2, 2, false, true},
-        {"more empty lines than a record has after a note", LibraryId::baBei, first + note + std::string(60, '\n'), "1",
-         60, 2, false, true},
-        {"more empty lines than a record has after the restart text", LibraryId::question,
-         "hello world" + std::string(60, '\n'), "0", 60, 1},
-        {"a note after a whole record", LibraryId::baBei, first + "\nnote\n", "1", 0, 2},
-        {"a number where a word stands", LibraryId::baBei, first + "\n\n12\n", "1", 0, 2},
-        {"all but the number", LibraryId::subjectless, first + cut(second, 54), "", cut(second, 54).size(), 2},
-        {"the first record cut short", LibraryId::baBei, cut(first, 30), "", cut(first, 30).size(), 1},
-        {"a restarted library's first record cut short", LibraryId::question, "hello world" + cut(first, 10), "0",
-         cut(first, 10).size(), 1},
-        {"text that is no record", LibraryId::baBei, "older text\n", "4", 0, 5},
-        // After a note too, and from the note's end on: the note stays.
-        {"a record cut short after a note", LibraryId::baBei, first + note + allButLast(second, 1), "1",
-         second.size() - 1, 2, false, true},
-        {"lines of a record after a note", LibraryId::baBei, first + note + cut(second, 20), "1", cut(second, 20).size(), 2,
-         false, true},
-        {"the first record cut short after a note", LibraryId::baBei, note + cut(first, 30), "", cut(first, 30).size(), 1,
-         false, true},
-        {"a record cut short after a note of numbers", LibraryId::baBei, first + "5\n99999\n" + cut(second, 54), "1",
-         cut(second, 54).size(), 2, false, true},
-        // Empty lines before it cannot be told from its own empty slots: they go with it.
-        {"lines of a record after empty lines", LibraryId::baBei, first + "\n\n" + cut(second, 20), "1",
-         2 + cut(second, 20).size(), 2},
-        // The last line cut too: the record number's line end, or inside the number.
-        {"a record cut inside its number line", LibraryId::baBei, first + allButLast(second, 1), "1", second.size() - 1, 2},
-        {"a record cut inside its number", LibraryId::baBei, first + allButLast(recordText({}, "", 25), 2), "1",
-         recordText({}, "", 25).size() - 2, 2},
-        {"a record cut inside a reserved number's line", LibraryId::baBei, first + allButLast(second, 3), "1",
-         second.size() - 3, 2},
-        // A reserved number is 0 in every record stored: any other is a note's.
-        {"a record cut after a reserved number that is not 0", LibraryId::baBei, first + cut(second, 51) + "7\n", "1",
-         0, 2},
-        // The last number is read from the library itself where no count file says it.
-        {"a whole record in CR LF lines", LibraryId::baBei, withCrLf(first), "", 0, 2},
-        {"CR LF lines of a record after a whole one", LibraryId::baBei, withCrLf(first + cut(second, 20)), "",
-         withCrLf(cut(second, 20)).size(), 2},
-        {"a CR LF record cut between CR and LF", LibraryId::baBei, withCrLf(first + cut(second, 20)) + "x_ss00100400n\r", "",
-         withCrLf(cut(second, 20)).size() + 14, 2},
-        {"a CR LF record cut between its number's CR and LF", LibraryId::baBei, withCrLf(first + second).substr(0, withCrLf(first + second).size() - 1),
-         "", withCrLf(second).size() - 1, 2},
-        {"a CR LF library cut right after the opening CR", LibraryId::baBei, withCrLf(first) + "\r", "", 1, 2},
-        {"a CR LF line end too many", LibraryId::baBei, withCrLf(first) + "\r\n", "", 2, 2},
-        // Read in pieces: the torn record runs across the first piece's end.
-        {"a record cut short across a piece's end", LibraryId::baBei, big + cut(second, 40), "", cut(second, 40).size(),
-         bigLast + 1, false, true},
-        // A record stored holds 0 in its reserved number lines: lines with other numbers there are
-        // a note, even where a record cut short before them makes them look like its end. The next
-        // number follows the largest of every whole record and the count, so lines that happen to
-        // read as a record numbered 0 give no number again.
-        {"zeros after a record cut after its first reserved 0", LibraryId::baBei, fourRecords + cut(second, 52) + "0\n0\n0\n",
-         "", 0, 5},
-        {"a date and an amount after a record cut after its reserved text", LibraryId::question,
-         first + cut(second, 51) + "2026\n12\n15\n3000\n", "1", 0, 2},
-        {"the same in CR LF lines", LibraryId::question, withCrLf(first + cut(second, 51) + "2026\n12\n15\n3000\n"), "1",
-         0, 2},
-        {"reserved numbers that are not 0", LibraryId::baBei, first + cut(second, 51) + "5\n6\n7\n8\n", "", 0, 2},
-        {"reserved numbers written otherwise", LibraryId::baBei, first + cut(second, 51) + "00\n-0\n0\n9\n", "", 0, 2},
-        {"a larger number before the last record", LibraryId::subjectless, first + recordText({}, "nine", 9) + second, "2",
-         0, 10},
-        {"a larger count", LibraryId::baBei, first + recordText({}, "nine", 9) + second, "12", 0, 13},
-        // Notes: a word line longer than any token, and a token with more after it.
-        {"a note without a line end", LibraryId::baBei, first + "\n备注：这是手写的笔记", "1", 0, 2, true},
-        {"a note that names a token", LibraryId::baBei, first + "\n他_ss00100400rr 是主语\n", "1", 0, 2},
-        {"a word line too long for a token", LibraryId::baBei, first + "\n" + std::string(28, 'x') + "_s", "1", 0, 2, true},
-    };
-    for (const auto& c : cases) {
+    for (const NamedLibrary& c : namedLibraries(pieces)) {
         SCOPED_TRACE(c.name);
         TestWorld t;
-        const LibraryFiles& files = filesOf(c.id);
-        writeWorkFile(t, files.library, c.before);
-        if (!c.count.empty()) writeWorkFile(t, files.count, c.count);
+        const LibraryFiles& files = filesOf(idOf(c.store.library));
+        writeWorkFile(t, files.library, c.bytes);
+        if (!c.store.count.empty()) writeWorkFile(t, files.count, c.store.count);
         putBaSentence(t.world);
-        storeInLibrary(t.world, c.id, "x");
-        EXPECT_EQ(t.log(), std::to_string(c.number));
-        EXPECT_EQ(workFile(t, files.count), std::to_string(c.number));
-        const std::string kept = c.before.substr(0, c.before.size() - c.dropped) + (c.lineEndAdded ? "\n" : "");
-        EXPECT_EQ(workFile(t, files.library), kept + formatRecord(recordOfSentence(t.world, "x", c.number)));
+        storeInLibrary(t.world, idOf(c.store.library), "x");
+        EXPECT_EQ(t.log(), std::to_string(c.store.number));
+        EXPECT_EQ(workFile(t, files.count), std::to_string(c.store.number));
+        const std::size_t kept = c.reader.kept.value_or(c.bytes.size());
+        const std::size_t dropped = c.bytes.size() - kept;
+        EXPECT_EQ(workFile(t, files.library), c.bytes.substr(0, kept) + (c.reader.lineEndFirst ? "\n" : "") +
+                                                  formatRecord(recordOfSentence(t.world, "x", c.store.number)));
         std::vector<std::string> notes;
-        if (c.dropped > 0)
+        if (dropped > 0)
             notes.push_back(wholePathOf(t, files.library) + " ended in a record cut short: its last " +
-                            std::to_string(c.dropped) + " bytes were dropped, back to " +
-                            (c.afterNote ? "the note before them" : "its last whole record"));
-        if (c.lineEndAdded)
+                            std::to_string(dropped) + " bytes were dropped, back to " +
+                            (c.reader.afterNote ? "the note before them" : "its last whole record"));
+        if (c.reader.lineEndFirst)
             notes.push_back(wholePathOf(t, files.library) +
                             " ended in text without a line end: one was added after it, so that the record numbered " +
-                            std::to_string(c.number) + " stands on lines of its own");
+                            std::to_string(c.store.number) + " stands on lines of its own");
         EXPECT_EQ(t.os.notes.recorded(), notes);
     }
 }

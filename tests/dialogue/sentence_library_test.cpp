@@ -6,6 +6,7 @@
 #include <map>
 
 #include "file_faults.h"
+#include "library_format/record_writer.h"
 #include "library_test_support.h"
 #include "platform/text/encoding.h"
 
@@ -13,6 +14,8 @@ namespace quor::dialogue {
 namespace {
 
 using namespace quor::testing;
+using library_format::formatRecord;
+using library_format::restartText;
 using intake::Component;
 
 TEST(SentenceLibrary, TheFirstStoreWritesOneRecordCountsItAndPrintsItsNumber) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "dialogue/sentence_library.h"
+#include "library_format/record_writer.h"
 #include "scenes/scene_files.h"
 
 namespace quor::fuzz {
@@ -22,7 +23,7 @@ std::vector<std::string> baseDictionary() {
         "\xe8\xb5\xb0_ss00200400v$",       // a token saved as UTF-8
         "_ss00000000w$", "_ss00100400rr$", "_ss00200400v$", "_ss00300400n$", "_ss10200400v$",
         std::string(300, ' '), std::string(1000, ' '), std::string(100, '\0'), "4294967298", "-1,",
-        "999", "1000", "1001", "2147483647", std::string(dialogue::restartText)};
+        "999", "1000", "1001", "2147483647", std::string(library_format::restartText)};
     // The head of a further file's part, of a directory in its place and of links.
     for (const std::string& name : furtherFileNames()) {
         words.push_back(std::string(partSeparator) + name + "\n");
@@ -136,14 +137,14 @@ std::vector<FurtherFile> Mutator::furtherFiles() {
         const int counts[] = {0, 1, 2, 999, 1000, 1001, static_cast<int>(below(3000))};
         const int count = counts[below(std::size(counts))];
         // The last few records: the program reads the count and the library's end.
-        std::string text = oneIn(4) ? std::string(dialogue::restartText) + "\n" : std::string();
+        std::string text = oneIn(4) ? std::string(library_format::restartText) + "\n" : std::string();
         for (int n = std::max(1, count - static_cast<int>(below(3))); n <= count; ++n) {
-            dialogue::LibraryRecord record;
+            library_format::LibraryRecord record;
             for (auto& word : record.words)
                 if (oneIn(4)) word = senseWord();
             record.storedText = senseWord() + senseWord() + "\xa1\xa3";  // and a full stop
             record.recordNumber = n;
-            text += dialogue::formatRecord(record);
+            text += library_format::formatRecord(record);
         }
         // A record cut short, as by a full disk.
         if (oneIn(6)) text.resize(text.size() - below(std::min<std::size_t>(text.size(), 400) + 1));

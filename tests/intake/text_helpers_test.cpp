@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/gbk_marks.h"
+
 namespace quor::intake {
 namespace {
 
@@ -50,8 +52,8 @@ TEST(ReplaceAll, MatchesStartCharactersOnly) {
     EXPECT_EQ(replaceAll(text, "@", ""), "園園");
     text = "a@@b";
     EXPECT_EQ(replaceAll(text, "@@", ""), "ab");
-    EXPECT_EQ(findMark("塤_x", "_"), 2u);
-    EXPECT_EQ(findMark("塤塤", "_"), std::string_view::npos);
+    EXPECT_EQ(platform::findMark("塤_x", "_"), 2u);
+    EXPECT_EQ(platform::findMark("塤塤", "_"), std::string_view::npos);
 }
 
 TEST(ReplaceAll, EmptyPatternOrSelfContainingReplacementEnds) {

@@ -11,8 +11,8 @@
 
 #include "lexicon/word_tables.h"
 #include "lexicon_model.h"
+#include "library_format/record_layout.h"
 #include "support/test_world.h"
-#include "world/intake_state.h"
 
 namespace quor::lexicon {
 namespace {
@@ -365,7 +365,7 @@ TEST(CategoryTables, TextsFitTheirFieldAndWordsTheirSlot) {
     EXPECT_EQ(longest, "行为动词行为动词");
     EXPECT_EQ(longest.size(), 16u);
     for (const auto& table : categoryTables)
-        for (const auto& row : table.rows) EXPECT_LE(row.key.size(), intake::senseKeyLimit) << row.key;
+        for (const auto& row : table.rows) EXPECT_LE(row.key.size(), library_format::tokenByteLimit) << row.key;
 }
 
 }  // namespace

@@ -1,60 +1,51 @@
-#include "dialogue/library_end.h"
+#include "library_format/library_end.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 
-#include "dialogue/sentence_library.h"
-#include "intake/text_helpers.h"
-#include "world/word_slots.h"
+#include "library_format/token_grammar.h"
 
-namespace quor::dialogue {
+namespace quor::library_format {
 namespace {
 
 // A line that is longer fits no place of a record: the stored text and a CR.
 constexpr std::size_t headLimit = storedTextLimit + 1;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number line; unless `whole`, also its start as a cut can leave it: nothing, a sign, digits.
-bool isNumberLine(std::string_view line, bool whole = true) {
+constexpr bool isNumberLine(std::string_view line, bool whole = true) {
     if (line.size() > record::numberLimit) return false;
     if (!line.empty() && line[0] == '-') line.remove_prefix(1);
     return (!whole || !line.empty()) && std::all_of(line.begin(), line.end(), isDigit);
 }
 
+// The number of a whole number line, held to the int range.
+int numberOf(std::string_view numberLine) {
+    long long n = 0;
+    std::from_chars(numberLine.data(), numberLine.data() + numberLine.size(), n);  // it fits: 11 bytes
+    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+
 // A record holds no byte below 0x20 or 0x7F: they are left out when it is stored.
-bool isRecordText(std::string_view line) {
+constexpr bool isRecordText(std::string_view line) {
     return std::none_of(line.begin(), line.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b < 0x20 || b == 0x7F;
     });
 }
 
-// One token as a word slot holds it, "我_ss00100400rr": a word, "_ss", eight digits and a
-// tag, no blank, at most a slot's bytes; unless `whole`, also any start of one.
-bool isSlotToken(std::string_view line, bool whole) {
-    constexpr std::string_view mark = "_ss";
-    constexpr std::size_t annotationHead = 11;  // "_ss" and the eight digits
+// An empty slot, or one token as a word slot holds it, with no blank; unless `whole`, also
+// any start of one.
+bool isSlotLine(std::string_view line, bool whole) {
+    if (line.empty()) return true;
     if (!isRecordText(line) || line.find(' ') != std::string_view::npos) return false;
-    const std::size_t underscore = intake::findMark(line, "_");
-    // The bytes the shortest whole token that starts with the line takes.
-    std::size_t shortest = line.size() + annotationHead + 1;
-    if (underscore != std::string_view::npos) {
-        const std::string_view annotation = line.substr(underscore);
-        if (underscore == 0 || !mark.starts_with(annotation.substr(0, mark.size()))) return false;
-        const std::string_view digits = annotation.substr(std::min(annotation.size(), mark.size()), 8);
-        if (!std::all_of(digits.begin(), digits.end(), isDigit)) return false;
-        if (annotation.size() > annotationHead && annotation.find('_', annotationHead) != std::string_view::npos)
-            return false;
-        shortest = underscore + std::max(annotation.size(), annotationHead + 1);
-    } else if (line.empty()) {
-        shortest = 0;  // an empty slot
-    }
-    if (shortest > analysis::slotTextLimit) return false;
-    return !whole || line.empty() || (underscore != std::string_view::npos && line.size() > underscore + annotationHead);
+    return tokenFault(line, whole ? TokenEnd::whole : TokenEnd::cut) == TokenFault::none;
 }
 
 // Whether a line fits place k of a whole record, but for the words (told by their run).
-bool fitsWholeLine(std::size_t k, std::string_view line, bool atFileStart) {
+constexpr bool fitsWholeLine(std::size_t k, std::string_view line, bool atFileStart) {
     if (k == record::openingLine) return line.empty() || (atFileStart && line == restartText);
     if (k == record::textLine) return isRecordText(line) && line.size() <= storedTextLimit;
     if (k == record::reservedTextLine) return isRecordText(line) && line.size() <= record::reservedTextLimit;
@@ -63,14 +54,25 @@ bool fitsWholeLine(std::size_t k, std::string_view line, bool atFileStart) {
 }
 
 // Whether a line of a torn record fits place k; `whole` unless the cut stopped it.
-bool fitsTornLine(std::size_t k, std::string_view line, bool whole) {
-    if (k == record::openingLine || k == record::reservedTextLine) return line.empty();
-    if (k < record::textLine) return isSlotToken(line, whole);
+constexpr bool fitsTornLine(std::size_t k, std::string_view line, bool whole) {
+    if (k == record::openingLine) return line.empty();
+    if (k == record::reservedTextLine) return line == record::reservedText;
+    if (k < record::textLine) return isSlotLine(line, whole);
     if (k == record::textLine) return isRecordText(line) && line.size() <= storedTextLimit;
     // A reserved number's line cut short holds a start of its 0.
     if (k < record::numberLine) return whole ? line == record::reservedNumber : record::reservedNumber.starts_with(line);
     return isNumberLine(line, whole);
 }
+
+// What the ring of lines the walk keeps rests on (library_end.h). A record ends in its number
+// line, which no empty line fits: so whether a record, whole or torn, starts at a line is
+// told from a record's lines, and in a run of empty lines only its last lines, fewer than a
+// record's, can start one.
+static_assert(record::numberLine + 1 == record::lines);
+static_assert(!fitsWholeLine(record::numberLine, "", false) && !fitsTornLine(record::numberLine, "", true));
+// Each line keeps its first headLimit bytes: a line that fits any place fits in them.
+static_assert(storedTextLimit >= std::max({recordWordLimit, record::reservedTextLimit, record::numberLimit,
+                                           restartText.size()}));
 
 }  // namespace
 
@@ -158,8 +160,8 @@ void LibraryWalk::completeLine(bool ended) {
     while (count_ >= record::lines) {
         if (wholeRecordAtFirst()) {
             const Line& numberLine = at(record::numberLine);
-            if (const auto n = intake::leadingNumber(numberLine.content()))
-                largestNumber_ = std::max(*n, largestNumber_.value_or(*n));
+            const int n = numberOf(numberLine.content());
+            largestNumber_ = std::max(n, largestNumber_.value_or(n));
             boundary_ = numberLine.start + numberLine.length + 1;
             drop(record::lines);
         } else {
@@ -234,4 +236,4 @@ LibraryEnd LibraryWalk::finish() {
     return end;
 }
 
-}  // namespace quor::dialogue
+}  // namespace quor::library_format

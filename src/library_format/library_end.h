@@ -3,7 +3,7 @@
 // kill, a machine that stopped) and where that begins, so that the torn piece can be
 // dropped before the next record is added, and whether what is kept ends inside a line.
 // Lines may end in CR LF (a library copied from another system). A record's lines are
-// those of library_record.h.
+// those of record_layout.h, its word lines tokens of token_grammar.h.
 //
 // Records are found from a boundary forward: at the file's start, after a whole record and
 // at each line start after a note, a whole record is taken where its lines stand as quor
@@ -16,7 +16,7 @@
 // file's start, or from a line start after a note that follows either: fewer lines than a
 // record (or a record's lines, the last one cut), each holding what stands at its place in
 // a record: the empty opening line (or the restart text at the file's start), slot lines
-// that are empty or one token ("我_ss00100400rr", no blank, at most a slot's bytes), the
+// that are empty or one token ("我_ss00100400rr", no blank, at most tokenByteLimit bytes), the
 // stored text, the empty reserved text, "0" where a reserved number stands, the record
 // number. Only the last line may stop anywhere (no line feed ends it, also a cut between
 // CR and LF), and only where it could still become its place's line. So empty lines at the
@@ -33,9 +33,12 @@
 #include <string>
 #include <string_view>
 
-#include "world/library_record.h"
+#include "library_format/record_layout.h"
 
-namespace quor::dialogue {
+namespace quor::library_format {
+
+// The piece the store reads a library in and feeds the walk, one after another.
+inline constexpr std::size_t libraryPieceBytes = std::size_t{1} << 16;
 
 // What a library file's end holds.
 struct LibraryEnd {
@@ -89,6 +92,8 @@ private:
     // line being read after them. Once a record's lines are complete after that first one,
     // whether a record starts there is decided, so at most a record's lines are held: the
     // complete ones, fewer than a record, and the one being read (the last, cut, at the end).
+    // That a record ends in its number line, which no empty line fits, is checked where the
+    // lines are fitted (library_end.cpp).
     std::array<Line, record::lines> lines_;
     std::size_t first_ = 0;
     std::size_t count_ = 0;
@@ -103,4 +108,4 @@ private:
     bool started_ = false;  // the line being read holds a byte
 };
 
-}  // namespace quor::dialogue
+}  // namespace quor::library_format

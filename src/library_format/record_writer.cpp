@@ -1,0 +1,18 @@
+#include "library_format/record_writer.h"
+
+namespace quor::library_format {
+
+std::string formatRecord(const LibraryRecord& r) {
+    std::string out;
+    for (std::size_t place = 0; place < record::lines; ++place) {
+        if (place == record::textLine) out += r.storedText;
+        else if (place == record::reservedTextLine) out += record::reservedText;
+        else if (place == record::numberLine) out += std::to_string(r.recordNumber);
+        else if (place >= record::firstNumberLine) out += record::reservedNumber;
+        else if (place >= record::firstWordLine) out += r.words[place - record::firstWordLine];
+        out += '\n';  // the opening line stays empty
+    }
+    return out;
+}
+
+}  // namespace quor::library_format

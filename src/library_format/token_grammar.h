@@ -1,0 +1,30 @@
+// The grammar of a token, as the tagged text holds it (before its "$") and a record's word
+// line: a word, "_ss", eight sense digits and a tag, "我_ss00100400rr", at most
+// tokenByteLimit bytes. The intake checks the tokens of its input with it, the reader of a
+// library's end the word lines of a torn record. Marks are found character by character
+// (the second byte of a GBK character is never a "_"). Blanks and control bytes are left to
+// the caller: the intake refuses those at a token's boundaries, a library's note holds them.
+#pragma once
+#include <string_view>
+
+#include "library_format/record_layout.h"
+
+namespace quor::library_format {
+
+// What is wrong with a text as a token, the first fault in this order.
+enum class TokenFault {
+    none,
+    noWord,       // "_" is its first byte
+    noMark,       // its first "_" does not start "_ss"
+    noSenseCode,  // eight digits do not follow "_ss"
+    noTag,        // nothing follows the digits, or a "_" does
+    tooLong,      // past tokenByteLimit bytes
+};
+
+// Whether the text is a whole token, or one cut anywhere: then any text that could still
+// become a token by what follows it is none the worse (also "").
+enum class TokenEnd { whole, cut };
+
+TokenFault tokenFault(std::string_view text, TokenEnd end = TokenEnd::whole);
+
+}  // namespace quor::library_format

@@ -1,0 +1,16 @@
+#include "platform/text/gbk_marks.h"
+
+namespace quor::platform {
+
+std::size_t gbkCharLengthAt(std::string_view gbk, std::size_t at) {
+    const auto c = static_cast<unsigned char>(gbk[at]);
+    return c >= 0x81 && c <= 0xFE && at + 1 < gbk.size() ? 2 : 1;
+}
+
+std::size_t findMark(std::string_view gbk, std::string_view marks, std::size_t from) {
+    for (std::size_t i = from; i < gbk.size(); i += gbkCharLengthAt(gbk, i))
+        if (marks.find(gbk[i]) != std::string_view::npos) return i;
+    return std::string_view::npos;
+}
+
+}  // namespace quor::platform

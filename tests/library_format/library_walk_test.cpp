@@ -1,0 +1,116 @@
+#include "library_format/library_end.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/named_libraries.h"
+
+namespace quor::library_format {
+namespace {
+
+using namespace quor::testing;
+
+LibraryEnd endOf(const std::vector<std::string_view>& pieces) {
+    LibraryWalk walk;
+    for (const std::string_view piece : pieces) walk.feed(piece);
+    return walk.finish();
+}
+
+// Where a file is split in two: at every offset, but in a file larger than a piece only
+// near the piece's ends, the file's end and where its torn record begins, where its reading
+// is decided (every offset of it would take minutes under the sanitizers). A file of several
+// pieces (100,000 CR LF empty lines, read whole at each split) only a few bytes from those.
+std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint64_t> tornStart) {
+    constexpr std::size_t everywhereUpTo = 16 * 1024;
+    const std::size_t near = size > 2 * libraryPieceBytes ? 4 : 600;
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = 1; at < size; ++at) {
+        const std::size_t toPieceEnd = std::min(at % libraryPieceBytes, libraryPieceBytes - at % libraryPieceBytes);
+        const bool nearTornStart = tornStart && (at < *tornStart ? *tornStart - at : at - *tornStart) <= near;
+        if (size <= everywhereUpTo || toPieceEnd <= near || size - at <= near || nearTornStart) offsets.push_back(at);
+    }
+    return offsets;
+}
+
+// The walk reads a library the same whole, byte by byte, in two pieces split anywhere and
+// in the store's pieces, and that reading finds its end as expected.
+void expectReading(std::string_view bytes, const ReaderExpects& e) {
+    const LibraryEnd whole = endOf({bytes});
+    const LibraryEnd expected{bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest};
+    EXPECT_EQ(whole, expected);
+
+    LibraryWalk byteByByte;
+    for (std::size_t at = 0; at < bytes.size(); ++at) byteByByte.feed(bytes.substr(at, 1));
+    EXPECT_EQ(byteByByte.finish(), whole) << "fed byte by byte";
+
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0; at < bytes.size(); at += libraryPieceBytes)
+        pieces.push_back(bytes.substr(at, libraryPieceBytes));
+    EXPECT_EQ(endOf(pieces), whole) << "fed in the store's pieces";
+
+    for (const std::size_t at : splitOffsets(bytes.size(), e.kept)) {
+        const LibraryEnd split = endOf({bytes.substr(0, at), bytes.substr(at)});
+        EXPECT_EQ(split, whole) << "split at " << at;
+        if (split != whole) break;  // one offset says it
+    }
+}
+
+// Every named library reads as expected: the largest number of its whole records, the torn
+// record it ends in (after a whole record, a note, at the start), and whether a record added
+// must first end a note's line. Those larger than a piece are read in pieces that end inside a
+// line, so that a walk that took a piece's start for a line's fails.
+TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
+    const LibraryPieces pieces;
+    bool pieceEndsBetweenCrAndLf = false;
+    for (const NamedLibrary& library : namedLibraries(pieces)) {
+        SCOPED_TRACE(library.name);
+        if (library.bytes.size() > libraryPieceBytes) {
+            ASSERT_NE(library.bytes[libraryPieceBytes - 1], '\n');
+            if (library.bytes.substr(libraryPieceBytes - 1, 2) == "\r\n") pieceEndsBetweenCrAndLf = true;
+        }
+        expectReading(library.bytes, library.reader);
+    }
+    EXPECT_TRUE(pieceEndsBetweenCrAndLf);
+}
+
+// A run of empty lines that ends the file goes whole, however long, back to what stands
+// before it: a whole record, a note, the restart text (whose line end goes too) or nothing.
+TEST(LibraryWalk, ARunOfEmptyLinesEndingALibraryGoesWhole) {
+    const LibraryPieces pieces;
+    const std::string& one = pieces.first;
+    const std::string& note = pieces.note;
+    for (const std::size_t run : {52, 55, 56, 100, 100'000}) {
+        for (const bool crLf : {false, true}) {
+            const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
+            const std::string emptyLines = lines(std::string(run, '\n'));
+            const std::string name = std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines";
+            struct Case {
+                std::string name;
+                std::string bytes;
+                ReaderExpects expects;
+            };
+            const Case cases[] = {
+                {name + " after a whole record", lines(one) + emptyLines, {lines(one).size(), 1}},
+                {name + " after a note", lines(one + note) + emptyLines, {lines(one + note).size(), 1, true}},
+                {name + " after the restart text", "hello world" + emptyLines, {11, {}}},
+                {name + " alone", emptyLines, {0, {}}},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                expectReading(c.bytes, c.expects);
+            }
+            if (crLf) {
+                SCOPED_TRACE(name + " cut between CR and LF");
+                expectReading(lines(one) + allButLast(emptyLines, 1), {lines(one).size(), 1});
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::library_format
