@@ -19,16 +19,6 @@ using library_format::LibraryEnd;
 using library_format::LibraryRecord;
 using library_format::restartText;
 
-std::string withoutControlBytes(std::string_view text, std::size_t limit) {
-    std::string out;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7F) out += c;
-    }
-    if (out.size() > limit) out.resize(limit);
-    return out;
-}
-
 // Enough of a count file to hold its number.
 constexpr std::size_t countBytes = 64;
 
@@ -180,8 +170,8 @@ LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText
     std::size_t i = 0;
     for (int component : format::recordGroupComponents)
         for (int k = 1; k <= format::recordGroupSlots; ++k)
-            r.words[i++] = withoutControlBytes(world.sentence.slots.slot(component, k).token, format::recordWordLimit);
-    r.storedText = withoutControlBytes(sentenceText, format::storedTextLimit);
+            r.words[i++] = format::recordField(world.sentence.slots.slot(component, k).token, format::recordWordLimit);
+    r.storedText = format::recordField(sentenceText, format::storedTextLimit);
     r.recordNumber = n;
     return r;
 }

@@ -15,7 +15,7 @@
 namespace quor::intake {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+using platform::isBlank;
 
 // What a malformed token lacks, after "token 2 (byte 15) ".
 std::string faultOf(library_format::TokenFault fault) {
@@ -38,8 +38,8 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
     std::size_t from = 0;
     for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
         std::string_view piece = counts.substr(from, comma - from);
-        while (!piece.empty() && isSpace(piece.front())) piece.remove_prefix(1);
-        while (!piece.empty() && isSpace(piece.back())) piece.remove_suffix(1);
+        while (!piece.empty() && isBlank(piece.front())) piece.remove_prefix(1);
+        while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
         const long index = static_cast<long>(values.size()) + 1;
         if (piece.empty() || piece.size() > 4)
             return message("token counts: count ", index, " is not a number of tokens");
@@ -64,7 +64,7 @@ std::optional<std::string> checkTokens(std::string_view text, std::span<const lo
         return message("tagged text: byte ", *bad, " is not GBK text");
     // Blanks after the last token (a final line end) are no part of it.
     std::size_t end = text.size();
-    while (end > 0 && isSpace(text[end - 1])) --end;
+    while (end > 0 && isBlank(text[end - 1])) --end;
     if (end == 0) return std::string("tagged text: it holds no token");
     if (auto error = checkSeparators(text, counts)) return error;
     std::size_t at = 0;

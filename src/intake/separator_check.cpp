@@ -11,11 +11,10 @@ namespace {
 
 constexpr std::size_t none = std::string_view::npos;
 
-// Control bytes and spaces are never part of a GBK character: they are found bytewise.
-bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-
-// What may follow the last token, such as the final line end an editor adds.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Control bytes and spaces are never part of a GBK character: they are found bytewise. Blanks
+// may follow the last token, such as the final line end an editor adds.
+using platform::isBlank;
+using platform::isControlByte;
 
 std::string byteName(char c) {
     if (c == ' ') return "a space";
@@ -72,7 +71,7 @@ std::size_t firstSpaceBefore(std::string_view text, std::size_t from, std::size_
 Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t end, bool closed) {
     Fault first;
     if (start == end) return first;
-    const auto control = std::find_if(text.begin() + start, text.begin() + end, isControl);
+    const auto control = std::find_if(text.begin() + start, text.begin() + end, isControlByte);
     if (control != text.begin() + end) {
         const auto at = static_cast<std::size_t>(control - text.begin());
         first = {at, at == start ? " stands before token " : " stands inside token ", noSeparators,
@@ -99,7 +98,7 @@ std::optional<std::string> checkSeparators(std::string_view text, std::span<cons
     // Past the last "$", only spaces and control bytes make no further token: they follow
     // the last one. Otherwise the blanks at the end follow an unfinished token.
     const bool trailer = last != none && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(last) + 1, text.end(),
-                                                     [](char c) { return c == ' ' || isControl(c); });
+                                                     [](char c) { return c == ' ' || isControlByte(c); });
     std::size_t tokensEnd = trailer ? last + 1 : text.size();
     if (!trailer)
         while (tokensEnd > 0 && isBlank(text[tokensEnd - 1])) --tokensEnd;

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "library_format/token_grammar.h"
+#include "platform/text/gbk_marks.h"
 
 namespace quor::library_format {
 namespace {
@@ -28,12 +29,9 @@ int numberOf(std::string_view numberLine) {
     return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
 }
 
-// A record holds no byte below 0x20 or 0x7F: they are left out when it is stored.
+// A record holds no control byte: the writer leaves them out (record_writer.h).
 constexpr bool isRecordText(std::string_view line) {
-    return std::none_of(line.begin(), line.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b == 0x7F;
-    });
+    return std::none_of(line.begin(), line.end(), platform::isControlByte);
 }
 
 // An empty slot, or one token as a word slot holds it, with no blank; unless `whole`, also

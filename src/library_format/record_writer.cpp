@@ -1,5 +1,7 @@
 #include "library_format/record_writer.h"
 
+#include "platform/text/gbk_marks.h"
+
 namespace quor::library_format {
 
 std::string formatRecord(const LibraryRecord& r) {
@@ -12,6 +14,14 @@ std::string formatRecord(const LibraryRecord& r) {
         else if (place >= record::firstWordLine) out += r.words[place - record::firstWordLine];
         out += '\n';  // the opening line stays empty
     }
+    return out;
+}
+
+std::string recordField(std::string_view text, std::size_t limit) {
+    std::string out;
+    for (char c : text)
+        if (!platform::isControlByte(c)) out += c;
+    if (out.size() > limit) out.resize(limit);
     return out;
 }
 

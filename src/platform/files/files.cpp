@@ -213,12 +213,6 @@ WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view
     return {};
 }
 
-WriteOutcome FileSystem::replaceAtomically(std::string_view gbkName, std::string_view bytes) const {
-    Replacement replacement(*this, gbkName, bytes);
-    if (!replacement.readiness()) return replacement.readiness();
-    return replacement.commit();
-}
-
 Replacement::Replacement(const FileSystem& files, std::string_view gbkName, std::string_view bytes)
     : files_(files), name_(gbkName), fresh_(FileSystem::replacementOf(gbkName)) {
     if (const OpenFailure why = files.whyNotWritable(gbkName); why != OpenFailure::none) {

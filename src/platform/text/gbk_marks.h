@@ -1,5 +1,6 @@
 // Single-byte marks ("$", "_", ",") found in GBK text character by character: the second
-// byte of a double-byte character may equal a mark's byte and is never taken for one.
+// byte of a double-byte character may equal a mark's byte and is never taken for one. And
+// the bytes that never stand inside a GBK character, found bytewise: control bytes, blanks.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -13,5 +14,11 @@ std::size_t gbkCharLengthAt(std::string_view gbk, std::size_t at);
 // Offset of the first character at or after `from` (a character start) that is one of the
 // single-byte `marks`, or npos.
 std::size_t findMark(std::string_view gbk, std::string_view marks, std::size_t from = 0);
+
+// A byte below 0x20, or 0x7F.
+constexpr bool isControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// A space, a tab or a line end (LF or CR).
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace quor::platform
