@@ -130,10 +130,10 @@ std::optional<std::string_view> routeWordByTag(World& world, ActedComponent c, i
     if (routed) {
         lexicon::dispatchSense(world, *lexicon::findSenseTable(*routed), token);
         if (c == ActedComponent::predicate) echoAfterPredicateRoute(world, k, *routed);
-    } else if (c == ActedComponent::predicate && k == 1 && letter == "v" && !world.intake.book.firstSentence &&
-               world.intake.current.tag == "vn") {
-        // A later sentence's unknown verb tag falls back on the sentence's last token.
-        lexicon::dispatchSenseVn(world, world.intake.current.token);
+    } else if (const auto& fallback = unroutedVerbFallback;
+               c == fallback.component && k == fallback.item && letter == fallback.tagLetter &&
+               !world.intake.book.firstSentence && world.intake.current.tag == fallback.lastTokenTag) {
+        lexicon::dispatchSense(world, *lexicon::findSenseTable(fallback.table), world.intake.current.token);
     }
     return routed;
 }

@@ -19,8 +19,21 @@ enum class ActedComponent { predicate, adverbial, complement, subject, object };
 std::optional<std::string_view> actingRoute(ActedComponent component, int k, std::string_view tagLetter,
                                             std::string_view tag);
 
-// Sends item k (1 to 8) of the component's word list to the table of its tag; the tag of
-// the route taken, or nullopt when the word is not routed.
+// Where a word has no route, one case still sends something: in a later sentence, the
+// predicate's first word with a tag of letter `v` and no route sends the sentence's last
+// token instead, when that token is tagged `vn`, to the table of `vn`.
+struct UnroutedFallback {
+    ActedComponent component;
+    int item;
+    std::string_view tagLetter;
+    std::string_view lastTokenTag;  // the tag the sentence's last token must carry
+    std::string_view table;
+};
+inline constexpr UnroutedFallback unroutedVerbFallback{ActedComponent::predicate, 1, "v", "vn", "vn"};
+
+// Sends item k (1 to 8) of the component's word list to the table of its tag (or, where it
+// has no route, what unroutedVerbFallback sends); the tag of the route taken, or nullopt
+// when the word is not routed.
 std::optional<std::string_view> routeWordByTag(World& world, ActedComponent component, int k);
 
 void actSentence(World& world);

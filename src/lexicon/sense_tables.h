@@ -67,7 +67,6 @@ void dispatchSense(World& world, SenseTableId table, std::string_view key);
 inline void dispatchSceneTable(World& world, std::string_view key) { dispatchSense(world, senseTable("n"), key); }
 inline void dispatchSenseV(World& world, std::string_view key) { dispatchSense(world, senseTable("v"), key); }
 inline void dispatchSenseVf(World& world, std::string_view key) { dispatchSense(world, senseTable("vf"), key); }
-inline void dispatchSenseVn(World& world, std::string_view key) { dispatchSense(world, senseTable("vn"), key); }
 inline void dispatchSenseRr(World& world, std::string_view key) { dispatchSense(world, senseTable("rr"), key); }
 inline void dispatchSenseM(World& world, std::string_view key) { dispatchSense(world, senseTable("m"), key); }
 inline void dispatchSensePba(World& world, std::string_view key) { dispatchSense(world, senseTable("pba"), key); }

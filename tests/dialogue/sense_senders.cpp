@@ -220,7 +220,7 @@ bool tokenReaches(std::string_view table, const Key& key) {
 
 bool actingReaches(std::string_view table, const Key& key) {
     // A later sentence's predicate of an unknown v tag hands on its last token to the vn table.
-    if (table == "vn" && key.tag == "vn") return true;
+    if (table == unroutedVerbFallback.table && key.tag == unroutedVerbFallback.lastTokenTag) return true;
     for (std::size_t i = 0; i < actedComponents.size(); ++i) {
         if (!key.holds(actedCodes[i])) continue;
         for (int k = 1; k <= analysis::slotsPerComponent; ++k)

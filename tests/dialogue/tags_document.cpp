@@ -277,6 +277,17 @@ std::string unlistedTablesText(lexicon::SenseTables& tables) {
     return "The sense tables of tags outside the list: " + joined(texts, "; ", "; ") + ".";
 }
 
+// What a word of this first letter sends where it has no route: "" when nothing.
+std::string unroutedText(const std::string& letter) {
+    const UnroutedFallback& fallback = unroutedVerbFallback;
+    if (letter != fallback.tagLetter) return "";
+    const auto named = std::find_if(actedComponents.begin(), actedComponents.end(),
+                                    [&](const auto& c) { return c.first == fallback.component; });
+    return "in a later sentence, in the place of " + itemsText(fallback.item, fallback.item) + " of the " +
+           std::string(named->second) + ", the sentence's last token when it is tagged " + code(fallback.lastTokenTag) +
+           ", to the table of " + code(fallback.table);
+}
+
 // Where the acting sends a tag outside the list, by its first letter.
 std::string unlistedActingText() {
     std::vector<std::string> texts;
@@ -284,8 +295,10 @@ std::string unlistedActingText() {
         if (!std::isalpha(static_cast<unsigned char>(c))) continue;
         if (wordActionTable(unlistedTag(c)))
             throw std::logic_error("the word action sends a tag outside the list to a table");
-        if (const std::string acting = actingText(unlistedTag(c)); !acting.empty())
-            texts.push_back("- first letter " + code(std::string(1, c)) + ": " + acting + ";\n");
+        std::vector<std::string> parts;
+        for (const std::string& part : {actingText(unlistedTag(c)), unroutedText(std::string(1, c))})
+            if (!part.empty()) parts.push_back(part);
+        if (!parts.empty()) texts.push_back("- first letter " + code(std::string(1, c)) + ": " + joined(parts, "; ", "; ") + ";\n");
     }
     std::string text = "The acting sends such a word only by its first letter:\n\n";
     for (const std::string& t : texts) text += t;
