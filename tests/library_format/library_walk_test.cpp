@@ -37,21 +37,30 @@ std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint6
     return offsets;
 }
 
+// The end a reading of the bytes is expected to find.
+LibraryEnd expectedEnd(std::string_view bytes, const ReaderExpects& e) {
+    return {bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest};
+}
+
+// The bytes in the pieces the store reads a library in.
+std::vector<std::string_view> storePieces(std::string_view bytes) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0; at < bytes.size(); at += libraryPieceBytes)
+        pieces.push_back(bytes.substr(at, libraryPieceBytes));
+    return pieces;
+}
+
 // The walk reads a library the same whole, byte by byte, in two pieces split anywhere and
 // in the store's pieces, and that reading finds its end as expected.
 void expectReading(std::string_view bytes, const ReaderExpects& e) {
     const LibraryEnd whole = endOf({bytes});
-    const LibraryEnd expected{bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest};
-    EXPECT_EQ(whole, expected);
+    EXPECT_EQ(whole, expectedEnd(bytes, e));
 
     LibraryWalk byteByByte;
     for (std::size_t at = 0; at < bytes.size(); ++at) byteByByte.feed(bytes.substr(at, 1));
     EXPECT_EQ(byteByByte.finish(), whole) << "fed byte by byte";
 
-    std::vector<std::string_view> pieces;
-    for (std::size_t at = 0; at < bytes.size(); at += libraryPieceBytes)
-        pieces.push_back(bytes.substr(at, libraryPieceBytes));
-    EXPECT_EQ(endOf(pieces), whole) << "fed in the store's pieces";
+    EXPECT_EQ(endOf(storePieces(bytes)), whole) << "fed in the store's pieces";
 
     for (const std::size_t at : splitOffsets(bytes.size(), e.kept)) {
         const LibraryEnd split = endOf({bytes.substr(0, at), bytes.substr(at)});
@@ -151,7 +160,13 @@ TEST(LibraryWalk, EveryEmptyLineBeforeARecordCutShortGoesWithIt) {
                 };
                 for (const Case& c : cases) {
                     SCOPED_TRACE(c.name);
-                    expectReading(c.bytes, c.expects);
+                    // 100,000 CR LF lines pass the ring of lines one by one, which would take seconds
+                    // under the sanitizers at each split: they are read as the store reads them, in
+                    // pieces whose ends fall inside the run.
+                    if (crLf && run == 100'000)
+                        EXPECT_EQ(endOf(storePieces(c.bytes)), expectedEnd(c.bytes, c.expects));
+                    else
+                        expectReading(c.bytes, c.expects);
                 }
             }
         }
