@@ -107,10 +107,11 @@ void LibraryWalk::feed(std::string_view bytes) {
 }
 
 // An empty line is no record's number line, so no record ends in a run of them: in a run of
-// a record's lines or more, a record (whole or torn) can start only at one of its last lines,
-// fewer than a record's, so every line before those is a note, and so is every line before
-// the run not passed yet. Those are passed at once, so that a file of empty lines is read as
-// fast as one of other notes; where the run begins is kept, as the file may end in it.
+// a record's lines or more, a record's lines (whole or torn) can start only at one of its last
+// lines, fewer than a record's, so none start at a line before those, nor at a line before the
+// run not passed yet. Those are passed at once, so that a file of empty lines is read as fast
+// as one of other notes; where the run begins is kept, as a torn record whose lines start in
+// it takes the whole run with it.
 void LibraryWalk::passEmptyLines(std::size_t lines) {
     constexpr std::size_t kept = record::lines - 1;
     if (lines > kept) {
@@ -148,6 +149,7 @@ void LibraryWalk::completeLine(bool ended) {
     line.slotRun = slotRun_;
     if (!line.known() || !text.empty()) emptyRunStart_.reset();
     else if (!emptyRunStart_) emptyRunStart_ = line.start;
+    line.emptyRunStart = emptyRunStart_;
     if (ended && line.start == 0 && text == restartText) restartLineEnd_ = read_;
     ++count_;
     started_ = false;
@@ -211,15 +213,16 @@ LibraryEnd LibraryWalk::finish() {
     bool restart = false;
     for (std::size_t k = 0; k < count_; ++k) {
         if (!tornFrom(k)) continue;
-        opening = at(k).start;
-        restart = *opening == 0 && at(k).content() == restartText;
+        const Line& openingLine = at(k);
+        restart = openingLine.start == 0 && openingLine.content() == restartText;
+        // Otherwise its opening line is empty, and the whole run of empty lines it is part of
+        // goes with it, however long; right after the restart text, the restart line opens it.
+        opening = restart ? 0 : openingLine.emptyRunStart;
+        if (opening == restartLineEnd_) {
+            restart = true;
+            opening = 0;
+        }
         break;
-    }
-    // A run of empty lines at the end ends a torn record, and goes with it whole however long
-    // it is; right after the restart text, the restart line opens that record.
-    if (emptyRunStart_ && (!opening || *emptyRunStart_ <= *opening)) {
-        restart = *emptyRunStart_ == restartLineEnd_;
-        opening = restart ? 0 : *emptyRunStart_;
     }
     // The restart text opening the file stays: the next record's line end closes it.
     const std::uint64_t kept = opening ? *opening + (restart ? restartText.size() : 0) : read_;

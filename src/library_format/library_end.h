@@ -20,11 +20,13 @@
 // stored text, the empty reserved text, "0" where a reserved number stands, the record
 // number. Only the last line may stop anywhere (no line feed ends it, also a cut between
 // CR and LF), and only where it could still become its place's line. So empty lines at the
-// file's end are a torn record's first lines. It opens at the first line start from which
-// all that follows fits: empty lines before it cannot be told from its own empty slot
-// lines, so those that fit go with it. Empty lines that end the file all go with it, however
-// many: they hold nothing to keep, and any kept would stand the next record below its
-// place. Text that fits no place is a note and stays.
+// file's end are a torn record's first lines. Its lines start at the first line start from
+// which all that follows fits, and it opens where the run of empty lines its opening line is
+// part of begins: every empty line right before its lines goes with it, however many, back to
+// the last whole record, the note or the restart text before them, or the file's start. They
+// cannot be told from its own empty slot lines, hold nothing to keep, and any kept would stand
+// the next record below its place; so empty lines that end the file all go too. Text that
+// fits no place is a note and stays.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -73,6 +75,8 @@ private:
         char lastByte = 0;
         bool ended = false;         // a line feed ends it
         std::size_t slotRun = 0;    // this and the lines before it that fit a slot, up to a record's slots
+        // An empty line: where the run of empty lines it ends begins, maybe before the lines held.
+        std::optional<std::uint64_t> emptyRunStart;
         // Short enough for its head to hold it whole.
         bool known() const;
         // Its text without its line end (also a CR a cut left), when known.

@@ -193,26 +193,32 @@ TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
 }
 
 // A question cut in its first lines (its opening line and empty slot lines, a kill after
-// its first bytes) is dropped with them, and with any further empty lines, so that the next
-// question stands where the reloaded table of lines looks for its words.
+// its first bytes) is dropped with them, and with any further empty lines before them, however
+// many, so that the next question stands where the reloaded table of lines looks for its words.
 TEST(LibraryMending, AQuestionCutInItsFirstLinesLeavesNoLineBeforeTheNext) {
     const std::string first = recordText({{0, "来_ss00200500v"}}, "q1", 1);
-    for (const std::size_t bytes : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 100}) {
-        SCOPED_TRACE(std::to_string(bytes) + " bytes");
-        TestWorld t;
-        writeWorkFile(t, question.library, first + std::string(bytes, '\n'));
-        writeWorkFile(t, question.count, "1");
-        sentenceIs(t.world, 0, 5);
-        putWords(t.world, intake::Component::predicate, {"去_ss00200500v"});
-        ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q2"}));
-        EXPECT_EQ(t.world.dialogue.question.lineCount, 110);
-        // Record 2 opens on line 55: its first word, its text and its number where they stand.
-        for (const auto& [line, word] :
-             {std::pair{1, "来_ss00200500v"}, {55, ""}, {56, "去_ss00200500v"}, {104, "q2"}, {109, "2"}})
-            EXPECT_EQ(libraryLine(t.world, line), word) << "line " << line;
-        EXPECT_EQ(t.os.notes.recorded(),
-                  std::vector<std::string>{wholePathOf(t, question.library) + " ended in a record cut short: its last " +
-                                           std::to_string(bytes) + " bytes were dropped, back to its last whole record"});
+    for (const std::size_t emptyLines : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 100, 100'000}) {
+        // The last empty line opens the question; then, or not, its first word, two empty slot
+        // lines and a token cut short.
+        for (const std::string wordLines : {"", "来_ss00200500v\n\n\n去_ss002"}) {
+            const std::string torn = std::string(emptyLines, '\n') + wordLines;
+            SCOPED_TRACE(std::to_string(emptyLines) + " empty lines" + (wordLines.empty() ? "" : ", then word lines"));
+            TestWorld t;
+            writeWorkFile(t, question.library, first + torn);
+            writeWorkFile(t, question.count, "1");
+            sentenceIs(t.world, 0, 5);
+            putWords(t.world, intake::Component::predicate, {"去_ss00200500v"});
+            ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q2"}));
+            EXPECT_EQ(t.world.dialogue.question.lineCount, 110);
+            // Record 2 opens on line 55: its first word, its text and its number where they stand.
+            for (const auto& [line, word] :
+                 {std::pair{1, "来_ss00200500v"}, {55, ""}, {56, "去_ss00200500v"}, {104, "q2"}, {109, "2"}})
+                EXPECT_EQ(libraryLine(t.world, line), word) << "line " << line;
+            EXPECT_EQ(t.os.notes.recorded(),
+                      std::vector<std::string>{wholePathOf(t, question.library) +
+                                               " ended in a record cut short: its last " + std::to_string(torn.size()) +
+                                               " bytes were dropped, back to its last whole record"});
+        }
     }
 }
 

@@ -23,11 +23,11 @@ LibraryEnd endOf(const std::vector<std::string_view>& pieces) {
 
 // Where a file is split in two: at every offset, but in a file larger than a piece only
 // near the piece's ends, the file's end and where its torn record begins, where its reading
-// is decided (every offset of it would take minutes under the sanitizers). A file of several
-// pieces (100,000 CR LF empty lines, read whole at each split) only a few bytes from those.
+// is decided (every offset of it would take minutes under the sanitizers). A file well past a
+// piece (100,000 empty lines, read whole at each split) only a few bytes from those.
 std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint64_t> tornStart) {
     constexpr std::size_t everywhereUpTo = 16 * 1024;
-    const std::size_t near = size > 2 * libraryPieceBytes ? 4 : 600;
+    const std::size_t near = size > libraryPieceBytes + everywhereUpTo ? 4 : 600;
     std::vector<std::size_t> offsets;
     for (std::size_t at = 1; at < size; ++at) {
         const std::size_t toPieceEnd = std::min(at % libraryPieceBytes, libraryPieceBytes - at % libraryPieceBytes);
@@ -37,21 +37,30 @@ std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint6
     return offsets;
 }
 
+// The end a reading of the bytes is expected to find.
+LibraryEnd expectedEnd(std::string_view bytes, const ReaderExpects& e) {
+    return {bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest};
+}
+
+// The bytes in the pieces the store reads a library in.
+std::vector<std::string_view> storePieces(std::string_view bytes) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0; at < bytes.size(); at += libraryPieceBytes)
+        pieces.push_back(bytes.substr(at, libraryPieceBytes));
+    return pieces;
+}
+
 // The walk reads a library the same whole, byte by byte, in two pieces split anywhere and
 // in the store's pieces, and that reading finds its end as expected.
 void expectReading(std::string_view bytes, const ReaderExpects& e) {
     const LibraryEnd whole = endOf({bytes});
-    const LibraryEnd expected{bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest};
-    EXPECT_EQ(whole, expected);
+    EXPECT_EQ(whole, expectedEnd(bytes, e));
 
     LibraryWalk byteByByte;
     for (std::size_t at = 0; at < bytes.size(); ++at) byteByByte.feed(bytes.substr(at, 1));
     EXPECT_EQ(byteByByte.finish(), whole) << "fed byte by byte";
 
-    std::vector<std::string_view> pieces;
-    for (std::size_t at = 0; at < bytes.size(); at += libraryPieceBytes)
-        pieces.push_back(bytes.substr(at, libraryPieceBytes));
-    EXPECT_EQ(endOf(pieces), whole) << "fed in the store's pieces";
+    EXPECT_EQ(endOf(storePieces(bytes)), whole) << "fed in the store's pieces";
 
     for (const std::size_t at : splitOffsets(bytes.size(), e.kept)) {
         const LibraryEnd split = endOf({bytes.substr(0, at), bytes.substr(at)});
@@ -107,6 +116,58 @@ TEST(LibraryWalk, ARunOfEmptyLinesEndingALibraryGoesWhole) {
             if (crLf) {
                 SCOPED_TRACE(name + " cut between CR and LF");
                 expectReading(lines(one) + allButLast(emptyLines, 1), {lines(one).size(), 1});
+            }
+        }
+    }
+}
+
+// Empty lines right before the first lines of a record cut short all go with it, however
+// many, back to what stands before them: a whole record, a note, the restart text (whose line
+// end goes too) or nothing. Each torn record here has room for 40 empty lines before its
+// opening line within a record's lines: runs within, at and past that room go, and far longer.
+TEST(LibraryWalk, EveryEmptyLineBeforeARecordCutShortGoesWithIt) {
+    const LibraryPieces pieces;
+    const std::string& one = pieces.first;
+    const std::string& note = pieces.note;
+    // Its opening line, its first word and then nine empty slot lines (its last empty line can
+    // stand at most on the reserved text's line, 50), or seven and a token cut short (on the
+    // stored text's line at most, 49, as the start of a text).
+    const struct {
+        const char* name;
+        std::string lines;
+    } tornRecords[] = {
+        {"cut after its empty slot lines", firstLines(pieces.second, 11)},
+        {"cut in a slot line", firstLines(pieces.second, 9) + "\xce\xd2_ss00"},
+    };
+    for (const std::size_t run : {39, 40, 41, 100, 100'000}) {
+        for (const bool crLf : {false, true}) {
+            const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
+            const std::string emptyLines = lines(std::string(run, '\n'));
+            for (const auto& [tornName, torn] : tornRecords) {
+                const std::string name =
+                    std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines before a record " + tornName;
+                struct Case {
+                    std::string name;
+                    std::string bytes;
+                    ReaderExpects expects;
+                };
+                const Case cases[] = {
+                    {name + " after a whole record", lines(one) + emptyLines + lines(torn), {lines(one).size(), 1}},
+                    {name + " after a note", lines(one + note) + emptyLines + lines(torn),
+                     {lines(one + note).size(), 1, true}},
+                    {name + " after the restart text", "hello world" + emptyLines + lines(torn), {11, {}}},
+                    {name + " at the file's start", emptyLines + lines(torn), {0, {}}},
+                };
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(c.name);
+                    // 100,000 CR LF lines pass the ring of lines one by one, which would take seconds
+                    // under the sanitizers at each split: they are read as the store reads them, in
+                    // pieces whose ends fall inside the run.
+                    if (crLf && run == 100'000)
+                        EXPECT_EQ(endOf(storePieces(c.bytes)), expectedEnd(c.bytes, c.expects));
+                    else
+                        expectReading(c.bytes, c.expects);
+                }
             }
         }
     }

@@ -198,12 +198,18 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         {"the restart text and a whole record", "hello world" + one, {all, 1}, {question, "1", 2}},
         {"more empty lines than a record has after the restart text", "hello world" + std::string(60, '\n'),
          {11, {}}, {question, "0", 1}},
-        // Runs of empty lines longer than a record: the torn record opens where what follows
-        // fits (its token on a word line, its empty lines before its reserved numbers); lines
-        // of a record the run leaves no room for are a note, and so is a line too long for any
-        // place.
-        {"a run of empty lines, then a record cut short", one + empties + cut(two, 20), {one.size() + 69, 1, true},
+        // Runs of empty lines longer than a record: the torn record's lines start where what
+        // follows fits (its token on a word line, its empty lines before its reserved numbers),
+        // and the whole run before them goes with it; lines of a record the run leaves no room
+        // for are a note, and so is a line too long for any place.
+        {"a run of empty lines, then a record cut short", one + empties + cut(two, 20), {one.size(), 1},
          {baBei, "1", 2}},
+        {"a note and a run of empty lines, then a record cut short", one + note + empties + cut(two, 20),
+         {one.size() + note.size(), 1, true}, {baBei, "1", 2}},
+        {"a run of empty lines at the start, then a record cut short", empties + cut(one, 30), {0, {}},
+         {baBei, "", 1}},
+        {"the restart text and a run of empty lines, then a record cut short",
+         "hello world" + withCrLf(empties + cut(one, 30)), {11, {}}, {question, "0", 1}},
         {"a run of empty lines, then a whole record", one + empties + two, {all, 2}, {baBei, "", 3}},
         {"a run of empty lines at the start, then a record", empties + one, {all, 1}, {baBei, "", 2}},
         {"a record's first word, then more empty lines than it has room for", one + cut(two, 2) + std::string(54, '\n'),
