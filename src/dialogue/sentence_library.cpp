@@ -65,7 +65,7 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
     };
     refuse(names.library, files.whyNotWritableInPlace(names.library));
     std::vector<std::string> replaced{std::string(names.count), platform::FileSystem::replacementOf(names.count)};
-    if (names.restartsAboveLimit) replaced.push_back(platform::FileSystem::replacementOf(names.library));
+    if (names.restartsPastThreshold) replaced.push_back(platform::FileSystem::replacementOf(names.library));
     for (const std::string& file : replaced) refuse(file, files.whyNotWritable(file));
 }
 
@@ -111,7 +111,7 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
 // The question library restarted (it holds only the restart text) numbers from 0, whatever
 // its count file says: a run may have ended before it wrote that count.
 bool isFreshRestart(const platform::FileSystem& files, const LibraryFiles& names) {
-    return names.restartsAboveLimit && files.readUpTo(names.library, restartText.size() + 1) == restartText;
+    return names.restartsPastThreshold && files.readUpTo(names.library, restartText.size() + 1) == restartText;
 }
 
 // "quor00k.txt" kept as "quor00k.1.txt", or the first number not taken yet.
@@ -182,7 +182,6 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     SentenceLibrary& library = world.dialogue.library(id);
     const LibraryFiles& names = filesOf(id);
     const auto& files = world.os.files;
-    if (library.recordCount >= storeLimit) return;
 
     checkLibrary(files, names, library);  // before a lock file is made beside a refused library
     // Runs sharing the working directory take turns, from reading the last number to
@@ -204,7 +203,7 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     // fresh one. Either way the next question is numbered once.
     const StoreBasis basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
-    const bool restarts = names.restartsAboveLimit && n > storeLimit;
+    const bool restarts = names.restartsPastThreshold && n > restartThreshold;
     platform::Replacement count(files, names.count, std::to_string(restarts ? 0 : n));
     refuseUnready(files, "cannot write the count file", names.count, count);
     std::optional<platform::Replacement> restart;

@@ -122,14 +122,43 @@ TEST(SentenceLibrary, ACountFileWithoutANumberKeepsTheRunsLastNumber) {
     }
 }
 
-TEST(SentenceLibrary, ARunStoresNothingOnceItsLastNumberReached1000) {
-    TestWorld t;
-    writeWorkFile(t, baBei.count, "5");
-    t.world.dialogue.library(LibraryId::baBei).recordCount = 1000;
-    storeInLibrary(t.world, LibraryId::baBei, "x");
-    EXPECT_EQ(t.log(), "");
-    EXPECT_EQ(workFile(t, baBei.count), "5");
-    EXPECT_FALSE(t.os.files.exists(baBei.library));
+// A run stores every sentence, however many records it has stored: the records it holds
+// are a window on them, not a limit. Past the question library's 1000th record its store
+// restarts the library, and the next question of the run is the new library's first, as it
+// would be in the next run.
+TEST(SentenceLibrary, ARunStoresEverySentencePastRecord1000) {
+    {
+        TestWorld t;
+        const std::string older = recordText({}, "older", 1500);
+        writeWorkFile(t, baBei.library, older);
+        writeWorkFile(t, baBei.count, "1500");
+        putBaSentence(t.world);
+        storeInLibrary(t.world, LibraryId::baBei, "a");
+        storeInLibrary(t.world, LibraryId::baBei, "b");
+        EXPECT_EQ(t.log(), "15011502");
+        const auto ba = [](const char* text, int n) {
+            return recordText({{0, "吃_ss00200400v"}, {1, "我_ss00100400rr"}, {4, "把_ss00500400pba"},
+                               {4, "苹果_ss00500400n"}},
+                              text, n);
+        };
+        EXPECT_EQ(workFile(t, baBei.library), older + ba("a", 1501) + ba("b", 1502));
+        EXPECT_EQ(workFile(t, baBei.count), "1502");
+    }
+    {
+        TestWorld t;
+        const std::string older = recordText({}, "older", 999);
+        writeWorkFile(t, question.library, older);
+        writeWorkFile(t, question.count, "999");
+        putWords(t.world, Component::predicate, {"来_ss00200500v"});
+        for (const char* text : {"q1", "q2", "q3"}) storeInLibrary(t.world, LibraryId::question, text);
+        EXPECT_EQ(t.log(), "1000" "1001" "1");
+        const auto came = [](const char* text, int n) { return recordText({{0, "来_ss00200500v"}}, text, n); };
+        EXPECT_EQ(workFile(t, "quor00k.1.txt"), older + came("q1", 1000) + came("q2", 1001));
+        EXPECT_EQ(workFile(t, question.library), "hello world" + came("q3", 1));
+        EXPECT_EQ(workFile(t, question.count), "1");
+        EXPECT_FALSE(t.os.files.exists("quor00k.2.txt"));
+        EXPECT_TRUE(t.os.notes.recorded().empty());
+    }
 }
 
 TEST(SentenceLibrary, TheQuestionPastRecord1000RestartsItsLibraryAndKeepsTheOldFile) {
@@ -145,10 +174,6 @@ TEST(SentenceLibrary, TheQuestionPastRecord1000RestartsItsLibraryAndKeepsTheOldF
     EXPECT_EQ(workFile(t, question.count), "0");
     EXPECT_EQ(workFile(t, "quor00k.1.txt"), "an earlier restart");
     EXPECT_EQ(workFile(t, "quor00k.2.txt"), older + recordText({{0, "来_ss00200500v"}}, "q", 1001));
-    // The rest of the run stores no question.
-    storeInLibrary(t.world, LibraryId::question, "r");
-    EXPECT_EQ(t.log(), "1001");
-    EXPECT_EQ(workFile(t, question.library), "hello world");
 }
 
 TEST(SentenceLibrary, RecordsPastTheHeldOnesAreWrittenButNotHeld) {
