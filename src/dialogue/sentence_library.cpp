@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/library_writes.h"
+#include "dialogue/question_restart.h"
 #include "intake/text_helpers.h"
 #include "library_format/library_end.h"
 #include "library_format/record_writer.h"
@@ -21,19 +23,6 @@ using library_format::restartText;
 
 // Enough of a count file to hold its number.
 constexpr std::size_t countBytes = 64;
-
-// "cannot append to the library file /w/把被句库.txt: it could not be written (No space left
-// on device)"; a file that may not be made or opened there says how to mend that.
-std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
-                           const platform::WriteOutcome& outcome) {
-    std::string message = std::string(doing) + " " + files.shownPath(target) + ": " +
-                          (outcome.refusedFile == target ? std::string("it") : files.shownPath(outcome.refusedFile)) +
-                          " " + outcome.why;
-    if (outcome.kind == platform::OpenFailure::denied)
-        message += "; quor keeps its sentence libraries in its working directory " + platform::wholePath(files.workDir()) +
-                   ": make it writable, or start quor in a directory you may write";
-    return message;
-}
 
 // A number at the integer limit leaves none for another record.
 void refuseAtLimit(const platform::FileSystem& files, int number, std::string_view file) {
@@ -106,41 +95,6 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
     notes.say(files.shownPath(libraryFile) + " ended in a record cut short: its last " +
               std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " +
               (end.tornAfterNote ? "the note before them" : "its last whole record"));
-}
-
-// The question library restarted (it holds only the restart text) numbers from 0, whatever
-// its count file says: a run may have ended before it wrote that count.
-bool isFreshRestart(const platform::FileSystem& files, const LibraryFiles& names) {
-    return names.restartsPastThreshold && files.readUpTo(names.library, restartText.size() + 1) == restartText;
-}
-
-// "quor00k.txt" kept as "quor00k.1.txt", or the first number not taken yet.
-std::string keptName(const platform::FileSystem& files, std::string_view libraryFile) {
-    const auto dot = libraryFile.rfind('.');
-    const std::string_view stem = libraryFile.substr(0, dot);
-    const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : libraryFile.substr(dot);
-    for (int k = 1;; ++k) {
-        std::string name = std::string(stem) + "." + std::to_string(k) + std::string(extension);
-        if (!files.exists(name)) return name;
-    }
-}
-
-// A new text that could not be written whole and put on the disk refuses the store before
-// anything is changed.
-void refuseUnready(const platform::FileSystem& files, std::string_view doing, std::string_view file,
-                   const platform::Replacement& replacement) {
-    if (!replacement.readiness())
-        throw LibraryError(failureMessage(files, doing, file, replacement.readiness()));
-}
-
-// Only renames are left: the library kept aside, the prepared text put in its place.
-void restartQuestionLibrary(const platform::FileSystem& files, std::string_view libraryFile,
-                            platform::Replacement& restart) {
-    const std::string kept = keptName(files, libraryFile);
-    if (!files.rename(libraryFile, kept))
-        throw LibraryError("cannot keep " + files.shownPath(libraryFile) + " as " + files.shownPath(kept));
-    if (const auto written = restart.commit(); !written)
-        throw LibraryError(failureMessage(files, "cannot restart the library file", libraryFile, written));
 }
 
 // What a store goes by, once everything that can refuse the library has been checked: its
@@ -225,9 +179,11 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
                            " ended in text without a line end: one was added after it, so that the record "
                            "numbered " + std::to_string(n) + " stands on lines of its own");
 
-    if (const auto counted = count.commit(); !counted)
-        throw LibraryError(failureMessage(files, "cannot write the count file", names.count, counted));
-    if (restart) restartQuestionLibrary(files, names.library, *restart);
+    commitOrRefuse(files, "cannot write the count file", names.count, count);
+    if (restart) {  // only renames are left: the library kept aside, its new text put in place
+        keepAside(files, names.library);
+        commitOrRefuse(files, "cannot restart the library file", names.library, *restart);
+    }
     world.os.console.printf("%d", n);
 }
 
