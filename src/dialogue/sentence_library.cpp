@@ -98,21 +98,26 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
 }
 
 // What a store goes by, once everything that can refuse the library has been checked: its
-// end and the number the new record follows.
+// end, the number the new record follows and a restart left unfinished.
 struct StoreBasis {
     LibraryEnd end;
     int last = 0;
+    LeftRestart left = LeftRestart::none;
+    std::optional<int> count;  // the count file's number
 };
 
 // A file that cannot be used, a library or count that leaves no number: LibraryError.
 StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& names, const SentenceLibrary& library) {
     refuseUnwritable(files, names);
-    StoreBasis basis{readLibraryEnd(files, names.library)};
+    StoreBasis basis;
+    basis.end = readLibraryEnd(files, names.library);
+    basis.count = readCount(files, names.count);
     // A count file without a number leaves the last number of this run (0 before the first).
-    basis.last = readCount(files, names.count).value_or(library.recordCount);
+    basis.last = basis.count.value_or(library.recordCount);
     refuseAtLimit(files, basis.last, names.count);
     if (isFreshRestart(files, names)) basis.last = 0;
     if (basis.end.largestNumber && *basis.end.largestNumber > basis.last) basis.last = *basis.end.largestNumber;
+    basis.left = leftRestartOf(files, names, basis.end, basis.count);
     return basis;
 }
 
@@ -154,8 +159,10 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     // the record is appended only renames are left. A restart counts 0 before it moves the
     // library aside: a run that ends between the two leaves a library whose last record
     // outnumbers its count; one that ends later leaves a count of 0 and no library or a
-    // fresh one. Either way the next question is numbered once.
-    const StoreBasis basis = checkLibrary(files, names, library);
+    // fresh one. Either way the next store finishes the restart (settleLeftRestart).
+    StoreBasis basis = checkLibrary(files, names, library);
+    if (settleLeftRestart(files, world.os.notes, names, basis.left, basis.count))
+        basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
     const bool restarts = names.restartsPastThreshold && n > restartThreshold;
     platform::Replacement count(files, names.count, std::to_string(restarts ? 0 : n));

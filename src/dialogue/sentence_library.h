@@ -49,7 +49,9 @@ public:
 // below 0x20 and 0x7F are left out, so that no word can break the record's lines.
 library_format::LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n);
 
-// Stores the current sentence as the library's next record and prints its number.
+// Stores the current sentence as the library's next record and prints its number. A
+// restart of the question library that an earlier run began and did not finish (it was
+// killed) is finished first, and the restart's new text of one that never began removed.
 void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText);
 
 }  // namespace quor::dialogue
