@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/library_writes.h"
+#include "dialogue/question_restart.h"
 #include "intake/text_helpers.h"
 #include "library_format/library_end.h"
 #include "library_format/record_writer.h"
@@ -21,19 +23,6 @@ using library_format::restartText;
 
 // Enough of a count file to hold its number.
 constexpr std::size_t countBytes = 64;
-
-// "cannot append to the library file /w/把被句库.txt: it could not be written (No space left
-// on device)"; a file that may not be made or opened there says how to mend that.
-std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
-                           const platform::WriteOutcome& outcome) {
-    std::string message = std::string(doing) + " " + files.shownPath(target) + ": " +
-                          (outcome.refusedFile == target ? std::string("it") : files.shownPath(outcome.refusedFile)) +
-                          " " + outcome.why;
-    if (outcome.kind == platform::OpenFailure::denied)
-        message += "; quor keeps its sentence libraries in its working directory " + platform::wholePath(files.workDir()) +
-                   ": make it writable, or start quor in a directory you may write";
-    return message;
-}
 
 // A number at the integer limit leaves none for another record.
 void refuseAtLimit(const platform::FileSystem& files, int number, std::string_view file) {
@@ -65,7 +54,7 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
     };
     refuse(names.library, files.whyNotWritableInPlace(names.library));
     std::vector<std::string> replaced{std::string(names.count), platform::FileSystem::replacementOf(names.count)};
-    if (names.restartsAboveLimit) replaced.push_back(platform::FileSystem::replacementOf(names.library));
+    if (names.restartsPastThreshold) replaced.push_back(platform::FileSystem::replacementOf(names.library));
     for (const std::string& file : replaced) refuse(file, files.whyNotWritable(file));
 }
 
@@ -108,57 +97,27 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
               (end.tornAfterNote ? "the note before them" : "its last whole record"));
 }
 
-// The question library restarted (it holds only the restart text) numbers from 0, whatever
-// its count file says: a run may have ended before it wrote that count.
-bool isFreshRestart(const platform::FileSystem& files, const LibraryFiles& names) {
-    return names.restartsAboveLimit && files.readUpTo(names.library, restartText.size() + 1) == restartText;
-}
-
-// "quor00k.txt" kept as "quor00k.1.txt", or the first number not taken yet.
-std::string keptName(const platform::FileSystem& files, std::string_view libraryFile) {
-    const auto dot = libraryFile.rfind('.');
-    const std::string_view stem = libraryFile.substr(0, dot);
-    const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : libraryFile.substr(dot);
-    for (int k = 1;; ++k) {
-        std::string name = std::string(stem) + "." + std::to_string(k) + std::string(extension);
-        if (!files.exists(name)) return name;
-    }
-}
-
-// A new text that could not be written whole and put on the disk refuses the store before
-// anything is changed.
-void refuseUnready(const platform::FileSystem& files, std::string_view doing, std::string_view file,
-                   const platform::Replacement& replacement) {
-    if (!replacement.readiness())
-        throw LibraryError(failureMessage(files, doing, file, replacement.readiness()));
-}
-
-// Only renames are left: the library kept aside, the prepared text put in its place.
-void restartQuestionLibrary(const platform::FileSystem& files, std::string_view libraryFile,
-                            platform::Replacement& restart) {
-    const std::string kept = keptName(files, libraryFile);
-    if (!files.rename(libraryFile, kept))
-        throw LibraryError("cannot keep " + files.shownPath(libraryFile) + " as " + files.shownPath(kept));
-    if (const auto written = restart.commit(); !written)
-        throw LibraryError(failureMessage(files, "cannot restart the library file", libraryFile, written));
-}
-
 // What a store goes by, once everything that can refuse the library has been checked: its
-// end and the number the new record follows.
+// end, the number the new record follows and a restart left unfinished.
 struct StoreBasis {
     LibraryEnd end;
     int last = 0;
+    LeftRestart left = LeftRestart::none;
+    std::optional<int> count;  // the count file's number
 };
 
 // A file that cannot be used, a library or count that leaves no number: LibraryError.
 StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& names, const SentenceLibrary& library) {
     refuseUnwritable(files, names);
-    StoreBasis basis{readLibraryEnd(files, names.library)};
+    StoreBasis basis;
+    basis.end = readLibraryEnd(files, names.library);
+    basis.count = readCount(files, names.count);
     // A count file without a number leaves the last number of this run (0 before the first).
-    basis.last = readCount(files, names.count).value_or(library.recordCount);
+    basis.last = basis.count.value_or(library.recordCount);
     refuseAtLimit(files, basis.last, names.count);
     if (isFreshRestart(files, names)) basis.last = 0;
     if (basis.end.largestNumber && *basis.end.largestNumber > basis.last) basis.last = *basis.end.largestNumber;
+    basis.left = leftRestartOf(files, names, basis.end, basis.count);
     return basis;
 }
 
@@ -182,7 +141,6 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     SentenceLibrary& library = world.dialogue.library(id);
     const LibraryFiles& names = filesOf(id);
     const auto& files = world.os.files;
-    if (library.recordCount >= storeLimit) return;
 
     checkLibrary(files, names, library);  // before a lock file is made beside a refused library
     // Runs sharing the working directory take turns, from reading the last number to
@@ -201,10 +159,12 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     // the record is appended only renames are left. A restart counts 0 before it moves the
     // library aside: a run that ends between the two leaves a library whose last record
     // outnumbers its count; one that ends later leaves a count of 0 and no library or a
-    // fresh one. Either way the next question is numbered once.
-    const StoreBasis basis = checkLibrary(files, names, library);
+    // fresh one. Either way the next store finishes the restart (settleLeftRestart).
+    StoreBasis basis = checkLibrary(files, names, library);
+    if (settleLeftRestart(files, world.os.notes, names, basis.left, basis.count))
+        basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
-    const bool restarts = names.restartsAboveLimit && n > storeLimit;
+    const bool restarts = names.restartsPastThreshold && n > restartThreshold;
     platform::Replacement count(files, names.count, std::to_string(restarts ? 0 : n));
     refuseUnready(files, "cannot write the count file", names.count, count);
     std::optional<platform::Replacement> restart;
@@ -226,9 +186,11 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
                            " ended in text without a line end: one was added after it, so that the record "
                            "numbered " + std::to_string(n) + " stands on lines of its own");
 
-    if (const auto counted = count.commit(); !counted)
-        throw LibraryError(failureMessage(files, "cannot write the count file", names.count, counted));
-    if (restart) restartQuestionLibrary(files, names.library, *restart);
+    commitOrRefuse(files, "cannot write the count file", names.count, count);
+    if (restart) {  // only renames are left: the library kept aside, its new text put in place
+        keepAside(files, names.library);
+        commitOrRefuse(files, "cannot restart the library file", names.library, *restart);
+    }
     world.os.console.printf("%d", n);
 }
 

@@ -1,8 +1,9 @@
 // The three sentence libraries on disk: a library file of records (library_format/) in the
 // working directory and a count file beside it holding the number of the last record.
-// Storing appends the current sentence as the next record; a library that cannot be read
-// or written, or whose largest record number is the largest int, ends the run with a
-// LibraryError, and nothing of it is changed.
+// Storing appends the current sentence as the next record, every sentence however many a
+// run stores; the question numbered past restartThreshold restarts the question library.
+// A library that cannot be read or written, or whose largest record number is the largest
+// int, ends the run with a LibraryError, and nothing of it is changed.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -16,10 +17,14 @@ struct World;
 
 namespace quor::dialogue {
 
+// The question numbered past it is the question library's last: the library is then kept
+// aside and starts afresh with the restart text, numbering from 1.
+inline constexpr int restartThreshold = 1000;
+
 struct LibraryFiles {
     std::string_view library;
     std::string_view count;
-    bool restartsAboveLimit;  // the question library starts afresh past record 1000
+    bool restartsPastThreshold;  // the question library's
 };
 
 inline constexpr LibraryFiles libraryFiles[libraryCount] = {
@@ -44,8 +49,9 @@ public:
 // below 0x20 and 0x7F are left out, so that no word can break the record's lines.
 library_format::LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n);
 
-// Stores the current sentence as the library's next record and prints its number. Does
-// nothing once this run's last record number has reached 1000.
+// Stores the current sentence as the library's next record and prints its number. A
+// restart of the question library that an earlier run began and did not finish (it was
+// killed) is finished first, and the restart's new text of one that never began removed.
 void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText);
 
 }  // namespace quor::dialogue

@@ -8,15 +8,15 @@
 
 namespace quor::dialogue {
 
-inline constexpr int heldRecords = 1000;          // records 0..999 are also held in memory
-inline constexpr int storeLimit = 1000;           // a run stores no more once its count reaches it
+inline constexpr int heldRecords = 1000;  // records 0..999 are also held in memory
 
 enum class LibraryId { baBei, subjectless, question };
 inline constexpr std::size_t libraryCount = 3;
 
 struct SentenceLibrary {
     int recordCount = 0;  // the number of this run's last store; 0 before the first
-    // Entries 0..999 by record number: the records this run stored.
+    // Entries 0..999 by record number: a window on the records this run stored, not a limit
+    // (a number given again after a restart holds the later record).
     std::vector<library_format::LibraryRecord> records;
 
     library_format::LibraryRecord& recordAt(int n) {

@@ -1,5 +1,6 @@
 #include "sender_drives.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "dialogue/dialogue_blocks.h"
 #include "dialogue/fragment_completion.h"
 #include "dialogue/question_answering.h"
+#include "dialogue/sentence_library.h"
 #include "dialogue_test_support.h"
 
 namespace quor::dialogue::testing {
@@ -22,8 +24,16 @@ constexpr int statement = 4, question = 5, command = 6, exclamation = 7;
 const std::string other = "甲_ss00000400d";  // a word no sender takes
 const std::string verb = "乙_ss00200400v";
 
-// A library that has stored all a run may store: the block writes no file.
-void libraryFull(World& w, LibraryId id) { w.dialogue.library(id).recordCount = storeLimit; }
+// Runs a block whose library refuses every store, a directory standing in its place, so
+// that a probe writes no file: the block has sent its words before it stores.
+template <typename Block>
+void withoutStore(World& w, LibraryId id, Block block) {
+    std::filesystem::create_directory(w.os.files.resolve(filesOf(id).library).value());
+    try {
+        block();
+    } catch (const LibraryError&) {
+    }
+}
 
 void fill(World& w, Slots slots) {
     for (const auto& [component, tokens] : slots) putWords(w, component, tokens);
@@ -55,8 +65,7 @@ void oneOfTwo(World& w, const std::string& word, int type) {
 void subjectless(World& w, int type, bool first, Slots slots) {
     sentenceIs(w, 0, type, first);
     fill(w, slots);
-    libraryFull(w, LibraryId::subjectless);
-    runSubjectlessDialogue(w, {0, "ab"});
+    withoutStore(w, LibraryId::subjectless, [&] { runSubjectlessDialogue(w, {0, "ab"}); });
 }
 
 // The main clause's improper verdicts that the 把/被 cases read.
@@ -70,8 +79,7 @@ void baBei(World& w, int type, bool first, Verdicts verdicts, Slots slots) {
     improper[static_cast<std::size_t>(analysis::CheckKind::advPred)] = verdicts.advPred;
     improper[static_cast<std::size_t>(analysis::CheckKind::subjPred)] = verdicts.subjPred;
     fill(w, slots);
-    libraryFull(w, LibraryId::baBei);
-    runBaBeiDialogue(w, {0, "ab"});
+    withoutStore(w, LibraryId::baBei, [&] { runBaBeiDialogue(w, {0, "ab"}); });
 }
 
 // The subject of 被, 叫 and 过来, all coded with the sentence type.
