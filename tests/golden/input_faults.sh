@@ -33,6 +33,7 @@ space-after-every-token | 我_ss00100400rr$ 走_ss00200400v$ | 2, | libraries | 
 space-before-the-annotation | 我 _ss00100400rr$ | 1, | libraries | 1 | 0 | analysed: tagged text: a space at byte 2 stands before the "_ss" of token 1 (sentence 1, token 1), but
 control-byte-after-the-last-token | 我_ss00100400rr$\n\032 | 1, | libraries | 1 | 0 | analysed: tagged text: the control byte 0x1A at byte 17 stands after the last token, token 1 (sentence 1, token 1), but
 gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
+full-width-space-in-a-tag | 我_ss00100400rr$把_ss00500400p　ba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 30 stands among the "_ss", the sense digits and the tag of token 2 (sentence 1, token 2), but
 TABLE
 )
 
