@@ -242,6 +242,40 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
     }
 }
 
+// Counts that do not add up say where the sentences and the tokens part: a last count
+// without its "," is not read, and is named where the counts fall short; otherwise the first
+// sentence that does not end where its count says, past the last token or before the tokens
+// left over.
+TEST(InputCheck, CountsThatDoNotAddUpSayWhereTheSentencesAndTheTokensPart) {
+    const InputNames names{"/d/标注参数d.txt", "/d/应答信号d.txt"};
+    const std::string eight = sentence1 + sentence2;
+    const std::string twelve = eight + sentence1;
+    const std::string lacksComma = ", lacks the \",\" that ends every count, so it was not read";
+    struct Case { std::string text; const char* counts; std::string message; };  // empty: taken
+    const Case cases[] = {
+        {twelve, "4,4,4", "token counts: the last count in /d/标注参数d.txt, 4" + lacksComma},
+        {twelve, "4,4, 5 \n", "token counts: the last count in /d/标注参数d.txt, 5" + lacksComma},
+        {twelve, "4,4,4,\n", ""},
+        {eight, "4,4,4", ""},  // what follows the last "," is not read
+        // Counted past the last token already: that is named first.
+        {eight, "4,5,4", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 2 counts "
+                         "tokens 5 to 9, but the text ends at token 8"},
+        {twelve, "4,4,x", "token counts: /d/标注参数d.txt adds up to 8 tokens, the tagged text holds 12: after sentence "
+                          "2, the last one counted, tokens 9 to 12 are counted in none"},
+        {sentence1, "1,", "token counts: /d/标注参数d.txt adds up to 1 token, the tagged text holds 4: after sentence 1, "
+                          "the last one counted, tokens 2 to 4 are counted in none"},
+        {eight, "4,3,", "token counts: /d/标注参数d.txt adds up to 7 tokens, the tagged text holds 8: after sentence 2, "
+                        "the last one counted, token 8 is counted in none"},
+        {eight, "4,5,", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 2 counts "
+                        "tokens 5 to 9, but the text ends at token 8"},
+        {eight, "4,4,1,", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 3 counts "
+                          "token 9, but the text ends at token 8"},
+        {eight, "9,1,", "token counts: /d/标注参数d.txt adds up to 10 tokens, the tagged text holds 8: sentence 1 counts "
+                        "tokens 1 to 9, but the text ends at token 8"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checkInput(c.text, c.counts, names).value_or(""), c.message) << c.counts;
+}
+
 // A mark is a single-byte character, never the second byte of a double-byte one: 園 is
 // 88 40 ("@"), 塤 89 5F ("_"). A text saved as UTF-8 finds no "_ss" and is named as UTF-8.
 TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
@@ -297,15 +331,22 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const Case cases[] = {
         {read(file(token), file("1,"), true), nullptr},
         {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: the file is missing"},
-        {read(file("", OpenFailure::missing), file("1,"), false), "tagged text: the file is missing"},
+        // Both are said: the file must be mended, and the signal is taken again once it is.
+        {read(file("", OpenFailure::missing), file("1,"), false),
+         "tagged text: the file is missing; signal file: \"0\" could not be written, so the input is not "
+         "acknowledged: /d/signal.txt has another name (a hard link), so it is not written"},
+        {read(file(token), file("1,", OpenFailure::none, 300), false),
+         "token counts: byte 300 lies past the first 199 bytes, which are all that is read; signal file: \"0\" could "
+         "not be written"},
         {read(file(token), file("", OpenFailure::directory), true), "token counts: the file is a directory"},
         {read(file(token), file("1,"), false),
          "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
         {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
         {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
         {read(file(token), file("2,"), true),
-         "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1; the signal file /d/应答信号d.txt "
-         "was used (it reads 0 now): write 2 into it again once the files are mended"},
+         "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1: sentence 1 counts tokens 1 to 2, "
+         "but the text ends at token 1; the signal file /d/应答信号d.txt was used (it reads 0 now): write 2 into it "
+         "again once the files are mended"},
         {read(file("\n" + token), file("1,"), true), "tagged text: a line end at byte 0 stands before token 1"},
         {read(file(" " + token), file("1,"), true), "tagged text: a space at byte 0 stands before token 1"},
         {read(file(token + "\x1a"), file("1,"), true), "tagged text: the control byte 0x1A at byte 15 stands after"},
