@@ -48,8 +48,10 @@ int runMainRoutine(World& world) {
     try {
         analyseInput(world);
     } catch (const dialogue::LibraryError& e) {
+        // Refused after the signal was taken, like the input: it is given again once mended.
         os.console.flush();
-        os.notes.say(std::string("a sentence library cannot be used: ") + e.what());
+        os.notes.say(std::string("a sentence library cannot be used: ") + e.what() +
+                     platform::gbkToUtf8(intake::signalUsed(intake::inputNames(os.files))));
         return 1;
     }
     return runFinalMessageLoop(world);

@@ -31,32 +31,72 @@ std::string faultOf(library_format::TokenFault fault) {
     return "";
 }
 
+// A piece of the counts without the blanks around it.
+std::string_view trimmed(std::string_view piece) {
+    while (!piece.empty() && isBlank(piece.front())) piece.remove_prefix(1);
+    while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
+    return piece;
+}
+
+// The number a trimmed piece of the counts holds: one to four decimal digits.
+std::optional<long> countIn(std::string_view piece) {
+    if (piece.empty() || piece.size() > 4) return std::nullopt;
+    long value = 0;
+    for (char c : piece) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // Counts: decimal integers, each followed by ","; what follows the last "," is ignored.
 std::optional<std::string> checkCounts(std::string_view counts, std::vector<long>& values) {
     if (const auto bad = platform::firstNonGbkByte(counts))
         return message("token counts: byte ", *bad, " is not GBK text");
     std::size_t from = 0;
     for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
-        std::string_view piece = counts.substr(from, comma - from);
-        while (!piece.empty() && isBlank(piece.front())) piece.remove_prefix(1);
-        while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
         const long index = static_cast<long>(values.size()) + 1;
-        if (piece.empty() || piece.size() > 4)
-            return message("token counts: count ", index, " is not a number of tokens");
-        long value = 0;
-        for (char c : piece) {
-            if (!std::isdigit(static_cast<unsigned char>(c)))
-                return message("token counts: count ", index, " is not a number of tokens");
-            value = value * 10 + (c - '0');
-        }
-        if (value < 1) return message("token counts: sentence ", index, " has no tokens");
-        values.push_back(value);
+        const auto value = countIn(trimmed(counts.substr(from, comma - from)));
+        if (!value) return message("token counts: count ", index, " is not a number of tokens");
+        if (*value < 1) return message("token counts: sentence ", index, " has no tokens");
+        values.push_back(*value);
         if (values.size() > maxSentences)
             return message("token counts: more than ", maxSentences, " sentences");
         from = comma + 1;
     }
     if (values.empty()) return std::string("token counts: no count ends with \",\"");
     return std::nullopt;
+}
+
+// "token 9", "tokens 9 to 12".
+std::string tokenRange(long first, long last) {
+    return first == last ? message("token ", first) : message("tokens ", first, " to ", last);
+}
+
+// Counts that do not add up to the tokens of the text: a count left after the last ",",
+// unread, where the counts fall short; else the first sentence whose tokens do not end where
+// its count says: the first that reaches past the last token, or the last one counted.
+std::optional<std::string> checkSum(std::span<const long> counts, std::string_view countsText, long tokens,
+                                    std::string_view countsName) {
+    long sum = 0;
+    for (long c : counts) sum += c;
+    if (sum == tokens) return std::nullopt;
+    const std::string_view unread = trimmed(countsText.substr(countsText.rfind(',') + 1));
+    if (sum < tokens && countIn(unread))
+        return message("token counts: the last count in ", countsName, ", ", unread,
+                       ", lacks the \",\" that ends every count, so it was not read");
+    const std::string sums = message("token counts: ", countsName, " adds up to ", sum, sum == 1 ? " token" : " tokens",
+                                     ", the tagged text holds ", tokens, ": ");
+    long end = 0;
+    for (std::size_t s = 0; s < counts.size(); ++s) {
+        const long first = end + 1;
+        end += counts[s];
+        if (end > tokens)
+            return message(sums, "sentence ", static_cast<long>(s) + 1, " counts ", tokenRange(first, end),
+                           ", but the text ends at token ", tokens);
+    }
+    return message(sums, "after sentence ", static_cast<long>(counts.size()), ", the last one counted, ",
+                   tokenRange(sum + 1, tokens), sum + 1 == tokens ? " is" : " are", " counted in none");
 }
 
 std::optional<std::string> checkTokens(std::string_view text, std::span<const long> counts, long& tokenCount) {
@@ -124,26 +164,25 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
                        "iconv -f UTF-8 -t GBK (taken as GBK, ", asGbk, ")");
     }
     if (countsError) return countsError;
-    long sum = 0;
-    for (long c : counts) sum += c;
-    if (sum != tokens)
-        return message("token counts: ", names.counts, " adds up to ", sum, " tokens, the tagged text holds ",
-                       tokens);
-    return std::nullopt;
+    return checkSum(counts, countsText, tokens, names.counts);
+}
+
+std::string signalUsed(const InputNames& names) {
+    return message("; the signal file ", names.signal,
+                   " was used (it reads 0 now): write 2 into it again once the files are mended");
 }
 
 std::optional<std::string> checkTakenInput(const InputRead& input) {
     auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes);
     if (!error) error = checkWhole(input.counts, "token counts", paramsTextBytes);
-    if (!input.acknowledged)
-        return error ? error
-                     : "signal file: \"0\" could not be written, so the input is not acknowledged: " +
-                           input.whyNotAcknowledged;
+    if (!input.acknowledged) {
+        const std::string notTaken =
+            "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;
+        return error ? *error + "; " + notTaken : notTaken;
+    }
     if (!error) error = checkInput(input.tagged.text, input.counts.text, input.names);
     // The signal was taken: a run on the mended files waits until it is given again.
-    if (error)
-        *error += message("; the signal file ", input.names.signal,
-                          " was used (it reads 0 now): write 2 into it again once the files are mended");
+    if (error) *error += signalUsed(input.names);
     return error;
 }
 

@@ -16,8 +16,14 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
                                       const InputNames& names = {});
 
 // The same for the input as read: also a file that could not be read, input the program
-// would not read whole, and a signal that could not be acknowledged are refused. Once the
-// signal was acknowledged, a refusal also says that the signal must be given again.
+// would not read whole, and a signal that could not be acknowledged are refused (a file's
+// fault and the signal's both said). Once the signal was acknowledged, a refusal also says
+// that the signal must be given again: it ends with signalUsed.
 std::optional<std::string> checkTakenInput(const InputRead& input);
+
+// What every refusal made once the signal was taken ends with, the input's or a library's:
+// "; the signal file <path> was used (it reads 0 now): write 2 into it again once the files
+// are mended".
+std::string signalUsed(const InputNames& names);
 
 }  // namespace quor::intake

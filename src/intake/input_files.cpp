@@ -101,9 +101,13 @@ bool waitForInputSignal(const platform::FileSystem& files, platform::Console& co
     return false;
 }
 
+InputNames inputNames(const platform::FileSystem& files) {
+    return {nameInMessages(files, paramsFileName), nameInMessages(files, signalFileName)};
+}
+
 InputRead readInputFiles(const platform::FileSystem& files, platform::Console& console) {
     InputRead input;
-    input.names = {nameInMessages(files, paramsFileName), nameInMessages(files, signalFileName)};
+    input.names = inputNames(files);
     input.tagged = readInputText(files, taggedTextFileName, taggedTextBytes);
     if (input.tagged.failure != platform::OpenFailure::none) console.write(fileOpenFailure);
     input.counts = readInputText(files, paramsFileName, paramsTextBytes);

@@ -50,6 +50,9 @@ struct InputNames {
     std::string signal{signalFileName};
 };
 
+// The names of the data directory's files in messages.
+InputNames inputNames(const platform::FileSystem& files);
+
 struct InputRead {
     InputText tagged;
     InputText counts;

@@ -11,16 +11,19 @@ namespace {
 
 constexpr std::size_t none = std::string_view::npos;
 
-// Control bytes and spaces are never part of a GBK character: they are found bytewise. Blanks
-// may follow the last token, such as the final line end an editor adds.
+// Control bytes and spaces are never part of a GBK character: they are found bytewise. A
+// full-width space is a character, found character by character. Blanks may follow the last
+// token, such as the final line end an editor adds.
 using platform::isBlank;
 using platform::isControlByte;
 
-std::string byteName(char c) {
+std::string nameAt(std::string_view text, std::size_t at) {
+    const char c = text[at];
     if (c == ' ') return "a space";
     if (c == '\n') return "a line end";
     if (c == '\r') return "a carriage return";
     if (c == '\t') return "a tab";
+    if (platform::blankLengthAt(text, at) == platform::fullWidthSpace.size()) return "a full-width space";
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(c));
     return std::string("the control byte 0x") + hex;
@@ -39,11 +42,14 @@ std::string placeInSentences(long k, std::span<const long> counts) {
 
 constexpr std::string_view removeControlBytes =
     ": remove it, for instance with tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)";
-// A space is never the second byte of a GBK character, nor the byte before a second byte
-// "_", so these patterns take only the spaces at token boundaries.
-constexpr std::string_view removeBoundarySpaces =
-    ": remove it, for instance with LC_ALL=C sed 's/^ *//; s/ *_ss/_ss/g; s/ *\\$ */$/g' (only the spaces at "
-    "token boundaries; GBK characters stay whole)";
+// A byte-wise pattern could take the second byte of one GBK character and the first of the
+// next for a full-width space (啊、 is B0 A1 A1 A2); in UTF-8 no character's bytes stand
+// inside another's, so the blanks are removed there. Words hold no "_", tags no "$".
+constexpr std::string_view removeBlanks =
+    ": remove it, for instance with iconv -f GBK -t UTF-8 | LC_ALL=C sed -E ':a; s/(_[^$_]*)( |\\xe3\\x80\\x80)/\\1/; "
+    "ta; s/^( |\\xe3\\x80\\x80)+//; s/( |\\xe3\\x80\\x80)+([_$])/\\2/g; s/[$]( |\\xe3\\x80\\x80)+/$/g' | "
+    "iconv -f UTF-8 -t GBK (only the spaces and full-width spaces at token boundaries and after a token's \"_\"; "
+    "GBK characters stay whole)";
 constexpr std::string_view noSeparators = ", but tokens follow each other without separators";
 
 // The first byte of a token that must go: where it stands, what the text's form asks, how
@@ -59,15 +65,31 @@ void keepFirst(Fault& first, const Fault& candidate) {
     if (candidate.at < first.at) first = candidate;
 }
 
-// The first space of the run that ends right before `at`, not before `from`; none when no
-// space stands there.
-std::size_t firstSpaceBefore(std::string_view text, std::size_t from, std::size_t at) {
-    std::size_t first = at;
-    while (first > from && text[first - 1] == ' ') --first;
-    return first < at ? first : none;
+// A space or a full-width space: the blanks that are no control byte.
+bool isSpaceAt(std::string_view text, std::size_t at) {
+    return platform::blankLengthAt(text, at) > 0 && !isControlByte(text[at]);
 }
 
-// The first fault of the token in [start, end); `closed` when a "$" stands at `end`.
+// The first space of the run that ends right before `at`, walked character by character
+// from `from` (a character start); none when no space stands there.
+std::size_t firstSpaceBefore(std::string_view text, std::size_t from, std::size_t at) {
+    std::size_t run = none;
+    for (std::size_t i = from; i < at; i += platform::gbkCharLengthAt(text, i)) {
+        if (!isSpaceAt(text, i)) run = none;
+        else if (run == none) run = i;
+    }
+    return run;
+}
+
+// The first space in [from, end), walked character by character from `from`.
+std::size_t firstSpaceIn(std::string_view text, std::size_t from, std::size_t end) {
+    for (std::size_t i = from; i < end; i += platform::gbkCharLengthAt(text, i))
+        if (isSpaceAt(text, i)) return i;
+    return none;
+}
+
+// The first fault of the token in [start, end); `closed` when a "$" stands at `end`. A
+// byte that breaks two rules is named by the first of them here.
 Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t end, bool closed) {
     Fault first;
     if (start == end) return first;
@@ -77,14 +99,19 @@ Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t en
         first = {at, at == start ? " stands before token " : " stands inside token ", noSeparators,
                  removeControlBytes};
     }
-    if (text[start] == ' ') keepFirst(first, {start, " stands before token ", noSeparators, removeBoundarySpaces});
+    if (isSpaceAt(text, start)) keepFirst(first, {start, " stands before token ", noSeparators, removeBlanks});
+    // A word holds no "_": the first one starts the "_ss".
     const std::size_t underscore = platform::findMark(text.substr(0, end), "_", start);
-    if (underscore != none && text.substr(underscore, 3) == "_ss")
+    if (underscore != none)
         keepFirst(first, {firstSpaceBefore(text, start, underscore), " stands before the \"_ss\" of token ",
-                          ", but a word runs right up to its \"_ss\"", removeBoundarySpaces});
+                          ", but a word runs right up to its \"_ss\"", removeBlanks});
     if (closed)
         keepFirst(first, {firstSpaceBefore(text, start, end), " stands before the \"$\" of token ",
-                          ", but a tag runs right up to its \"$\"", removeBoundarySpaces});
+                          ", but a tag runs right up to its \"$\"", removeBlanks});
+    if (underscore != none)
+        keepFirst(first, {firstSpaceIn(text, underscore, end),
+                          " stands among the \"_ss\", the sense digits and the tag of token ",
+                          ", but these follow each other without blanks", removeBlanks});
     return first;
 }
 
@@ -110,7 +137,7 @@ std::optional<std::string> checkSeparators(std::string_view text, std::span<cons
         const std::size_t end = dollar == none ? tokensEnd : dollar;
         const Fault fault = firstFaultOfToken(text, start, end, dollar != none);
         if (fault.at != none)
-            return message("tagged text: ", byteName(text[fault.at]), " at byte ", fault.at, fault.where, k,
+            return message("tagged text: ", nameAt(text, fault.at), " at byte ", fault.at, fault.where, k,
                            placeInSentences(k, counts), fault.rule, fault.remedy);
         start = end + 1;
     }
@@ -118,9 +145,9 @@ std::optional<std::string> checkSeparators(std::string_view text, std::span<cons
     const auto after = std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(tokensEnd), text.end(), isBlank);
     if (after == text.end()) return std::nullopt;
     const long lastToken = k - 1;
-    return message("tagged text: ", byteName(*after), " at byte ", after - text.begin(),
-                   " stands after the last token, token ", lastToken, placeInSentences(lastToken, counts),
-                   ", but only blanks (spaces, tabs, line ends) may follow the last token", removeControlBytes);
+    const auto at = static_cast<std::size_t>(after - text.begin());
+    return message("tagged text: ", nameAt(text, at), " at byte ", at, " stands after the last token, token ", lastToken,
+                   placeInSentences(lastToken, counts), ", but only blanks (spaces, tabs, line ends) may follow the last token", removeControlBytes);
 }
 
 }  // namespace quor::intake

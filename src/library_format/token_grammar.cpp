@@ -32,7 +32,8 @@ TokenFault tokenFault(std::string_view text, TokenEnd end) {
         if ((whole && digits.size() < senseDigits) || !std::all_of(digits.begin(), digits.end(), isDigit))
             return TokenFault::noSenseCode;
         const std::string_view tag = annotation.substr(std::min(annotation.size(), annotationHead));
-        if ((whole && tag.empty()) || platform::findMark(tag, "_") != npos) return TokenFault::noTag;
+        if ((whole && tag.empty()) || platform::findMark(tag, "_") != npos || platform::findBlank(tag) != npos)
+            return TokenFault::noTag;
         shortest = underscore + std::max(annotation.size(), annotationHead + 1);
     }
     return shortest > tokenByteLimit ? TokenFault::tooLong : TokenFault::none;

@@ -1,9 +1,11 @@
 // The grammar of a token, as the tagged text holds it (before its "$") and a record's word
 // line: a word, "_ss", eight sense digits and a tag, "我_ss00100400rr", at most
 // tokenByteLimit bytes. The intake checks the tokens of its input with it, the reader of a
-// library's end the word lines of a torn record. Marks are found character by character
-// (the second byte of a GBK character is never a "_"). Blanks and control bytes are left to
-// the caller: the intake refuses those at a token's boundaries, a library's note holds them.
+// library's end the word lines of a torn record. Marks and blanks are found character by
+// character (the second byte of a GBK character is never a "_", nor half of a full-width
+// space). Nothing after the word holds a blank, so "他_ss00100400rr　是主语" is a note and no
+// token. Blanks in the word and control bytes are left to the caller: the intake refuses
+// those at a token's boundaries, a library's note holds them.
 #pragma once
 #include <string_view>
 
@@ -17,7 +19,7 @@ enum class TokenFault {
     noWord,       // "_" is its first byte
     noMark,       // its first "_" does not start "_ss"
     noSenseCode,  // eight digits do not follow "_ss"
-    noTag,        // nothing follows the digits, or a "_" does
+    noTag,        // nothing follows the digits, or a "_" or a blank does
     tooLong,      // past tokenByteLimit bytes
 };
 

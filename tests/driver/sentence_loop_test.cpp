@@ -232,20 +232,26 @@ TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
     const auto path = [&](std::string_view name) { return t.os.files.resolve(name).value().lexically_normal().string(); };
     EXPECT_EQ(t.os.notes.recorded(),
               std::vector<std::string>{"the input cannot be analysed: token counts: " + path(intake::paramsFileName) +
-                                       " adds up to 2 tokens, the tagged text holds 1; the signal file " +
+                                       " adds up to 2 tokens, the tagged text holds 1: sentence 1 counts tokens 1 to "
+                                       "2, but the text ends at token 1; the signal file " +
                                        path(intake::signalFileName) +
                                        " was used (it reads 0 now): write 2 into it again once the files are mended"});
 }
 
-// A 把 statement of a virtual dialogue whose library is a directory: the run ends there.
+// A 把 statement of a virtual dialogue whose library is a directory: the run ends there,
+// after the signal was taken, so that it is given again once the library is mended.
 TEST(SentenceLoop, ALibraryThatCannotBeUsedEndsTheRunAndIsSaid) {
     TestWorld t;
     const auto library = t.os.files.resolve(dialogue::filesOf(dialogue::LibraryId::baBei).library).value();
     std::filesystem::create_directory(library);
     stageInput(t, "我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$", "4,");
     EXPECT_NE(runMainRoutine(t.world), 0);
-    EXPECT_EQ(t.os.notes.recorded(), std::vector<std::string>{"a sentence library cannot be used: " +
-                                                              library.lexically_normal().string() + " is a directory"});
+    EXPECT_EQ(t.os.files.readUpTo(intake::signalFileName, 10).value(), "0");
+    const auto signal = t.os.files.resolve(intake::signalFileName).value().lexically_normal().string();
+    EXPECT_EQ(t.os.notes.recorded(),
+              std::vector<std::string>{"a sentence library cannot be used: " + library.lexically_normal().string() +
+                                       " is a directory; the signal file " + signal +
+                                       " was used (it reads 0 now): write 2 into it again once the files are mended"});
 }
 
 TEST(SentenceLoop, WithoutADisplayTheFinalLoopEndsAtOnce) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Input the program must not take, run through the real program as the tagging process
-# would feed it: each row gives the files (or what is planted in the data directory), the
-# exit status and a line of standard error. After every run nothing outside the data
-# directory has changed, nothing was analysed, and the signal file reads as the row says; a
-# refusal that leaves it at 0 says once that it must be given again, one that leaves it at
-# 2 does not.
+# would feed it: each row gives the files (or what is planted in the data directory or the
+# working directory), the exit status and a line of standard error. After every run nothing
+# outside the data directory has changed, nothing was analysed (but where a library planted
+# in the working directory refuses the store, after the analysis), and the signal file reads
+# as the row says; a refusal that leaves it at 0 says once, at its end, that it must be
+# given again, one that leaves it at 2 does not.
 #   input_faults.sh QUOR_BINARY
 set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
@@ -33,6 +34,17 @@ space-after-every-token | 我_ss00100400rr$ 走_ss00200400v$ | 2, | libraries | 
 space-before-the-annotation | 我 _ss00100400rr$ | 1, | libraries | 1 | 0 | analysed: tagged text: a space at byte 2 stands before the "_ss" of token 1 (sentence 1, token 1), but
 control-byte-after-the-last-token | 我_ss00100400rr$\n\032 | 1, | libraries | 1 | 0 | analysed: tagged text: the control byte 0x1A at byte 17 stands after the last token, token 1 (sentence 1, token 1), but
 gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
+full-width-space-in-a-tag | 我_ss00100400rr$把_ss00500400p　ba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 30 stands among the "_ss", the sense digits and the tag of token 2 (sentence 1, token 2), but
+last-count-without-its-comma | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,1 | libraries | 1 | 0 | token counts: the last count in /
+tokens-past-the-last-count | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1, | libraries | 1 | 0 | /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 3: after sentence 2, the last one counted, token 3 is counted in none; the signal file /
+tagged-text-missing-signal-read-only | - | 1, | signal-read-only | 1 | 2 | tagged text: the file is missing; signal file: "0" could not be written, so the input is not acknowledged: /
+library-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-dir | 1 | 0 | /work/把被句库.txt is a directory; the signal file /
+library-hard-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-hard-link | 1 | 0 | /work/把被句库.txt has another name (a hard link), so it is not written; the signal file /
+count-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-link | 1 | 0 | /work/data_00.txt is a symbolic link, which is not followed; the signal file /
+count-below-0 | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-negative | 1 | 0 | /work/data_00.txt holds the record number -5, below 0, so no record can be numbered after it; the signal file /
+count-at-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-at-limit | 1 | 0 | /work/data_00.txt holds the record number 2147483647, the largest there is, so no further record can be numbered; the signal file /
+count-new-text-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-new-dir | 1 | 0 | /work/data_00.txt.new is a directory; the signal file /
+append-on-a-full-disk | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-full-disk | 1 | 0 | /work/把被句库.txt: it could not be written (File too large); the signal file /
 TABLE
 )
 
@@ -54,6 +66,8 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
     [ "$counts" != - ] && printf "$counts" > "$d/标注参数d.txt"
     printf 2 > "$d/应答信号d.txt"
     run_as=()
+    analysed=$([ "$status" = 0 ] && echo yes)
+    w=$tmp/work
     case $plant in
         counts-dir) mkdir "$d/标注参数d.txt" ;;
         signal-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln -s "$tmp/outside.txt" "$d/应答信号d.txt" ;;
@@ -63,6 +77,21 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         signal-hard-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln "$tmp/outside.txt" "$d/应答信号d.txt" ;;
         # A question library, its count file and its lock, which a refusal leaves as they are.
         libraries) printf 'old\n' > "$tmp/work/quor00k.txt"; printf 1000 > "$tmp/work/data00.txt"; : > "$tmp/work/quor00k.txt.lock" ;;
+        # The 把/被 library and its count refuse the statement's store, after the analysis.
+        store-*)
+            analysed=yes
+            printf 'a record\n' > "$w/把被句库.txt"; printf 3 > "$w/data_00.txt"; : > "$w/把被句库.txt.lock"
+            case $plant in
+                store-library-dir) rm "$w/把被句库.txt"; mkdir "$w/把被句库.txt" ;;
+                store-library-hard-link) rm "$w/把被句库.txt"; ln "$tmp/outside.txt" "$w/把被句库.txt" ;;
+                store-count-link) rm "$w/data_00.txt"; ln -s ../outside.txt "$w/data_00.txt" ;;
+                store-count-negative) printf -- -5 > "$w/data_00.txt" ;;
+                store-count-at-limit) printf 2147483647 > "$w/data_00.txt" ;;
+                store-new-dir) mkdir "$w/data_00.txt.new" ;;
+                # 2040 bytes of notes: the record's append passes a limit of 2 KiB on file sizes.
+                store-full-disk) for _ in $(seq 102); do printf 'a hand-written note\n'; done > "$w/把被句库.txt"
+                                 run_as=(prlimit --fsize=2048) ;;
+            esac ;;
         signal-read-only)
             chmod 444 "$d/应答信号d.txt"
             # Permissions do not bind root: run as nobody, who may read but not write it.
@@ -94,8 +123,8 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         grep -qF -- "$stderr_line" "$tmp/err.log" || problems+=("standard error lacks: $stderr_line")
         [ "$(grep -c '^quor: ' "$tmp/err.log")" = 1 ] || problems+=("standard error holds not one line")
     fi
-    if [ "$status" != 0 ] && grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was analysed"); fi
-    if [ "$status" = 0 ] && ! grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was not analysed"); fi
+    if [ -z "$analysed" ] && grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was analysed"); fi
+    if [ -n "$analysed" ] && ! grep -q -- '----------p001' "$tmp/out.log"; then problems+=("the input was not analysed"); fi
     if [ "$signal" != - ] && [ "$(cat "$d/应答信号d.txt")" != "$signal" ]; then problems+=("the signal file does not read $signal"); fi
     said=$(grep -c '/d/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended$' "$tmp/err.log")
     if [ "$status" = 1 ] && [ "$signal" = 0 ]; then

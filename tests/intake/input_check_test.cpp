@@ -1,8 +1,15 @@
 #include "intake/input_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "platform/text/encoding.h"
+#include "support/guarded_child.h"
+#include "support/temp_dir.h"
 
 namespace quor::intake {
 namespace {
@@ -17,8 +24,12 @@ TEST(InputCheck, WellFormedInputPasses) {
     // What follows the last token is no part of it: a final line end, as editors add.
     for (const char* end : {"\n", "\r\n", "\n\n", " \t\n", " ", " \n "})
         EXPECT_FALSE(checkInput(sentence1 + sentence2 + end, "4,4,\n").has_value()) << end;
-    // A space inside a word is part of it.
+    // A space inside a word is part of it, and so is a full-width space (A1 A1), also after
+    // a character whose second byte is A1 (啊 is B0 A1).
     EXPECT_FALSE(checkInput("我_ss00100400rr$苹 果_ss00300400n$", "2,").has_value());
+    EXPECT_FALSE(checkInput("苹　果_ss00300400n$啊　啊_ss00300400n$", "2,").has_value());
+    // Blanks are found character by character: the A1 A1 of 啊、 (B0 A1 A1 A2) is none.
+    EXPECT_FALSE(checkInput("啊、_ss00300400n$我_ss00100400r啊、r$", "2,").has_value());
 }
 
 // A control byte before the end of the last token would join the next word ("\n他" is no
@@ -48,12 +59,27 @@ TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceAndToken) {
         EXPECT_EQ(checkInput(c.text, c.counts), "tagged text: " + std::string(c.where) + remedy) << c.where;
 }
 
+// What stands before and after the command that a blank's message gives.
+const std::string blankRemedyStart = ": remove it, for instance with ";
+const std::string blankRemedyEnd =
+    " (only the spaces and full-width spaces at token boundaries and after a token's \"_\"; GBK characters stay whole)";
+
 // A tagger that separates tokens writes a space after every "$": " 他" would be a word the
-// lexicon does not know, and every collocation with it improper.
-TEST(InputCheck, ASpaceAtATokensBoundaryIsNamedWithItsSentenceAndToken) {
-    const std::string remedy = ": remove it, for instance with LC_ALL=C sed 's/^ *//; s/ *_ss/_ss/g; s/ *\\$ */$/g' "
-                               "(only the spaces at token boundaries; GBK characters stay whole)";
+// lexicon does not know, and every collocation with it improper. A blank in a sense code or
+// tag (拿_ss00200400 v) would make it another code or tag unseen. A full-width space (A1 A1,
+// "　") is a blank as well, found as a character: after 啊 (B0 A1) it starts a byte later.
+TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAndToken) {
+    const std::string remedy =
+        blankRemedyStart +
+        "iconv -f GBK -t UTF-8 | LC_ALL=C sed -E ':a; s/(_[^$_]*)( |\\xe3\\x80\\x80)/\\1/; ta; "
+        "s/^( |\\xe3\\x80\\x80)+//; s/( |\\xe3\\x80\\x80)+([_$])/\\2/g; s/[$]( |\\xe3\\x80\\x80)+/$/g' | "
+        "iconv -f UTF-8 -t GBK" +
+        blankRemedyEnd;
     const std::string betweenTokens = ", but tokens follow each other without separators";
+    const std::string beforeMark = ", but a word runs right up to its \"_ss\"";
+    const std::string beforeDollar = ", but a tag runs right up to its \"$\"";
+    const std::string inCode = "the \"_ss\", the sense digits and the tag of token 1 (sentence 1, token 1), but these "
+                               "follow each other without blanks";
     const std::string spaced = "我_ss00100400rr$ 拿_ss00200400v$ 苹果_ss00300400n$ 。_ss00000400w$ ";
     // text | counts | the message between "tagged text: " and the remedy
     struct Case { std::string text; std::string counts; std::string where; };
@@ -70,12 +96,100 @@ TEST(InputCheck, ASpaceAtATokensBoundaryIsNamedWithItsSentenceAndToken) {
          "\"$\""},
         {sentence1 + " x", "4,", "a space at byte 63 stands before token 5 (past the tokens counted)" + betweenTokens},
         {sentence1 + " " + sentence2, "4,x,", "a space at byte 63 stands before token 5" + betweenTokens},
+        // After the "_": in the "_ss", the sense digits, the tag.
+        {sentence1 + "拿_ss00200400 v$", "5,",
+         "a space at byte 76 stands among the \"_ss\", the sense digits and the tag of token 5 (sentence 1, token 5), "
+         "but these follow each other without blanks"},
+        {"把_ss00500400p ba$", "1,", "a space at byte 14 stands among " + inCode},
+        {"我_ss0010 0400rr$", "1,", "a space at byte 9 stands among " + inCode},
+        {"我_s s00100400rr$", "1,", "a space at byte 4 stands among " + inCode},
+        // Full-width spaces, at each boundary and after the "_".
+        {"我_ss00100400rr$　他_ss00100400rr$", "1,1,",
+         "a full-width space at byte 16 stands before token 2 (sentence 2, token 1)" + betweenTokens},
+        {"　他_ss00100400rr$", "1,", "a full-width space at byte 0 stands before token 1 (sentence 1, token 1)" + betweenTokens},
+        {"他　_ss00100400rr$", "1,",
+         "a full-width space at byte 2 stands before the \"_ss\" of token 1 (sentence 1, token 1)" + beforeMark},
+        {"他_ss00100400rr　$", "1,",
+         "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
+        {"把_ss00500400p　ba$", "1,", "a full-width space at byte 14 stands among " + inCode},
+        {sentence1 + "　", "4,",
+         "a full-width space at byte 63 stands before token 5 (past the tokens counted)" + betweenTokens},
+        // After a character whose second byte is A1, never a byte early.
+        {"啊　_ss00300400n$", "1,",
+         "a full-width space at byte 2 stands before the \"_ss\" of token 1 (sentence 1, token 1)" + beforeMark},
+        {"我_ss00100400r啊　、r$", "1,", "a full-width space at byte 16 stands among " + inCode},
+        // A run of blanks is named by its first.
+        {"他 　_ss00100400rr$", "1,",
+         "a space at byte 2 stands before the \"_ss\" of token 1 (sentence 1, token 1)" + beforeMark},
+        {"他_ss00100400rr　 $", "1,",
+         "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkInput(c.text, c.counts), "tagged text: " + c.where + remedy) << c.where;
-    // The first byte that must go is named, whichever it is.
-    EXPECT_TRUE(checkInput(sentence1 + " \n" + sentence2, "4,4,")->starts_with("tagged text: a space at byte 63 stands"));
-    EXPECT_TRUE(checkInput(sentence1 + "\n " + sentence2, "4,4,")->starts_with("tagged text: a line end at byte 63 stands"));
+    // The first byte that must go is named, whichever it is; a byte that breaks two rules
+    // for the first of them: a blank ending the tag stands before the "$".
+    struct First { std::string text; const char* message; };
+    const First firsts[] = {
+        {sentence1 + " \n" + sentence2, "tagged text: a space at byte 63 stands"},
+        {sentence1 + "\n " + sentence2, "tagged text: a line end at byte 63 stands"},
+        {"我 _ss0010 0400rr $", "tagged text: a space at byte 2 stands before the \"_ss\""},
+        {"我_ss0010 0400rr $", "tagged text: a space at byte 9 stands among"},
+        {"我_ss00100400r\tr $", "tagged text: a tab at byte 14 stands inside token 1"},
+        {"我_ss00100400r r\t$", "tagged text: a space at byte 14 stands among"},
+        {"我_ss00100400 $", "tagged text: a space at byte 13 stands before the \"$\""},
+    };
+    for (const auto& f : firsts) {
+        const std::string message = checkInput(f.text, "1,").value_or("accepted");
+        EXPECT_TRUE(message.starts_with(f.message)) << message;
+    }
+}
+
+// What the shell command makes of `input`, run as a filter over files.
+std::string filtered(const std::string& command, const std::string& input) {
+    const testing::TempDir dir;
+    const auto in = dir.path() / "in.txt";
+    const auto out = dir.path() / "out.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string line = "(" + command + ") < '" + in.string() + "' > '" + out.string() + "'";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const int status = testing::childStatus(pid, command);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::ifstream mended(out, std::ios::binary);
+    return {std::istreambuf_iterator<char>(mended), {}};
+}
+
+// The command named removes the blanks at token boundaries and after a token's "_", and
+// only those: blanks inside a word stay, and no GBK character is cut, also where the second
+// byte of one and the first of the next read A1 A1 (啊、, B0 A1 A1 A2; a byte-wise pattern
+// takes them for a full-width space) or a character ending in A1 comes before one (啊　).
+TEST(InputCheck, TheCommandNamedForABlankRemovesOnlyTheBlanksItNames) {
+    // text | counts | the text the command leaves
+    struct Case { std::string text; const char* counts; std::string mended; };
+    const Case cases[] = {
+        {"我_ss00100400rr$ 拿_ss00200400v$ 苹 果_ss00300400n$ 。_ss00000400w$ ", "4,",
+         "我_ss00100400rr$拿_ss00200400v$苹 果_ss00300400n$。_ss00000400w$"},
+        {"他 _ss00100400rr$拿_ss00200400 v$把_ss00500400p b a$我_s s0010 0400rr $", "4,",
+         "他_ss00100400rr$拿_ss00200400v$把_ss00500400pba$我_ss00100400rr$"},
+        {"　啊　_ss00300400n$苹　果_ss00300400n$　啊、_ss00300400n$", "3,",
+         "啊_ss00300400n$苹　果_ss00300400n$啊、_ss00300400n$"},
+        {"我_ss00100400r啊　、r$ 　我_ss00100400啊　$", "2,", "我_ss00100400r啊、r$我_ss00100400啊$"},
+    };
+    for (const auto& c : cases) {
+        const auto message = checkInput(c.text, c.counts);
+        ASSERT_TRUE(message.has_value()) << c.text;
+        const std::size_t from = message->find(blankRemedyStart);
+        ASSERT_TRUE(from != std::string::npos && message->ends_with(blankRemedyEnd)) << *message;
+        const std::size_t start = from + blankRemedyStart.size();
+        const std::string command = message->substr(start, message->size() - blankRemedyEnd.size() - start);
+        const std::string mended = filtered(command, c.text);
+        EXPECT_EQ(platform::gbkToUtf8(mended), platform::gbkToUtf8(c.mended)) << command;
+        EXPECT_EQ(mended, c.mended);
+        EXPECT_FALSE(checkInput(mended, c.counts).has_value()) << *checkInput(mended, c.counts);
+    }
 }
 
 // After the last token only blanks may follow; another control byte is named there, the
@@ -126,6 +240,40 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
         ASSERT_TRUE(message.has_value()) << c.message;
         EXPECT_NE(message->find(c.message), std::string::npos) << *message;
     }
+}
+
+// Counts that do not add up say where the sentences and the tokens part: a last count
+// without its "," is not read, and is named where the counts fall short; otherwise the first
+// sentence that does not end where its count says, past the last token or before the tokens
+// left over.
+TEST(InputCheck, CountsThatDoNotAddUpSayWhereTheSentencesAndTheTokensPart) {
+    const InputNames names{"/d/标注参数d.txt", "/d/应答信号d.txt"};
+    const std::string eight = sentence1 + sentence2;
+    const std::string twelve = eight + sentence1;
+    const std::string lacksComma = ", lacks the \",\" that ends every count, so it was not read";
+    struct Case { std::string text; const char* counts; std::string message; };  // empty: taken
+    const Case cases[] = {
+        {twelve, "4,4,4", "token counts: the last count in /d/标注参数d.txt, 4" + lacksComma},
+        {twelve, "4,4, 5 \n", "token counts: the last count in /d/标注参数d.txt, 5" + lacksComma},
+        {twelve, "4,4,4,\n", ""},
+        {eight, "4,4,4", ""},  // what follows the last "," is not read
+        // Counted past the last token already: that is named first.
+        {eight, "4,5,4", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 2 counts "
+                         "tokens 5 to 9, but the text ends at token 8"},
+        {twelve, "4,4,x", "token counts: /d/标注参数d.txt adds up to 8 tokens, the tagged text holds 12: after sentence "
+                          "2, the last one counted, tokens 9 to 12 are counted in none"},
+        {sentence1, "1,", "token counts: /d/标注参数d.txt adds up to 1 token, the tagged text holds 4: after sentence 1, "
+                          "the last one counted, tokens 2 to 4 are counted in none"},
+        {eight, "4,3,", "token counts: /d/标注参数d.txt adds up to 7 tokens, the tagged text holds 8: after sentence 2, "
+                        "the last one counted, token 8 is counted in none"},
+        {eight, "4,5,", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 2 counts "
+                        "tokens 5 to 9, but the text ends at token 8"},
+        {eight, "4,4,1,", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 3 counts "
+                          "token 9, but the text ends at token 8"},
+        {eight, "9,1,", "token counts: /d/标注参数d.txt adds up to 10 tokens, the tagged text holds 8: sentence 1 counts "
+                        "tokens 1 to 9, but the text ends at token 8"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checkInput(c.text, c.counts, names).value_or(""), c.message) << c.counts;
 }
 
 // A mark is a single-byte character, never the second byte of a double-byte one: 園 is
@@ -183,15 +331,22 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const Case cases[] = {
         {read(file(token), file("1,"), true), nullptr},
         {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: the file is missing"},
-        {read(file("", OpenFailure::missing), file("1,"), false), "tagged text: the file is missing"},
+        // Both are said: the file must be mended, and the signal is taken again once it is.
+        {read(file("", OpenFailure::missing), file("1,"), false),
+         "tagged text: the file is missing; signal file: \"0\" could not be written, so the input is not "
+         "acknowledged: /d/signal.txt has another name (a hard link), so it is not written"},
+        {read(file(token), file("1,", OpenFailure::none, 300), false),
+         "token counts: byte 300 lies past the first 199 bytes, which are all that is read; signal file: \"0\" could "
+         "not be written"},
         {read(file(token), file("", OpenFailure::directory), true), "token counts: the file is a directory"},
         {read(file(token), file("1,"), false),
          "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
         {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
         {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
         {read(file(token), file("2,"), true),
-         "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1; the signal file /d/应答信号d.txt "
-         "was used (it reads 0 now): write 2 into it again once the files are mended"},
+         "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1: sentence 1 counts tokens 1 to 2, "
+         "but the text ends at token 1; the signal file /d/应答信号d.txt was used (it reads 0 now): write 2 into it "
+         "again once the files are mended"},
         {read(file("\n" + token), file("1,"), true), "tagged text: a line end at byte 0 stands before token 1"},
         {read(file(" " + token), file("1,"), true), "tagged text: a space at byte 0 stands before token 1"},
         {read(file(token + "\x1a"), file("1,"), true), "tagged text: the control byte 0x1A at byte 15 stands after"},

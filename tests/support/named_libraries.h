@@ -146,6 +146,9 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         // A token's tag may hold a character whose second byte is "_" (塤 is 89 5F).
         {"a record cut after a tag whose character ends in the byte of \"_\"", one + "\n我_ss00100400塤\n",
          {one.size(), 1}, {baBei, "1", 2}},
+        // Nor a full-width space where two characters' bytes read A1 A1 (啊、 is B0 A1 A1 A2).
+        {"a record cut after a tag whose characters hold the bytes of a full-width space",
+         one + "\n我_ss00100400啊、\n", {one.size(), 1}, {baBei, "1", 2}},
         // Empty lines at the end are a record's first lines, and so are empty lines before one.
         {"one line end too many", one + "\n", {one.size(), 1}, {subjectless, "1", 2}},
         {"empty lines after a whole record", one + "\n\n\n", {one.size(), 1}, {baBei, "1", 2}},
@@ -158,6 +161,8 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         // Notes stay, and a record cut short after one goes back to it.
         {"a note", one + "\nnote\n", {all, 1}, {baBei, "1", 2}},
         {"a note that names a token", one + "\n他_ss00100400rr 是主语\n", {all, 1}, {baBei, "1", 2}},
+        {"a note that names a token before a full-width space", one + "\n他_ss00100400rr　是主语\n", {all, 1},
+         {baBei, "1", 2}},
         {"a number where a word stands", one + "\n\n12\n", {all, 1}, {baBei, "1", 2}},
         {"a note without a line end", one + "\n" + allBut(note, 1), {all, 1, false, true}, {baBei, "1", 2}},
         {"a word line too long for a token", one + "\n" + std::string(28, 'x') + "_s", {all, 1, false, true},

@@ -13,4 +13,15 @@ std::size_t findMark(std::string_view gbk, std::string_view marks, std::size_t f
     return std::string_view::npos;
 }
 
+std::size_t blankLengthAt(std::string_view gbk, std::size_t at) {
+    if (isBlank(gbk[at])) return 1;
+    return gbk.substr(at, fullWidthSpace.size()) == fullWidthSpace ? fullWidthSpace.size() : 0;
+}
+
+std::size_t findBlank(std::string_view gbk, std::size_t from) {
+    for (std::size_t i = from; i < gbk.size(); i += gbkCharLengthAt(gbk, i))
+        if (blankLengthAt(gbk, i) > 0) return i;
+    return std::string_view::npos;
+}
+
 }  // namespace quor::platform
