@@ -34,11 +34,21 @@ constexpr bool isRecordText(std::string_view line) {
     return std::none_of(line.begin(), line.end(), platform::isControlByte);
 }
 
-// An empty slot, or one token as a word slot holds it, with no blank; unless `whole`, also
-// any start of one.
+// Blanks only where the intake lets a token hold them: inside its word ("苹 果"), not at its
+// start nor right before its "_". The grammar refuses them after the "_".
+bool blanksOnlyInsideWord(std::string_view line) {
+    if (platform::blankLengthAt(line, 0) != 0) return false;
+    const std::size_t underscore = platform::findMark(line, "_");
+    for (std::size_t at = platform::findBlank(line); at < underscore;
+         at = platform::findBlank(line, at + platform::blankLengthAt(line, at)))
+        if (at + platform::blankLengthAt(line, at) == underscore) return false;
+    return true;
+}
+
+// An empty slot, or one token as a word slot holds it; unless `whole`, also any start of one.
 bool isSlotLine(std::string_view line, bool whole) {
     if (line.empty()) return true;
-    if (!isRecordText(line) || line.find(' ') != std::string_view::npos) return false;
+    if (!isRecordText(line) || !blanksOnlyInsideWord(line)) return false;
     return tokenFault(line, whole ? TokenEnd::whole : TokenEnd::cut) == TokenFault::none;
 }
 

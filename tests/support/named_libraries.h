@@ -149,6 +149,16 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         // Nor a full-width space where two characters' bytes read A1 A1 (啊、 is B0 A1 A1 A2).
         {"a record cut after a tag whose characters hold the bytes of a full-width space",
          one + "\n我_ss00100400啊、\n", {one.size(), 1}, {baBei, "1", 2}},
+        // A word may hold blanks inside it, as the intake lets it: such a record cut short goes
+        // too; a blank at a word's start or before its "_" makes the line a note.
+        {"a record cut after a word with a space inside", one + cut(two, 3) + "苹 果_ss00300400n\n", {one.size(), 1},
+         {baBei, "1", 2}},
+        {"a record cut after a word with a full-width space inside", one + cut(two, 3) + "苹　果_ss00300400n\n",
+         {one.size(), 1}, {baBei, "1", 2}},
+        {"a word line with a space before its \"_ss\"", one + cut(two, 3) + "苹果 _ss00300400n\n", {all, 1},
+         {baBei, "1", 2}},
+        {"a word line with a full-width space at its start", one + cut(two, 3) + "　苹果_ss00300400n\n", {all, 1},
+         {baBei, "1", 2}},
         // Empty lines at the end are a record's first lines, and so are empty lines before one.
         {"one line end too many", one + "\n", {one.size(), 1}, {subjectless, "1", 2}},
         {"empty lines after a whole record", one + "\n\n\n", {one.size(), 1}, {baBei, "1", 2}},
