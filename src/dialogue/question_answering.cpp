@@ -39,7 +39,7 @@ constexpr TraceRow traceRows[6] = {
 struct LineAnswer {
     World& w;
     QuestionForm form;
-    int i;
+    long long i;
     std::string line;
     AnswerState& st;
     bool first;
@@ -250,7 +250,7 @@ QuestionForm questionForm(const World& w) {
     return Q::otherwise;
 }
 
-void answerQuestion(World& w, int i) {
+void answerQuestion(World& w, long long i) {
     const QuestionForm form = questionForm(w);
     LineAnswer a{w, form, i, std::string(libraryLine(w, i)), w.dialogue.answering, w.intake.book.firstSentence};
     if (form == QuestionForm::howMany || form == QuestionForm::what || form == QuestionForm::who ||

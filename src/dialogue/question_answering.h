@@ -17,6 +17,6 @@ enum class QuestionForm {
 QuestionForm questionForm(const World& world);
 
 // Matches line i against the candidates and gives the answer of the form.
-void answerQuestion(World& world, int line);
+void answerQuestion(World& world, long long line);
 
 }  // namespace quor::dialogue

@@ -1,7 +1,7 @@
 #include "dialogue/virtual_question.h"
 
+#include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstdint>
 
 #include "dialogue/block_support.h"
@@ -16,17 +16,52 @@
 namespace quor::dialogue {
 namespace {
 
-constexpr std::size_t lineBufferLimit = 999;
-constexpr std::size_t countChunk = 1 << 16;
+constexpr std::size_t readBytes = 1 << 16;  // the file is read this much at a time
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // The first word of a line: blanks skipped, up to the next blank; "" when it has none.
 std::string_view firstWord(std::string_view line) {
     std::size_t from = 0;
-    while (from < line.size() && std::isspace(static_cast<unsigned char>(line[from]))) ++from;
+    while (from < line.size() && isBlank(line[from])) ++from;
     std::size_t to = from;
-    while (to < line.size() && !std::isspace(static_cast<unsigned char>(line[to]))) ++to;
+    while (to < line.size() && !isBlank(line[to])) ++to;
     return line.substr(from, std::min(to - from, library_format::recordWordLimit));
 }
+
+// The first word of every line as the file's bytes pass, however long a line is: of a line
+// only its start from the first non-blank byte is kept, as many bytes as a word holds, which
+// is all its word needs. The last line stays kept, for the pass at the file's end.
+class LineWords {
+public:
+    explicit LineWords(LibraryLines& lines) : lines_(lines) {}
+
+    // The next bytes of the file: each line feed adds its line's word.
+    void take(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t feed = bytes.find('\n');
+            keep(bytes.substr(0, feed));
+            if (feed == std::string_view::npos) return;
+            lines_.append(firstWord(head_));
+            lineEnded_ = true;
+            bytes.remove_prefix(feed + 1);
+        }
+    }
+    // At the file's end: its last line when no line feed ends it, else that line again.
+    void finish() { lines_.append(firstWord(head_)); }
+
+private:
+    void keep(std::string_view part) {
+        if (lineEnded_) head_.clear();
+        lineEnded_ = false;
+        while (head_.empty() && !part.empty() && isBlank(part.front())) part.remove_prefix(1);
+        head_.append(part.substr(0, library_format::recordWordLimit - head_.size()));
+    }
+
+    LibraryLines& lines_;
+    std::string head_;
+    bool lineEnded_ = false;
+};
 
 int selectSubjectPerson(World& w, int k) {
     lexicon::dispatchPersonSelector(w, wordOf(w, Component::subject, k));
@@ -63,23 +98,16 @@ void reloadLibrary(World& w) {
     const std::string_view name = filesOf(LibraryId::question).library;
     platform::File file = w.os.files.open(name, platform::OpenMode::readOnly);
     if (!file.isOpen()) throw LibraryError("cannot read the library file " + platform::gbkToUtf8(name));
-    long long lineFeeds = 0;
-    for (std::string chunk = file.read(countChunk); !chunk.empty(); chunk = file.read(countChunk))
-        for (char c : chunk) lineFeeds += c == '\n';
-    const int lineCount = lineFeeds > INT_MAX ? INT_MAX : static_cast<int>(lineFeeds);
-    w.dialogue.question.lineCount = lineCount;
-    w.os.console.printf("r_n=%d\n", lineCount);
-
-    // Every line of the file, line for line: an empty line reads as empty, and the pass at
-    // the file's end repeats the last line.
+    // Every line of the file, line for line and each whole: an empty line reads as empty,
+    // and the pass at the file's end repeats the last line.
     LibraryLines& lines = w.dialogue.question.lines;
     lines.clear();
-    file.rewind();
-    std::string buffer;  // the end of the file leaves the last line in it
-    for (long long i = 0; i <= lineCount; ++i) {
-        if (auto line = file.readLine(lineBufferLimit)) buffer = std::move(*line);
-        lines.append(firstWord(buffer));
-    }
+    LineWords words(lines);
+    for (std::string piece = file.read(readBytes); !piece.empty(); piece = file.read(readBytes)) words.take(piece);
+    const auto lineFeeds = static_cast<long long>(lines.size());  // a line's word for each
+    words.finish();
+    w.dialogue.question.lineCount = lineFeeds;
+    w.os.console.printf("r_n=%lld\n", lineFeeds);
 }
 
 bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {
@@ -94,7 +122,7 @@ bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {
     buildCandidates(w);
     storeInLibrary(w, LibraryId::question, wrapUp.sentenceText);
     reloadLibrary(w);
-    for (int i = 0; i <= w.dialogue.question.lineCount; ++i) answerQuestion(w, i);
+    for (long long i = 0; i <= w.dialogue.question.lineCount; ++i) answerQuestion(w, i);
     return true;
 }
 

@@ -15,8 +15,8 @@ namespace quor::dialogue {
 // True when the gate held: the sentence then ends.
 bool runVirtualQuestion(World& world, const SentenceWrapUp& wrapUp);
 
-// Reads the question library back: the first word of every line into the table of lines
-// (an empty line as empty), and the number of line feeds.
+// Reads the question library back: the first word of every line, however long the line,
+// into the table of lines (an empty line as empty), and the number of line feeds.
 void reloadLibrary(World& world);
 
 // Line i of the question library as the last reload read it; "" past the file's end.

@@ -43,7 +43,7 @@ struct QuestionState {
     // the tokens of slots 1-6 with their dialogue digits cleared.
     std::array<std::array<std::string, candidateSlots>, 6> candidates{};
     LibraryLines lines;  // the question library as the last reload read it
-    int lineCount = 0;   // its line feeds
+    long long lineCount = 0;  // its line feeds
 };
 
 inline constexpr int answerEntries = 4;
@@ -56,7 +56,7 @@ struct AnswerEntry {
 struct AnswerState {
     // Per component group, the entries of candidate slots 1-4.
     std::array<std::array<AnswerEntry, answerEntries>, 6> groups{};
-    int predicateMatchLine = 0, subjectMatchLine = 0, objectMatchLine = 0, attributiveMatchLine = 0;
+    long long predicateMatchLine = 0, subjectMatchLine = 0, objectMatchLine = 0, attributiveMatchLine = 0;
 };
 
 struct DialogueState {

@@ -1,8 +1,11 @@
 // The question library read back as a table of lines: the first word of every line of the
-// file, by line number, however long the file. Most lines of a library are empty, so the
-// table holds only the words, each behind its length, and for every 64 lines where their
-// words start and which of the lines hold one: well below the file's own size. The words
-// fill pieces of a fixed size, so that the table never holds a copy of itself while it grows.
+// file, by line number, however long the file. It holds only the words, each behind one byte
+// of its length (no more than its line takes in the file with its line feed), and for every
+// 64 lines 16 bytes: where their words start and which of the lines hold one. So a library
+// of records, whose lines are mostly empty or longer than their word, takes less than its
+// file (1000 records: 0.13 MiB for 0.16 MiB), and a file of one-letter lines about an eighth
+// more (40 MiB of `x` lines: 45 MiB). The words fill pieces of a fixed size, so that the
+// table never holds a copy of itself while it grows.
 #pragma once
 #include <cstddef>
 #include <cstdint>

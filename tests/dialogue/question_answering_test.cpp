@@ -12,6 +12,7 @@
 #include "lexicon/person_names.h"
 #include "registry/scene_registry.h"
 #include "support/draw_trace.h"
+#include "support/named_libraries.h"
 
 namespace quor::dialogue {
 namespace {
@@ -127,6 +128,74 @@ TEST(VirtualQuestion, AReloadReadsOnlyTheFileAsItIsNow) {
     const std::vector<std::string> expected{"", "拿_ss00200000v", "", "", "我_ss00100000rr", "我_ss00100000rr"};
     for (int i = 0; i < 80; ++i)
         EXPECT_EQ(libraryLine(t.world, i), i < 6 ? expected[static_cast<std::size_t>(i)] : "") << "line " << i;
+}
+
+TEST(VirtualQuestion, EveryLineIsReadWholeHoweverLong) {
+    // Lines longer than any piece the file is read in, words across the ends of pieces, and
+    // the file's end with a line feed, without one, and in CR LF lines.
+    const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+    const auto note = [](std::size_t n) { return std::string(n, 'n'); };
+    const std::string word = "我_ss00100000rr", cut(199, 'n');  // a word keeps 199 bytes
+    struct Case {
+        std::string name, file;
+        long long lineFeeds;
+        std::vector<std::string> lines;  // the table; every line after it reads as empty
+    };
+    std::vector<Case> cases;
+    for (std::size_t n : {998, 999, 1000, 65535, 65536, 100000}) {
+        cases.push_back({"a note of " + std::to_string(n) + " bytes, then a word", note(n) + "\n" + word + "\n", 2,
+                         {cut, word, word}});
+        cases.push_back({std::to_string(n) + " blanks before a word", "a\n" + blanks(n) + word + " more\n\n", 3,
+                         {"a", word, "", ""}});
+    }
+    for (std::size_t n : {990, 65530})  // the word across the end of a piece
+        cases.push_back({"a word from byte " + std::to_string(n), blanks(n) + word + "\n", 1, {word, word}});
+    cases.push_back({"a long word after long blanks", blanks(70000) + note(300) + " x\n", 1, {cut, cut}});
+    cases.push_back({"a long last line without a line feed", "a\n" + blanks(70000) + "b " + note(70000), 1, {"a", "b"}});
+    cases.push_back({"CR LF lines", "a\r\n\r\n" + note(100000) + "\r\nb\r\n", 4, {"a", "", cut, "b", "b"}});
+    cases.push_back({"an empty file", "", 0, {""}});
+    cases.push_back({"one line without a line feed", note(100000), 0, {cut}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld t;
+        writeWorkFile(t, filesOf(LibraryId::question).library, c.file);
+        reloadLibrary(t.world);
+        EXPECT_EQ(t.log(), "r_n=" + std::to_string(c.lineFeeds) + "\n");
+        EXPECT_EQ(t.world.dialogue.question.lineCount, c.lineFeeds);
+        EXPECT_EQ(t.world.dialogue.question.lines.size(), c.lines.size());
+        for (std::size_t i = 0; i <= c.lines.size(); ++i)
+            EXPECT_EQ(libraryLine(t.world, static_cast<long long>(i)), i < c.lines.size() ? c.lines[i] : "")
+                << "line " << i;
+    }
+}
+
+// A hand-written note before the facts, however long its line, leaves every record on its
+// own lines: the who-question finds the fact on the line after the note and answers from the
+// object's line to the end, 94 times, as without the note.
+TEST(VirtualQuestion, ALongNoteBeforeTheFactsShiftsNoAnswer) {
+    const std::string fact = recordText({{0, "拿_ss00200000v"}, {1, "我_ss00100000rr"}, {2, "苹果_ss00300000n"}}, "f", 1);
+    for (std::size_t bytes : {1, 998, 999, 1000, 60000, 100000}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes of note");
+        std::string note;
+        while (note.size() < bytes) note += "note ";
+        note.resize(bytes);
+        TestWorld t;
+        writeWorkFile(t, filesOf(LibraryId::question).library, note + "\n" + fact);
+        writeWorkFile(t, filesOf(LibraryId::question).count, "1");
+        sentenceIs(t.world, 0, 5, false);
+        putWords(t.world, Component::subject, {"谁_ss00100500ry"});
+        putWords(t.world, Component::predicate, {"拿_ss00200500v"});
+        putWords(t.world, Component::object, {"苹果_ss00300500n"});
+        ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));
+        EXPECT_NE(t.log().find("2r_n=111\n"), std::string::npos);
+        EXPECT_EQ(libraryLine(t.world, 2), "拿_ss00200000v");
+        EXPECT_EQ(libraryLine(t.world, 18), "苹果_ss00300000n");
+        EXPECT_EQ(libraryLine(t.world, 110), "2");
+        int answers = 0;
+        for (std::size_t at = 0; (at = t.log().find("oooooorrooooooo我_ss00100000rr", at)) != std::string::npos; ++at)
+            ++answers;
+        EXPECT_EQ(answers, 94);
+    }
 }
 
 TEST(VirtualQuestion, TheTableOfLinesGivesBackEveryLineAsItWasAdded) {

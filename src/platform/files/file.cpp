@@ -89,19 +89,6 @@ std::string File::read(std::size_t maxBytes) {
     return out;
 }
 
-std::optional<std::string> File::readLine(std::size_t maxBytes) {
-    if (!f_ || maxBytes == 0) return std::nullopt;
-    std::string line;
-    while (line.size() < maxBytes) {
-        const int c = std::fgetc(f_);
-        if (c == EOF) break;
-        line += static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    if (line.empty()) return std::nullopt;
-    return line;
-}
-
 bool File::rewind() { return f_ && std::fseek(f_, 0, SEEK_SET) == 0; }
 
 bool File::write(std::string_view bytes) {

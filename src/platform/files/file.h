@@ -65,9 +65,6 @@ public:
     const std::string& why() const { return why_; }
     // Reads up to `maxBytes` bytes from the current position.
     std::string read(std::size_t maxBytes);
-    // The next line with its line feed, at most `maxBytes` bytes of it (the rest comes
-    // next); nullopt at the end of the file.
-    std::optional<std::string> readLine(std::size_t maxBytes);
     bool rewind();
     bool write(std::string_view bytes);
     // Makes the bytes the whole file without reopening it: empties it, then writes them, so
