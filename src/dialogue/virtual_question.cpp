@@ -1,7 +1,5 @@
 #include "dialogue/virtual_question.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "dialogue/block_support.h"
@@ -17,51 +15,6 @@ namespace quor::dialogue {
 namespace {
 
 constexpr std::size_t readBytes = 1 << 16;  // the file is read this much at a time
-
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-// The first word of a line: blanks skipped, up to the next blank; "" when it has none.
-std::string_view firstWord(std::string_view line) {
-    std::size_t from = 0;
-    while (from < line.size() && isBlank(line[from])) ++from;
-    std::size_t to = from;
-    while (to < line.size() && !isBlank(line[to])) ++to;
-    return line.substr(from, std::min(to - from, library_format::recordWordLimit));
-}
-
-// The first word of every line as the file's bytes pass, however long a line is: of a line
-// only its start from the first non-blank byte is kept, as many bytes as a word holds, which
-// is all its word needs. The last line stays kept, for the pass at the file's end.
-class LineWords {
-public:
-    explicit LineWords(LibraryLines& lines) : lines_(lines) {}
-
-    // The next bytes of the file: each line feed adds its line's word.
-    void take(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const std::size_t feed = bytes.find('\n');
-            keep(bytes.substr(0, feed));
-            if (feed == std::string_view::npos) return;
-            lines_.append(firstWord(head_));
-            lineEnded_ = true;
-            bytes.remove_prefix(feed + 1);
-        }
-    }
-    // At the file's end: its last line when no line feed ends it, else that line again.
-    void finish() { lines_.append(firstWord(head_)); }
-
-private:
-    void keep(std::string_view part) {
-        if (lineEnded_) head_.clear();
-        lineEnded_ = false;
-        while (head_.empty() && !part.empty() && isBlank(part.front())) part.remove_prefix(1);
-        head_.append(part.substr(0, library_format::recordWordLimit - head_.size()));
-    }
-
-    LibraryLines& lines_;
-    std::string head_;
-    bool lineEnded_ = false;
-};
 
 int selectSubjectPerson(World& w, int k) {
     lexicon::dispatchPersonSelector(w, wordOf(w, Component::subject, k));

@@ -1,23 +1,29 @@
 // The question library read back as a table of lines: the first word of every line of the
-// file, by line number, however long the file. It holds only the words, each behind one byte
-// of its length (no more than its line takes in the file with its line feed), and for every
-// 64 lines 16 bytes: where their words start and which of the lines hold one. So a library
-// of records, whose lines are mostly empty or longer than their word, takes less than its
-// file (1000 records: 0.13 MiB for 0.16 MiB), and a file of one-letter lines about an eighth
-// more (40 MiB of `x` lines: 45 MiB). The words fill pieces of a fixed size, so that the
-// table never holds a copy of itself while it grows.
+// file, by line number, however long the file, and the rule that fills it from the file's
+// bytes (LineWords). The table holds only the words, each behind one byte of its length (no
+// more than its line takes in the file with its line feed), and for every 64 lines 16 bytes:
+// where their words start and which of the lines hold one. So a library of records, whose
+// lines are mostly empty or longer than their word, takes less than its file (1000 records:
+// 0.13 MiB for 0.16 MiB), and a file of one-letter lines about an eighth more (40 MiB of `x`
+// lines: 45 MiB). The words fill pieces of a fixed size, so that the table never holds a
+// copy of itself while it grows.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "library_format/record_layout.h"
 
 namespace quor::dialogue {
 
 class LibraryLines {
 public:
-    static constexpr std::size_t wordLimit = 255;  // a word's bytes; longer ones are cut
+    // A word's bytes, as many as a record's word field holds; longer ones are cut.
+    static constexpr std::size_t wordLimit = library_format::recordWordLimit;
+    static constexpr std::size_t pieceBytes = std::size_t{1} << 20;  // the words fill pieces of this size
 
     // Adds the next line, as its first word ("" for a line that holds none).
     void append(std::string_view word);
@@ -28,7 +34,6 @@ public:
 
 private:
     static constexpr std::uint64_t blockLines = 64;
-    static constexpr std::size_t pieceBytes = std::size_t{1} << 20;
     // A block's words all fit in the piece it starts in.
     static constexpr std::size_t blockBytes = blockLines * (1 + wordLimit);
     struct Block {
@@ -36,9 +41,36 @@ private:
         std::uint32_t from = 0;     // where they start there
         std::uint64_t holding = 0;  // bit k: line k of the block holds a word
     };
+    static_assert(wordLimit <= std::numeric_limits<unsigned char>::max(), "a word's length fits its one byte");
+    static_assert(blockLines == std::numeric_limits<decltype(Block::holding)>::digits,
+                  "each line of a block has its bit");
+    static_assert(blockBytes <= pieceBytes, "a block's words fit in one piece");
+    static_assert(pieceBytes <= std::numeric_limits<decltype(Block::from)>::max(), "a place in a piece fits `from`");
+
     std::vector<Block> blocks_;
     std::vector<std::string> pieces_;  // the words, each behind one byte of its length
     std::uint64_t lines_ = 0;
+};
+
+// The first word of every line of a file, added to a table as the file's bytes pass: blanks
+// skipped, then up to the next blank, at most a word's bytes. However long a line is, only
+// its start from the first non-blank byte is kept, as many bytes as a word holds. The last
+// line stays kept, for the pass at the file's end.
+class LineWords {
+public:
+    explicit LineWords(LibraryLines& lines) : lines_(lines) {}
+
+    // The next bytes of the file: each line feed adds its line's word.
+    void take(std::string_view bytes);
+    // At the file's end: its last line when no line feed ends it, else that line again.
+    void finish();
+
+private:
+    void keep(std::string_view part);
+
+    LibraryLines& lines_;
+    std::string head_;
+    bool lineEnded_ = false;
 };
 
 }  // namespace quor::dialogue
