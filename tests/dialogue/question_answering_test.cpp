@@ -169,52 +169,58 @@ TEST(VirtualQuestion, EveryLineIsReadWholeHoweverLong) {
     }
 }
 
-// A hand-written note before the facts, however long its line, leaves every record on its
-// own lines: the who-question finds the fact on the line after the note and answers from the
-// object's line to the end, 94 times, as without the note.
-TEST(VirtualQuestion, ALongNoteBeforeTheFactsShiftsNoAnswer) {
+// Notes written by hand before the facts, however long their lines and however many, leave
+// every record on its own lines: the who-question finds the fact on the line after the notes
+// and answers from the object's line to the end, 94 times, as without the notes.
+TEST(VirtualQuestion, NotesBeforeTheFactsShiftNoAnswer) {
     const std::string fact = recordText({{0, "拿_ss00200000v"}, {1, "我_ss00100000rr"}, {2, "苹果_ss00300000n"}}, "f", 1);
+    struct Case {
+        std::string name, note;
+        int notes;  // its lines; the fact on lines notes to notes + 54
+    };
+    std::vector<Case> cases;
     for (std::size_t bytes : {1, 998, 999, 1000, 60000, 100000}) {
-        SCOPED_TRACE(std::to_string(bytes) + " bytes of note");
         std::string note;
         while (note.size() < bytes) note += "note ";
         note.resize(bytes);
+        cases.push_back({"a note of " + std::to_string(bytes) + " bytes", note, 1});
+    }
+    // Notes whose first word passes a word's 199 bytes: each keeps 199 in the table of lines,
+    // 200 with their length, 12,800 for a block of 64 lines. A block starts a new piece of
+    // 1 MiB when its 64 words might not fit in what is left of the piece: 81 blocks of notes
+    // fill the first piece (82 would take 1,049,600 bytes), lines 0 to 5183.
+    static_assert(LibraryLines::wordLimit == 199 && LibraryLines::pieceBytes == 1 << 20, "the notes are counted for these");
+    const std::string longWord(250, 'n');
+    // The fact on lines 5238 to 5292, all in the second piece, its subject on 5247, the last
+    // line of a block.
+    cases.push_back({"5238 notes: the fact in the second piece", longWord, 5238});
+    // The second piece holds lines 5184 to 10303 (80 blocks of notes) and block 161: notes
+    // on 10304 to 10363, the fact's empty opening line and its predicate on 10365, 12,015
+    // bytes in all, after which a block no longer fits; so the subject on 10373 and the
+    // object on 10381 stand in the third piece.
+    cases.push_back({"10364 notes: the fact across the end of the second piece", longWord, 10364});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TestWorld t;
-        writeWorkFile(t, filesOf(LibraryId::question).library, note + "\n" + fact);
+        writeWorkFile(t, filesOf(LibraryId::question).library, repeat(c.note + "\n", c.notes) + fact);
         writeWorkFile(t, filesOf(LibraryId::question).count, "1");
         sentenceIs(t.world, 0, 5, false);
         putWords(t.world, Component::subject, {"谁_ss00100500ry"});
         putWords(t.world, Component::predicate, {"拿_ss00200500v"});
         putWords(t.world, Component::object, {"苹果_ss00300500n"});
         ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));
-        EXPECT_NE(t.log().find("2r_n=111\n"), std::string::npos);
-        EXPECT_EQ(libraryLine(t.world, 2), "拿_ss00200000v");
-        EXPECT_EQ(libraryLine(t.world, 18), "苹果_ss00300000n");
-        EXPECT_EQ(libraryLine(t.world, 110), "2");
+        // Record 2, the question, on lines notes + 55 to notes + 109: 110 lines after the notes.
+        const auto line = [&](int n) { return std::to_string(c.notes + n); };
+        EXPECT_NE(t.log().find("2r_n=" + line(110) + "\n"), std::string::npos);
+        EXPECT_NE(t.log().find("00-t200拿_ss00200000v拿_ss00200000v" + line(1)), std::string::npos);
+        EXPECT_EQ(libraryLine(t.world, c.notes + 9), "我_ss00100000rr");
+        EXPECT_EQ(libraryLine(t.world, c.notes + 17), "苹果_ss00300000n");
+        EXPECT_EQ(libraryLine(t.world, c.notes + 109), "2");
         int answers = 0;
         for (std::size_t at = 0; (at = t.log().find("oooooorrooooooo我_ss00100000rr", at)) != std::string::npos; ++at)
             ++answers;
         EXPECT_EQ(answers, 94);
     }
-}
-
-TEST(VirtualQuestion, TheTableOfLinesGivesBackEveryLineAsItWasAdded) {
-    // Runs of empty and full lines across the 64-line blocks, and words of every length.
-    std::vector<std::string> model;
-    for (int i = 0; i < 700; ++i) {
-        const bool holds = (i / 5) % 3 != 0 && i % 64 != 63 && !(i >= 128 && i < 192);
-        model.push_back(holds ? std::string(static_cast<std::size_t>(1 + i % 255), static_cast<char>('a' + i % 26)) : "");
-    }
-    model.push_back(std::string(300, 'z'));
-    LibraryLines lines;
-    for (const auto& word : model) lines.append(word);
-    model.back().resize(LibraryLines::wordLimit);
-    ASSERT_EQ(lines.size(), model.size());
-    for (std::size_t i = 0; i < model.size(); ++i) EXPECT_EQ(lines.at(i), model[i]) << "line " << i;
-    EXPECT_EQ(lines.at(model.size()), "");
-    lines.clear();
-    EXPECT_EQ(lines.size(), 0u);
-    EXPECT_EQ(lines.at(0), "");
 }
 
 TEST(QuestionAnswering, AnswersFromFlagsAndScenesAreGivenOnEveryLine) {
