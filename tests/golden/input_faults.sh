@@ -11,6 +11,8 @@ set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
 quor=$1
 fail=0
+pid_file=$(mktemp)
+trap 'rm -f "$pid_file"' EXIT
 
 # name | tagged text (printf format, UTF-8, stored as GBK) | counts (printf format) | plant | status | signal after | stderr line
 # (status 124: the run keeps waiting after it said why, until it is stopped)
@@ -101,16 +103,26 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
     hung=
     if [ "$status" = 124 ]; then
         # Once it has said why it waits, it must still be waiting a while later, and then end
-        # by the termination signal sent to it (124, as timeout would say).
-        (cd "$tmp/work" && QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
-            exec "$quor" > "$tmp/out.log" 2> "$tmp/err.log") &
-        pid=$!
-        said_or_ended() { grep -qF -- "$stderr_line" "$tmp/err.log" || ! kill -0 "$pid" 2>/dev/null; }
-        wait_until said_or_ended
-        sleep 2
-        kill -TERM "$pid" 2>/dev/null
-        wait "$pid"
+        # by the termination signal sent to it (124, as timeout would say); one that ignores it
+        # is stopped by the hang guard, and named so. The signal goes straight to the run (its
+        # pid in $pid_file): the guard's timeout would pass it on, but then kill a run that
+        # ignored it 10 s later, unnamed.
+        : > "$pid_file"
+        (
+            started() { [ -s "$pid_file" ]; }
+            said() { grep -qsF -- "$stderr_line" "$tmp/err.log"; }
+            said_or_ended() { said || ! kill -0 "$(cat "$pid_file")" 2>/dev/null; }
+            wait_until started && wait_until said_or_ended && said && sleep 2 && kill -TERM "$(cat "$pid_file")"
+        ) &
+        terminator=$!
+        # shellcheck disable=SC2016  # expanded by the shell started
+        run_guarded sh -c 'echo $$ > "$0"; exec "$@"' "$pid_file" \
+            env -C "$tmp/work" QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
+            "$quor" > "$tmp/out.log" 2> "$tmp/err.log"
         got=$?
+        # A run that ended by itself is sent nothing.
+        kill "$terminator" 2>/dev/null
+        wait "$terminator"
         [ "$got" = 143 ] && got=124
     else
         run_guarded env -C "$tmp/work" QUOR_DATA_DIR="$d" QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 \
@@ -118,7 +130,8 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         got=$?
     fi
     problems=()
-    [ "$got" = "$status" ] || problems+=("${hung:-exit status $got, expected $status}")
+    # The guard's own TERM also ends a run with 124.
+    [ -z "$hung" ] && [ "$got" = "$status" ] || problems+=("${hung:-exit status $got, expected $status}")
     if [ "$stderr_line" != - ]; then
         grep -qF -- "$stderr_line" "$tmp/err.log" || problems+=("standard error lacks: $stderr_line")
         [ "$(grep -c '^quor: ' "$tmp/err.log")" = 1 ] || problems+=("standard error holds not one line")

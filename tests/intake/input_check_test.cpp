@@ -242,6 +242,25 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
     }
 }
 
+// A word slot holds a token of 31 bytes: the longest let in, whether its word or its tag
+// makes it long; a byte more is refused. A character is 2 bytes (GBK).
+TEST(InputCheck, ATokenOf31BytesIsLetInAndOneOf32BytesRefused) {
+    const std::string before = "我_ss00100400rr$";  // 16 bytes
+    const std::string tooLong = "tagged text: token 2 (byte 16) is longer than 31 bytes";
+    // its bytes | the token, before its "$" | the message (empty: let in)
+    struct Case { std::size_t bytes; std::string token; std::string message; };
+    const Case cases[] = {
+        {31, std::string(19, 'w') + "_ss00300400n", ""},
+        {32, std::string(20, 'w') + "_ss00300400n", tooLong},
+        {31, "我我我我我我我我我_ss00100400rr", ""},
+        {32, "我我我我我我我我我_ss00100400rrr", tooLong},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.token.size(), c.bytes) << c.token;
+        EXPECT_EQ(checkInput(before + c.token + "$", "2,").value_or(""), c.message) << c.token;
+    }
+}
+
 // Counts that do not add up say where the sentences and the tokens part: a last count
 // without its "," is not read, and is named where the counts fall short; otherwise the first
 // sentence that does not end where its count says, past the last token or before the tokens

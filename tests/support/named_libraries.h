@@ -126,6 +126,7 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
     const std::string longLine = std::string(1000, 'x') + "\n";
     const std::string dateAndAmount = "2026\n12\n15\n3000\n";
     const std::string crLfOne = withCrLf(one);
+    const std::string longestToken = std::string(19, 'w') + "_ss00300400n";  // 31 bytes, all a word slot holds
     const std::string next = recordText({{0, "吃_ss00200400v"}}, "next", bigLast + 1);  // after a big one
     using enum StoredIn;
     return {
@@ -158,6 +159,11 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         {"a word line with a space before its \"_ss\"", one + cut(two, 3) + "苹果 _ss00300400n\n", {all, 1},
          {baBei, "1", 2}},
         {"a word line with a full-width space at its start", one + cut(two, 3) + "　苹果_ss00300400n\n", {all, 1},
+         {baBei, "1", 2}},
+        // A token of 31 bytes fills a word slot: a word line a byte longer is a note.
+        {"a record cut after a word line of the longest token", one + cut(two, 3) + longestToken + "\n",
+         {one.size(), 1}, {baBei, "1", 2}},
+        {"a word line a byte longer than the longest token", one + cut(two, 3) + "w" + longestToken + "\n", {all, 1},
          {baBei, "1", 2}},
         // Empty lines at the end are a record's first lines, and so are empty lines before one.
         {"one line end too many", one + "\n", {one.size(), 1}, {subjectless, "1", 2}},
