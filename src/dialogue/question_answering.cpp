@@ -1,5 +1,7 @@
 #include "dialogue/question_answering.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "dialogue/block_support.h"
@@ -7,13 +9,25 @@
 #include "drawing/glyphs.h"
 #include "drawing/text_labels.h"
 #include "lexicon/sense_tables.h"
+#include "library_format/record_reader.h"
 #include "registry/scene_registry.h"
 
 namespace quor::dialogue {
 namespace {
 
-// Component groups of the candidates and answer entries.
+// Component groups of the candidates and answer entries: a record's groups, in its order.
 enum Group : std::size_t { P = 0, S = 1, O = 2, A = 3, D = 4, C = 5 };
+static_assert(library_format::recordGroupComponents ==
+              std::array{Component::predicate, Component::subject, Component::object, Component::attributive,
+                         Component::adverbial, Component::complement});
+
+// The question library's table of lines, which holds a record's words line for line, as a
+// reader of records takes it.
+struct TableLines {
+    const World& w;
+    std::string_view operator()(std::int64_t n) const { return libraryLine(w, n); }
+};
+using TableRecord = library_format::RecordReader<TableLines>;
 
 constexpr const char* unansweredText = "抱歉！本机还需进一步增强判断推理能力!给本机加油哦！！";
 constexpr const char* notComputedText = "抱歉！复句判断应答句2222222!给本机加油哦！！";
@@ -31,7 +45,7 @@ struct TraceRow {
     bool flagOnFirst;     // the flag value 1 is printed before the label
     bool flagOnOthers;
 };
-constexpr TraceRow traceRows[6] = {
+constexpr TraceRow traceRows[library_format::recordGroups] = {
     {"00-t200", false, false}, {"00-t100", true, true}, {"00-t300", true, true},
     {"00-t400", true, false},  {"00-t500", false, false}, {"00-t600", false, false},
 };
@@ -45,7 +59,11 @@ struct LineAnswer {
     bool first;
 
     AnswerEntry& entry(Group g, std::size_t e) { return st.groups[g][e]; }
-    std::string lineAt(long long n) const { return std::string(libraryLine(w, n)); }
+    // The first word of group `wanted` in the record in which line `line` holds the first
+    // word of group `known`.
+    std::string firstWordBeside(Group wanted, Group known, long long line) const {
+        return std::string(TableRecord::whoseWordIsOn({w}, line, known, 1).word(wanted, 1));
+    }
     void print(std::string_view text) const { w.os.console.write(text); }
     void printNumber(long long n) const { w.os.console.printf("%lld", n); }
 
@@ -100,15 +118,21 @@ struct LineAnswer {
         switch (form) {
         case QuestionForm::howMany:
             if (g != A) return false;
-            if (!equal && lineAt(st.subjectMatchLine + 16LL) == lineAt(pLine + 24) &&
-                lineAt(st.objectMatchLine + 8LL) == lineAt(pLine + 24))
-                dropTo(A, "00-t400", lineAt(pLine + 24));
+            if (!equal) {
+                // The attributive of the record whose predicate matched, where those whose subject
+                // and object matched hold it too.
+                const std::string attributive = firstWordBeside(A, P, pLine);
+                if (firstWordBeside(A, S, st.subjectMatchLine) == attributive &&
+                    firstWordBeside(A, O, st.objectMatchLine) == attributive)
+                    dropTo(A, "00-t400", attributive);
+            }
             return true;
         case QuestionForm::what:
         case QuestionForm::want:
             if (form == QuestionForm::what && g == O) {
                 if (equal) return false;
-                if (lineAt(st.subjectMatchLine + 8LL) == lineAt(pLine + 16)) dropTo(O, "00-t300", lineAt(pLine + 16));
+                const std::string object = firstWordBeside(O, P, pLine);
+                if (firstWordBeside(O, S, st.subjectMatchLine) == object) dropTo(O, "00-t300", object);
                 return true;
             }
             if (form == QuestionForm::want && g == P) {
@@ -125,7 +149,7 @@ struct LineAnswer {
             return false;
         case QuestionForm::who:
             if (g != S || equal) return false;
-            dropTo(S, "00-t100", lineAt(pLine + 8));
+            dropTo(S, "00-t100", firstWordBeside(S, P, pLine));
             return true;
         default:
             return false;

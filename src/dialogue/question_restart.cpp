@@ -5,15 +5,13 @@
 namespace quor::dialogue {
 namespace {
 
+using library_format::newTextFileOf;
 using library_format::restartText;
 
 // "quor00k.txt" kept as "quor00k.1.txt", or the first number not taken yet.
 std::string keptName(const platform::FileSystem& files, std::string_view libraryFile) {
-    const auto dot = libraryFile.rfind('.');
-    const std::string_view stem = libraryFile.substr(0, dot);
-    const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : libraryFile.substr(dot);
     for (int k = 1;; ++k) {
-        std::string name = std::string(stem) + "." + std::to_string(k) + std::string(extension);
+        std::string name = library_format::keptAsideName(libraryFile, k);
         if (!files.exists(name)) return name;
     }
 }
@@ -24,14 +22,14 @@ std::string keptName(const platform::FileSystem& files, std::string_view library
 // other file under its name is refused, not replaced.
 void finishRestart(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
                    std::optional<int> count) {
-    const std::string fresh = platform::FileSystem::replacementOf(names.library);
+    const std::string fresh = newTextFileOf(names.library);
     if (files.readUpTo(fresh, restartText.size() + 1) != restartText)
         throw LibraryError("cannot finish the restart of the library file " + files.shownPath(names.library) +
                            " that an earlier run was stopped in: " + files.shownPath(fresh) +
                            " holds something other than the restart's text \"" + std::string(restartText) +
                            "\"; if it is a file of yours, move it away");
     if (count != 0) {
-        platform::Replacement zero(files, names.count, "0");
+        platform::Replacement zero(files, names.count, newTextFileOf(names.count), "0");
         refuseUnready(files, "cannot write the count file", names.count, zero);
         commitOrRefuse(files, "cannot write the count file", names.count, zero);
     }
@@ -66,7 +64,7 @@ std::string keepAside(const platform::FileSystem& files, std::string_view librar
 // library aside without the question that the killed run never stored.
 LeftRestart leftRestartOf(const platform::FileSystem& files, const LibraryFiles& names,
                           const library_format::LibraryEnd& end, std::optional<int> count) {
-    if (!names.restartsPastThreshold || !files.exists(platform::FileSystem::replacementOf(names.library)))
+    if (!names.restartsPastThreshold || !files.exists(newTextFileOf(names.library)))
         return LeftRestart::none;
     if (!files.exists(names.library)) return count == 0 ? LeftRestart::begun : LeftRestart::unbegun;
     const bool appended =
@@ -83,7 +81,7 @@ bool settleLeftRestart(const platform::FileSystem& files, platform::Notes& notes
         finishRestart(files, notes, names, count);
         return true;
     }
-    const std::string fresh = platform::FileSystem::replacementOf(names.library);
+    const std::string fresh = newTextFileOf(names.library);
     if (left == LeftRestart::unbegun)
         if (const auto text = files.readUpTo(fresh, restartText.size() + 1); text && restartText.starts_with(*text))
             files.remove(fresh);

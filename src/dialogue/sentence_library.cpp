@@ -8,7 +8,6 @@
 
 #include "dialogue/library_writes.h"
 #include "dialogue/question_restart.h"
-#include "intake/text_helpers.h"
 #include "library_format/library_end.h"
 #include "library_format/record_writer.h"
 #include "platform/text/encoding.h"
@@ -19,10 +18,8 @@ namespace {
 
 using library_format::LibraryEnd;
 using library_format::LibraryRecord;
+using library_format::newTextFileOf;
 using library_format::restartText;
-
-// Enough of a count file to hold its number.
-constexpr std::size_t countBytes = 64;
 
 // A number at the integer limit leaves none for another record.
 void refuseAtLimit(const platform::FileSystem& files, int number, std::string_view file) {
@@ -38,7 +35,7 @@ std::optional<int> readCount(const platform::FileSystem& files, std::string_view
     platform::File file = files.open(countFile, platform::OpenMode::readOnly);
     if (!file.isOpen())
         throw LibraryError("cannot read the count file " + files.shownPath(countFile) + ": it " + file.why());
-    const auto count = intake::leadingNumber(file.read(countBytes));
+    const auto count = library_format::countIn(file.read(library_format::countFileBytes));
     if (count && *count < 0)
         throw LibraryError(files.shownPath(countFile) + " holds the record number " + std::to_string(*count) +
                            ", below 0, so no record can be numbered after it");
@@ -53,8 +50,8 @@ void refuseUnwritable(const platform::FileSystem& files, const LibraryFiles& nam
         if (why != platform::OpenFailure::none) throw LibraryError(files.shownPath(file) + " " + platform::describe(why));
     };
     refuse(names.library, files.whyNotWritableInPlace(names.library));
-    std::vector<std::string> replaced{std::string(names.count), platform::FileSystem::replacementOf(names.count)};
-    if (names.restartsPastThreshold) replaced.push_back(platform::FileSystem::replacementOf(names.library));
+    std::vector<std::string> replaced{std::string(names.count), newTextFileOf(names.count)};
+    if (names.restartsPastThreshold) replaced.push_back(newTextFileOf(names.library));
     for (const std::string& file : replaced) refuse(file, files.whyNotWritable(file));
 }
 
@@ -126,16 +123,14 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
 LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n) {
     namespace format = library_format;
     LibraryRecord r;
-    std::size_t i = 0;
-    for (int component : format::recordGroupComponents)
+    for (std::size_t g = 0; g < format::recordGroups; ++g)
         for (int k = 1; k <= format::recordGroupSlots; ++k)
-            r.words[i++] = format::recordField(world.sentence.slots.slot(component, k).token, format::recordWordLimit);
+            r.words[static_cast<std::size_t>(format::wordIndex(g, k))] = format::recordField(
+                world.sentence.slots.slot(format::recordGroupComponents[g], k).token, format::recordWordLimit);
     r.storedText = format::recordField(sentenceText, format::storedTextLimit);
     r.recordNumber = n;
     return r;
 }
-
-std::string lockFileOf(const LibraryFiles& names) { return std::string(names.library) + ".lock"; }
 
 void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     SentenceLibrary& library = world.dialogue.library(id);
@@ -146,7 +141,7 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     // Runs sharing the working directory take turns, from reading the last number to
     // writing the new one, so that no number is given twice.
     bool& waitSaid = world.dialogue.otherRunWaitSaid;
-    const auto locked = files.lock(lockFileOf(names), [&] {
+    const auto locked = files.lock(library_format::lockFileOf(names), [&] {
         if (std::exchange(waitSaid, true)) return;
         world.os.notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
     });
@@ -165,12 +160,12 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
         basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
     const bool restarts = names.restartsPastThreshold && n > restartThreshold;
-    platform::Replacement count(files, names.count, std::to_string(restarts ? 0 : n));
+    platform::Replacement count(files, names.count, newTextFileOf(names.count), std::to_string(restarts ? 0 : n));
     refuseUnready(files, "cannot write the count file", names.count, count);
     std::optional<platform::Replacement> restart;
     if (restarts)
         refuseUnready(files, "cannot restart the library file", names.library,
-                      restart.emplace(files, names.library, restartText));
+                      restart.emplace(files, names.library, newTextFileOf(names.library), restartText));
 
     dropTornRecord(files, world.os.notes, names.library, basis.end);
     library.recordCount = n;

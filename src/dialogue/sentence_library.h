@@ -1,5 +1,5 @@
-// The three sentence libraries on disk: a library file of records (library_format/) in the
-// working directory and a count file beside it holding the number of the last record.
+// The three sentence libraries on disk: a library file of records in the working directory
+// and a count file beside it holding the number of the last record (library_format/).
 // Storing appends the current sentence as the next record, every sentence however many a
 // run stores; the question numbered past restartThreshold restarts the question library.
 // A library that cannot be read or written, or whose largest record number is the largest
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "library_format/library_files.h"
 #include "world/library_state.h"
 
 namespace quor {
@@ -21,23 +22,16 @@ namespace quor::dialogue {
 // aside and starts afresh with the restart text, numbering from 1.
 inline constexpr int restartThreshold = 1000;
 
-struct LibraryFiles {
-    std::string_view library;
-    std::string_view count;
-    bool restartsPastThreshold;  // the question library's
-};
+using library_format::LibraryFiles;
 
+// The files of each library, by its id.
 inline constexpr LibraryFiles libraryFiles[libraryCount] = {
-    {"把被句库.txt", "data_00.txt", false},
-    {"无主句库.txt", "data0_0.txt", false},
-    {"quor00k.txt", "data00.txt", true},
+    library_format::baBeiLibrary,
+    library_format::subjectlessLibrary,
+    library_format::questionLibrary,
 };
 
 inline const LibraryFiles& filesOf(LibraryId id) { return libraryFiles[static_cast<std::size_t>(id)]; }
-
-// The file that runs sharing a working directory take turns on (an advisory lock) while
-// one of them stores in the library: the library's name with ".lock".
-std::string lockFileOf(const LibraryFiles& names);
 
 // A library or count file that exists but cannot be read or written; the message is UTF-8.
 class LibraryError : public std::runtime_error {

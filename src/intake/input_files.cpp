@@ -8,6 +8,7 @@
 #include "platform/signals/interruption.h"
 #include "platform/text/encoding.h"
 #include "platform/text/gbk_marks.h"
+#include "platform/text/leading_number.h"
 
 namespace quor::intake {
 namespace {
@@ -78,7 +79,7 @@ std::string nameInMessages(const platform::FileSystem& files, std::string_view n
 }
 
 // The value as atoi reads it, 0 when there is none.
-int atoiOf(std::string_view text) { return leadingNumber(text).value_or(0); }
+int atoiOf(std::string_view text) { return platform::leadingNumber(text).value_or(0); }
 
 }  // namespace
 

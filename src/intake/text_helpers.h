@@ -1,14 +1,9 @@
 // Small rewrites of GBK texts that the intake, the dialogue blocks and the scenes share.
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quor::intake {
-
-// A decimal number as atoi and "%d" read it: blanks, a sign, digits up to the first other
-// byte, held to the int range instead of wrapping round; nullopt when no digit follows.
-std::optional<int> leadingNumber(std::string_view text);
 
 // Replaces every occurrence of `pattern` that starts a character of `text` (GBK), searching
 // again after each replacement, so that occurrences a deletion creates across its borders go too.

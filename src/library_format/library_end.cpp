@@ -1,14 +1,15 @@
 #include "library_format/library_end.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
 
+#include "library_format/record_reader.h"
 #include "library_format/token_grammar.h"
 #include "platform/text/gbk_marks.h"
 
 namespace quor::library_format {
 namespace {
+
+using record::Field;
 
 // A line that is longer fits no place of a record: the stored text and a CR.
 constexpr std::size_t headLimit = storedTextLimit + 1;
@@ -22,17 +23,13 @@ constexpr bool isNumberLine(std::string_view line, bool whole = true) {
     return (!whole || !line.empty()) && std::all_of(line.begin(), line.end(), isDigit);
 }
 
-// The number of a whole number line, held to the int range.
-int numberOf(std::string_view numberLine) {
-    long long n = 0;
-    std::from_chars(numberLine.data(), numberLine.data() + numberLine.size(), n);  // it fits: 11 bytes
-    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
-}
-
 // A record holds no control byte: the writer leaves them out (record_writer.h).
 constexpr bool isRecordText(std::string_view line) {
     return std::none_of(line.begin(), line.end(), platform::isControlByte);
 }
+
+// What a whole record's word field holds.
+constexpr bool fitsWordField(std::string_view line) { return isRecordText(line) && line.size() <= recordWordLimit; }
 
 // Blanks only where the intake lets a token hold them: inside its word ("苹 果"), not at its
 // start nor right before its "_". The grammar refuses them after the "_".
@@ -52,24 +49,31 @@ bool isSlotLine(std::string_view line, bool whole) {
     return tokenFault(line, whole ? TokenEnd::whole : TokenEnd::cut) == TokenFault::none;
 }
 
-// Whether a line fits place k of a whole record, but for the words (told by their run).
+// Whether a line fits place k of a whole record.
 constexpr bool fitsWholeLine(std::size_t k, std::string_view line, bool atFileStart) {
-    if (k == record::openingLine) return line.empty() || (atFileStart && line == restartText);
-    if (k == record::textLine) return isRecordText(line) && line.size() <= storedTextLimit;
-    if (k == record::reservedTextLine) return isRecordText(line) && line.size() <= record::reservedTextLimit;
-    if (k < record::numberLine) return line == record::reservedNumber;
-    return isNumberLine(line);
+    switch (record::places[k].field) {
+    case Field::opening: return line.empty() || (atFileStart && line == restartText);
+    case Field::word: return fitsWordField(line);
+    case Field::text: return isRecordText(line) && line.size() <= storedTextLimit;
+    case Field::reservedText: return isRecordText(line) && line.size() <= record::reservedTextLimit;
+    case Field::reservedNumber: return line == record::reservedNumber;
+    case Field::number: return isNumberLine(line);
+    }
+    return false;
 }
 
 // Whether a line of a torn record fits place k; `whole` unless the cut stopped it.
 constexpr bool fitsTornLine(std::size_t k, std::string_view line, bool whole) {
-    if (k == record::openingLine) return line.empty();
-    if (k == record::reservedTextLine) return line == record::reservedText;
-    if (k < record::textLine) return isSlotLine(line, whole);
-    if (k == record::textLine) return isRecordText(line) && line.size() <= storedTextLimit;
+    switch (record::places[k].field) {
+    case Field::opening: return line.empty();
+    case Field::word: return isSlotLine(line, whole);
+    case Field::text: return isRecordText(line) && line.size() <= storedTextLimit;
+    case Field::reservedText: return line == record::reservedText;
     // A reserved number's line cut short holds a start of its 0.
-    if (k < record::numberLine) return whole ? line == record::reservedNumber : record::reservedNumber.starts_with(line);
-    return isNumberLine(line, whole);
+    case Field::reservedNumber: return whole ? line == record::reservedNumber : record::reservedNumber.starts_with(line);
+    case Field::number: return isNumberLine(line, whole);
+    }
+    return false;
 }
 
 // What the ring of lines the walk keeps rests on (library_end.h). A record ends in its number
@@ -88,9 +92,7 @@ bool LibraryWalk::Line::known() const { return length <= headLimit; }
 
 std::string_view LibraryWalk::Line::content() const {
     if (!known()) return {};
-    std::string_view text = head;
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    return text;
+    return record::withoutCr(head);
 }
 
 void LibraryWalk::feed(std::string_view bytes) {
@@ -154,7 +156,7 @@ void LibraryWalk::completeLine(bool ended) {
     Line& line = building();
     line.ended = ended;
     const std::string_view text = line.content();
-    const bool slotLine = line.known() && isRecordText(text) && text.size() <= recordWordLimit;
+    const bool slotLine = line.known() && fitsWordField(text);
     slotRun_ = slotLine ? std::min<std::size_t>(slotRun_ + 1, recordWordCount) : 0;
     line.slotRun = slotRun_;
     if (!line.known() || !text.empty()) emptyRunStart_.reset();
@@ -170,7 +172,7 @@ void LibraryWalk::completeLine(bool ended) {
     while (count_ >= record::lines) {
         if (wholeRecordAtFirst()) {
             const Line& numberLine = at(record::numberLine);
-            const int n = numberOf(numberLine.content());
+            const int n = recordNumberOf(numberLine.content());
             largestNumber_ = std::max(n, largestNumber_.value_or(n));
             boundary_ = numberLine.start + numberLine.length + 1;
             drop(record::lines);
@@ -190,10 +192,10 @@ bool LibraryWalk::wholeRecordAtFirst() const {
         const Line& line = at(place);
         return line.known() && fitsWholeLine(place, line.content(), line.start == 0);
     };
-    if (!fits(record::openingLine)) return false;
-    if (at(record::textLine - 1).slotRun < static_cast<std::size_t>(recordWordCount)) return false;
-    for (std::size_t place = record::textLine; place < record::lines; ++place)
-        if (!fits(place)) return false;
+    // The words, on consecutive lines, are told by the run of lines that fit a slot.
+    if (at(record::lastWordLine).slotRun < static_cast<std::size_t>(recordWordCount)) return false;
+    for (std::size_t place = 0; place < record::lines; ++place)
+        if (record::places[place].field != Field::word && !fits(place)) return false;
     return true;
 }
 
@@ -205,7 +207,7 @@ bool LibraryWalk::tornFrom(std::size_t k) const {
         const Line& line = at(k + place);
         const std::string_view text = line.content();
         if (!line.known()) return false;
-        if (place == record::openingLine && line.start == 0 && text == restartText) continue;
+        if (record::places[place].field == Field::opening && line.start == 0 && text == restartText) continue;
         // A cut between CR and LF leaves the line whole.
         const bool whole = line.ended || line.lastByte == '\r';
         if (!fitsTornLine(place, text, whole)) return false;

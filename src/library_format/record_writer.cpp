@@ -3,16 +3,27 @@
 #include "platform/text/gbk_marks.h"
 
 namespace quor::library_format {
+namespace {
+
+std::string lineAt(const LibraryRecord& r, const record::Place& place) {
+    switch (place.field) {
+    case record::Field::opening: return "";
+    case record::Field::word: return r.words[static_cast<std::size_t>(place.word)];
+    case record::Field::text: return r.storedText;
+    case record::Field::reservedText: return std::string(record::reservedText);
+    case record::Field::reservedNumber: return std::string(record::reservedNumber);
+    case record::Field::number: return std::to_string(r.recordNumber);
+    }
+    return "";
+}
+
+}  // namespace
 
 std::string formatRecord(const LibraryRecord& r) {
     std::string out;
-    for (std::size_t place = 0; place < record::lines; ++place) {
-        if (place == record::textLine) out += r.storedText;
-        else if (place == record::reservedTextLine) out += record::reservedText;
-        else if (place == record::numberLine) out += std::to_string(r.recordNumber);
-        else if (place >= record::firstNumberLine) out += record::reservedNumber;
-        else if (place >= record::firstWordLine) out += r.words[place - record::firstWordLine];
-        out += '\n';  // the opening line stays empty
+    for (const record::Place& place : record::places) {
+        out += lineAt(r, place);
+        out += '\n';
     }
     return out;
 }

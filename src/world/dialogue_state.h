@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "library_format/record_layout.h"
 #include "world/library_lines.h"
 #include "world/library_state.h"
 
@@ -35,18 +36,21 @@ struct PersonNumbers {
     std::array<int, 4> object{};   // objectPerson1..4
 };
 
+// A question is restated from the first six slots of each group.
 inline constexpr int candidateSlots = 6;
-inline constexpr std::size_t candidateLimit = 31;
+static_assert(candidateSlots <= library_format::recordGroupSlots);
 
 struct QuestionState {
-    // Per component group (predicate, subject, object, attributive, adverbial, complement)
-    // the tokens of slots 1-6 with their dialogue digits cleared.
-    std::array<std::array<std::string, candidateSlots>, 6> candidates{};
+    // Per group of a record (predicate, subject, object, attributive, adverbial, complement:
+    // library_format::recordGroupComponents) the tokens of slots 1-6 with their dialogue
+    // digits cleared.
+    std::array<std::array<std::string, candidateSlots>, library_format::recordGroups> candidates{};
     LibraryLines lines;  // the question library as the last reload read it
     long long lineCount = 0;  // its line feeds
 };
 
 inline constexpr int answerEntries = 4;
+static_assert(answerEntries <= candidateSlots);
 
 struct AnswerEntry {
     int matchFlag = 0;
@@ -54,8 +58,8 @@ struct AnswerEntry {
 };
 
 struct AnswerState {
-    // Per component group, the entries of candidate slots 1-4.
-    std::array<std::array<AnswerEntry, answerEntries>, 6> groups{};
+    // Per group of the candidates, the entries of candidate slots 1-4.
+    std::array<std::array<AnswerEntry, answerEntries>, library_format::recordGroups> groups{};
     long long predicateMatchLine = 0, subjectMatchLine = 0, objectMatchLine = 0, attributiveMatchLine = 0;
 };
 

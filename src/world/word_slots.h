@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "library_format/record_layout.h"
+
 namespace quor::analysis {
 
 inline constexpr int slotsPerComponent = 8;
@@ -13,6 +15,10 @@ inline constexpr int tagRowsPerComponent = 20;
 inline constexpr std::size_t annotationLimit = 199;
 inline constexpr std::size_t tagRowLimit = 19;
 inline constexpr int componentCount = 6;           // subject .. complement, codes 1 to 6
+
+// A record of a sentence library holds every slot of every component: a group of slots each.
+static_assert(library_format::recordGroupSlots == slotsPerComponent);
+static_assert(static_cast<int>(library_format::recordGroups) == componentCount);
 
 struct WordSlot {
     std::string token;           // the sense key

@@ -9,7 +9,6 @@
 
 #include "dialogue/virtual_question.h"
 #include "file_faults.h"
-#include "library_format/record_writer.h"
 #include "library_test_support.h"
 #include "support/file_size_limit.h"
 
@@ -17,7 +16,6 @@ namespace quor::dialogue {
 namespace {
 
 using namespace quor::testing;
-using library_format::formatRecord;
 using library_format::restartText;
 
 // The library a named library is stored in.
@@ -52,7 +50,7 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         const std::size_t kept = c.reader.kept.value_or(c.bytes.size());
         const std::size_t dropped = c.bytes.size() - kept;
         EXPECT_EQ(workFile(t, files.library), c.bytes.substr(0, kept) + (c.reader.lineEndFirst ? "\n" : "") +
-                                                  formatRecord(recordOfSentence(t.world, "x", c.store.number)));
+                                                  baSentenceRecord("x", c.store.number));
         std::vector<std::string> notes;
         if (dropped > 0)
             notes.push_back(wholePathOf(t, files.library) + " ended in a record cut short: its last " +
@@ -82,7 +80,7 @@ TEST(LibraryMending, EmptyLinesEndingALibraryAllGoHoweverMany) {
             storeInLibrary(t.world, LibraryId::baBei, "x");
             const std::string library = workFile(t, baBei.library);
             EXPECT_EQ(std::count(library.begin(), library.end(), '\n'), 220);
-            EXPECT_EQ(library, lines(threeRecords) + formatRecord(recordOfSentence(t.world, "x", 4)));
+            EXPECT_EQ(library, lines(threeRecords) + baSentenceRecord("x", 4));
             EXPECT_EQ(t.os.notes.recorded(),
                       std::vector<std::string>{wholePathOf(t, baBei.library) + " ended in a record cut short: its last " +
                                                std::to_string(emptyLines.size()) +
@@ -96,7 +94,7 @@ TEST(LibraryMending, EmptyLinesEndingALibraryAllGoHoweverMany) {
 // written first), and no new count file is left: a later run with room puts its record
 // right after the last one.
 TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
-    const std::string fresh = platform::FileSystem::replacementOf(baBei.count);
+    const std::string fresh = library_format::newTextFileOf(baBei.count);
     for (const bool countFull : {false, true}) {
         SCOPED_TRACE(countFull ? "no room for the count's new text" : "no room for the record");
         TestWorld t;
@@ -130,8 +128,8 @@ TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
 // finds no room. A later run with room stores that question and restarts the library.
 TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
     const std::string older = recordText({}, "older", 1000);
-    const std::string restartFresh = platform::FileSystem::replacementOf(question.library);
-    const std::string countFresh = platform::FileSystem::replacementOf(question.count);
+    const std::string restartFresh = library_format::newTextFileOf(question.library);
+    const std::string countFresh = library_format::newTextFileOf(question.count);
     enum class Fault { noInode, sizeLimit, syncFails };
     struct Case {
         const char* name;

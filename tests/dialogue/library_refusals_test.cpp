@@ -188,7 +188,7 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
         std::string_view named;
     };
     for (const Made& made : {Made{lockFileOf(baBei), "cannot lock the library file ", baBei.library},
-                             Made{platform::FileSystem::replacementOf(baBei.count), "cannot write the count file ",
+                             Made{library_format::newTextFileOf(baBei.count), "cannot write the count file ",
                                   baBei.count}}) {
         SCOPED_TRACE(made.file);
         TestWorld t;
@@ -249,7 +249,7 @@ TEST(LibraryRefusalsDeathTest, ACountThatCannotBeWrittenRefusesTheLibraryBeforeI
                 "or read-only\\); quor keeps its sentence libraries in its working directory");
     EXPECT_EQ(workFile(t, baBei.library), before);
     EXPECT_FALSE(t.os.files.exists(baBei.count));
-    EXPECT_FALSE(t.os.files.exists(platform::FileSystem::replacementOf(baBei.count)));
+    EXPECT_FALSE(t.os.files.exists(library_format::newTextFileOf(baBei.count)));
 }
 
 // A library the user may not write, in a working directory the user may, is refused before

@@ -63,6 +63,13 @@ inline void putBaSentence(World& w) {
     putWords(w, intake::Component::adverbial, {"把_ss00500400pba", "苹果_ss00500400n"});
 }
 
+// The record of that sentence with `text`, numbered `number`: its predicate, subject and
+// adverbials in the first, second and fifth groups.
+inline std::string baSentenceRecord(const std::string& text, int number) {
+    return recordText({{0, "吃_ss00200400v"}, {1, "我_ss00100400rr"}, {4, "把_ss00500400pba"}, {4, "苹果_ss00500400n"}},
+                      text, number);
+}
+
 // A later run stores a 把 sentence with `text` in the 把/被 library without a note: its
 // record, numbered `number`, ends the library, which holds `number` records, and the count.
 inline void expectALaterRunStores(const TestWorld& t, const std::string& text, int number) {

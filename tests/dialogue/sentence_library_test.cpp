@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "file_faults.h"
-#include "library_format/record_writer.h"
 #include "library_test_support.h"
 #include "platform/text/encoding.h"
 
@@ -19,7 +18,6 @@ namespace quor::dialogue {
 namespace {
 
 using namespace quor::testing;
-using library_format::formatRecord;
 using library_format::restartText;
 using intake::Component;
 
@@ -27,9 +25,7 @@ TEST(SentenceLibrary, TheFirstStoreWritesOneRecordCountsItAndPrintsItsNumber) {
     TestWorld t;
     putBaSentence(t.world);
     storeInLibrary(t.world, LibraryId::baBei, "我_ss00100400rr$把_ss00500400pba");
-    const std::string expected = recordText({{0, "吃_ss00200400v"}, {1, "我_ss00100400rr"}, {4, "把_ss00500400pba"},
-                                             {4, "苹果_ss00500400n"}},
-                                            "我_ss00100400rr$把_ss00500400pba", 1);
+    const std::string expected = baSentenceRecord("我_ss00100400rr$把_ss00500400pba", 1);
     EXPECT_EQ(workFile(t, baBei.library), expected);
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 55);
     EXPECT_EQ(workFile(t, baBei.count), "1");  // the missing count file was an empty library
@@ -96,8 +92,8 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
                 EXPECT_EQ(t.log(), "3");
                 EXPECT_EQ(workFile(t, files.count), "3");
                 const std::string kept = ending.after.substr(0, ending.after.size() - ending.dropped);
-                EXPECT_EQ(workFile(t, files.library), ending.records + kept + (ending.lineEndAdded ? "\n" : "") +
-                                                          formatRecord(recordOfSentence(t.world, "x", 3)));
+                EXPECT_EQ(workFile(t, files.library),
+                          ending.records + kept + (ending.lineEndAdded ? "\n" : "") + baSentenceRecord("x", 3));
             }
         }
     }
@@ -216,7 +212,7 @@ TEST(SentenceLibrary, ARestartedQuestionLibraryNumbersFrom1WhateverItsCount) {
 // wrote it leaves it, but not a file of someone else's under its name. Where the restart
 // began and that file is not its text, the store is refused with every file as it was.
 TEST(SentenceLibrary, ARestartsNewTextIsFinishedOrRemovedOnlyAsARestartLeftIt) {
-    const std::string fresh = platform::FileSystem::replacementOf(question.library);
+    const std::string fresh = library_format::newTextFileOf(question.library);
     const std::string twoRecords = recordText({}, "one", 1) + recordText({}, "two", 2);
     const std::string appended = recordText({}, "older", 1000) + recordText({}, "q1", 1001);
     enum class Outcome { removed, leftAlone, refused };
@@ -309,8 +305,8 @@ TEST(SentenceLibraryDeathTest, AQuestionLibraryRestartKilledIsFinishedByTheNextS
         Left left;
     };
     const Kill kills[] = {
-        {"writing the count's text", {platform::FileSystem::replacementOf(question.count), true}, Left::nothing},
-        {"writing the restart's text", {platform::FileSystem::replacementOf(question.library), true}, Left::nothing},
+        {"writing the count's text", {library_format::newTextFileOf(question.count), true}, Left::nothing},
+        {"writing the restart's text", {library_format::newTextFileOf(question.library), true}, Left::nothing},
         {"appending the record", {std::string(question.library), true}, Left::theRecord},
         {"putting the count in place", {std::string(question.count), false}, Left::theRecord},
         {"moving the library aside", {"quor00k.1.txt", false}, Left::theRecord},
@@ -364,10 +360,10 @@ TEST(SentenceLibraryDeathTest, AStoreFinishingARestartKilledOrRefusedLeavesItToT
             if (fault.kill) {
                 killStore(finishing.world, *fault.kill, "q2");
             } else {
-                const DiskFullFor noRoom(t.os.files.resolve(platform::FileSystem::replacementOf(question.count)).value());
+                const DiskFullFor noRoom(t.os.files.resolve(library_format::newTextFileOf(question.count)).value());
                 EXPECT_EQ(refusalOf(finishing.world, LibraryId::question),
                           "cannot write the count file " + wholePathOf(t, question.count) + ": " +
-                              wholePathOf(t, platform::FileSystem::replacementOf(question.count)) +
+                              wholePathOf(t, library_format::newTextFileOf(question.count)) +
                               " could not be written (No space left on device)");
             }
         }

@@ -106,14 +106,14 @@ TEST(Files, LibraryOperationsFollowNoLinkEither) {
         EXPECT_FALSE(files.readTail(name, 100).has_value()) << name;
         EXPECT_FALSE(files.readUpTo(name, 100).has_value()) << name;
         EXPECT_FALSE(files.appendSynced(name, "x")) << name;
-        EXPECT_FALSE(Replacement(files, name, "x").commit()) << name;
+        EXPECT_FALSE(Replacement(files, name, std::string(name) + ".new", "x").commit()) << name;
         EXPECT_FALSE(files.rename("plain.txt", name)) << name;
     }
     EXPECT_TRUE(files.exists("link.txt"));  // taken, though it does not open
     EXPECT_FALSE(files.exists("missing.txt"));
     // A link left where the new text is written first is not written through either.
     std::filesystem::create_symlink(outside, dir.work() / "plain.txt.new");
-    EXPECT_FALSE(Replacement(files, "plain.txt", "x").commit());
+    EXPECT_FALSE(Replacement(files, "plain.txt", "plain.txt.new", "x").commit());
     EXPECT_EQ(contentOf(outside), "precious");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.work() / "link.txt"));
     EXPECT_EQ(files.readTail("plain.txt", 2).value(), "bc");
@@ -201,7 +201,7 @@ TEST(Files, AFileWithAnotherNameIsNeverWritten) {
     EXPECT_EQ(files.whyNotWritable("linked.txt"), OpenFailure::hardLinked);
     EXPECT_EQ(files.whyNotWritable("missing.txt"), OpenFailure::none);
     EXPECT_FALSE(files.appendSynced("linked.txt", "x"));
-    EXPECT_FALSE(Replacement(files, "linked.txt", "x").commit());
+    EXPECT_FALSE(Replacement(files, "linked.txt", "linked.txt.new", "x").commit());
     EXPECT_FALSE(files.write("linked.txt", "x", OpenMode::createTruncate));
     EXPECT_EQ(files.readUpTo("linked.txt", 100).value(), "precious");
     EXPECT_EQ(contentOf(outside), "precious");

@@ -213,8 +213,9 @@ WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view
     return {};
 }
 
-Replacement::Replacement(const FileSystem& files, std::string_view gbkName, std::string_view bytes)
-    : files_(files), name_(gbkName), fresh_(FileSystem::replacementOf(gbkName)) {
+Replacement::Replacement(const FileSystem& files, std::string_view gbkName, std::string_view freshGbkName,
+                         std::string_view bytes)
+    : files_(files), name_(gbkName), fresh_(freshGbkName) {
     if (const OpenFailure why = files.whyNotWritable(gbkName); why != OpenFailure::none) {
         readiness_ = {name_, describe(why), why};
         return;

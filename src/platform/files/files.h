@@ -53,9 +53,6 @@ public:
     // Appends and returns only once the bytes are on the disk; on failure the file keeps its
     // old length.
     WriteOutcome appendSynced(std::string_view gbkName, std::string_view bytes) const;
-    // The name a Replacement writes first: the file's name with ".new".
-    static std::string replacementOf(std::string_view gbkName) { return std::string(gbkName) + ".new"; }
-
     // Takes an advisory lock on the file `gbkName` (made empty when missing, never written),
     // so that two runs sharing a directory take turns. When another process holds it,
     // `onWait` runs once and the lock is waited for, ending the run at an interrupt.
@@ -86,14 +83,15 @@ private:
 };
 
 // A replacement of a file's text got ready before anything else is changed: the new text is
-// written whole to a new file beside the old one and put on the disk at once, so that a
-// directory where it cannot be made, or a disk with no room for it, refuses the change
-// before it starts. `commit` then only renames it over the old name, so that a reader finds
+// written whole to a new file beside the old one (`freshGbkName`) and put on the disk at
+// once, so that a directory where it cannot be made, or a disk with no room for it, refuses
+// the change before it starts. `commit` then only renames it over the old name, so that a reader finds
 // either the whole old or the whole new text; a replacement dropped without that removes the
 // new file it made. An old file that is not a regular file is left alone and refused.
 class Replacement {
 public:
-    Replacement(const FileSystem& files, std::string_view gbkName, std::string_view bytes);
+    Replacement(const FileSystem& files, std::string_view gbkName, std::string_view freshGbkName,
+                std::string_view bytes);
     ~Replacement();
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;

@@ -1,0 +1,40 @@
+// The files of a sentence library in the working directory: the library of records
+// (record_layout.h) and the count file beside it, which holds the number of its last
+// record; the lock file that runs sharing the directory take turns on while one of them
+// stores; the file that a count's or a restart's new text is written to before it takes
+// its file's name; and the names a restarted library is kept aside under.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quor::library_format {
+
+struct LibraryFiles {
+    std::string_view library;
+    std::string_view count;
+    bool restartsPastThreshold;  // the question library's: the store keeps it aside past its 1000th record
+};
+
+inline constexpr LibraryFiles baBeiLibrary{"把被句库.txt", "data_00.txt", false};
+inline constexpr LibraryFiles subjectlessLibrary{"无主句库.txt", "data0_0.txt", false};
+inline constexpr LibraryFiles questionLibrary{"quor00k.txt", "data00.txt", true};
+
+// The library's name with ".lock": an advisory lock on it, never written.
+std::string lockFileOf(const LibraryFiles& files);
+
+// The file's name with ".new".
+std::string newTextFileOf(std::string_view file);
+
+// The library's k-th name aside, k from 1: "quor00k.txt" as "quor00k.K.txt".
+std::string keptAsideName(std::string_view libraryFile, int k);
+
+// The bytes of a count file that are read for its number: enough to hold it.
+inline constexpr std::size_t countFileBytes = 64;
+
+// The number that a count file's first countFileBytes bytes hold, as atoi reads it (blanks,
+// a sign, digits, held to the int range); nullopt when they hold none.
+std::optional<int> countIn(std::string_view countFileStart);
+
+}  // namespace quor::library_format
