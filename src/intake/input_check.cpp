@@ -39,7 +39,7 @@ std::string_view trimmed(std::string_view piece) {
 }
 
 // The number a trimmed piece of the counts holds: one to four decimal digits.
-std::optional<long> countIn(std::string_view piece) {
+std::optional<long> tokenCountIn(std::string_view piece) {
     if (piece.empty() || piece.size() > 4) return std::nullopt;
     long value = 0;
     for (char c : piece) {
@@ -56,7 +56,7 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
     std::size_t from = 0;
     for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
         const long index = static_cast<long>(values.size()) + 1;
-        const auto value = countIn(trimmed(counts.substr(from, comma - from)));
+        const auto value = tokenCountIn(trimmed(counts.substr(from, comma - from)));
         if (!value) return message("token counts: count ", index, " is not a number of tokens");
         if (*value < 1) return message("token counts: sentence ", index, " has no tokens");
         values.push_back(*value);
@@ -82,7 +82,7 @@ std::optional<std::string> checkSum(std::span<const long> counts, std::string_vi
     for (long c : counts) sum += c;
     if (sum == tokens) return std::nullopt;
     const std::string_view unread = trimmed(countsText.substr(countsText.rfind(',') + 1));
-    if (sum < tokens && countIn(unread))
+    if (sum < tokens && tokenCountIn(unread))
         return message("token counts: the last count in ", countsName, ", ", unread,
                        ", lacks the \",\" that ends every count, so it was not read");
     const std::string sums = message("token counts: ", countsName, " adds up to ", sum, sum == 1 ? " token" : " tokens",

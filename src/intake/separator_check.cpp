@@ -81,13 +81,6 @@ std::size_t firstSpaceBefore(std::string_view text, std::size_t from, std::size_
     return run;
 }
 
-// The first space in [from, end), walked character by character from `from`.
-std::size_t firstSpaceIn(std::string_view text, std::size_t from, std::size_t end) {
-    for (std::size_t i = from; i < end; i += platform::gbkCharLengthAt(text, i))
-        if (isSpaceAt(text, i)) return i;
-    return none;
-}
-
 // The first fault of the token in [start, end); `closed` when a "$" stands at `end`. A
 // byte that breaks two rules is named by the first of them here.
 Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t end, bool closed) {
@@ -108,8 +101,9 @@ Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t en
     if (closed)
         keepFirst(first, {firstSpaceBefore(text, start, end), " stands before the \"$\" of token ",
                           ", but a tag runs right up to its \"$\"", removeBlanks});
+    // A tab or line end found here stands no earlier than the control byte named above.
     if (underscore != none)
-        keepFirst(first, {firstSpaceIn(text, underscore, end),
+        keepFirst(first, {platform::findBlank(text.substr(0, end), underscore),
                           " stands among the \"_ss\", the sense digits and the tag of token ",
                           ", but these follow each other without blanks", removeBlanks});
     return first;

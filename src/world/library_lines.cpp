@@ -6,14 +6,15 @@
 namespace quor::dialogue {
 namespace {
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// A word ends at any byte isspace takes, as the answers have always cut it.
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // The first word of a line: blanks skipped, up to the next blank; "" when it has none.
 std::string_view firstWord(std::string_view line) {
     std::size_t from = 0;
-    while (from < line.size() && isBlank(line[from])) ++from;
+    while (from < line.size() && isSpace(line[from])) ++from;
     std::size_t to = from;
-    while (to < line.size() && !isBlank(line[to])) ++to;
+    while (to < line.size() && !isSpace(line[to])) ++to;
     return line.substr(from, to - from);
 }
 
@@ -74,7 +75,7 @@ void LineWords::finish() { lines_.append(firstWord(head_)); }
 void LineWords::keep(std::string_view part) {
     if (lineEnded_) head_.clear();
     lineEnded_ = false;
-    while (head_.empty() && !part.empty() && isBlank(part.front())) part.remove_prefix(1);
+    while (head_.empty() && !part.empty() && isSpace(part.front())) part.remove_prefix(1);
     // As many bytes as a word holds: all that the line's word needs.
     head_.append(part.substr(0, LibraryLines::wordLimit - head_.size()));
 }

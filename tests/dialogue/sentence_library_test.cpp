@@ -137,12 +137,7 @@ TEST(SentenceLibrary, ARunStoresEverySentencePastRecord1000) {
         storeInLibrary(t.world, LibraryId::baBei, "a");
         storeInLibrary(t.world, LibraryId::baBei, "b");
         EXPECT_EQ(t.log(), "15011502");
-        const auto ba = [](const char* text, int n) {
-            return recordText({{0, "吃_ss00200400v"}, {1, "我_ss00100400rr"}, {4, "把_ss00500400pba"},
-                               {4, "苹果_ss00500400n"}},
-                              text, n);
-        };
-        EXPECT_EQ(workFile(t, baBei.library), older + ba("a", 1501) + ba("b", 1502));
+        EXPECT_EQ(workFile(t, baBei.library), older + baSentenceRecord("a", 1501) + baSentenceRecord("b", 1502));
         EXPECT_EQ(workFile(t, baBei.count), "1502");
     }
     {
