@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "dialogue/library_writes.h"
-#include "dialogue/question_restart.h"
+#include "dialogue/left_restart.h"
+#include "dialogue/store_steps.h"
 #include "library_format/library_end.h"
 #include "library_format/record_writer.h"
 #include "platform/text/encoding.h"
@@ -29,17 +30,22 @@ void refuseAtLimit(const platform::FileSystem& files, int number, std::string_vi
 }
 
 // The number in the count file; nullopt when it holds none, 0 when it is missing (an empty
-// library, made when the record is counted).
+// library, made when the record is counted). One below 0 or at the integer limit or past it
+// leaves no number for a record: the message names it as the file holds it.
 std::optional<int> readCount(const platform::FileSystem& files, std::string_view countFile) {
     if (!files.exists(countFile)) return 0;
     platform::File file = files.open(countFile, platform::OpenMode::readOnly);
     if (!file.isOpen())
         throw LibraryError("cannot read the count file " + files.shownPath(countFile) + ": it " + file.why());
     const auto count = library_format::countIn(file.read(library_format::countFileBytes));
-    if (count && *count < 0)
-        throw LibraryError(files.shownPath(countFile) + " holds the record number " + std::to_string(*count) +
-                           ", below 0, so no record can be numbered after it");
-    return count;
+    if (!count) return std::nullopt;
+    const std::string holds = files.shownPath(countFile) + " holds the record number " + count->written;
+    if (count->value < 0) throw LibraryError(holds + ", below 0, so no record can be numbered after it");
+    if (count->pastTheIntRange)
+        throw LibraryError(holds + ", past the largest record number there is, " + std::to_string(INT_MAX) +
+                           ", so no further record can be numbered");
+    if (count->value == INT_MAX) throw LibraryError(holds + ", the largest there is, so no further record can be numbered");
+    return count->value;
 }
 
 // A file that is there but may not be written (a link, a directory, another kind of file,
@@ -99,7 +105,7 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
 struct StoreBasis {
     LibraryEnd end;
     int last = 0;
-    LeftRestart left = LeftRestart::none;
+    LeftRestart left;
     std::optional<int> count;  // the count file's number
 };
 
@@ -115,6 +121,7 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
     if (isFreshRestart(files, names)) basis.last = 0;
     if (basis.end.largestNumber && *basis.end.largestNumber > basis.last) basis.last = *basis.end.largestNumber;
     basis.left = leftRestartOf(files, names, basis.end, basis.count);
+    refuseForeignNewText(files, names, basis.left, restartsAt(names, basis.last + 1));
     return basis;
 }
 
@@ -148,44 +155,36 @@ void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
     if (!locked.lock.held())
         throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
 
-    // Checked again now that no other run can change it, and the new texts of the count and
-    // of a restart written whole to their new files and put on the disk before anything of
-    // the library is written: a disk too full for them refuses the store untouched, and once
-    // the record is appended only renames are left. A restart counts 0 before it moves the
-    // library aside: a run that ends between the two leaves a library whose last record
-    // outnumbers its count; one that ends later leaves a count of 0 and no library or a
-    // fresh one. Either way the next store finishes the restart (settleLeftRestart).
+    // Checked again now that no other run can change it, and a restart that an earlier run
+    // was stopped in finished first (left_restart.h). The new texts of the count and of a
+    // restart are written whole to their new files and put on the disk before anything of
+    // the library is written: a disk too full for them refuses the store untouched. Once the
+    // record is appended only renames are left, and the restart's new text stays until it
+    // stands in the library's place, so that whatever stops the restart, the next store
+    // finishes it.
     StoreBasis basis = checkLibrary(files, names, library);
-    if (settleLeftRestart(files, world.os.notes, names, basis.left, basis.count))
-        basis = checkLibrary(files, names, library);
+    if (settleLeftRestart(files, world.os.notes, names, basis.left)) basis = checkLibrary(files, names, library);
     const int n = basis.last + 1;
-    const bool restarts = names.restartsPastThreshold && n > restartThreshold;
-    platform::Replacement count(files, names.count, newTextFileOf(names.count), std::to_string(restarts ? 0 : n));
-    refuseUnready(files, "cannot write the count file", names.count, count);
-    std::optional<platform::Replacement> restart;
-    if (restarts)
+    StoreInProgress store;
+    store.restarts = restartsAt(names, n);
+    refuseUnready(files, "cannot write the count file", names.count,
+                  store.count.emplace(files, names.count, newTextFileOf(names.count),
+                                      std::to_string(store.restarts ? 0 : n)));
+    if (store.restarts)
         refuseUnready(files, "cannot restart the library file", names.library,
-                      restart.emplace(files, names.library, newTextFileOf(names.library), restartText));
+                      store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
 
     dropTornRecord(files, world.os.notes, names.library, basis.end);
     library.recordCount = n;
-    const LibraryRecord record = recordOfSentence(world, sentenceText, n);
-    if (n >= 0 && n < heldRecords) library.recordAt(n) = record;
     // A library whose last line lost its line end gets it back before the new record.
-    std::string appended(basis.end.lineEndFirst ? "\n" : "");
-    appended += library_format::formatRecord(record);
-    if (const auto written = files.appendSynced(names.library, appended); !written)
-        throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, written));
-    if (basis.end.lineEndFirst)
-        world.os.notes.say(files.shownPath(names.library) +
-                           " ended in text without a line end: one was added after it, so that the record "
-                           "numbered " + std::to_string(n) + " stands on lines of its own");
-
-    commitOrRefuse(files, "cannot write the count file", names.count, count);
-    if (restart) {  // only renames are left: the library kept aside, its new text put in place
-        keepAside(files, names.library);
-        commitOrRefuse(files, "cannot restart the library file", names.library, *restart);
+    if (basis.end.lineEndFirst) {
+        store.appended = "\n";
+        store.saidOnAppend = files.shownPath(names.library) +
+                             " ended in text without a line end: one was added after it, so that the record "
+                             "numbered " + std::to_string(n) + " stands on lines of its own";
     }
+    store.appended += library_format::formatRecord(recordOfSentence(world, sentenceText, n));
+    runStoreSteps(files, world.os.notes, names, StoreStep::appendRecord, store);
     world.os.console.printf("%d", n);
 }
 

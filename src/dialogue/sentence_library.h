@@ -3,13 +3,15 @@
 // Storing appends the current sentence as the next record, every sentence however many a
 // run stores; the question numbered past restartThreshold restarts the question library.
 // A library that cannot be read or written, or whose largest record number is the largest
-// int, ends the run with a LibraryError, and nothing of it is changed.
+// int, ends the run with a LibraryError before anything of it is changed; a step that fails
+// once the record is appended ends it too, leaving what the next store finishes.
 #pragma once
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "library_format/library_files.h"
+#include "library_format/record_layout.h"
 #include "world/library_state.h"
 
 namespace quor {
@@ -23,6 +25,9 @@ namespace quor::dialogue {
 inline constexpr int restartThreshold = 1000;
 
 using library_format::LibraryFiles;
+
+// Whether the record numbered n restarts its library.
+inline bool restartsAt(const LibraryFiles& names, int n) { return names.restartsPastThreshold && n > restartThreshold; }
 
 // The files of each library, by its id.
 inline constexpr LibraryFiles libraryFiles[libraryCount] = {
@@ -44,8 +49,8 @@ public:
 library_format::LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n);
 
 // Stores the current sentence as the library's next record and prints its number. A
-// restart of the question library that an earlier run began and did not finish (it was
-// killed) is finished first, and the restart's new text of one that never began removed.
+// restart of the question library that an earlier run was stopped in after appending its
+// question is finished first, and the new text of one stopped before that removed.
 void storeInLibrary(World& world, LibraryId id, std::string_view sentenceText);
 
 }  // namespace quor::dialogue

@@ -1,5 +1,8 @@
 #include "library_format/library_files.h"
 
+#include <cctype>
+#include <climits>
+
 #include "platform/text/leading_number.h"
 
 namespace quor::library_format {
@@ -15,8 +18,24 @@ std::string keptAsideName(std::string_view libraryFile, int k) {
     return std::string(stem) + "." + std::to_string(k) + std::string(extension);
 }
 
-std::optional<int> countIn(std::string_view countFileStart) {
-    return platform::leadingNumber(countFileStart.substr(0, countFileBytes));
+std::optional<CountNumber> countIn(std::string_view countFileStart) {
+    const std::string_view start = countFileStart.substr(0, countFileBytes);
+    const auto value = platform::leadingNumber(start);
+    if (!value) return std::nullopt;
+    std::size_t from = 0;
+    while (from < start.size() && std::isspace(static_cast<unsigned char>(start[from]))) ++from;
+    std::size_t digits = start[from] == '+' || start[from] == '-' ? from + 1 : from;
+    const std::size_t firstDigit = digits;
+    while (digits < start.size() && start[digits] >= '0' && start[digits] <= '9') ++digits;
+    CountNumber count{*value, std::string(start.substr(from, digits - from))};
+    // Held to the range only where the value stands at its end.
+    if (*value == INT_MAX || *value == INT_MIN) {
+        std::string_view magnitude = start.substr(firstDigit, digits - firstDigit);
+        while (magnitude.size() > 1 && magnitude.front() == '0') magnitude.remove_prefix(1);
+        const std::string_view limit = *value == INT_MAX ? "2147483647" : "2147483648";
+        count.pastTheIntRange = magnitude.size() > limit.size() || (magnitude.size() == limit.size() && magnitude > limit);
+    }
+    return count;
 }
 
 }  // namespace quor::library_format

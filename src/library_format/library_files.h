@@ -33,8 +33,16 @@ std::string keptAsideName(std::string_view libraryFile, int k);
 // The bytes of a count file that are read for its number: enough to hold it.
 inline constexpr std::size_t countFileBytes = 64;
 
-// The number that a count file's first countFileBytes bytes hold, as atoi reads it (blanks,
-// a sign, digits, held to the int range); nullopt when they hold none.
-std::optional<int> countIn(std::string_view countFileStart);
+// The number that a count file's first countFileBytes bytes hold: its value as atoi reads
+// it (blanks, a sign, digits, held to the int range) and its sign and digits as they stand,
+// so that a message names a number past the range as the file holds it.
+struct CountNumber {
+    int value = 0;
+    std::string written;
+    bool pastTheIntRange = false;  // the digits name a number the value could not hold
+};
+
+// Nullopt when they hold no number.
+std::optional<CountNumber> countIn(std::string_view countFileStart);
 
 }  // namespace quor::library_format

@@ -14,13 +14,16 @@
 namespace quor::testing {
 namespace {
 
-enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull };
+enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails };
+constexpr int faultCount = 5;
 
 // The name each fault is armed for, by its file name alone.
 std::optional<std::filesystem::path>& armed(Fault fault) {
-    static std::optional<std::filesystem::path> names[4];
+    static std::optional<std::filesystem::path> names[faultCount];
     return names[static_cast<int>(fault)];
 }
+
+int renameError = 0;  // what an armed rename fails with
 
 bool armedFor(Fault fault, const char* path) { return armed(fault) == std::filesystem::path(path).filename(); }
 
@@ -42,6 +45,13 @@ OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { armed(Fault:
 
 OutOfInodesFor::~OutOfInodesFor() { armed(Fault::outOfInodes).reset(); }
 
+RenameFailsOnto::RenameFailsOnto(const std::filesystem::path& name, int error) {
+    armed(Fault::renameFails) = name.filename();
+    renameError = error;
+}
+
+RenameFailsOnto::~RenameFailsOnto() { armed(Fault::renameFails).reset(); }
+
 DiskFullFor::DiskFullFor(const std::filesystem::path& name) { armed(Fault::diskFull) = name.filename(); }
 
 DiskFullFor::~DiskFullFor() { armed(Fault::diskFull).reset(); }
@@ -52,6 +62,10 @@ extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to
     using Renameat = int (*)(int, const char*, int, const char*);
     static const auto next = reinterpret_cast<Renameat>(dlsym(RTLD_NEXT, "renameat"));
     if (quor::testing::armedFor(quor::testing::Fault::killedAtRename, to)) std::raise(SIGKILL);
+    if (quor::testing::armedFor(quor::testing::Fault::renameFails, to)) {
+        errno = quor::testing::renameError;
+        return -1;
+    }
     return next(fromDir, from, toDir, to);
 }
 

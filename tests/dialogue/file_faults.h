@@ -27,6 +27,16 @@ public:
     OutOfInodesFor& operator=(const OutOfInodesFor&) = delete;
 };
 
+// A rename that fails, as a failing disk or a network file system fails it: while it lives,
+// renaming a file onto `name` fails with `error` (EIO, ENOSPC) and changes nothing.
+class RenameFailsOnto {
+public:
+    RenameFailsOnto(const std::filesystem::path& name, int error);
+    ~RenameFailsOnto();
+    RenameFailsOnto(const RenameFailsOnto&) = delete;
+    RenameFailsOnto& operator=(const RenameFailsOnto&) = delete;
+};
+
 // A disk that fills as a file named `name` is written: while it lives, putting that file's
 // bytes on the disk (fsync) fails with ENOSPC, as it does where the file system finds no
 // room for bytes it took into its cache.

@@ -91,25 +91,32 @@ TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
 }
 
 // A number that is the largest int, in the count file or in a record of the library, leaves
-// none for another record: every library refuses it and writes nothing; one below it still
-// numbers the last record there is.
+// none for another record, and so does a count past it: every library refuses it, names the
+// number as the file holds it and writes nothing; one below it still numbers the last record
+// there is.
 TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
     const std::string limit = "2147483647";
+    const std::string atTheLimit = limit + ", the largest there is, so no further record can be numbered";
+    const auto pastTheLimit = [](const std::string& number) {
+        return number + ", past the largest record number there is, 2147483647, so no further record can be numbered";
+    };
     const std::string lastRecord = recordText({}, "old", 2147483647);
     struct Case {
         std::string count;    // empty: no count file
         std::string library;  // empty: no library file
-        bool refused;
-        std::string blamed;   // the file the message names: "count" or "library"
+        std::string blamed;   // the file the message names: "count" or "library"; empty: not refused
+        std::string said;     // after "holds the record number "
     };
     const Case cases[] = {
-        {limit, "", true, "count"},
-        {limit, lastRecord, true, "library"},
-        {"2147483646", lastRecord, true, "library"},
-        {"", lastRecord, true, "library"},
-        {"5", lastRecord + recordText({}, "after it", 5), true, "library"},  // the largest, not the last
-        {"99999999999", "", true, "count"},  // read as far as an int goes
-        {"2147483646", "", false, ""},
+        {limit, "", "count", atTheLimit},
+        {limit, lastRecord, "library", atTheLimit},
+        {"2147483646", lastRecord, "library", atTheLimit},
+        {"", lastRecord, "library", atTheLimit},
+        {"5", lastRecord + recordText({}, "after it", 5), "library", atTheLimit},  // the largest, not the last
+        {"+002147483647", "", "count", "+002147483647, the largest there is, so no further record can be numbered"},
+        {"99999999999", "", "count", pastTheLimit("99999999999")},
+        {" 2147483648 and more", "", "count", pastTheLimit("2147483648")},
+        {"2147483646", "", "", ""},
     };
     for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
         const LibraryFiles& files = filesOf(id);
@@ -119,14 +126,13 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
             putBaSentence(t.world);
             if (!c.count.empty()) writeWorkFile(t, files.count, c.count);
             if (!c.library.empty()) writeWorkFile(t, files.library, c.library);
-            if (!c.refused) {
+            if (c.blamed.empty()) {
                 storeInLibrary(t.world, id, "x");
                 EXPECT_EQ(t.log(), limit);
                 continue;
             }
             const std::string_view blamed = c.blamed == "count" ? files.count : files.library;
-            EXPECT_EQ(refusalOf(t.world, id), wholePathOf(t, blamed) + " holds the record number " + limit +
-                                                  ", the largest there is, so no further record can be numbered");
+            EXPECT_EQ(refusalOf(t.world, id), wholePathOf(t, blamed) + " holds the record number " + c.said);
             EXPECT_EQ(t.log(), "");
             EXPECT_FALSE(t.os.files.exists(lockFileOf(files)));
             EXPECT_EQ(t.os.files.exists(files.count), !c.count.empty());

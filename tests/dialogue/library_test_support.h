@@ -38,10 +38,15 @@ inline std::string wholePathOf(const TestWorld& t, std::string_view name) {
     return std::filesystem::absolute(t.os.files.resolve(name).value()).lexically_normal().string();
 }
 
-// Every file of the working directory, by its file-system name, with its bytes.
+// Every file of the working directory, by its file-system name, with its bytes ("<a
+// directory>" for a directory).
 inline std::map<std::string, std::string> workDirectoryFiles(const TestWorld& t) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(t.dir.work())) {
+        if (entry.is_directory()) {
+            files[entry.path().filename().string()] = "<a directory>";
+            continue;
+        }
         std::ifstream in(entry.path(), std::ios::binary);
         files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }

@@ -114,7 +114,6 @@ TEST(VirtualQuestion, TheReloadHoldsEveryLineAndReadsPastTheEndAsEmpty) {
     EXPECT_EQ(libraryLine(t.world, 60001), std::string(199, 'x'));  // the end repeats the last line
     EXPECT_EQ(libraryLine(t.world, 60002), "");
     EXPECT_EQ(libraryLine(t.world, -1), "");
-    EXPECT_TRUE(t.world.dialogue.library(LibraryId::question).records.empty());  // the store's own, untouched
 }
 
 TEST(VirtualQuestion, AReloadReadsOnlyTheFileAsItIsNow) {

@@ -30,10 +30,7 @@ TEST(SentenceLibrary, TheFirstStoreWritesOneRecordCountsItAndPrintsItsNumber) {
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 55);
     EXPECT_EQ(workFile(t, baBei.count), "1");  // the missing count file was an empty library
     EXPECT_EQ(t.log(), "1");
-    const auto& library = t.world.dialogue.library(LibraryId::baBei);
-    EXPECT_EQ(library.recordCount, 1);
-    EXPECT_EQ(library.records.at(1).words[32], "把_ss00500400pba");
-    EXPECT_EQ(library.records.at(1).recordNumber, 1);
+    EXPECT_EQ(t.world.dialogue.library(LibraryId::baBei).recordCount, 1);
 }
 
 TEST(SentenceLibrary, NumbersRunOnWithinARunAndAcrossRuns) {
@@ -123,8 +120,7 @@ TEST(SentenceLibrary, ACountFileWithoutANumberKeepsTheRunsLastNumber) {
     }
 }
 
-// A run stores every sentence, however many records it has stored: the records it holds
-// are a window on them, not a limit. Past the question library's 1000th record its store
+// A run stores every sentence, however many records it has stored. Past the question library's 1000th record its store
 // restarts the library, and the next question of the run is the new library's first, as it
 // would be in the next run.
 TEST(SentenceLibrary, ARunStoresEverySentencePastRecord1000) {
@@ -172,15 +168,6 @@ TEST(SentenceLibrary, TheQuestionPastRecord1000RestartsItsLibraryAndKeepsTheOldF
     EXPECT_EQ(workFile(t, "quor00k.2.txt"), older + recordText({{0, "来_ss00200500v"}}, "q", 1001));
 }
 
-TEST(SentenceLibrary, RecordsPastTheHeldOnesAreWrittenButNotHeld) {
-    TestWorld t;
-    writeWorkFile(t, baBei.count, "5000");
-    storeInLibrary(t.world, LibraryId::baBei, "x");
-    EXPECT_EQ(t.log(), "5001");
-    EXPECT_TRUE(workFile(t, baBei.library).ends_with("\n5001\n"));
-    EXPECT_LE(t.world.dialogue.library(LibraryId::baBei).records.size(), 1000u);
-}
-
 TEST(SentenceLibrary, ControlBytesNeverReachARecord) {
     TestWorld t;
     putWords(t.world, Component::subject, {"苹\n果_ss00100400n"});
@@ -199,173 +186,6 @@ TEST(SentenceLibrary, ARestartedQuestionLibraryNumbersFrom1WhateverItsCount) {
     EXPECT_EQ(t.log(), "1");
     EXPECT_EQ(workFile(t, question.count), "1");
     EXPECT_FALSE(t.os.files.exists("quor00k.1.txt"));
-}
-
-// The new text of a restart left beside the question library is put in place only where
-// the restart's record was appended, and only as such a run wrote it, whole. Where the
-// restart never began, the next store removes it, also cut short as a run killed while it
-// wrote it leaves it, but not a file of someone else's under its name. Where the restart
-// began and that file is not its text, the store is refused with every file as it was.
-TEST(SentenceLibrary, ARestartsNewTextIsFinishedOrRemovedOnlyAsARestartLeftIt) {
-    const std::string fresh = library_format::newTextFileOf(question.library);
-    const std::string twoRecords = recordText({}, "one", 1) + recordText({}, "two", 2);
-    const std::string appended = recordText({}, "older", 1000) + recordText({}, "q1", 1001);
-    enum class Outcome { removed, leftAlone, refused };
-    struct Case {
-        const char* name;
-        std::optional<std::string> library;
-        std::string count;
-        std::string left;  // in the new text's file
-        Outcome outcome;
-    };
-    const Case cases[] = {
-        {"the restart's text beside a library that never restarted", twoRecords, "2", "hello world", Outcome::removed},
-        {"the start of it, cut as it was written", twoRecords, "2", "hello", Outcome::removed},
-        {"an empty file, cut before it was written", twoRecords, "2", "", Outcome::removed},
-        {"the restart's text beside a restarted library", std::string("hello world"), "0", "hello world",
-         Outcome::removed},
-        {"someone else's file", twoRecords, "2", "备注", Outcome::leftAlone},
-        {"someone else's file where the restart's record was appended", appended, "1000", "备注", Outcome::refused},
-        {"the start of the restart's text where the library was kept aside", std::nullopt, "0", "hello",
-         Outcome::refused},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestWorld t;
-        if (c.library) writeWorkFile(t, question.library, *c.library);
-        writeWorkFile(t, question.count, c.count);
-        writeWorkFile(t, fresh, c.left);
-        writeWorkFile(t, lockFileOf(question), "");  // the earlier run's
-        if (c.outcome == Outcome::refused) {
-            const auto before = workDirectoryFiles(t);
-            EXPECT_EQ(refusalOf(t.world, LibraryId::question),
-                      "cannot finish the restart of the library file " + wholePathOf(t, question.library) +
-                          " that an earlier run was stopped in: " + wholePathOf(t, fresh) +
-                          " holds something other than the restart's text \"hello world\"; if it is a file of yours, "
-                          "move it away");
-            EXPECT_EQ(workDirectoryFiles(t), before);
-            continue;
-        }
-        storeInLibrary(t.world, LibraryId::question, "x");
-        const int n = std::stoi(c.count) + 1;
-        EXPECT_EQ(t.log(), std::to_string(n));
-        EXPECT_EQ(workFile(t, question.library), *c.library + recordText({}, "x", n));
-        EXPECT_EQ(t.os.files.exists(fresh), c.outcome == Outcome::leftAlone);
-        if (c.outcome == Outcome::leftAlone) {
-            EXPECT_EQ(workFile(t, fresh), c.left);
-        }
-        EXPECT_TRUE(t.os.notes.recorded().empty());
-    }
-}
-
-// A question library whose last record is 1000, so that the next question restarts it.
-void startQuestionLibrary(TestWorld& t) {
-    writeWorkFile(t, question.library, recordText({}, "older", 1000));
-    writeWorkFile(t, question.count, "1000");
-}
-
-// A store killed as it puts `file` on the disk, or as it renames a file onto it.
-struct StoreKill {
-    std::string file;
-    bool atSync;
-};
-
-void killStore(World& world, const StoreKill& kill, const char* text) {
-    const std::filesystem::path killed = world.os.files.resolve(kill.file).value();
-    EXPECT_EXIT((kill.atSync ? killAtSyncOf(killed) : killAtRenameOnto(killed),
-                 storeInLibrary(world, LibraryId::question, text)),
-                ::testing::KilledBySignal(SIGKILL), "");
-}
-
-// The files of runs not killed: each question of `stored` in a run of its own.
-std::map<std::string, std::string> uninterrupted(std::initializer_list<const char*> stored) {
-    TestWorld t;
-    startQuestionLibrary(t);
-    for (const char* text : stored) {
-        LaterRun run(t);
-        storeInLibrary(run.world, LibraryId::question, text);
-    }
-    return workDirectoryFiles(t);
-}
-
-// A run killed anywhere in a restart leaves files that the next store finishes: they are
-// then, byte for byte, those of runs that were not killed. Killed before the record is
-// appended, the run stored nothing; once it is appended, the next question is the first of
-// the new library, and standard error says that the restart was finished.
-TEST(SentenceLibraryDeathTest, AQuestionLibraryRestartKilledIsFinishedByTheNextStore) {
-    enum class Left { nothing, theRecord, theLibraryAside };
-    struct Kill {
-        const char* at;
-        StoreKill kill;
-        Left left;
-    };
-    const Kill kills[] = {
-        {"writing the count's text", {library_format::newTextFileOf(question.count), true}, Left::nothing},
-        {"writing the restart's text", {library_format::newTextFileOf(question.library), true}, Left::nothing},
-        {"appending the record", {std::string(question.library), true}, Left::theRecord},
-        {"putting the count in place", {std::string(question.count), false}, Left::theRecord},
-        {"moving the library aside", {"quor00k.1.txt", false}, Left::theRecord},
-        {"putting the restarted library in place", {std::string(question.library), false}, Left::theLibraryAside},
-    };
-    const auto bothStored = uninterrupted({"q1", "q2"}), nextStored = uninterrupted({"q2"});
-    for (const Kill& kill : kills) {
-        SCOPED_TRACE(kill.at);
-        TestWorld t;
-        startQuestionLibrary(t);
-        killStore(t.world, kill.kill, "q1");
-        LaterRun later(t);
-        storeInLibrary(later.world, LibraryId::question, "q2");
-        const bool appended = kill.left != Left::nothing;
-        EXPECT_EQ(later.os.console.recorded(), appended ? "1" : "1001");
-        EXPECT_EQ(workDirectoryFiles(t), appended ? bothStored : nextStored);
-        std::vector<std::string> notes;
-        if (appended)
-            notes.push_back(wholePathOf(t, question.library) +
-                            ": an earlier run was stopped in the middle of restarting the library; the restart was "
-                            "finished" +
-                            (kill.left == Left::theRecord ? ", the old library kept as " + wholePathOf(t, "quor00k.1.txt")
-                                                          : ""));
-        EXPECT_EQ(later.os.notes.recorded(), notes);
-    }
-}
-
-// The store that finishes a restart, killed or refused in turn (a full disk), leaves files
-// that the next store finishes the same way.
-TEST(SentenceLibraryDeathTest, AStoreFinishingARestartKilledOrRefusedLeavesItToTheNext) {
-    struct Fault {
-        const char* at;
-        std::optional<StoreKill> kill;  // else the disk has no room for the count's text
-        bool appended;                  // the finishing store's record
-    };
-    const Fault faults[] = {
-        {"putting the count in place", StoreKill{std::string(question.count), false}, false},
-        {"moving the library aside", StoreKill{"quor00k.1.txt", false}, false},
-        {"putting the restarted library in place", StoreKill{std::string(question.library), false}, false},
-        {"appending its record", StoreKill{std::string(question.library), true}, true},
-        {"no room for the count's text", std::nullopt, false},
-    };
-    const auto allStored = uninterrupted({"q1", "q2", "q3"}), firstAndLastStored = uninterrupted({"q1", "q3"});
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.at);
-        TestWorld t;
-        startQuestionLibrary(t);
-        killStore(t.world, {std::string(question.count), false}, "q1");  // the record appended, its count not
-        {
-            LaterRun finishing(t);
-            if (fault.kill) {
-                killStore(finishing.world, *fault.kill, "q2");
-            } else {
-                const DiskFullFor noRoom(t.os.files.resolve(library_format::newTextFileOf(question.count)).value());
-                EXPECT_EQ(refusalOf(finishing.world, LibraryId::question),
-                          "cannot write the count file " + wholePathOf(t, question.count) + ": " +
-                              wholePathOf(t, library_format::newTextFileOf(question.count)) +
-                              " could not be written (No space left on device)");
-            }
-        }
-        LaterRun next(t);
-        storeInLibrary(next.world, LibraryId::question, "q3");
-        EXPECT_EQ(workDirectoryFiles(t), fault.appended ? allStored : firstAndLastStored);
-    }
 }
 
 TEST(SentenceLibraryDeathTest, ARunKilledBetweenRecordAndCountLeavesALibraryTheNextRunContinues) {

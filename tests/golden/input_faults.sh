@@ -45,6 +45,9 @@ library-hard-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss005
 count-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-link | 1 | 0 | /work/data_00.txt is a symbolic link, which is not followed; the signal file /
 count-below-0 | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-negative | 1 | 0 | /work/data_00.txt holds the record number -5, below 0, so no record can be numbered after it; the signal file /
 count-at-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-at-limit | 1 | 0 | /work/data_00.txt holds the record number 2147483647, the largest there is, so no further record can be numbered; the signal file /
+count-past-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-past-limit | 1 | 0 | /work/data_00.txt holds the record number 99999999999, past the largest record number there is, 2147483647, so no further record can be numbered; the signal file /
+count-far-below-0 | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-far-below-0 | 1 | 0 | /work/data_00.txt holds the record number -99999999999, below 0, so no record can be numbered after it; the signal file /
+restart-onto-a-file-of-the-users | 他_ss00100500rr$拿_ss00200500v$苹果_ss00300500n$？_ss00000500w$ | 4, | question-new-text-of-the-users | 1 | 0 | /work/quor00k.txt.new holds something other than the restart's text "hello world"; if it is a file of yours, move it away; the signal file /
 count-new-text-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-new-dir | 1 | 0 | /work/data_00.txt.new is a directory; the signal file /
 append-on-a-full-disk | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-full-disk | 1 | 0 | /work/把被句库.txt: it could not be written (File too large); the signal file /
 TABLE
@@ -89,11 +92,20 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
                 store-count-link) rm "$w/data_00.txt"; ln -s ../outside.txt "$w/data_00.txt" ;;
                 store-count-negative) printf -- -5 > "$w/data_00.txt" ;;
                 store-count-at-limit) printf 2147483647 > "$w/data_00.txt" ;;
+                store-count-past-limit) printf 99999999999 > "$w/data_00.txt" ;;
+                store-count-far-below-0) printf -- -99999999999 > "$w/data_00.txt" ;;
                 store-new-dir) mkdir "$w/data_00.txt.new" ;;
                 # 2040 bytes of notes: the record's append passes a limit of 2 KiB on file sizes.
                 store-full-disk) for _ in $(seq 102); do printf 'a hand-written note\n'; done > "$w/把被句库.txt"
                                  run_as=(prlimit --fsize=2048) ;;
             esac ;;
+        # A question library whose next question restarts it, beside a file of the user's
+        # under the name of the restart's new text.
+        question-new-text-of-the-users)
+            analysed=yes
+            { printf '\n%.0s' $(seq 49); printf 'old\n\n0\n0\n0\n1000\n'; } > "$w/quor00k.txt"
+            printf 1000 > "$w/data00.txt"; : > "$w/quor00k.txt.lock"
+            printf 'my own notes, keep me' > "$w/quor00k.txt.new" ;;
         signal-read-only)
             chmod 444 "$d/应答信号d.txt"
             # Permissions do not bind root: run as nobody, who may read but not write it.

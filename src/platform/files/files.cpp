@@ -185,8 +185,14 @@ bool FileSystem::exists(std::string_view gbkName) const {
 
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
     const OpenFailure target = kindOf(toGbkName);
-    if (kindOf(fromGbkName) != OpenFailure::none) return false;
-    if (target != OpenFailure::none && target != OpenFailure::missing) return false;
+    if (const OpenFailure from = kindOf(fromGbkName); from != OpenFailure::none) {
+        errno = from == OpenFailure::missing ? ENOENT : EINVAL;
+        return false;
+    }
+    if (target != OpenFailure::none && target != OpenFailure::missing) {
+        errno = target == OpenFailure::directory ? EISDIR : EEXIST;
+        return false;
+    }
     std::filesystem::path from, to;
     OpenFailure failure = OpenFailure::other;
     const Descriptor fromDir(openParent(fromGbkName, from, failure));

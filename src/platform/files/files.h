@@ -45,6 +45,7 @@ public:
     // True when anything is there under the name, a link or a directory too.
     bool exists(std::string_view gbkName) const;
     // Renames a regular file onto a missing or regular one; no link is followed or replaced.
+    // False with errno saying why.
     bool rename(std::string_view fromGbkName, std::string_view toGbkName) const;
     // The last `maxBytes` bytes of the file (all of a shorter one); nullopt when it cannot
     // be read.
@@ -87,7 +88,8 @@ private:
 // once, so that a directory where it cannot be made, or a disk with no room for it, refuses
 // the change before it starts. `commit` then only renames it over the old name, so that a reader finds
 // either the whole old or the whole new text; a replacement dropped without that removes the
-// new file it made. An old file that is not a regular file is left alone and refused.
+// new file it made, unless it was told to keep it (a change that later steps finish from it).
+// An old file that is not a regular file is left alone and refused.
 class Replacement {
 public:
     Replacement(const FileSystem& files, std::string_view gbkName, std::string_view freshGbkName,
@@ -99,6 +101,8 @@ public:
     // True when it is ready; else the file that refused it and why.
     const WriteOutcome& readiness() const { return readiness_; }
     WriteOutcome commit();
+    // Leaves the new file where it is, ready, whatever follows: it is no longer removed.
+    void keepNewFile() { file_.close(); }
 
 private:
     const FileSystem& files_;
