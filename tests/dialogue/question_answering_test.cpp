@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "dialogue_test_support.h"
 #include "drawing/glyphs.h"
 #include "lexicon/person_names.h"
+#include "library_format/library_end.h"
 #include "registry/scene_registry.h"
 #include "support/draw_trace.h"
 #include "support/named_libraries.h"
@@ -142,13 +144,14 @@ TEST(VirtualQuestion, EveryLineIsReadWholeHoweverLong) {
         std::vector<std::string> lines;  // the table; every line after it reads as empty
     };
     std::vector<Case> cases;
-    for (std::size_t n : {998, 999, 1000, 65535, 65536, 100000}) {
+    constexpr std::size_t piece = library_format::libraryPieceBytes;  // the file is read in these
+    for (const std::size_t n : std::initializer_list<std::size_t>{998, 999, 1000, piece - 1, piece, 100000}) {
         cases.push_back({"a note of " + std::to_string(n) + " bytes, then a word", note(n) + "\n" + word + "\n", 2,
                          {cut, word, word}});
         cases.push_back({std::to_string(n) + " blanks before a word", "a\n" + blanks(n) + word + " more\n\n", 3,
                          {"a", word, "", ""}});
     }
-    for (std::size_t n : {990, 65530})  // the word across the end of a piece
+    for (const std::size_t n : {std::size_t{990}, piece - 6})  // the word across the end of a piece
         cases.push_back({"a word from byte " + std::to_string(n), blanks(n) + word + "\n", 1, {word, word}});
     cases.push_back({"a long word after long blanks", blanks(70000) + note(300) + " x\n", 1, {cut, cut}});
     cases.push_back({"a long last line without a line feed", "a\n" + blanks(70000) + "b " + note(70000), 1, {"a", "b"}});
