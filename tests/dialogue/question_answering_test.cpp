@@ -226,6 +226,34 @@ TEST(VirtualQuestion, NotesBeforeTheFactsShiftNoAnswer) {
     }
 }
 
+// Matches carry over to the question that restarts the library: read back as the one line
+// "hello", which matches nothing, it gives the answer of the question before it once more,
+// naming nobody, as the subject it reads stands past that one line.
+TEST(VirtualQuestion, TheQuestionThatRestartsTheLibraryGivesTheCarriedOverAnswerOnceNamingNobody) {
+    TestWorld t;
+    const LibraryFiles& question = filesOf(LibraryId::question);
+    writeWorkFile(t, question.library,
+                  recordText({{0, "拿_ss00200000v"}, {1, "我_ss00100000rr"}, {2, "苹果_ss00300000n"}}, "f", 999));
+    writeWorkFile(t, question.count, "999");
+    sentenceIs(t.world, 0, 5, false);
+    putWords(t.world, Component::subject, {"谁_ss00100500ry"});
+    putWords(t.world, Component::predicate, {"拿_ss00200500v"});
+    putWords(t.world, Component::object, {"苹果_ss00300500n"});
+    const std::string banner = "-----虚拟对话---疑问句----虚拟---疑问句-----" + noFunction("谁") + noFunction("");
+    const std::string whatMark = "oooooooooooo什么ooooooooooooooooo";
+
+    ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));  // record 1000, answered from the fact, record 999
+    const std::string answer = "oooooorrooooooo我_ss00100000rr" + noFunction("我_ss00100000rr") + whatMark;
+    ASSERT_TRUE(t.log().starts_with(banner + "1000r_n=110\n"));
+    ASSERT_TRUE(t.log().ends_with("00-t100我_ss00100000rr110" + answer));
+
+    const std::size_t before = t.log().size();
+    ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));  // record 1001 restarts the library
+    EXPECT_EQ(t.log().substr(before),
+              banner + "1001r_n=0\n" + "00-t100" + "0" + "oooooorrooooooo" + noFunction("") + whatMark);
+    EXPECT_EQ(workFile(t, question.library), "hello world");
+}
+
 TEST(QuestionAnswering, AnswersFromFlagsAndScenesAreGivenOnEveryLine) {
     {
         FreshQuestion q{{Component::attributive, "一_ss00400500m"}, {Component::attributive, "几_ss14000520m"}};
