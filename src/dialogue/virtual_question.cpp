@@ -8,13 +8,12 @@
 #include "drawing/text_labels.h"
 #include "intake/text_helpers.h"
 #include "lexicon/word_tables.h"
+#include "library_format/library_end.h"
 #include "library_format/record_layout.h"
 #include "platform/text/encoding.h"
 
 namespace quor::dialogue {
 namespace {
-
-constexpr std::size_t readBytes = 1 << 16;  // the file is read this much at a time
 
 int selectSubjectPerson(World& w, int k) {
     lexicon::dispatchPersonSelector(w, wordOf(w, Component::subject, k));
@@ -56,7 +55,9 @@ void reloadLibrary(World& w) {
     LibraryLines& lines = w.dialogue.question.lines;
     lines.clear();
     LineWords words(lines);
-    for (std::string piece = file.read(readBytes); !piece.empty(); piece = file.read(readBytes)) words.take(piece);
+    using library_format::libraryPieceBytes;
+    for (std::string piece = file.read(libraryPieceBytes); !piece.empty(); piece = file.read(libraryPieceBytes))
+        words.take(piece);
     const auto lineFeeds = static_cast<long long>(lines.size());  // a line's word for each
     words.finish();
     w.dialogue.question.lineCount = lineFeeds;

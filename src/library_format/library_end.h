@@ -39,7 +39,8 @@
 
 namespace quor::library_format {
 
-// The piece the store reads a library in and feeds the walk, one after another.
+// The piece a library file is read in, one after another: the store feeds the walk so, and
+// the answers' reload its table of lines.
 inline constexpr std::size_t libraryPieceBytes = std::size_t{1} << 16;
 
 // What a library file's end holds.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "dialogue_test_support.h"
 #include "drawing/glyphs.h"
 #include "lexicon/person_names.h"
+#include "library_format/library_end.h"
 #include "registry/scene_registry.h"
 #include "support/draw_trace.h"
 #include "support/named_libraries.h"
@@ -141,13 +143,14 @@ TEST(VirtualQuestion, EveryLineIsReadWholeHoweverLong) {
         std::vector<std::string> lines;  // the table; every line after it reads as empty
     };
     std::vector<Case> cases;
-    for (std::size_t n : {998, 999, 1000, 65535, 65536, 100000}) {
+    constexpr std::size_t piece = library_format::libraryPieceBytes;  // the file is read in these
+    for (const std::size_t n : std::initializer_list<std::size_t>{998, 999, 1000, piece - 1, piece, 100000}) {
         cases.push_back({"a note of " + std::to_string(n) + " bytes, then a word", note(n) + "\n" + word + "\n", 2,
                          {cut, word, word}});
         cases.push_back({std::to_string(n) + " blanks before a word", "a\n" + blanks(n) + word + " more\n\n", 3,
                          {"a", word, "", ""}});
     }
-    for (std::size_t n : {990, 65530})  // the word across the end of a piece
+    for (const std::size_t n : {std::size_t{990}, piece - 6})  // the word across the end of a piece
         cases.push_back({"a word from byte " + std::to_string(n), blanks(n) + word + "\n", 1, {word, word}});
     cases.push_back({"a long word after long blanks", blanks(70000) + note(300) + " x\n", 1, {cut, cut}});
     cases.push_back({"a long last line without a line feed", "a\n" + blanks(70000) + "b " + note(70000), 1, {"a", "b"}});
@@ -220,6 +223,34 @@ TEST(VirtualQuestion, NotesBeforeTheFactsShiftNoAnswer) {
             ++answers;
         EXPECT_EQ(answers, 94);
     }
+}
+
+// Matches carry over to the question that restarts the library: read back as the one line
+// "hello", which matches nothing, it gives the answer of the question before it once more,
+// naming nobody, as the subject it reads stands past that one line.
+TEST(VirtualQuestion, TheQuestionThatRestartsTheLibraryGivesTheCarriedOverAnswerOnceNamingNobody) {
+    TestWorld t;
+    const LibraryFiles& question = filesOf(LibraryId::question);
+    writeWorkFile(t, question.library,
+                  recordText({{0, "拿_ss00200000v"}, {1, "我_ss00100000rr"}, {2, "苹果_ss00300000n"}}, "f", 999));
+    writeWorkFile(t, question.count, "999");
+    sentenceIs(t.world, 0, 5, false);
+    putWords(t.world, Component::subject, {"谁_ss00100500ry"});
+    putWords(t.world, Component::predicate, {"拿_ss00200500v"});
+    putWords(t.world, Component::object, {"苹果_ss00300500n"});
+    const std::string banner = "-----虚拟对话---疑问句----虚拟---疑问句-----" + noFunction("谁") + noFunction("");
+    const std::string whatMark = "oooooooooooo什么ooooooooooooooooo";
+
+    ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));  // record 1000, answered from the fact, record 999
+    const std::string answer = "oooooorrooooooo我_ss00100000rr" + noFunction("我_ss00100000rr") + whatMark;
+    ASSERT_TRUE(t.log().starts_with(banner + "1000r_n=110\n"));
+    ASSERT_TRUE(t.log().ends_with("00-t100我_ss00100000rr110" + answer));
+
+    const std::size_t before = t.log().size();
+    ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));  // record 1001 restarts the library
+    EXPECT_EQ(t.log().substr(before),
+              banner + "1001r_n=0\n" + "00-t100" + "0" + "oooooorrooooooo" + noFunction("") + whatMark);
+    EXPECT_EQ(workFile(t, question.library), "hello world");
 }
 
 TEST(QuestionAnswering, AnswersFromFlagsAndScenesAreGivenOnEveryLine) {

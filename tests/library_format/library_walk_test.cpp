@@ -87,86 +87,59 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
     EXPECT_TRUE(pieceEndsBetweenCrAndLf);
 }
 
-// A run of empty lines that ends the file goes whole, however long, back to what stands
-// before it: a whole record, a note, the restart text (whose line end goes too) or nothing.
-TEST(LibraryWalk, ARunOfEmptyLinesEndingALibraryGoesWhole) {
+// Empty lines that end the file, or stand right before the first lines of a record cut short
+// there, all go, however many, back to what stands before them: a whole record, a note, the
+// restart text (whose line end goes too) or nothing. Runs ending the file shorter than a
+// record, as long and longer go; each torn record here leaves room for 40 empty lines before
+// its opening line within a record's lines, and runs within, at and past that room go. So do
+// far longer ones.
+TEST(LibraryWalk, EveryEmptyLineEndingALibraryOrBeforeARecordCutShortGoes) {
     const LibraryPieces pieces;
     const std::string& one = pieces.first;
     const std::string& note = pieces.note;
-    for (const std::size_t run : {52, 55, 56, 100, 100'000}) {
-        for (const bool crLf : {false, true}) {
-            const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
-            const std::string emptyLines = lines(std::string(run, '\n'));
-            const std::string name = std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines";
-            struct Case {
-                std::string name;
-                std::string bytes;
-                ReaderExpects expects;
-            };
-            const Case cases[] = {
-                {name + " after a whole record", lines(one) + emptyLines, {lines(one).size(), 1}},
-                {name + " after a note", lines(one + note) + emptyLines, {lines(one + note).size(), 1, true}},
-                {name + " after the restart text", "hello world" + emptyLines, {11, {}}},
-                {name + " alone", emptyLines, {0, {}}},
-            };
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                expectReading(c.bytes, c.expects);
-            }
-            if (crLf) {
-                SCOPED_TRACE(name + " cut between CR and LF");
-                expectReading(lines(one) + allButLast(emptyLines, 1), {lines(one).size(), 1});
-            }
-        }
-    }
-}
-
-// Empty lines right before the first lines of a record cut short all go with it, however
-// many, back to what stands before them: a whole record, a note, the restart text (whose line
-// end goes too) or nothing. Each torn record here has room for 40 empty lines before its
-// opening line within a record's lines: runs within, at and past that room go, and far longer.
-TEST(LibraryWalk, EveryEmptyLineBeforeARecordCutShortGoesWithIt) {
-    const LibraryPieces pieces;
-    const std::string& one = pieces.first;
-    const std::string& note = pieces.note;
-    // Its opening line, its first word and then nine empty slot lines (its last empty line can
-    // stand at most on the reserved text's line, 50), or seven and a token cut short (on the
-    // stored text's line at most, 49, as the start of a text).
+    // What follows the empty lines: nothing, or a torn record, its opening line, its first word
+    // and then nine empty slot lines (its last empty line can stand at most on the reserved
+    // text's line, 50), or seven and a token cut short (on the stored text's line at most, 49,
+    // as the start of a text).
     const struct {
         const char* name;
         std::string lines;
-    } tornRecords[] = {
-        {"cut after its empty slot lines", firstLines(pieces.second, 11)},
-        {"cut in a slot line", firstLines(pieces.second, 9) + "\xce\xd2_ss00"},
+        std::vector<std::size_t> runs;
+    } cuts[] = {
+        {"ending the file", "", {52, 55, 56, 100, 100'000}},
+        {"before a record cut after its empty slot lines", firstLines(pieces.second, 11), {39, 40, 41, 100, 100'000}},
+        {"before a record cut in a slot line", firstLines(pieces.second, 9) + "\xce\xd2_ss00", {39, 40, 41, 100, 100'000}},
     };
-    for (const std::size_t run : {39, 40, 41, 100, 100'000}) {
-        for (const bool crLf : {false, true}) {
-            const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
-            const std::string emptyLines = lines(std::string(run, '\n'));
-            for (const auto& [tornName, torn] : tornRecords) {
-                const std::string name =
-                    std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines before a record " + tornName;
-                struct Case {
-                    std::string name;
+    for (const auto& cut : cuts) {
+        for (const std::size_t run : cut.runs) {
+            for (const bool crLf : {false, true}) {
+                const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
+                const std::string emptyLines = lines(std::string(run, '\n'));
+                const std::string name = std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines " + cut.name;
+                const struct {
+                    const char* name;
                     std::string bytes;
                     ReaderExpects expects;
+                } befores[] = {
+                    {" after a whole record", lines(one), {lines(one).size(), 1}},
+                    {" after a note", lines(one + note), {lines(one + note).size(), 1, true}},
+                    {" after the restart text", "hello world", {11, {}}},
+                    {" at the file's start", "", {0, {}}},
                 };
-                const Case cases[] = {
-                    {name + " after a whole record", lines(one) + emptyLines + lines(torn), {lines(one).size(), 1}},
-                    {name + " after a note", lines(one + note) + emptyLines + lines(torn),
-                     {lines(one + note).size(), 1, true}},
-                    {name + " after the restart text", "hello world" + emptyLines + lines(torn), {11, {}}},
-                    {name + " at the file's start", emptyLines + lines(torn), {0, {}}},
-                };
-                for (const Case& c : cases) {
-                    SCOPED_TRACE(c.name);
-                    // 100,000 CR LF lines pass the ring of lines one by one, which would take seconds
-                    // under the sanitizers at each split: they are read as the store reads them, in
-                    // pieces whose ends fall inside the run.
-                    if (crLf && run == 100'000)
-                        EXPECT_EQ(endOf(storePieces(c.bytes)), expectedEnd(c.bytes, c.expects));
+                for (const auto& before : befores) {
+                    SCOPED_TRACE(name + before.name);
+                    const std::string bytes = before.bytes + emptyLines + lines(cut.lines);
+                    // 100,000 CR LF lines before a torn record pass the ring of lines one by one,
+                    // which would take seconds under the sanitizers at each split: they are read
+                    // as the store reads them, in pieces whose ends fall inside the run.
+                    if (crLf && run == 100'000 && !cut.lines.empty())
+                        EXPECT_EQ(endOf(storePieces(bytes)), expectedEnd(bytes, before.expects));
                     else
-                        expectReading(c.bytes, c.expects);
+                        expectReading(bytes, before.expects);
+                }
+                if (crLf && cut.lines.empty()) {
+                    SCOPED_TRACE(name + ", cut between CR and LF");
+                    expectReading(lines(one) + allButLast(emptyLines, 1), {lines(one).size(), 1});
                 }
             }
         }
