@@ -2,7 +2,8 @@
 # Installs what is missing, builds quor, and runs it on an example of examples/ as the
 # tagging process would: the tagged text and its token counts go into the data
 # directory, then 2 into the signal file. quor runs in run/, its working directory, where
-# it writes the sentence libraries. Usage: run-example.sh [example-name]
+# it writes the sentence libraries. Input that quor refuses is mended in the example's own
+# file, which this command then names. Usage: run-example.sh [example-name]
 set -euo pipefail
 # Standard output carries quor's log alone: everything this command and the commands it
 # starts say goes to standard error, so that a reader that closes standard output early
@@ -73,11 +74,47 @@ if [ "${QUOR_HEADLESS:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; t
   echo "after the last sentence the windows stay: close the main window (quor_0), or press Ctrl-C here, to end the run"
 fi
 echo
+root=$PWD
 cd "$run"
+
+# quor's notes reach standard error through a reader that keeps quor's refusal of the input,
+# if it says one, so that the example's own file can be named for the mend. Once quor has
+# ended, the reader is asked for it with a line that only this command writes, behind all
+# that quor said; what programs that quor started say later passes on, unwaited for. Ctrl-C
+# is quor's: the reader lives on, so that quor's last notes still reach the terminal.
+ask="run-example.sh asks for quor's refusal $$ $RANDOM$RANDOM"
+refused="quor: the input cannot be analysed: "  # how quor's refusal of the input starts
+pass_notes() {
+  trap '' INT
+  local line refusal=
+  while IFS= read -r line || [ -n "$line" ]; do
+    if [[ $line == *"$ask" ]]; then
+      # A line that another program left unfinished stands before it.
+      line=${line%"$ask"}
+      [ -z "$line" ] || printf '%s\n' "$line" >&2
+      printf '%s\n' "$refusal"
+      continue
+    fi
+    printf '%s\n' "$line" >&2
+    # From where it starts, should another program have left a line unfinished before it.
+    case $line in *"$refused"*) refusal=$refused${line#*"$refused"} ;; esac
+  done
+}
+# fd 3, the standard output given, is quor's alone.
+coproc notes { exec 3>&-; pass_notes; }
+
 status=0
-QUOR_DATA_DIR="$data" ../build/quor >&3 3>&- || status=$?
+QUOR_DATA_DIR="$data" ../build/quor >&3 3>&- 2>&"${notes[1]}" || status=$?
 # Said on standard error, and never fatal: quor's log may have filled or closed standard
 # output, and the status to end with is quor's.
 trap '' PIPE
+# A reader that ended early (standard error closed) has nothing to say.
+refusal=
+if [ -n "${notes[1]:-}" ] && printf '%s\n' "$ask" >&"${notes[1]}" 2>/dev/null; then
+  IFS= read -r refusal 2>/dev/null <&"${notes[0]:-}" || true
+fi
+if [ "$status" = 1 ] && [ -n "$refusal" ]; then
+  bash "$root/scripts/example-refusal.sh" "$root/examples/$name" "$data" "$refusal" || true
+fi
 printf '\nquor ended with status %s; its working directory was %s\n' "$status" "$run" >&2 || true
 exit "$status"

@@ -1,0 +1,73 @@
+# Sourced by the tests of the run command, which set $root (the repository), $quor (the
+# program built) and $tmp (a directory of the test's own), and source hang_guard.sh.
+
+# run_example_tree TREE: makes TREE a copy of the repository's scripts and CMakeLists.txt,
+# with an empty examples/, and writes into $tmp/bin stand-ins for what the run command and
+# the install script call: cmake stands for the build by copying $quor, dpkg-query says every
+# package is installed, and apt-get may not run. The stand-ins take only what the real
+# commands are given there; anything else they refuse, on standard error and in
+# $tmp/complaints, with status 2.
+run_example_tree() {
+    local tree=$1
+    mkdir -p "$tmp/bin" "$tree/examples"
+    cp -r "$root/scripts" "$tree/"
+    cp "$root/CMakeLists.txt" "$tree/"
+    # Configures the tree's root into build/, or builds the program there once configured.
+    cat > "$tmp/bin/cmake" <<'STUB'
+#!/usr/bin/env bash
+complain() { echo "cmake stand-in: $*" | tee -a "$(dirname "$0")/../complaints" >&2; exit 2; }
+if [ "${1:-}" = --build ]; then
+    [ $# = 6 ] && [ "$2" = build ] && [ "$3" = --target ] && [ "$4" = quor ] && [ "$5" = -j ] &&
+        [[ $6 =~ ^[1-9][0-9]*$ ]] || complain "given $*, not --build build --target quor -j JOBS"
+    [ -f build/CMakeCache.txt ] || complain "build/ in $PWD is not configured"
+    echo "[ 50%] Building CXX object src/CMakeFiles/quor.dir/main.cpp.o"
+    echo "[100%] Linking CXX executable quor"
+    cp "$QUOR_BUILT" build/quor
+else
+    [ $# = 4 ] && [ "$1" = -S ] && [ "$2" = . ] && [ "$3" = -B ] && [ "$4" = build ] ||
+        complain "given $*, not -S . -B build"
+    [ -f CMakeLists.txt ] || complain "$PWD holds no CMakeLists.txt"
+    mkdir -p build && : > build/CMakeCache.txt
+    echo "-- Build files have been written to: $PWD/build"
+fi
+STUB
+    # Says that the package asked for is installed.
+    cat > "$tmp/bin/dpkg-query" <<'STUB'
+#!/bin/sh
+complain() { echo "dpkg-query stand-in: $*" | tee -a "$(dirname "$0")/../complaints" >&2; exit 2; }
+[ $# = 3 ] && [ "$1" = -W ] && [ "$2" = '-f=${Status}' ] || complain "given $*, not -W -f=\${Status} PACKAGE"
+echo "$3" | grep -qx '[a-z0-9][a-z0-9+.-]\{1,\}' || complain "given \"$3\", which is no package name"
+printf "install ok installed"
+STUB
+    printf '#!/bin/sh\necho "apt-get may not run here" >&2\nexit 1\n' > "$tmp/bin/apt-get"
+    chmod +x "$tmp/bin"/*
+}
+
+# run_example COMMAND...: runs COMMAND (the run command, perhaps behind a wrapper) under the
+# hang guard, headless and silent, with the stand-ins first on PATH and no complaints yet.
+run_example() {
+    rm -f "$tmp/complaints"
+    run_guarded env -u QUOR_DATA_DIR -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$tmp/bin:$PATH" QUOR_BUILT="$quor" \
+        QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 "$@"
+}
+
+# check_run GOT STATUS TREE ERR: adds to problems what is wrong with a run of the command in
+# TREE that ended with GOT, expected STATUS, and said ERR on standard error: its status, a
+# stand-in refusing what it was given, no word of how quor ended.
+check_run() {
+    [ "$1" = "$2" ] || problems+=("${hung:-status $1, expected $2}")
+    [ -s "$tmp/complaints" ] && problems+=("a stand-in was given what the real command does not take: $(cat "$tmp/complaints")")
+    grep -qF "quor ended with status $2; its working directory was $3/run" "$4" ||
+        problems+=("standard error does not say how quor ended")
+}
+
+# report WHAT ERR: says the case WHAT ok, or failed with its problems and the standard error
+# ERR of its run, and then sets fail.
+report() {
+    if [ ${#problems[@]} -gt 0 ]; then
+        fail=1
+        echo "FAIL $1:"; printf '  %s\n' "${problems[@]}"; echo "  stderr:"; cat "$2"
+    else
+        echo "ok   $1"
+    fi
+}
