@@ -7,11 +7,14 @@
 // token. Blanks in the word and control bytes are left to the caller: the intake refuses
 // those at a token's boundaries, a library's note holds them.
 #pragma once
+#include <cstddef>
 #include <string_view>
 
-#include "library_format/record_layout.h"
-
 namespace quor::library_format {
+
+// A token's bytes at most: the intake lets in no longer one, a word slot holds no more, and a
+// torn record's word lines are read as such tokens.
+inline constexpr std::size_t tokenByteLimit = 31;
 
 // What is wrong with a text as a token, the first fault in this order.
 enum class TokenFault {

@@ -12,6 +12,7 @@
 
 #include "library_format/library_end.h"
 #include "library_format/record_reader.h"
+#include "library_format/token_grammar.h"
 #include "support/named_libraries.h"
 
 namespace quor::library_format {
