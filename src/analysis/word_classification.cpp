@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "lexicon/word_tables.h"
-#include "library_format/record_layout.h"
+#include "library_format/token_grammar.h"
 #include "world/world.h"
 
 namespace quor::analysis {

@@ -74,28 +74,34 @@ std::string tokenRange(long first, long last) {
 }
 
 // Counts that do not add up to the tokens of the text: a count left after the last ",",
-// unread, where the counts fall short; else the first sentence whose tokens do not end where
-// its count says: the first that reaches past the last token, or the last one counted.
+// unread, where the counts fall short; the first sentence whose tokens do not end where its
+// count says: the first that reaches past the last token, or the last one counted. Where the
+// unread count would not make up the tokens either, both are said.
 std::optional<std::string> checkSum(std::span<const long> counts, std::string_view countsText, long tokens,
                                     std::string_view countsName) {
     long sum = 0;
     for (long c : counts) sum += c;
     if (sum == tokens) return std::nullopt;
     const std::string_view unread = trimmed(countsText.substr(countsText.rfind(',') + 1));
-    if (sum < tokens && tokenCountIn(unread))
-        return message("token counts: the last count in ", countsName, ", ", unread,
-                       ", lacks the \",\" that ends every count, so it was not read");
-    const std::string sums = message("token counts: ", countsName, " adds up to ", sum, sum == 1 ? " token" : " tokens",
-                                     ", the tagged text holds ", tokens, ": ");
+    const auto unreadCount = tokenCountIn(unread);
+    std::string said = "token counts: ";
+    if (sum < tokens && unreadCount) {
+        said += message("the last count in ", countsName, ", ", unread,
+                        ", lacks the \",\" that ends every count, so it was not read");
+        if (sum + *unreadCount == tokens) return said;
+        said += "; ";
+    }
+    said += message(countsName, " adds up to ", sum, sum == 1 ? " token" : " tokens", ", the tagged text holds ", tokens,
+                    ": ");
     long end = 0;
     for (std::size_t s = 0; s < counts.size(); ++s) {
         const long first = end + 1;
         end += counts[s];
         if (end > tokens)
-            return message(sums, "sentence ", static_cast<long>(s) + 1, " counts ", tokenRange(first, end),
+            return message(said, "sentence ", static_cast<long>(s) + 1, " counts ", tokenRange(first, end),
                            ", but the text ends at token ", tokens);
     }
-    return message(sums, "after sentence ", static_cast<long>(counts.size()), ", the last one counted, ",
+    return message(said, "after sentence ", static_cast<long>(counts.size()), ", the last one counted, ",
                    tokenRange(sum + 1, tokens), sum + 1 == tokens ? " is" : " are", " counted in none");
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "intake/input_message.h"
+#include "library_format/token_grammar.h"
 #include "platform/text/gbk_marks.h"
 
 namespace quor::intake {
@@ -12,8 +13,8 @@ namespace {
 constexpr std::size_t none = std::string_view::npos;
 
 // Control bytes and spaces are never part of a GBK character: they are found bytewise. A
-// full-width space is a character, found character by character. Blanks may follow the last
-// token, such as the final line end an editor adds.
+// full-width space is a character, found character by character. Spaces, tabs and line ends
+// may follow the last token, such as the final line end an editor adds.
 using platform::isBlank;
 using platform::isControlByte;
 
@@ -44,12 +45,16 @@ constexpr std::string_view removeControlBytes =
     ": remove it, for instance with tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)";
 // A byte-wise pattern could take the second byte of one GBK character and the first of the
 // next for a full-width space (啊、 is B0 A1 A1 A2); in UTF-8 no character's bytes stand
-// inside another's, so the blanks are removed there. Words hold no "_", tags no "$".
+// inside another's, so the blanks are removed there. Words hold no "_", tags no "$". In
+// turn: the blanks after a "_" up to the "$"; those that start a word with another character
+// after them; those before a "_" in a word that starts with another character; those before
+// a "$" or at a line's end. A word of blanks alone stays.
 constexpr std::string_view removeBlanks =
     ": remove it, for instance with iconv -f GBK -t UTF-8 | LC_ALL=C sed -E ':a; s/(_[^$_]*)( |\\xe3\\x80\\x80)/\\1/; "
-    "ta; s/^( |\\xe3\\x80\\x80)+//; s/( |\\xe3\\x80\\x80)+([_$])/\\2/g; s/[$]( |\\xe3\\x80\\x80)+/$/g' | "
-    "iconv -f UTF-8 -t GBK (only the spaces and full-width spaces at token boundaries and after a token's \"_\"; "
-    "GBK characters stay whole)";
+    "ta; s/(^|[$])( |\\xe3\\x80\\x80)+([^ _\\xe3]|\\xe3[^\\x80]|\\xe3\\x80[^\\x80])/\\1\\3/g; :b; "
+    "s/((^|[$])([^ _\\xe3]|\\xe3[^\\x80]|\\xe3\\x80[^\\x80])[^$_]*)( |\\xe3\\x80\\x80)_/\\1_/; tb; "
+    "s/( |\\xe3\\x80\\x80)+([$]|$)/\\2/g' | iconv -f UTF-8 -t GBK (only the spaces and full-width spaces at token "
+    "boundaries and after a token's \"_\", not a word of them alone; GBK characters stay whole)";
 constexpr std::string_view noSeparators = ", but tokens follow each other without separators";
 
 // The first byte of a token that must go: where it stands, what the text's form asks, how
@@ -70,6 +75,13 @@ bool isSpaceAt(std::string_view text, std::size_t at) {
     return platform::blankLengthAt(text, at) > 0 && !isControlByte(text[at]);
 }
 
+// Whether the text from `from` (a character start) holds only blanks and control bytes.
+bool blanksAndControlBytesOnly(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); i += platform::gbkCharLengthAt(text, i))
+        if (platform::blankLengthAt(text, i) == 0 && !isControlByte(text[i])) return false;
+    return true;
+}
+
 // The first space of the run that ends right before `at`, walked character by character
 // from `from` (a character start); none when no space stands there.
 std::size_t firstSpaceBefore(std::string_view text, std::size_t from, std::size_t at) {
@@ -86,16 +98,20 @@ std::size_t firstSpaceBefore(std::string_view text, std::size_t from, std::size_
 Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t end, bool closed) {
     Fault first;
     if (start == end) return first;
+    // A word holds no "_": the first one starts the "_ss".
+    const std::size_t underscore = platform::findMark(text.substr(0, end), "_", start);
+    // Blanks that are the whole word stand at no boundary of another word.
+    const bool wordOfBlanks =
+        underscore != none && library_format::isWordOfBlanks(text.substr(start, underscore - start));
     const auto control = std::find_if(text.begin() + start, text.begin() + end, isControlByte);
     if (control != text.begin() + end) {
         const auto at = static_cast<std::size_t>(control - text.begin());
         first = {at, at == start ? " stands before token " : " stands inside token ", noSeparators,
                  removeControlBytes};
     }
-    if (isSpaceAt(text, start)) keepFirst(first, {start, " stands before token ", noSeparators, removeBlanks});
-    // A word holds no "_": the first one starts the "_ss".
-    const std::size_t underscore = platform::findMark(text.substr(0, end), "_", start);
-    if (underscore != none)
+    if (!wordOfBlanks && isSpaceAt(text, start))
+        keepFirst(first, {start, " stands before token ", noSeparators, removeBlanks});
+    if (!wordOfBlanks && underscore != none)
         keepFirst(first, {firstSpaceBefore(text, start, underscore), " stands before the \"_ss\" of token ",
                           ", but a word runs right up to its \"_ss\"", removeBlanks});
     if (closed)
@@ -116,10 +132,9 @@ std::optional<std::string> checkSeparators(std::string_view text, std::span<cons
     for (std::size_t dollar = platform::findMark(text, "$"); dollar != none;
          dollar = platform::findMark(text, "$", dollar + 1))
         last = dollar;
-    // Past the last "$", only spaces and control bytes make no further token: they follow
+    // Past the last "$", blanks and control bytes alone make no further token: they follow
     // the last one. Otherwise the blanks at the end follow an unfinished token.
-    const bool trailer = last != none && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(last) + 1, text.end(),
-                                                     [](char c) { return c == ' ' || isControlByte(c); });
+    const bool trailer = last != none && blanksAndControlBytesOnly(text, last + 1);
     std::size_t tokensEnd = trailer ? last + 1 : text.size();
     if (!trailer)
         while (tokensEnd > 0 && isBlank(text[tokensEnd - 1])) --tokensEnd;
@@ -136,12 +151,15 @@ std::optional<std::string> checkSeparators(std::string_view text, std::span<cons
         start = end + 1;
     }
     if (!trailer) return std::nullopt;
-    const auto after = std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(tokensEnd), text.end(), isBlank);
-    if (after == text.end()) return std::nullopt;
+    // The first character there that is no space, tab or line end: a full-width space or
+    // another control byte.
+    std::size_t at = tokensEnd;
+    while (at < text.size() && isBlank(text[at])) ++at;
+    if (at == text.size()) return std::nullopt;
     const long lastToken = k - 1;
-    const auto at = static_cast<std::size_t>(after - text.begin());
     return message("tagged text: ", nameAt(text, at), " at byte ", at, " stands after the last token, token ", lastToken,
-                   placeInSentences(lastToken, counts), ", but only blanks (spaces, tabs, line ends) may follow the last token", removeControlBytes);
+                   placeInSentences(lastToken, counts), ", but only blanks (spaces, tabs, line ends) may follow the last token",
+                   isControlByte(text[at]) ? removeControlBytes : removeBlanks);
 }
 
 }  // namespace quor::intake

@@ -2,8 +2,9 @@
 // separators and a token's parts without blanks, so a control byte among the tokens, or a
 // space or full-width space at a token's start, right before its "_ss" or its "$", or
 // anywhere after its "_", would join a word, a sense code or a tag and change the verdicts
-// unseen; inside a word it is part of the word. After the last token only blanks (spaces,
-// tabs, line ends) may follow.
+// unseen; inside a word it is part of the word, and a word of such blanks alone, standing
+// whole before its "_ss", is a word like any other. After the last token only spaces, tabs
+// and line ends may follow.
 #pragma once
 #include <optional>
 #include <span>

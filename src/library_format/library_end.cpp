@@ -31,11 +31,14 @@ constexpr bool isRecordText(std::string_view line) {
 // What a whole record's word field holds.
 constexpr bool fitsWordField(std::string_view line) { return isRecordText(line) && line.size() <= recordWordLimit; }
 
-// Blanks only where the intake lets a token hold them: inside its word ("苹 果"), not at its
-// start nor right before its "_". The grammar refuses them after the "_".
-bool blanksOnlyInsideWord(std::string_view line) {
-    if (platform::blankLengthAt(line, 0) != 0) return false;
+// Blanks only where the intake lets a token hold them: inside its word ("苹 果") or as the
+// whole of it ("　_ss00000400w"), not at its start nor right before its "_" beside its other
+// characters. The grammar refuses them after the "_". A line cut short in a word of blanks
+// may still become one.
+bool blanksWhereATokenHoldsThem(std::string_view line) {
     const std::size_t underscore = platform::findMark(line, "_");
+    if (isWordOfBlanks(line.substr(0, underscore))) return true;
+    if (platform::blankLengthAt(line, 0) != 0) return false;
     for (std::size_t at = platform::findBlank(line); at < underscore;
          at = platform::findBlank(line, at + platform::blankLengthAt(line, at)))
         if (at + platform::blankLengthAt(line, at) == underscore) return false;
@@ -45,7 +48,7 @@ bool blanksOnlyInsideWord(std::string_view line) {
 // An empty slot, or one token as a word slot holds it; unless `whole`, also any start of one.
 bool isSlotLine(std::string_view line, bool whole) {
     if (line.empty()) return true;
-    if (!isRecordText(line) || !blanksOnlyInsideWord(line)) return false;
+    if (!isRecordText(line) || !blanksWhereATokenHoldsThem(line)) return false;
     return tokenFault(line, whole ? TokenEnd::whole : TokenEnd::cut) == TokenFault::none;
 }
 

@@ -17,12 +17,10 @@ inline constexpr std::size_t recordGroups = recordGroupComponents.size();
 inline constexpr int recordGroupSlots = 8;
 inline constexpr int recordWordCount = recordGroupSlots * static_cast<int>(recordGroups);
 
-// A word line holds one token ("我_ss00100400rr", token_grammar.h) of at most
-// tokenByteLimit bytes: the intake lets in no longer one, a word slot holds no more, and a
-// torn record's word lines are read as such tokens. A record's word field is wider: a whole
-// record is read with anything its fields can hold, so that a library put together by hand
-// keeps its records and their numbers; only lines quor could have written are dropped as torn.
-inline constexpr std::size_t tokenByteLimit = 31;
+// A word line holds one token ("我_ss00100400rr", at most tokenByteLimit bytes: token_grammar.h).
+// A record's word field is wider: a whole record is read with anything its fields can hold, so
+// that a library put together by hand keeps its records and their numbers; only lines quor
+// could have written are dropped as torn.
 inline constexpr std::size_t recordWordLimit = 199;  // a word field's bytes
 inline constexpr std::size_t storedTextLimit = 899;  // the stored text's bytes
 

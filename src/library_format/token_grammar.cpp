@@ -39,4 +39,14 @@ TokenFault tokenFault(std::string_view text, TokenEnd end) {
     return shortest > tokenByteLimit ? TokenFault::tooLong : TokenFault::none;
 }
 
+bool isWordOfBlanks(std::string_view word) {
+    if (word.empty()) return false;
+    for (std::size_t at = 0; at < word.size();) {
+        const std::size_t blank = platform::blankLengthAt(word, at);
+        if (blank == 0 || platform::isControlByte(word[at])) return false;  // a tab or line end is no such blank
+        at += blank;
+    }
+    return true;
+}
+
 }  // namespace quor::library_format

@@ -5,13 +5,17 @@
 // character (the second byte of a GBK character is never a "_", nor half of a full-width
 // space). Nothing after the word holds a blank, so "他_ss00100400rr　是主语" is a note and no
 // token. Blanks in the word and control bytes are left to the caller: the intake refuses
-// those at a token's boundaries, a library's note holds them.
+// those at a token's boundaries beside the word's other characters, a library's note holds
+// them.
 #pragma once
+#include <cstddef>
 #include <string_view>
 
-#include "library_format/record_layout.h"
-
 namespace quor::library_format {
+
+// A token's bytes at most: the intake lets in no longer one, a word slot holds no more, and a
+// torn record's word lines are read as such tokens.
+inline constexpr std::size_t tokenByteLimit = 31;
 
 // What is wrong with a text as a token, the first fault in this order.
 enum class TokenFault {
@@ -28,5 +32,10 @@ enum class TokenFault {
 enum class TokenEnd { whole, cut };
 
 TokenFault tokenFault(std::string_view text, TokenEnd end = TokenEnd::whole);
+
+// Whether a word is made of blanks alone, spaces and full-width spaces, at least one: a word
+// like any other ("　_ss00000400w", a full-width space of the text kept as a token), not a
+// blank at the boundary of another word.
+bool isWordOfBlanks(std::string_view word);
 
 }  // namespace quor::library_format

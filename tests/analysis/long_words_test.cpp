@@ -11,7 +11,7 @@
 #include "analysis/pair_words.h"
 #include "analysis/run_phrases.h"
 #include "analysis/slot_distribution.h"
-#include "library_format/record_layout.h"
+#include "library_format/token_grammar.h"
 #include "phrase_test_slots.h"
 
 namespace quor::analysis {

@@ -22,6 +22,7 @@ sentence-past-the-read-limit | 我_ss00100400rr$%1000s走_ss00200400v$ | 1, | - 
 counts-past-the-read-limit | 我_ss00100400rr$ | 1,%300s1, | - | 1 | 0 | token counts: byte 302 lies past the first 199 bytes
 blank-past-the-read-limit | 我_ss00100400rr$%1200s | 1,%300s | - | 0 | 0 | -
 underscore-second-byte | 塤_ss00100400n$ | 1, | - | 0 | 0 | -
+full-width-space-a-token | 他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$　_ss00000400w$ | 4, | - | 0 | 0 | -
 saved-as-utf8 | 走_ss00200001v$ | 1, | utf8 | 1 | 0 | analysed: tagged text: it reads as UTF-8, but it must be GBK: convert it
 tagged-text-missing | - | 1, | - | 1 | 0 | tagged text: the file is missing
 counts-are-a-directory | 我_ss00100400rr$ | - | counts-dir | 1 | 0 | token counts: the file is a directory
@@ -35,9 +36,11 @@ signal-read-only-said-why | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | 
 space-after-every-token | 我_ss00100400rr$ 走_ss00200400v$ | 2, | libraries | 1 | 0 | analysed: tagged text: a space at byte 16 stands before token 2 (sentence 1, token 2), but
 space-before-the-annotation | 我 _ss00100400rr$ | 1, | libraries | 1 | 0 | analysed: tagged text: a space at byte 2 stands before the "_ss" of token 1 (sentence 1, token 1), but
 control-byte-after-the-last-token | 我_ss00100400rr$\n\032 | 1, | libraries | 1 | 0 | analysed: tagged text: the control byte 0x1A at byte 17 stands after the last token, token 1 (sentence 1, token 1), but
+full-width-space-after-a-space-after-the-last-token | 我_ss00100400rr$\040\343\200\200 | 1, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 17 stands after the last token, token 1 (sentence 1, token 1), but only blanks (spaces, tabs, line ends) may follow the last token: remove it, for instance with iconv
 gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
 full-width-space-in-a-tag | 我_ss00100400rr$把_ss00500400p　ba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 30 stands among the "_ss", the sense digits and the tag of token 2 (sentence 1, token 2), but
 last-count-without-its-comma | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,1 | libraries | 1 | 0 | token counts: the last count in /
+last-count-without-its-comma-not-adding-up | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,2 | libraries | 1 | 0 | , 2, lacks the "," that ends every count, so it was not read; /
 tokens-past-the-last-count | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1, | libraries | 1 | 0 | /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 3: after sentence 2, the last one counted, token 3 is counted in none; the signal file /
 tagged-text-missing-signal-read-only | - | 1, | signal-read-only | 1 | 2 | tagged text: the file is missing; signal file: "0" could not be written, so the input is not acknowledged: /
 library-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-dir | 1 | 0 | /work/把被句库.txt is a directory; the signal file /

@@ -51,6 +51,10 @@ TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceAndToken) {
         // Named for what it is, not for the sense code or tag it spoils.
         {"我_ss0010\n0400rr$", "1,", "a line end at byte 9 stands inside token 1 (sentence 1, token 1)"},
         {"我_ss00100400r\nr$", "1,", "a line end at byte 14 stands inside token 1 (sentence 1, token 1)"},
+        {"我_ss0010\t0400rr$", "1,", "a tab at byte 9 stands inside token 1 (sentence 1, token 1)"},
+        // A word of blanks is one of spaces and full-width spaces: a tab there is a control byte.
+        {"\t_ss00000400w$", "1,", "a tab at byte 0 stands before token 1 (sentence 1, token 1)"},
+        {sentence1 + "\t　_ss00000400w$", "5,", "a tab at byte 63 stands before token 5 (sentence 1, token 5)"},
         {sentence1 + "\n" + sentence2, "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)"},
         {sentence1 + "\nx", "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)"},
         {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5"},
@@ -62,22 +66,18 @@ TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceAndToken) {
 // What stands before and after the command that a blank's message gives.
 const std::string blankRemedyStart = ": remove it, for instance with ";
 const std::string blankRemedyEnd =
-    " (only the spaces and full-width spaces at token boundaries and after a token's \"_\"; GBK characters stay whole)";
+    " (only the spaces and full-width spaces at token boundaries and after a token's \"_\", not a word of them alone; GBK "
+    "characters stay whole)";
 
 // A tagger that separates tokens writes a space after every "$": " 他" would be a word the
 // lexicon does not know, and every collocation with it improper. A blank in a sense code or
 // tag (拿_ss00200400 v) would make it another code or tag unseen. A full-width space (A1 A1,
 // "　") is a blank as well, found as a character: after 啊 (B0 A1) it starts a byte later.
 TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAndToken) {
-    const std::string remedy =
-        blankRemedyStart +
-        "iconv -f GBK -t UTF-8 | LC_ALL=C sed -E ':a; s/(_[^$_]*)( |\\xe3\\x80\\x80)/\\1/; ta; "
-        "s/^( |\\xe3\\x80\\x80)+//; s/( |\\xe3\\x80\\x80)+([_$])/\\2/g; s/[$]( |\\xe3\\x80\\x80)+/$/g' | "
-        "iconv -f UTF-8 -t GBK" +
-        blankRemedyEnd;
     const std::string betweenTokens = ", but tokens follow each other without separators";
     const std::string beforeMark = ", but a word runs right up to its \"_ss\"";
     const std::string beforeDollar = ", but a tag runs right up to its \"$\"";
+    const std::string afterLast = ", but only blanks (spaces, tabs, line ends) may follow the last token";
     const std::string inCode = "the \"_ss\", the sense digits and the tag of token 1 (sentence 1, token 1), but these "
                                "follow each other without blanks";
     const std::string spaced = "我_ss00100400rr$ 拿_ss00200400v$ 苹果_ss00300400n$ 。_ss00000400w$ ";
@@ -87,7 +87,6 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {sentence1 + " " + sentence2, "4,4,", "a space at byte 63 stands before token 5 (sentence 2, token 1)" + betweenTokens},
         {spaced + spaced, "4,4,", "a space at byte 16 stands before token 2 (sentence 1, token 2)" + betweenTokens},
         {" " + sentence1, "4,", "a space at byte 0 stands before token 1 (sentence 1, token 1)" + betweenTokens},
-        {"  _ss00100400rr$", "1,", "a space at byte 0 stands before token 1 (sentence 1, token 1)" + betweenTokens},
         {sentence1 + "他  _ss00100400rr$", "5,",
          "a space at byte 65 stands before the \"_ss\" of token 5 (sentence 1, token 5), but a word runs right up to "
          "its \"_ss\""},
@@ -112,8 +111,24 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {"他_ss00100400rr　$", "1,",
          "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
         {"把_ss00500400p　ba$", "1,", "a full-width space at byte 14 stands among " + inCode},
-        {sentence1 + "　", "4,",
-         "a full-width space at byte 63 stands before token 5 (past the tokens counted)" + betweenTokens},
+        // After the last token spaces, tabs and line ends may follow, a full-width space may not.
+        {sentence1 + "　", "4,", "a full-width space at byte 63 stands after the last token, token 4 (sentence 1, token 4)" + afterLast},
+        {sentence1 + " 　", "4,", "a full-width space at byte 64 stands after the last token, token 4 (sentence 1, token 4)" + afterLast},
+        {sentence1 + "\r\n \t　\n", "4,",
+         "a full-width space at byte 67 stands after the last token, token 4 (sentence 1, token 4)" + afterLast},
+        // A word of blanks alone is taken, but not a blank beside a word's other characters, nor
+        // one after its "_", nor blanks without a "_ss" after them.
+        {"　_ss00000400w$　他_ss00100400rr$", "2,",
+         "a full-width space at byte 15 stands before token 2 (sentence 1, token 2)" + betweenTokens},
+        {"　_ss00000400w$ 　他　_ss00100400rr$", "2,",
+         "a space at byte 15 stands before token 2 (sentence 1, token 2)" + betweenTokens},
+        {"　_ss00000400w$他 _ss00100400rr$", "2,",
+         "a space at byte 17 stands before the \"_ss\" of token 2 (sentence 1, token 2)" + beforeMark},
+        {"　_ss0000 0400w$", "1,", "a space at byte 9 stands among the \"_ss\", the sense digits and the tag of token 1 "
+                                 "(sentence 1, token 1), but these follow each other without blanks"},
+        {" 　_ss00000400w　$", "1,",
+         "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
+        {"我_ss00100400rr$　$", "2,", "a full-width space at byte 16 stands before token 2 (sentence 1, token 2)" + betweenTokens},
         // After a character whose second byte is A1, never a byte early.
         {"啊　_ss00300400n$", "1,",
          "a full-width space at byte 2 stands before the \"_ss\" of token 1 (sentence 1, token 1)" + beforeMark},
@@ -124,8 +139,23 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {"他_ss00100400rr　 $", "1,",
          "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(checkInput(c.text, c.counts), "tagged text: " + c.where + remedy) << c.where;
+    // The message up to the command it gives and after it; the command is run below.
+    for (const auto& c : cases) {
+        const std::string message = checkInput(c.text, c.counts).value_or("accepted");
+        EXPECT_EQ(message.substr(0, message.find(blankRemedyStart)), "tagged text: " + c.where);
+        EXPECT_TRUE(message.ends_with(blankRemedyEnd)) << message;
+    }
+    // A word made only of blanks, standing whole between a token's "$" (or the text's start)
+    // and its own "_ss", is a word like any other: a tagger may keep a full-width space of the
+    // text as a token of its own. A blank inside a word stays part of it.
+    struct Taken { std::string text; const char* counts; };
+    const Taken taken[] = {
+        {sentence1 + "　_ss00000400w$", "5,"},
+        {"　_ss00000400w$" + sentence2, "1,4,"},
+        {sentence1 + " _ss00000400w$ 　 _ss00000400w$　　_ss00000400w$\n", "4,3,"},
+        {"苹　果_ss00300400n$　_ss00000400w$啊_ss00300400n$　_ss00000400w$", "4,"},
+    };
+    for (const auto& t : taken) EXPECT_EQ(checkInput(t.text, t.counts).value_or("accepted"), "accepted") << t.text;
     // The first byte that must go is named, whichever it is; a byte that breaks two rules
     // for the first of them: a blank ending the tag stands before the "$".
     struct First { std::string text; const char* message; };
@@ -163,9 +193,10 @@ std::string filtered(const std::string& command, const std::string& input) {
 }
 
 // The command named removes the blanks at token boundaries and after a token's "_", and
-// only those: blanks inside a word stay, and no GBK character is cut, also where the second
-// byte of one and the first of the next read A1 A1 (啊、, B0 A1 A1 A2; a byte-wise pattern
-// takes them for a full-width space) or a character ending in A1 comes before one (啊　).
+// only those: blanks inside a word stay, so does a word of blanks alone, and no GBK
+// character is cut, also where the second byte of one and the first of the next read A1 A1
+// (啊、, B0 A1 A1 A2; a byte-wise pattern takes them for a full-width space) or a character
+// ending in A1 comes before one (啊　).
 TEST(InputCheck, TheCommandNamedForABlankRemovesOnlyTheBlanksItNames) {
     // text | counts | the text the command leaves
     struct Case { std::string text; const char* counts; std::string mended; };
@@ -177,6 +208,12 @@ TEST(InputCheck, TheCommandNamedForABlankRemovesOnlyTheBlanksItNames) {
         {"　啊　_ss00300400n$苹　果_ss00300400n$　啊、_ss00300400n$", "3,",
          "啊_ss00300400n$苹　果_ss00300400n$啊、_ss00300400n$"},
         {"我_ss00100400r啊　、r$ 　我_ss00100400啊　$", "2,", "我_ss00100400r啊、r$我_ss00100400啊$"},
+        // A word of blanks alone stays; blanks after the last token go, but for spaces, tabs
+        // and line ends, which may stand there.
+        {"　_ss00000400w$ 苹果　 _ss00300400n$ _ss00000400w$ 　 我_ss00100400rr$ 　", "4,",
+         "　_ss00000400w$苹果_ss00300400n$ _ss00000400w$我_ss00100400rr$"},
+        {"我_ss00100400rr$ \t　\n", "1,", "我_ss00100400rr$\t\n"},
+        {"我_ss00100400rr$\n　", "1,", "我_ss00100400rr$\n"},
     };
     for (const auto& c : cases) {
         const auto message = checkInput(c.text, c.counts);
@@ -262,25 +299,27 @@ TEST(InputCheck, ATokenOf31BytesIsLetInAndOneOf32BytesRefused) {
 }
 
 // Counts that do not add up say where the sentences and the tokens part: a last count
-// without its "," is not read, and is named where the counts fall short; otherwise the first
-// sentence that does not end where its count says, past the last token or before the tokens
-// left over.
+// without its "," is not read, and is named where the counts fall short; the first sentence
+// that does not end where its count says, past the last token or before the tokens left
+// over, is named otherwise, and also where the count not read would not make up the tokens.
 TEST(InputCheck, CountsThatDoNotAddUpSayWhereTheSentencesAndTheTokensPart) {
     const InputNames names{"/d/标注参数d.txt", "/d/应答信号d.txt"};
     const std::string eight = sentence1 + sentence2;
     const std::string twelve = eight + sentence1;
     const std::string lacksComma = ", lacks the \",\" that ends every count, so it was not read";
+    const std::string twelveInEight = "/d/标注参数d.txt adds up to 8 tokens, the tagged text holds 12: after sentence 2, "
+                                      "the last one counted, tokens 9 to 12 are counted in none";
     struct Case { std::string text; const char* counts; std::string message; };  // empty: taken
     const Case cases[] = {
         {twelve, "4,4,4", "token counts: the last count in /d/标注参数d.txt, 4" + lacksComma},
-        {twelve, "4,4, 5 \n", "token counts: the last count in /d/标注参数d.txt, 5" + lacksComma},
+        {twelve, "4,4, 5 \n", "token counts: the last count in /d/标注参数d.txt, 5" + lacksComma + "; " + twelveInEight},
+        {twelve, "4,4,3", "token counts: the last count in /d/标注参数d.txt, 3" + lacksComma + "; " + twelveInEight},
         {twelve, "4,4,4,\n", ""},
         {eight, "4,4,4", ""},  // what follows the last "," is not read
         // Counted past the last token already: that is named first.
         {eight, "4,5,4", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 2 counts "
                          "tokens 5 to 9, but the text ends at token 8"},
-        {twelve, "4,4,x", "token counts: /d/标注参数d.txt adds up to 8 tokens, the tagged text holds 12: after sentence "
-                          "2, the last one counted, tokens 9 to 12 are counted in none"},
+        {twelve, "4,4,x", "token counts: " + twelveInEight},
         {sentence1, "1,", "token counts: /d/标注参数d.txt adds up to 1 token, the tagged text holds 4: after sentence 1, "
                           "the last one counted, tokens 2 to 4 are counted in none"},
         {eight, "4,3,", "token counts: /d/标注参数d.txt adds up to 7 tokens, the tagged text holds 8: after sentence 2, "

@@ -11,7 +11,7 @@
 
 #include "lexicon/word_tables.h"
 #include "lexicon_model.h"
-#include "library_format/record_layout.h"
+#include "library_format/token_grammar.h"
 #include "support/test_world.h"
 
 namespace quor::lexicon {

@@ -12,6 +12,7 @@
 
 #include "library_format/library_end.h"
 #include "library_format/record_reader.h"
+#include "library_format/token_grammar.h"
 #include "support/named_libraries.h"
 
 namespace quor::library_format {
@@ -49,6 +50,8 @@ std::vector<Case> roundTripCases() {
         {"empty slots and text", recordOf(1, noWord, "")},
         {"the longest token in every slot and the longest text", recordOf(999, longestToken, longestText)},
         {"a token in every slot", recordOf(1000, [](int k) { return "吃_ss002004" + twoDigits(k) + "v"; }, "吃_ss00200400v$")},
+        {"a word of blanks alone in every slot",
+         recordOf(3, [](int k) { return std::string(k % 2 ? "　" : " ") + "_ss001004" + twoDigits(k) + "rr"; }, "　")},
         {"a token in every other slot",
          recordOf(1001, [](int k) { return k % 2 ? "他_ss001004" + twoDigits(k) + "rr" : ""; }, "他")},
         {"the largest number a record after it leaves room for", recordOf(2147483646, noWord, "text")},

@@ -151,7 +151,8 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         {"a record cut after a tag whose characters hold the bytes of a full-width space",
          one + "\n我_ss00100400啊、\n", {one.size(), 1}, {baBei, "1", 2}},
         // A word may hold blanks inside it, as the intake lets it: such a record cut short goes
-        // too; a blank at a word's start or before its "_" makes the line a note.
+        // too; a blank at a word's start or before its "_", beside its other characters, makes
+        // the line a note.
         {"a record cut after a word with a space inside", one + cut(two, 3) + "苹 果_ss00300400n\n", {one.size(), 1},
          {baBei, "1", 2}},
         {"a record cut after a word with a full-width space inside", one + cut(two, 3) + "苹　果_ss00300400n\n",
@@ -159,6 +160,11 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         {"a word line with a space before its \"_ss\"", one + cut(two, 3) + "苹果 _ss00300400n\n", {all, 1},
          {baBei, "1", 2}},
         {"a word line with a full-width space at its start", one + cut(two, 3) + "　苹果_ss00300400n\n", {all, 1},
+         {baBei, "1", 2}},
+        // A word of blanks alone is a word like any other, as the intake takes it.
+        {"a record cut after a word line of a full-width space alone", one + cut(two, 3) + "　_ss00000400w\n",
+         {one.size(), 1}, {baBei, "1", 2}},
+        {"a record cut after a word line of spaces alone", one + cut(two, 3) + "  _ss00000400w\n", {one.size(), 1},
          {baBei, "1", 2}},
         // A token of 31 bytes fills a word slot: a word line a byte longer is a note.
         {"a record cut after a word line of the longest token", one + cut(two, 3) + longestToken + "\n",
