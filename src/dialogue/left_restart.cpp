@@ -46,7 +46,7 @@ std::string foreignText(const platform::FileSystem& files, const LibraryFiles& n
 }  // namespace
 
 bool isFreshRestart(const platform::FileSystem& files, const LibraryFiles& names) {
-    return names.restartsPastThreshold && files.readUpTo(names.library, restartText.size() + 1) == restartText;
+    return names.restartsPastThreshold && holdsOnlyTheRestartText(files, names.library);
 }
 
 LeftRestart leftRestartOf(const platform::FileSystem& files, const LibraryFiles& names,

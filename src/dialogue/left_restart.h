@@ -53,7 +53,7 @@ inline constexpr LeftRestartRow leftRestarts[] = {
 
 struct LeftRestart {
     NewText text = NewText::none;
-    std::optional<StoreStep> reached;  // where the new text stands (text is not none)
+    std::optional<StoreStep> reached;  // none: no restart was stopped after appending its question
 };
 
 // `end` is the library's (none when it is missing), `count` its count file's number (0 when

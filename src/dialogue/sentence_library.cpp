@@ -22,11 +22,17 @@ using library_format::LibraryRecord;
 using library_format::newTextFileOf;
 using library_format::restartText;
 
+// "FILE holds the record number NUMBER", as a refusal of a number that leaves none for a
+// record begins; the number named as the file holds it.
+std::string holdsTheNumber(const platform::FileSystem& files, std::string_view file, std::string_view number) {
+    return files.shownPath(file) + " holds the record number " + std::string(number);
+}
+
+constexpr std::string_view theLargest = ", the largest there is, so no further record can be numbered";
+
 // A number at the integer limit leaves none for another record.
 void refuseAtLimit(const platform::FileSystem& files, int number, std::string_view file) {
-    if (number == INT_MAX)
-        throw LibraryError(files.shownPath(file) + " holds the record number " + std::to_string(INT_MAX) +
-                           ", the largest there is, so no further record can be numbered");
+    if (number == INT_MAX) throw LibraryError(holdsTheNumber(files, file, std::to_string(INT_MAX)) + std::string(theLargest));
 }
 
 // The number in the count file; nullopt when it holds none, 0 when it is missing (an empty
@@ -39,12 +45,12 @@ std::optional<int> readCount(const platform::FileSystem& files, std::string_view
         throw LibraryError("cannot read the count file " + files.shownPath(countFile) + ": it " + file.why());
     const auto count = library_format::countIn(file.read(library_format::countFileBytes));
     if (!count) return std::nullopt;
-    const std::string holds = files.shownPath(countFile) + " holds the record number " + count->written;
+    const std::string holds = holdsTheNumber(files, countFile, count->written);
     if (count->value < 0) throw LibraryError(holds + ", below 0, so no record can be numbered after it");
     if (count->pastTheIntRange)
         throw LibraryError(holds + ", past the largest record number there is, " + std::to_string(INT_MAX) +
                            ", so no further record can be numbered");
-    if (count->value == INT_MAX) throw LibraryError(holds + ", the largest there is, so no further record can be numbered");
+    if (count->value == INT_MAX) throw LibraryError(holds + std::string(theLargest));
     return count->value;
 }
 
@@ -106,7 +112,6 @@ struct StoreBasis {
     LibraryEnd end;
     int last = 0;
     LeftRestart left;
-    std::optional<int> count;  // the count file's number
 };
 
 // A file that cannot be used, a library or count that leaves no number: LibraryError.
@@ -114,13 +119,13 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
     refuseUnwritable(files, names);
     StoreBasis basis;
     basis.end = readLibraryEnd(files, names.library);
-    basis.count = readCount(files, names.count);
+    const std::optional<int> count = readCount(files, names.count);
     // A count file without a number leaves the last number of this run (0 before the first).
-    basis.last = basis.count.value_or(library.recordCount);
+    basis.last = count.value_or(library.recordCount);
     refuseAtLimit(files, basis.last, names.count);
     if (isFreshRestart(files, names)) basis.last = 0;
     if (basis.end.largestNumber && *basis.end.largestNumber > basis.last) basis.last = *basis.end.largestNumber;
-    basis.left = leftRestartOf(files, names, basis.end, basis.count);
+    basis.left = leftRestartOf(files, names, basis.end, count);
     refuseForeignNewText(files, names, basis.left, restartsAt(names, basis.last + 1));
     return basis;
 }

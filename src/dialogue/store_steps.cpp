@@ -28,12 +28,23 @@ void putCount(const platform::FileSystem& files, const LibraryFiles& names, Stor
     commitOrRefuse(files, "cannot write the count file", names.count, *store.count);
 }
 
+// The library moved aside under the first name not taken ("quor00k.1.txt", "quor00k.2.txt",
+// ...); returns that name.
+std::string keepAside(const platform::FileSystem& files, std::string_view libraryFile) {
+    int k = 1;
+    while (files.exists(library_format::keptAsideName(libraryFile, k))) ++k;
+    const std::string kept = library_format::keptAsideName(libraryFile, k);
+    if (!files.rename(libraryFile, kept))
+        throw LibraryError("cannot keep " + files.shownPath(libraryFile) + " as " + files.shownPath(kept) + ": it " +
+                           platform::withReason("could not be renamed", errno));
+    return kept;
+}
+
 // Only the restart's text, whole and under no other name, takes the library's place.
 void putRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
     const std::string fresh = newTextFileOf(names.library);
     const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
-    if (files.readUpTo(fresh, restartText.size() + 1) != restartText ||
-        files.whyNotWritable(fresh) != platform::OpenFailure::none)
+    if (!holdsOnlyTheRestartText(files, fresh) || files.whyNotWritable(fresh) != platform::OpenFailure::none)
         throw LibraryError(doing + files.shownPath(fresh) + " no longer holds the restart's text \"" +
                            std::string(restartText) + "\" alone");
     if (!files.rename(fresh, names.library))
@@ -55,14 +66,8 @@ std::string runStep(const platform::FileSystem& files, platform::Notes& notes, c
 
 }  // namespace
 
-std::string keepAside(const platform::FileSystem& files, std::string_view libraryFile) {
-    int k = 1;
-    while (files.exists(library_format::keptAsideName(libraryFile, k))) ++k;
-    const std::string kept = library_format::keptAsideName(libraryFile, k);
-    if (!files.rename(libraryFile, kept))
-        throw LibraryError("cannot keep " + files.shownPath(libraryFile) + " as " + files.shownPath(kept) + ": it " +
-                           platform::withReason("could not be renamed", errno));
-    return kept;
+bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {
+    return files.readUpTo(gbkName, restartText.size() + 1) == restartText;
 }
 
 std::string runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,

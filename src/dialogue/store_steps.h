@@ -44,8 +44,8 @@ struct StoreInProgress {
 std::string runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
                           StoreStep from, StoreInProgress& store);
 
-// The library moved aside under the first name not taken ("quor00k.1.txt", "quor00k.2.txt",
-// ...); returns that name. LibraryError when it cannot be moved.
-std::string keepAside(const platform::FileSystem& files, std::string_view libraryFile);
+// Whether the file holds the restart's text and nothing else: only such a file takes the
+// library's place, and such a library is a fresh one.
+bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName);
 
 }  // namespace quor::dialogue

@@ -17,9 +17,9 @@
 // record (or a record's lines, the last one cut), each holding what stands at its place in
 // a record: the empty opening line (or the restart text at the file's start), slot lines
 // that are empty or one token ("我_ss00100400rr", blanks only inside its word or making
-// all of it, at most tokenByteLimit bytes), the stored text, the empty reserved text, "0" where a reserved
-// number stands, the record number. Only the last line may stop anywhere (no line feed ends it, also a cut between
-// CR and LF), and only where it could still become its place's line. So empty lines at the
+// all of it, at most tokenByteLimit bytes), the stored text, the empty reserved text, "0"
+// where a reserved number stands, the record number. Only the last line may stop anywhere
+// (no line feed ends it, also a cut between CR and LF), and only where it could still become its place's line. So empty lines at the
 // file's end are a torn record's first lines. Its lines start at the first line start from
 // which all that follows fits, and it opens where the run of empty lines its opening line is
 // part of begins: every empty line right before its lines goes with it, however many, back to

@@ -25,17 +25,12 @@ std::optional<CountNumber> countIn(std::string_view countFileStart) {
     std::size_t from = 0;
     while (from < start.size() && std::isspace(static_cast<unsigned char>(start[from]))) ++from;
     std::size_t digits = start[from] == '+' || start[from] == '-' ? from + 1 : from;
-    const std::size_t firstDigit = digits;
+    while (digits < start.size() && start[digits] == '0') ++digits;  // leading zeros name nothing
+    const std::size_t significant = digits;
     while (digits < start.size() && start[digits] >= '0' && start[digits] <= '9') ++digits;
-    CountNumber count{*value, std::string(start.substr(from, digits - from))};
-    // Held to the range only where the value stands at its end.
-    if (*value == INT_MAX || *value == INT_MIN) {
-        std::string_view magnitude = start.substr(firstDigit, digits - firstDigit);
-        while (magnitude.size() > 1 && magnitude.front() == '0') magnitude.remove_prefix(1);
-        const std::string_view limit = *value == INT_MAX ? "2147483647" : "2147483648";
-        count.pastTheIntRange = magnitude.size() > limit.size() || (magnitude.size() == limit.size() && magnitude > limit);
-    }
-    return count;
+    // A value held at the largest int names a larger number unless its digits are that int's.
+    const bool past = *value == INT_MAX && start.substr(significant, digits - significant) != "2147483647";
+    return CountNumber{*value, std::string(start.substr(from, digits - from)), past};
 }
 
 }  // namespace quor::library_format

@@ -39,7 +39,7 @@ inline constexpr std::size_t countFileBytes = 64;
 struct CountNumber {
     int value = 0;
     std::string written;
-    bool pastTheIntRange = false;  // the digits name a number the value could not hold
+    bool pastTheIntRange = false;  // the digits name a number above the largest int
 };
 
 // Nullopt when they hold no number.
