@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Says on standard error where to mend an example's input that quor refused: in the file of
 # examples/ it was staged from, since every run stages it anew and a mend of the staged copy
-# is lost. Where quor's refusal gives a command that removes bytes from the staged GBK text,
-# it gives the same removal as a command on the example's UTF-8 file.
+# is lost. Where quor's refusal gives one of its removals of bytes from the staged GBK text,
+# it gives the same removal as a command on the example's UTF-8 file, from its own copy.
 # Usage: example-refusal.sh EXAMPLE_DIR DATA_DIR REFUSAL
 #   REFUSAL: quor's line "quor: the input cannot be analysed: ..."; the directories absolute.
 set -euo pipefail
@@ -21,16 +21,29 @@ case $refusal in
 esac
 echo "$said, which every run stages anew: mend the example's file and run this command again (it gives the signal itself)"
 
-# quor's removal on the staged text: a filter of single bytes (tr), or one of blanks between
-# a conversion to UTF-8 and back. UTF-8 as the example's file is, it takes the same filter
-# without that pair. Only a filter by sed or tr, its program one quoted word, is taken; a
-# text that quor took for UTF-8 is told to convert, which the example's file must not be.
-[[ $refusal == "tagged text: it reads as UTF-8"* ]] && exit 0
-removal="^(iconv -f GBK -t UTF-8 \\| )?((LC_ALL=C )?(sed|tr)( -[A-Za-z]+)* '[^']*')( \\| iconv -f UTF-8 -t GBK)? \\("
-[[ ${refusal#*: remove it, for instance with } =~ $removal ]] || exit 0
-# Both halves of the pair, or neither.
-[ "${BASH_REMATCH[1]:+pair}" = "${BASH_REMATCH[6]:+pair}" ] || exit 0
-filter=${BASH_REMATCH[2]}
+# quor's removals on the staged text, as the filters they run on the example's UTF-8 file:
+# one of single bytes (tr), and one of blanks, which quor runs between a conversion to UTF-8
+# and back that the example's file does without. Copies of quor's own (src/intake/
+# separator_check.cpp): the refusal holds paths, and no text of theirs may reach a command.
+control_bytes="tr -d '\\000-\\037\\177'"
+program=':a; s/(_[^$_]*)( |\xe3\x80\x80)/\1/; ta; '
+program+='s/(^|[$])( |\xe3\x80\x80)+([^ _\xe3]|\xe3[^\x80]|\xe3\x80[^\x80])/\1\3/g; :b; '
+program+='s/((^|[$])([^ _\xe3]|\xe3[^\x80]|\xe3\x80[^\x80])[^$_]*)( |\xe3\x80\x80)_/\1_/; tb; '
+program+='s/( |\xe3\x80\x80)+([$]|$)/\2/g'
+blanks="LC_ALL=C sed -E '$program'"
+
+# quor offers a removal right after its account of a blank or control byte among the tokens,
+# which names no path and quotes no text: the account's first colon starts the offer. A text
+# that quor took for UTF-8 is told to convert, which the example's file must not be.
+fault="^tagged text: (a space|a line end|a carriage return|a tab|a full-width space"
+fault+="|the control byte 0x[0-9A-F]{2}) at byte [0-9]+ stands [^:;]*: remove it, for instance with "
+[[ $refusal =~ $fault ]] || exit 0
+offered=${refusal:${#BASH_REMATCH[0]}}
+case $offered in
+  "$control_bytes ("*) filter=$control_bytes ;;
+  "iconv -f GBK -t UTF-8 | $blanks | iconv -f UTF-8 -t GBK ("*) filter=$blanks ;;
+  *) exit 0 ;;
+esac
 
 # The file's name in single quotes, each of its own quotes written '\''.
 quoted() { printf "'%s'" "${1//\'/\'\\\'\'}"; }

@@ -7,10 +7,11 @@
 #include "dialogue/block_support.h"
 #include "dialogue/dialogue_blocks.h"
 #include "dialogue/marker_codes.h"
-#include "dialogue/sentence_library.h"
+#include "library_store/sentence_library.h"
 #include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
+#include "platform/text/gbk_replace.h"
 
 namespace quor::dialogue {
 namespace {
@@ -51,7 +52,7 @@ struct BaBeiSentence {
 std::string objectForm(const std::string& word) { return intake::recodeSense(word, "_s", 4, '0', '3'); }
 std::string clauseForm(const std::string& word) { return intake::recodeSense(word, "_s", 5, '3', '1'); }
 std::string rewritten(std::string word, std::string_view from, std::string_view to) {
-    return intake::replaceAll(word, from, to);
+    return platform::replaceAll(word, from, to);
 }
 
 void selectInto(World& w, int component, int k, int& person) {
@@ -267,7 +268,7 @@ bool runBaBeiDialogue(World& w, const SentenceWrapUp& wrapUp) {
     runCases(s);
     // A later sentence's store reads the type from its last token.
     const int storedType = first ? type : w.intake.current.digits[intake::Digit::sentenceType];
-    if (storedType > 3) storeInLibrary(w, LibraryId::baBei, wrapUp.sentenceText);
+    if (storedType > 3) library_store::storeInLibrary(w, LibraryId::baBei, wrapUp.sentenceText);
     return true;
 }
 

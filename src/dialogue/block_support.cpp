@@ -1,7 +1,5 @@
 #include "dialogue/block_support.h"
 
-#include "intake/text_helpers.h"
-
 namespace quor::dialogue {
 void runTextLengthLoop(std::size_t textLength, Countdown& countdown, const std::function<void()>& outer,
                        const std::function<void()>& inner) {

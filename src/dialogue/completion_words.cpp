@@ -1,6 +1,7 @@
 #include "dialogue/completion_words.h"
 
 #include "intake/text_helpers.h"
+#include "platform/text/gbk_replace.h"
 
 namespace quor::dialogue {
 namespace {
@@ -32,7 +33,7 @@ std::optional<std::string> spiritSubject(int type) {
 std::string extractTag(std::string_view annotation) {
     std::string copy(annotation.substr(0, tagCopyBytes));
     copy.replace(0, std::min(annotationHeadBytes, copy.size()), std::min(annotationHeadBytes, copy.size()), '0');
-    intake::replaceAll(copy, "0", "");
+    platform::replaceAll(copy, "0", "");
     return copy;
 }
 

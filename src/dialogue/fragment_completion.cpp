@@ -7,8 +7,8 @@
 #include "dialogue/completion_routes.h"
 #include "dialogue/completion_words.h"
 #include "drawing/glyphs.h"
-#include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
+#include "platform/text/gbk_replace.h"
 #include "world/world.h"
 
 namespace quor::dialogue {
@@ -104,7 +104,7 @@ void completeOneWord(World& world, const Fragment& f) {
     world.os.console.write(first ? "-----独词句重构显示-------------------" : "-----独词句重构显示-------");
     if (f.S1.set()) {
         std::string subject = f.S1.token;
-        intake::replaceAll(subject, "s201", "s001");
+        platform::replaceAll(subject, "s201", "s001");
         runCompletionLoop(world, CompletionLoop::subjectWord, overText, [&] { sendPredicatePlaceholder(world); },
                           [&] { sendByTag(world, f.S1, subject, CompletionWord::oneWordSubject); });
     } else if (f.P1.set()) {

@@ -5,7 +5,7 @@
 
 #include "dialogue/marker_codes.h"
 #include "drawing/text_labels.h"
-#include "intake/text_helpers.h"
+#include "platform/text/gbk_replace.h"
 #include "world/world.h"
 
 namespace quor::dialogue {
@@ -55,9 +55,9 @@ std::string spokenWords(World& world, SpeechCase speechCase) {
     if (book.firstSentence) {
         const bool echo = speechCase == SpeechCase::noSubjectOutsideDialogue;
         if (echo) console.write(words);
-        intake::replaceAll(words, "@", "");
+        platform::replaceAll(words, "@", "");
         if (echo) console.write(words);
-        intake::replaceAll(words, "$", "");
+        platform::replaceAll(words, "$", "");
         if (echo) console.write(words);
         return words;
     }
@@ -65,9 +65,9 @@ std::string spokenWords(World& world, SpeechCase speechCase) {
     const int previousEnd = tokenEndCopyAt(text, book.sentenceLastToken - text.wordCountOf(book.sentenceIndex));
     const auto blanked = std::min(static_cast<std::size_t>(std::max(previousEnd, 0)), words.size());
     words.replace(0, blanked, blanked, '0');
-    intake::replaceAll(words, "0", "");
-    intake::replaceAll(words, "@", "");
-    intake::replaceAll(words, "$", "");
+    platform::replaceAll(words, "0", "");
+    platform::replaceAll(words, "@", "");
+    platform::replaceAll(words, "$", "");
     return words;
 }
 

@@ -4,13 +4,13 @@
 
 #include "dialogue/block_support.h"
 #include "dialogue/question_answering.h"
-#include "dialogue/sentence_library.h"
 #include "drawing/text_labels.h"
 #include "intake/text_helpers.h"
 #include "lexicon/word_tables.h"
-#include "library_format/library_end.h"
+#include "library_format/line_words.h"
 #include "library_format/record_layout.h"
-#include "platform/text/encoding.h"
+#include "library_store/library_reading.h"
+#include "library_store/sentence_library.h"
 
 namespace quor::dialogue {
 namespace {
@@ -47,17 +47,15 @@ std::string_view libraryLine(const World& w, long long i) {
 }
 
 void reloadLibrary(World& w) {
-    const std::string_view name = filesOf(LibraryId::question).library;
-    platform::File file = w.os.files.open(name, platform::OpenMode::readOnly);
-    if (!file.isOpen()) throw LibraryError("cannot read the library file " + platform::gbkToUtf8(name));
+    const std::string_view name = library_store::filesOf(LibraryId::question).library;
     // Every line of the file, line for line and each whole: an empty line reads as empty,
     // and the pass at the file's end repeats the last line.
     LibraryLines& lines = w.dialogue.question.lines;
     lines.clear();
-    LineWords words(lines);
-    using library_format::libraryPieceBytes;
-    for (std::string piece = file.read(libraryPieceBytes); !piece.empty(); piece = file.read(libraryPieceBytes))
-        words.take(piece);
+    library_format::LineWords words(lines);
+    if (!library_store::readLibraryPieces(w.os.files, name, [&](std::string_view piece) { words.take(piece); }))
+        throw library_store::LibraryError("cannot read the library file " + w.os.files.shownPath(name) +
+                                          ": it is missing");
     const auto lineFeeds = static_cast<long long>(lines.size());  // a line's word for each
     words.finish();
     w.dialogue.question.lineCount = lineFeeds;
@@ -74,8 +72,11 @@ bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {
     persons.subject[1] = selectSubjectPerson(w, 2);
     showPersons(w);
     buildCandidates(w);
-    storeInLibrary(w, LibraryId::question, wrapUp.sentenceText);
-    reloadLibrary(w);
+    {
+        // Read back as this store left it: no other run restarts it in between.
+        const platform::FileLock held = library_store::storeInLibrary(w, LibraryId::question, wrapUp.sentenceText);
+        reloadLibrary(w);
+    }
     for (long long i = 0; i <= w.dialogue.question.lineCount; ++i) answerQuestion(w, i);
     return true;
 }

@@ -16,7 +16,8 @@ namespace quor::dialogue {
 bool runVirtualQuestion(World& world, const SentenceWrapUp& wrapUp);
 
 // Reads the question library back: the first word of every line, however long the line,
-// into the table of lines (an empty line as empty), and the number of line feeds.
+// into the table of lines (an empty line as empty), and the number of line feeds. A library
+// that cannot be read whole: library_store::LibraryError.
 void reloadLibrary(World& world);
 
 // Line i of the question library as the last reload read it; "" past the file's end.

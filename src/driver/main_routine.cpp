@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogue/sentence_library.h"
+#include "library_store/sentence_library.h"
 #include "driver/sentence_loop.h"
 #include "intake/input_check.h"
 #include "intake/input_files.h"
@@ -47,7 +47,7 @@ int runMainRoutine(World& world) {
     }
     try {
         analyseInput(world);
-    } catch (const dialogue::LibraryError& e) {
+    } catch (const library_store::LibraryError& e) {
         // Refused after the signal was taken, like the input: it is given again once mended.
         os.console.flush();
         os.notes.say(std::string("a sentence library cannot be used: ") + e.what() +

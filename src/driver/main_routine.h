@@ -14,7 +14,7 @@ int runMainRoutine(World& world);
 std::optional<std::string> takeInput(World& world);
 
 // The analysis of input that takeInput accepted: counts, index and every sentence.
-// Throws dialogue::LibraryError when a sentence library cannot be used.
+// Throws library_store::LibraryError when a sentence library cannot be used.
 void analyseInput(World& world);
 
 }  // namespace quor

@@ -1,5 +1,6 @@
 #include "intake/input_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "intake/input_message.h"
 #include "intake/separator_check.h"
+#include "intake/text_helpers.h"
 #include "library_format/token_grammar.h"
 #include "platform/text/encoding.h"
 #include "platform/text/gbk_marks.h"
@@ -38,9 +40,11 @@ std::string_view trimmed(std::string_view piece) {
     return piece;
 }
 
-// The number a trimmed piece of the counts holds: one to four decimal digits.
+// The number a trimmed piece of the counts holds: decimal digits, of which at most four
+// follow the leading zeros (atoi reads "0004" as 4; no text holds 10000 tokens).
 std::optional<long> tokenCountIn(std::string_view piece) {
-    if (piece.empty() || piece.size() > 4) return std::nullopt;
+    const std::size_t significant = std::min(piece.find_first_not_of('0'), piece.size());
+    if (piece.empty() || piece.size() - significant > 4) return std::nullopt;
     long value = 0;
     for (char c : piece) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
@@ -105,12 +109,13 @@ std::optional<std::string> checkSum(std::span<const long> counts, std::string_vi
                    tokenRange(sum + 1, tokens), sum + 1 == tokens ? " is" : " are", " counted in none");
 }
 
-std::optional<std::string> checkTokens(std::string_view text, std::span<const long> counts, long& tokenCount) {
-    if (const auto bad = platform::firstNonGbkByte(text))
+std::optional<std::string> checkTokens(std::string_view given, std::span<const long> counts, long& tokenCount) {
+    if (const auto bad = platform::firstNonGbkByte(given))
         return message("tagged text: byte ", *bad, " is not GBK text");
-    // Blanks after the last token (a final line end) are no part of it.
-    std::size_t end = text.size();
-    while (end > 0 && isBlank(text[end - 1])) --end;
+    // Checked as the program reads it: an "@" anywhere is a "0", byte for byte.
+    std::string read(given);
+    const std::string_view text = readMasksAsZero(read);
+    const std::size_t end = tokensEnd(text);
     if (end == 0) return std::string("tagged text: it holds no token");
     if (auto error = checkSeparators(text, counts)) return error;
     std::size_t at = 0;

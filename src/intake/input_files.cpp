@@ -164,7 +164,7 @@ std::string spliceByPositions(std::string_view text, std::string_view fill, cons
 }
 
 void indexTaggedText(TextIndex& text) {
-    replaceAll(text.workText, "@", "0");
+    readMasksAsZero(text.workText);
     std::vector<int> ends;
     text.annotationStartPositions.clear();
     const std::string_view work = text.workText;

@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t none = std::string_view::npos;
 
 // Control bytes and spaces are never part of a GBK character: they are found bytewise. A
-// full-width space is a character, found character by character. Spaces, tabs and line ends
-// may follow the last token, such as the final line end an editor adds.
+// full-width space is a character, found character by character.
 using platform::isBlank;
 using platform::isControlByte;
 
@@ -41,6 +40,8 @@ std::string placeInSentences(long k, std::span<const long> counts) {
     return " (past the tokens counted)";
 }
 
+// The run command (scripts/example-refusal.sh) knows these two removals by their commands and
+// prints its own copies for the example's file: a change here goes there too.
 constexpr std::string_view removeControlBytes =
     ": remove it, for instance with tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)";
 // A byte-wise pattern could take the second byte of one GBK character and the first of the
@@ -56,6 +57,19 @@ constexpr std::string_view removeBlanks =
     "s/( |\\xe3\\x80\\x80)+([$]|$)/\\2/g' | iconv -f UTF-8 -t GBK (only the spaces and full-width spaces at token "
     "boundaries and after a token's \"_\", not a word of them alone; GBK characters stay whole)";
 constexpr std::string_view noSeparators = ", but tokens follow each other without separators";
+constexpr std::string_view noControlByte = ", where no control byte may stand";
+
+// The part of its token that a control byte after the token's start stands in, as the
+// token is cut: the word up to the "_", the "_ss", the eight sense digits, the tag.
+std::string_view partHolding(std::size_t at, std::size_t underscore) {
+    using library_format::annotationHead;
+    using library_format::senseMark;
+    if (underscore == none) return " stands inside token ";
+    if (at < underscore) return " stands inside the word of token ";
+    if (at < underscore + senseMark.size()) return " stands inside the \"_ss\" of token ";
+    if (at < underscore + annotationHead) return " stands among the sense digits of token ";
+    return " stands inside the tag of token ";
+}
 
 // The first byte of a token that must go: where it stands, what the text's form asks, how
 // to remove it.
@@ -106,8 +120,8 @@ Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t en
     const auto control = std::find_if(text.begin() + start, text.begin() + end, isControlByte);
     if (control != text.begin() + end) {
         const auto at = static_cast<std::size_t>(control - text.begin());
-        first = {at, at == start ? " stands before token " : " stands inside token ", noSeparators,
-                 removeControlBytes};
+        first = at == start ? Fault{at, " stands before token ", noSeparators, removeControlBytes}
+                            : Fault{at, partHolding(at, underscore), noControlByte, removeControlBytes};
     }
     if (!wordOfBlanks && isSpaceAt(text, start))
         keepFirst(first, {start, " stands before token ", noSeparators, removeBlanks});
@@ -127,39 +141,31 @@ Fault firstFaultOfToken(std::string_view text, std::size_t start, std::size_t en
 
 }  // namespace
 
-std::optional<std::string> checkSeparators(std::string_view text, std::span<const long> counts) {
+std::size_t tokensEnd(std::string_view text) {
     std::size_t last = none;
     for (std::size_t dollar = platform::findMark(text, "$"); dollar != none;
          dollar = platform::findMark(text, "$", dollar + 1))
         last = dollar;
-    // Past the last "$", blanks and control bytes alone make no further token: they follow
-    // the last one. Otherwise the blanks at the end follow an unfinished token.
-    const bool trailer = last != none && blanksAndControlBytesOnly(text, last + 1);
-    std::size_t tokensEnd = trailer ? last + 1 : text.size();
-    if (!trailer)
-        while (tokensEnd > 0 && isBlank(text[tokensEnd - 1])) --tokensEnd;
-    const std::string_view tokens = text.substr(0, tokensEnd);
+    if (last != none && blanksAndControlBytesOnly(text, last + 1)) return last + 1;
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1])) --end;
+    return end;
+}
 
+std::optional<std::string> checkSeparators(std::string_view text, std::span<const long> counts) {
+    const std::size_t end = tokensEnd(text);
+    const std::string_view tokens = text.substr(0, end);
     long k = 1;
-    for (std::size_t start = 0; start < tokensEnd; ++k) {
+    for (std::size_t start = 0; start < end; ++k) {
         const std::size_t dollar = platform::findMark(tokens, "$", start);
-        const std::size_t end = dollar == none ? tokensEnd : dollar;
-        const Fault fault = firstFaultOfToken(text, start, end, dollar != none);
+        const std::size_t tokenEnd = dollar == none ? end : dollar;
+        const Fault fault = firstFaultOfToken(text, start, tokenEnd, dollar != none);
         if (fault.at != none)
             return message("tagged text: ", nameAt(text, fault.at), " at byte ", fault.at, fault.where, k,
                            placeInSentences(k, counts), fault.rule, fault.remedy);
-        start = end + 1;
+        start = tokenEnd + 1;
     }
-    if (!trailer) return std::nullopt;
-    // The first character there that is no space, tab or line end: a full-width space or
-    // another control byte.
-    std::size_t at = tokensEnd;
-    while (at < text.size() && isBlank(text[at])) ++at;
-    if (at == text.size()) return std::nullopt;
-    const long lastToken = k - 1;
-    return message("tagged text: ", nameAt(text, at), " at byte ", at, " stands after the last token, token ", lastToken,
-                   placeInSentences(lastToken, counts), ", but only blanks (spaces, tabs, line ends) may follow the last token",
-                   isControlByte(text[at]) ? removeControlBytes : removeBlanks);
+    return std::nullopt;
 }
 
 }  // namespace quor::intake

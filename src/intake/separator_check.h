@@ -3,8 +3,9 @@
 // space or full-width space at a token's start, right before its "_ss" or its "$", or
 // anywhere after its "_", would join a word, a sense code or a tag and change the verdicts
 // unseen; inside a word it is part of the word, and a word of such blanks alone, standing
-// whole before its "_ss", is a word like any other. After the last token only spaces, tabs
-// and line ends may follow.
+// whole before its "_ss", is a word like any other. Blanks and control bytes after the last
+// token (a final line end, an end-of-file byte) are read by nothing but the start-up trace,
+// which prints them: they may stand there.
 #pragma once
 #include <optional>
 #include <span>
@@ -19,5 +20,9 @@ namespace quor::intake {
 // starting the token, one before its "_ss", one before its "$", one after its "_".
 // `counts` place the token in its sentence; empty counts place it nowhere.
 std::optional<std::string> checkSeparators(std::string_view text, std::span<const long> counts);
+
+// Where the tokens end: right after the last "$" when only blanks and control bytes follow
+// it, else before the spaces, tabs and line ends that end the text (an unfinished token).
+std::size_t tokensEnd(std::string_view text);
 
 }  // namespace quor::intake

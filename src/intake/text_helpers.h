@@ -1,15 +1,14 @@
-// Small rewrites of GBK texts that the intake, the dialogue blocks and the scenes share.
+// The tagged text with its masks read as zeros, which the intake reads it as, and the rewrite
+// of a tagged word's sense digits, which the dialogue blocks share.
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace quor::intake {
 
-// Replaces every occurrence of `pattern` that starts a character of `text` (GBK), searching
-// again after each replacement, so that occurrences a deletion creates across its borders go too.
-// An empty pattern changes nothing; a replacement that contains the pattern is applied
-// once to each occurrence of the original text (no endless rewriting).
-std::string& replaceAll(std::string& text, std::string_view pattern, std::string_view replacement);
+// The tagged text as the program reads it: every "@" (the mask of the token cutting) turned
+// into "0" before anything else, in a word, a sense code or a tag alike.
+std::string& readMasksAsZero(std::string& text);
 
 // Longest word that the rewrite of sense digits takes; longer words are cut to it.
 inline constexpr std::size_t recodeWordLimit = 59;

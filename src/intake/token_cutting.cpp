@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "library_format/token_grammar.h"
+
 namespace quor::intake {
 namespace {
 
@@ -15,7 +17,8 @@ std::string slice(const std::string& text, int from, int to) {
 
 int digitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
-constexpr int annotationHead = 11;  // "_ss" and the eight digits
+constexpr int markBytes = static_cast<int>(library_format::senseMark.size());
+constexpr int annotationHead = static_cast<int>(library_format::annotationHead);
 
 }  // namespace
 
@@ -32,7 +35,7 @@ void cutToken(IntakeState& state, SentenceValues& values) {
     cur.annotation = slice(text.workText, start, end);
     cur.tag = slice(text.workText, start + annotationHead, end);
     cur.tagLetter = cur.tag.substr(0, cur.tag.empty() ? 0 : 1);
-    const std::string code = slice(text.workText, start + 3, start + annotationHead);
+    const std::string code = slice(text.workText, start + markBytes, start + annotationHead);
     for (std::size_t k = 0; k < cur.digits.size(); ++k) cur.digits[k] = k < code.size() ? digitValue(code[k]) : 0;
     text.tokenEndPositions.finish(t - 1);
 

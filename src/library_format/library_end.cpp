@@ -1,6 +1,7 @@
 #include "library_format/library_end.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "library_format/record_reader.h"
 #include "library_format/token_grammar.h"
@@ -45,9 +46,22 @@ bool blanksWhereATokenHoldsThem(std::string_view line) {
     return true;
 }
 
+// Second bytes that complete a lead byte into a blank (after A1) and into another character.
+constexpr char secondBytes[] = {'\xA1', '\xA2'};
+
 // An empty slot, or one token as a word slot holds it; unless `whole`, also any start of one.
 bool isSlotLine(std::string_view line, bool whole) {
     if (line.empty()) return true;
+    // A line cut inside a character is the start of one whose character was whole: one of
+    // blanks (A1 A1, the full-width space) or any other (A1 A2, 、), as its lead byte allows.
+    if (!whole && platform::endsInsideACharacter(line)) {
+        std::string completed(line);
+        return std::any_of(std::begin(secondBytes), std::end(secondBytes), [&](char second) {
+            completed.resize(line.size());
+            completed += second;
+            return isSlotLine(completed, false);
+        });
+    }
     if (!isRecordText(line) || !blanksWhereATokenHoldsThem(line)) return false;
     return tokenFault(line, whole ? TokenEnd::whole : TokenEnd::cut) == TokenFault::none;
 }
@@ -175,8 +189,11 @@ void LibraryWalk::completeLine(bool ended) {
     while (count_ >= record::lines) {
         if (wholeRecordAtFirst()) {
             const Line& numberLine = at(record::numberLine);
-            const int n = recordNumberOf(numberLine.content());
-            largestNumber_ = std::max(n, largestNumber_.value_or(n));
+            const long long n = wideRecordNumberOf(numberLine.content());
+            if (!largestNumber_ || n > *largestNumber_) {
+                largestNumber_ = n;
+                largestLine_ = numberLine.content();
+            }
             boundary_ = numberLine.start + numberLine.length + 1;
             drop(record::lines);
         } else {
@@ -222,7 +239,10 @@ LibraryEnd LibraryWalk::finish() {
     if (started_) completeLine(false);
     LibraryEnd end;
     end.size = read_;
-    end.largestNumber = largestNumber_;
+    if (largestNumber_) {
+        end.largestNumber = static_cast<int>(std::clamp<long long>(*largestNumber_, INT_MIN, INT_MAX));
+        if (*largestNumber_ > INT_MAX) end.largestPastTheIntRange = largestLine_;
+    }
     // Where the torn record opens, and whether that is the restart text opening the file.
     std::optional<std::uint64_t> opening;
     bool restart = false;

@@ -55,6 +55,9 @@ struct LibraryEnd {
     // appending a record, before counting it, left it above its count, and a library put
     // together by hand may hold its largest number anywhere.
     std::optional<int> largestNumber;
+    // That number as its line holds it, where it is past the int range ("99999999999"), so
+    // that a message names it as it stands; empty otherwise.
+    std::string largestPastTheIntRange;
 
     bool operator==(const LibraryEnd&) const = default;
 };
@@ -105,7 +108,8 @@ private:
     std::uint64_t read_ = 0;
     std::uint64_t boundary_ = 0;  // where the last whole record ends, or 0
     std::size_t slotRun_ = 0;
-    std::optional<int> largestNumber_;
+    std::optional<long long> largestNumber_;  // a number line's 11 bytes fit
+    std::string largestLine_;
     // Where the run of empty lines that the lines read so far end in begins: counted, not
     // held, as a run may be longer than the lines held.
     std::optional<std::uint64_t> emptyRunStart_;

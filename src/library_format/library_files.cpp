@@ -9,6 +9,8 @@ namespace quor::library_format {
 
 std::string lockFileOf(const LibraryFiles& files) { return std::string(files.library) + ".lock"; }
 
+std::string restartRecordFileOf(const LibraryFiles& files) { return std::string(files.library) + ".restart"; }
+
 std::string newTextFileOf(std::string_view file) { return std::string(file) + ".new"; }
 
 std::string keptAsideName(std::string_view libraryFile, int k) {

@@ -2,7 +2,8 @@
 // (record_layout.h) and the count file beside it, which holds the number of its last
 // record; the lock file that runs sharing the directory take turns on while one of them
 // stores; the file that a count's or a restart's new text is written to before it takes
-// its file's name; and the names a restarted library is kept aside under.
+// its file's name; the names a restarted library is kept aside under; and the record of a
+// restart's intent (restart_record.h).
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -26,6 +27,9 @@ std::string lockFileOf(const LibraryFiles& files);
 
 // The file's name with ".new".
 std::string newTextFileOf(std::string_view file);
+
+// The library's name with ".restart": the record of a restart's intent.
+std::string restartRecordFileOf(const LibraryFiles& files);
 
 // The library's k-th name aside, k from 1: "quor00k.txt" as "quor00k.K.txt".
 std::string keptAsideName(std::string_view libraryFile, int k);

@@ -6,10 +6,14 @@
 
 namespace quor::library_format {
 
-int recordNumberOf(std::string_view numberLine) {
+long long wideRecordNumberOf(std::string_view numberLine) {
     long long n = 0;
     std::from_chars(numberLine.data(), numberLine.data() + numberLine.size(), n);  // a number line's 11 bytes fit
-    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+    return n;
+}
+
+int recordNumberOf(std::string_view numberLine) {
+    return static_cast<int>(std::clamp<long long>(wideRecordNumberOf(numberLine), INT_MIN, INT_MAX));
 }
 
 void readField(LibraryRecord& record, const record::Place& place, std::string_view line) {

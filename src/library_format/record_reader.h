@@ -21,6 +21,8 @@ concept LinesByNumber = requires(const Lines& lines, std::int64_t n) {
 // The number of a number line (record::numberLimit bytes at most), held to the int range;
 // 0 when the line holds none.
 int recordNumberOf(std::string_view numberLine);
+// The same, not held: a number line's bytes name at most eleven digits.
+long long wideRecordNumberOf(std::string_view numberLine);
 
 // Puts what the line at `place` holds into the record's field there (a reserved line's into none).
 void readField(LibraryRecord& record, const record::Place& place, std::string_view line);

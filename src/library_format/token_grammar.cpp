@@ -7,10 +7,6 @@
 namespace quor::library_format {
 namespace {
 
-constexpr std::string_view senseMark = "_ss";
-constexpr std::size_t senseDigits = 8;
-constexpr std::size_t annotationHead = senseMark.size() + senseDigits;  // before the tag
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace

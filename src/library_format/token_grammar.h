@@ -17,6 +17,11 @@ namespace quor::library_format {
 // torn record's word lines are read as such tokens.
 inline constexpr std::size_t tokenByteLimit = 31;
 
+// A token's annotation from its "_": the mark, the sense digits, then the tag.
+inline constexpr std::string_view senseMark = "_ss";
+inline constexpr std::size_t senseDigits = 8;
+inline constexpr std::size_t annotationHead = senseMark.size() + senseDigits;  // before the tag
+
 // What is wrong with a text as a token, the first fault in this order.
 enum class TokenFault {
     none,

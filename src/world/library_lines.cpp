@@ -1,24 +1,8 @@
 #include "world/library_lines.h"
 
 #include <bit>
-#include <cctype>
 
 namespace quor::dialogue {
-namespace {
-
-// A word ends at any byte isspace takes, as the answers have always cut it.
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-// The first word of a line: blanks skipped, up to the next blank; "" when it has none.
-std::string_view firstWord(std::string_view line) {
-    std::size_t from = 0;
-    while (from < line.size() && isSpace(line[from])) ++from;
-    std::size_t to = from;
-    while (to < line.size() && !isSpace(line[to])) ++to;
-    return line.substr(from, to - from);
-}
-
-}  // namespace
 
 void LibraryLines::append(std::string_view word) {
     const std::uint64_t k = lines_ % blockLines;
@@ -57,27 +41,6 @@ void LibraryLines::clear() {
     std::vector<Block>().swap(blocks_);
     std::vector<std::string>().swap(pieces_);
     lines_ = 0;
-}
-
-void LineWords::take(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t feed = bytes.find('\n');
-        keep(bytes.substr(0, feed));
-        if (feed == std::string_view::npos) return;
-        lines_.append(firstWord(head_));
-        lineEnded_ = true;
-        bytes.remove_prefix(feed + 1);
-    }
-}
-
-void LineWords::finish() { lines_.append(firstWord(head_)); }
-
-void LineWords::keep(std::string_view part) {
-    if (lineEnded_) head_.clear();
-    lineEnded_ = false;
-    while (head_.empty() && !part.empty() && isSpace(part.front())) part.remove_prefix(1);
-    // As many bytes as a word holds: all that the line's word needs.
-    head_.append(part.substr(0, LibraryLines::wordLimit - head_.size()));
 }
 
 }  // namespace quor::dialogue

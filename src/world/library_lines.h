@@ -1,6 +1,6 @@
 // The question library read back as a table of lines: the first word of every line of the
-// file, by line number, however long the file, and the rule that fills it from the file's
-// bytes (LineWords). The table holds only the words, each behind one byte of its length (no
+// file, by line number, however long the file (library_format::LineWords reads them from the
+// file's bytes). The table holds only the words, each behind one byte of its length (no
 // more than its line takes in the file with its line feed), and for every 64 lines 16 bytes:
 // where their words start and which of the lines hold one. So a library of records, whose
 // lines are mostly empty or longer than their word, takes less than its file (1000 records:
@@ -50,27 +50,6 @@ private:
     std::vector<Block> blocks_;
     std::vector<std::string> pieces_;  // the words, each behind one byte of its length
     std::uint64_t lines_ = 0;
-};
-
-// The first word of every line of a file, added to a table as the file's bytes pass: blanks
-// skipped, then up to the next blank, at most a word's bytes. However long a line is, only
-// its start from the first non-blank byte is kept, as many bytes as a word holds. The last
-// line stays kept, for the pass at the file's end.
-class LineWords {
-public:
-    explicit LineWords(LibraryLines& lines) : lines_(lines) {}
-
-    // The next bytes of the file: each line feed adds its line's word.
-    void take(std::string_view bytes);
-    // At the file's end: its last line when no line feed ends it, else that line again.
-    void finish();
-
-private:
-    void keep(std::string_view part);
-
-    LibraryLines& lines_;
-    std::string head_;
-    bool lineEnded_ = false;
 };
 
 }  // namespace quor::dialogue

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "analysis/collocation_check.h"
-#include "dialogue/sentence_library.h"
-#include "dialogue_test_support.h"
+#include "library_store/sentence_library.h"
+#include "support/dialogue_test_support.h"
 #include "scenes/scene_names.h"
 
 namespace quor::dialogue {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/sentence_library.h"
+#include "library_store/sentence_library.h"
 #include "dialogue/virtual_question.h"
-#include "dialogue_test_support.h"
+#include "support/dialogue_test_support.h"
 #include "drawing/glyphs.h"
 #include "lexicon/person_names.h"
 #include "library_format/library_end.h"
@@ -20,6 +20,9 @@ namespace quor::dialogue {
 namespace {
 
 using namespace quor::testing;
+using library_store::filesOf;
+using library_store::LibraryError;
+using library_store::LibraryFiles;
 using intake::Component;
 
 const std::string unanswered = "抱歉！本机还需进一步增强判断推理能力!给本机加油哦！！";

@@ -8,13 +8,15 @@
 #include "dialogue/dialogue_blocks.h"
 #include "dialogue/fragment_completion.h"
 #include "dialogue/question_answering.h"
-#include "dialogue/sentence_library.h"
-#include "dialogue_test_support.h"
+#include "library_store/sentence_library.h"
+#include "support/dialogue_test_support.h"
 
 namespace quor::dialogue::testing {
 namespace {
 
 using intake::Component;
+using library_store::filesOf;
+using library_store::LibraryError;
 using quor::testing::putWords;
 using quor::testing::sentenceIs;
 using Slots = std::initializer_list<std::pair<int, std::initializer_list<std::string>>>;

@@ -11,6 +11,7 @@
 #include "dialogue/completion_words.h"
 #include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
+#include "platform/text/gbk_replace.h"
 #include "sense_routes.h"
 #include "world/intake_state.h"
 #include "world/word_slots.h"
@@ -46,7 +47,7 @@ struct Key {
 std::string asIs(std::string_view w) { return std::string(w); }
 std::string replaced(std::string_view w, std::string_view from, std::string_view to) {
     std::string text(w);
-    return intake::replaceAll(text, from, to);
+    return platform::replaceAll(text, from, to);
 }
 
 const Recoding unchanged{"", asIs, {}};

@@ -10,7 +10,7 @@
 #include "dialogue/dialogue_blocks.h"
 #include "dialogue/fragment_completion.h"
 #include "dialogue/question_answering.h"
-#include "dialogue_test_support.h"
+#include "support/dialogue_test_support.h"
 #include "platform/text/encoding.h"
 #include "probe_tables.h"
 #include "support/gbk_text.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogue_test_support.h"
+#include "support/dialogue_test_support.h"
 
 namespace quor::dialogue {
 namespace {

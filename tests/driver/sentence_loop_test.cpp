@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogue/sentence_library.h"
+#include "library_store/sentence_library.h"
 #include "driver/main_routine.h"
 #include "intake/input_files.h"
 #include "lexicon/sense_tables.h"
@@ -242,7 +242,7 @@ TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
 // after the signal was taken, so that it is given again once the library is mended.
 TEST(SentenceLoop, ALibraryThatCannotBeUsedEndsTheRunAndIsSaid) {
     TestWorld t;
-    const auto library = t.os.files.resolve(dialogue::filesOf(dialogue::LibraryId::baBei).library).value();
+    const auto library = t.os.files.resolve(library_store::filesOf(dialogue::LibraryId::baBei).library).value();
     std::filesystem::create_directory(library);
     stageInput(t, "我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$", "4,");
     EXPECT_NE(runMainRoutine(t.world), 0);

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/sentence_library.h"
+#include "library_store/sentence_library.h"
 #include "driver/main_routine.h"
 #include "fuzz_files.h"
 #include "fuzz_input.h"
@@ -142,7 +142,7 @@ RunResult runStaged(SharedPlatform& shared, bool snapshots) {
         if (os.files.readUpTo(intake::signalFileName, 10) != "0")
             result.problem = "accepted input was not acknowledged with 0";
         analyseInput(world);
-    } catch (const dialogue::LibraryError&) {
+    } catch (const library_store::LibraryError&) {
         // The program's own end for a library it cannot use (named on standard error, status 1).
     } catch (const std::exception& e) {
         result.problem = std::string("exception: ") + e.what();

@@ -1,6 +1,6 @@
 #include "fuzz_input.h"
 
-#include "dialogue/sentence_library.h"
+#include "library_store/sentence_library.h"
 #include "scenes/scene_files.h"
 
 namespace quor::fuzz {
@@ -10,7 +10,7 @@ const std::vector<std::string>& furtherFileNames() {
         std::vector<std::string> list = {std::string(scenes::subjectPositionPath), std::string(scenes::objectPositionPath),
                                          std::string(scenes::speechSyncPath), std::string(introductionName),
                                          std::string(muralPictureName)};
-        for (const auto& files : dialogue::libraryFiles) {
+        for (const auto& files : library_store::libraryFiles) {
             list.emplace_back(files.library);
             list.emplace_back(files.count);
         }

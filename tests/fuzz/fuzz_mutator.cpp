@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "dialogue/sentence_library.h"
+#include "library_store/sentence_library.h"
 #include "library_format/record_writer.h"
 #include "scenes/scene_files.h"
 
@@ -132,7 +132,7 @@ std::vector<FurtherFile> Mutator::furtherFiles() {
     };
     if (!oneIn(3)) files.push_back({std::string(scenes::subjectPositionPath), position()});
     if (!oneIn(3)) files.push_back({std::string(scenes::objectPositionPath), position()});
-    for (const auto& library : dialogue::libraryFiles) {
+    for (const auto& library : library_store::libraryFiles) {
         if (!oneIn(3)) continue;
         const int counts[] = {0, 1, 2, 999, 1000, 1001, static_cast<int>(below(3000))};
         const int count = counts[below(std::size(counts))];

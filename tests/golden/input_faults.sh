@@ -29,14 +29,19 @@ counts-are-a-directory | 我_ss00100400rr$ | - | counts-dir | 1 | 0 | token coun
 signal-read-only | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | signal file: "0" could not be written, so the input is not acknowledged: /
 signal-linked-outside | 我_ss00100400rr$ | 1, | signal-link | 124 | - | the signal file is a symbolic link, which is not followed
 tagged-text-linked-outside | 我_ss00100400rr$ | 1, | tagged-link | 1 | 0 | tagged text: the file is a symbolic link, which is not followed
+counts-linked-outside | 我_ss00100400rr$ | 1, | counts-link | 1 | 0 | token counts: the file is a symbolic link, which is not followed
 data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist: create it, or set QUOR_DATA_DIR to the directory that the tagging process writes to)
 data-directory-a-file | - | - | data-dir-file | 124 | - | , which is not a directory)
 signal-hard-linked-outside | 我_ss00100400rr$ | 1, | signal-hard-link | 1 | 2 | /d/应答信号d.txt has another name (a hard link), so it is not written
 signal-read-only-said-why | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | /d/应答信号d.txt may not be opened (permission denied or read-only)
 space-after-every-token | 我_ss00100400rr$ 走_ss00200400v$ | 2, | libraries | 1 | 0 | analysed: tagged text: a space at byte 16 stands before token 2 (sentence 1, token 2), but
 space-before-the-annotation | 我 _ss00100400rr$ | 1, | libraries | 1 | 0 | analysed: tagged text: a space at byte 2 stands before the "_ss" of token 1 (sentence 1, token 1), but
-control-byte-after-the-last-token | 我_ss00100400rr$\n\032 | 1, | libraries | 1 | 0 | analysed: tagged text: the control byte 0x1A at byte 17 stands after the last token, token 1 (sentence 1, token 1), but
-full-width-space-after-a-space-after-the-last-token | 我_ss00100400rr$\040\343\200\200 | 1, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 17 stands after the last token, token 1 (sentence 1, token 1), but only blanks (spaces, tabs, line ends) may follow the last token: remove it, for instance with iconv
+control-bytes-after-the-last-token-taken | 他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$\r\n\032\f | 3, | - | 0 | 0 | -
+full-width-space-after-the-last-token-taken | 他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$\040\343\200\200 | 3, | - | 0 | 0 | -
+tab-inside-a-tag | 我_ss00100400rr$把_ss00500400p\tba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a tab at byte 30 stands inside the tag of token 2 (sentence 1, token 2), where no control byte may stand: remove it, for instance with tr -d
+sense-character-not-a-digit | 他_ss00x00400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$ | 4, | libraries | 1 | 0 | analysed: tagged text: token 1 (byte 0) has no eight-digit sense code; the signal file /
+counts-with-leading-zeros | 塤_ss00100400n$ | 0001, | - | 0 | 0 | -
+sentence-without-tokens | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 3,0, | libraries | 1 | 0 | token counts: sentence 2 has no tokens; the signal file /
 gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
 full-width-space-in-a-tag | 我_ss00100400rr$把_ss00500400p　ba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 30 stands among the "_ss", the sense digits and the tag of token 2 (sentence 1, token 2), but
 last-count-without-its-comma | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,1 | libraries | 1 | 0 | token counts: the last count in /
@@ -47,8 +52,8 @@ library-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss005
 library-hard-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-hard-link | 1 | 0 | /work/把被句库.txt has another name (a hard link), so it is not written; the signal file /
 count-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-link | 1 | 0 | /work/data_00.txt is a symbolic link, which is not followed; the signal file /
 count-below-0 | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-negative | 1 | 0 | /work/data_00.txt holds the record number -5, below 0, so no record can be numbered after it; the signal file /
-count-at-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-at-limit | 1 | 0 | /work/data_00.txt holds the record number 2147483647, the largest there is, so no further record can be numbered; the signal file /
-count-past-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-past-limit | 1 | 0 | /work/data_00.txt holds the record number 99999999999, past the largest record number there is, 2147483647, so no further record can be numbered; the signal file /
+count-at-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-at-limit | 1 | 0 | /work/data_00.txt holds the record number 2147483647, the largest there is, so no further record can be numbered: to store more, move /
+count-past-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-past-limit | 1 | 0 | /work/data_00.txt holds the record number 99999999999, past the largest record number there is, 2147483647, so no further record can be numbered: to store more, move /
 count-far-below-0 | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-far-below-0 | 1 | 0 | /work/data_00.txt holds the record number -99999999999, below 0, so no record can be numbered after it; the signal file /
 restart-onto-a-file-of-the-users | 他_ss00100500rr$拿_ss00200500v$苹果_ss00300500n$？_ss00000500w$ | 4, | question-new-text-of-the-users | 1 | 0 | /work/quor00k.txt.new holds something other than the restart's text "hello world"; if it is a file of yours, move it away; the signal file /
 count-new-text-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-new-dir | 1 | 0 | /work/data_00.txt.new is a directory; the signal file /
@@ -80,6 +85,7 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         counts-dir) mkdir "$d/标注参数d.txt" ;;
         signal-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln -s "$tmp/outside.txt" "$d/应答信号d.txt" ;;
         tagged-link) rm "$d/标注d.txt"; printf '我_ss00100400rr$' | iconv -f UTF-8 -t GBK > "$tmp/outside.txt"; ln -s "$tmp/outside.txt" "$d/标注d.txt" ;;
+        counts-link) rm "$d/标注参数d.txt"; printf '1,' > "$tmp/outside.txt"; ln -s "$tmp/outside.txt" "$d/标注参数d.txt" ;;
         no-data-dir) rm -rf "$d" ;;
         data-dir-file) rm -rf "$d"; printf 2 > "$d" ;;
         signal-hard-link) printf 2 > "$tmp/outside.txt"; rm "$d/应答信号d.txt"; ln "$tmp/outside.txt" "$d/应答信号d.txt" ;;

@@ -33,34 +33,49 @@ TEST(InputCheck, WellFormedInputPasses) {
 }
 
 // A control byte before the end of the last token would join the next word ("\n他" is no
-// subject the lexicon knows) or a tag, and change the verdicts unseen.
-TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceAndToken) {
-    const std::string remedy = ", but tokens follow each other without separators: remove it, for instance with "
-                               "tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)";
+// subject the lexicon knows), its sense digits or its tag, and change the verdicts unseen.
+// One inside a token is named with the part it stands in, as the token is cut: the word up
+// to the "_", the "_ss", the eight sense digits, the tag.
+TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceTokenAndPart) {
+    const std::string between = ", but tokens follow each other without separators";
+    const std::string inside = ", where no control byte may stand";
+    const std::string remedy = ": remove it, for instance with tr -d '\\000-\\037\\177' (every control byte; GBK "
+                               "characters stay whole)";
     EXPECT_EQ(checkInput(sentence1 + "\n" + sentence2, "4,4,"),
-              "tagged text: a line end at byte 63 stands before token 5 (sentence 2, token 1)" + remedy);
-    // text | counts | what the message says of the byte and where it stands
-    struct Case { std::string text; std::string counts; const char* where; };
+              "tagged text: a line end at byte 63 stands before token 5 (sentence 2, token 1)" + between + remedy);
+    // text | counts | what the message says of the byte, where it stands and why it must go
+    struct Case { std::string text; std::string counts; std::string where; };
     const Case cases[] = {
-        {sentence1 + "\r\n" + sentence2, "4,4,", "a carriage return at byte 63 stands before token 5 (sentence 2, token 1)"},
-        {sentence1 + "\t" + sentence2 + "\n", "4,4,", "a tab at byte 63 stands before token 5 (sentence 2, token 1)"},
-        {"\n" + sentence1, "4,", "a line end at byte 0 stands before token 1 (sentence 1, token 1)"},
+        {sentence1 + "\r\n" + sentence2, "4,4,",
+         "a carriage return at byte 63 stands before token 5 (sentence 2, token 1)" + between},
+        {sentence1 + "\t" + sentence2 + "\n", "4,4,", "a tab at byte 63 stands before token 5 (sentence 2, token 1)" + between},
+        {"\n" + sentence1, "4,", "a line end at byte 0 stands before token 1 (sentence 1, token 1)" + between},
+        // Inside a token: its word, its "_ss", its eight sense digits, its tag after them. Named
+        // for what it is, not for the sense code or tag it spoils.
         {sentence1 + "走\x7f_ss00200400v$", "5,",
-         "the control byte 0x7F at byte 65 stands inside token 5 (sentence 1, token 5)"},
-        {"我_ss00100400rr\x1b$", "1,", "the control byte 0x1B at byte 15 stands inside token 1 (sentence 1, token 1)"},
-        // Named for what it is, not for the sense code or tag it spoils.
-        {"我_ss0010\n0400rr$", "1,", "a line end at byte 9 stands inside token 1 (sentence 1, token 1)"},
-        {"我_ss00100400r\nr$", "1,", "a line end at byte 14 stands inside token 1 (sentence 1, token 1)"},
-        {"我_ss0010\t0400rr$", "1,", "a tab at byte 9 stands inside token 1 (sentence 1, token 1)"},
+         "the control byte 0x7F at byte 65 stands inside the word of token 5 (sentence 1, token 5)" + inside},
+        {"我_s\ts00100400rr$", "1,", "a tab at byte 4 stands inside the \"_ss\" of token 1 (sentence 1, token 1)" + inside},
+        {"我_ss\n00100400rr$", "1,",
+         "a line end at byte 5 stands among the sense digits of token 1 (sentence 1, token 1)" + inside},
+        {"我_ss0010\t0400rr$", "1,", "a tab at byte 9 stands among the sense digits of token 1 (sentence 1, token 1)" + inside},
+        {"我_ss0010040\n0rr$", "1,",
+         "a line end at byte 12 stands among the sense digits of token 1 (sentence 1, token 1)" + inside},
+        {"我_ss00100400\trr$", "1,", "a tab at byte 13 stands inside the tag of token 1 (sentence 1, token 1)" + inside},
+        {"我_ss00100400r\nr$", "1,", "a line end at byte 14 stands inside the tag of token 1 (sentence 1, token 1)" + inside},
+        {"我_ss00100400rr\x1b$", "1,",
+         "the control byte 0x1B at byte 15 stands inside the tag of token 1 (sentence 1, token 1)" + inside},
+        {sentence1 + "拿_ss00200400v\t$", "5,", "a tab at byte 77 stands inside the tag of token 5 (sentence 1, token 5)" + inside},
+        // A token without a "_" has no parts to name.
+        {"走\x7f$", "1,", "the control byte 0x7F at byte 2 stands inside token 1 (sentence 1, token 1)" + inside},
         // A word of blanks is one of spaces and full-width spaces: a tab there is a control byte.
-        {"\t_ss00000400w$", "1,", "a tab at byte 0 stands before token 1 (sentence 1, token 1)"},
-        {sentence1 + "\t　_ss00000400w$", "5,", "a tab at byte 63 stands before token 5 (sentence 1, token 5)"},
-        {sentence1 + "\n" + sentence2, "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)"},
-        {sentence1 + "\nx", "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)"},
-        {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5"},
+        {"\t_ss00000400w$", "1,", "a tab at byte 0 stands before token 1 (sentence 1, token 1)" + between},
+        {sentence1 + "\t　_ss00000400w$", "5,", "a tab at byte 63 stands before token 5 (sentence 1, token 5)" + between},
+        {sentence1 + "\n" + sentence2, "4,",
+         "a line end at byte 63 stands before token 5 (past the tokens counted)" + between},
+        {sentence1 + "\nx", "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)" + between},
+        {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5" + between},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(checkInput(c.text, c.counts), "tagged text: " + std::string(c.where) + remedy) << c.where;
+    for (const auto& c : cases) EXPECT_EQ(checkInput(c.text, c.counts), "tagged text: " + c.where + remedy) << c.where;
 }
 
 // What stands before and after the command that a blank's message gives.
@@ -77,7 +92,6 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
     const std::string betweenTokens = ", but tokens follow each other without separators";
     const std::string beforeMark = ", but a word runs right up to its \"_ss\"";
     const std::string beforeDollar = ", but a tag runs right up to its \"$\"";
-    const std::string afterLast = ", but only blanks (spaces, tabs, line ends) may follow the last token";
     const std::string inCode = "the \"_ss\", the sense digits and the tag of token 1 (sentence 1, token 1), but these "
                                "follow each other without blanks";
     const std::string spaced = "我_ss00100400rr$ 拿_ss00200400v$ 苹果_ss00300400n$ 。_ss00000400w$ ";
@@ -111,17 +125,14 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {"他_ss00100400rr　$", "1,",
          "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
         {"把_ss00500400p　ba$", "1,", "a full-width space at byte 14 stands among " + inCode},
-        // After the last token spaces, tabs and line ends may follow, a full-width space may not.
-        {sentence1 + "　", "4,", "a full-width space at byte 63 stands after the last token, token 4 (sentence 1, token 4)" + afterLast},
-        {sentence1 + " 　", "4,", "a full-width space at byte 64 stands after the last token, token 4 (sentence 1, token 4)" + afterLast},
-        {sentence1 + "\r\n \t　\n", "4,",
-         "a full-width space at byte 67 stands after the last token, token 4 (sentence 1, token 4)" + afterLast},
         // A word of blanks alone is taken, but not a blank beside a word's other characters, nor
         // one after its "_", nor blanks without a "_ss" after them.
         {"　_ss00000400w$　他_ss00100400rr$", "2,",
          "a full-width space at byte 15 stands before token 2 (sentence 1, token 2)" + betweenTokens},
         {"　_ss00000400w$ 　他　_ss00100400rr$", "2,",
          "a space at byte 15 stands before token 2 (sentence 1, token 2)" + betweenTokens},
+        // A tab is no blank of such a word: the space starts a word of other characters.
+        {" \t_ss00000400w$", "1,", "a space at byte 0 stands before token 1 (sentence 1, token 1)" + betweenTokens},
         {"　_ss00000400w$他 _ss00100400rr$", "2,",
          "a space at byte 17 stands before the \"_ss\" of token 2 (sentence 1, token 2)" + beforeMark},
         {"　_ss0000 0400w$", "1,", "a space at byte 9 stands among the \"_ss\", the sense digits and the tag of token 1 "
@@ -164,7 +175,7 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {sentence1 + "\n " + sentence2, "tagged text: a line end at byte 63 stands"},
         {"我 _ss0010 0400rr $", "tagged text: a space at byte 2 stands before the \"_ss\""},
         {"我_ss0010 0400rr $", "tagged text: a space at byte 9 stands among"},
-        {"我_ss00100400r\tr $", "tagged text: a tab at byte 14 stands inside token 1"},
+        {"我_ss00100400r\tr $", "tagged text: a tab at byte 14 stands inside the tag of token 1"},
         {"我_ss00100400r r\t$", "tagged text: a space at byte 14 stands among"},
         {"我_ss00100400 $", "tagged text: a space at byte 13 stands before the \"$\""},
     };
@@ -208,12 +219,12 @@ TEST(InputCheck, TheCommandNamedForABlankRemovesOnlyTheBlanksItNames) {
         {"　啊　_ss00300400n$苹　果_ss00300400n$　啊、_ss00300400n$", "3,",
          "啊_ss00300400n$苹　果_ss00300400n$啊、_ss00300400n$"},
         {"我_ss00100400r啊　、r$ 　我_ss00100400啊　$", "2,", "我_ss00100400r啊、r$我_ss00100400啊$"},
-        // A word of blanks alone stays; blanks after the last token go, but for spaces, tabs
-        // and line ends, which may stand there.
+        // A word of blanks alone stays. After the last token the spaces and full-width spaces
+        // it takes for a token's boundary go too, which is no harm: blanks may stand there.
         {"　_ss00000400w$ 苹果　 _ss00300400n$ _ss00000400w$ 　 我_ss00100400rr$ 　", "4,",
          "　_ss00000400w$苹果_ss00300400n$ _ss00000400w$我_ss00100400rr$"},
-        {"我_ss00100400rr$ \t　\n", "1,", "我_ss00100400rr$\t\n"},
-        {"我_ss00100400rr$\n　", "1,", "我_ss00100400rr$\n"},
+        {"我 _ss00100400rr$ \t　\n", "1,", "我_ss00100400rr$\t\n"},
+        {"我 _ss00100400rr$\n　", "1,", "我_ss00100400rr$\n"},
     };
     for (const auto& c : cases) {
         const auto message = checkInput(c.text, c.counts);
@@ -229,24 +240,18 @@ TEST(InputCheck, TheCommandNamedForABlankRemovesOnlyTheBlanksItNames) {
     }
 }
 
-// After the last token only blanks may follow; another control byte is named there, the
-// first one that is not a blank, never as standing before a token that is not there.
-TEST(InputCheck, AControlByteAfterTheLastTokenIsNamedThere) {
-    const std::string text = sentence1 + sentence2;  // 126 bytes
-    const std::string rule = ", but only blanks (spaces, tabs, line ends) may follow the last token: remove it, for "
-                             "instance with tr -d '\\000-\\037\\177' (every control byte; GBK characters stay whole)";
-    struct Case { std::string end; std::string counts; const char* where; };
-    const Case cases[] = {
-        {"\f", "4,4,", "the control byte 0x0C at byte 126 stands after the last token, token 8 (sentence 2, token 4)"},
-        {"\v\n", "4,4,", "the control byte 0x0B at byte 126 stands after the last token, token 8 (sentence 2, token 4)"},
-        {"\x1a", "4,4,", "the control byte 0x1A at byte 126 stands after the last token, token 8 (sentence 2, token 4)"},
-        {"\r\n \x1a\f", "4,4,",
-         "the control byte 0x1A at byte 129 stands after the last token, token 8 (sentence 2, token 4)"},
-        {"\f", "4,", "the control byte 0x0C at byte 126 stands after the last token, token 8 (past the tokens counted)"},
-        {"\f", "x,", "the control byte 0x0C at byte 126 stands after the last token, token 8"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(checkInput(text + c.end, c.counts), "tagged text: " + std::string(c.where) + rule) << c.where;
+// Nothing reads what follows the last token's "$" but the start-up trace, so blanks and
+// control bytes there, a full-width space or an end-of-file byte 0x1A too, are taken: the
+// tokens and their counts are those before them.
+TEST(InputCheck, BlanksAndControlBytesAfterTheLastTokenAreTaken) {
+    const std::string text = sentence1 + sentence2;
+    for (const char* end : {"\f", "\v\n", "\x1a", "\r\n \x1a\f", "　", " 　", "\r\n \t　\n", "\x7f\x01　"})
+        EXPECT_EQ(checkInput(text + end, "4,4,").value_or("accepted"), "accepted") << platform::gbkToUtf8(end);
+    // Not after the last "$": the byte stands before a token that follows it.
+    EXPECT_EQ(checkInput(text + "\x1a" + sentence1, "4,4,4,").value_or("accepted"),
+              "tagged text: the control byte 0x1A at byte 126 stands before token 9 (sentence 3, token 1), but tokens "
+              "follow each other without separators: remove it, for instance with tr -d '\\000-\\037\\177' (every "
+              "control byte; GBK characters stay whole)");
 }
 
 TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
@@ -276,6 +281,52 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
         const auto message = checkInput(c.text, c.counts);
         ASSERT_TRUE(message.has_value()) << c.message;
         EXPECT_NE(message->find(c.message), std::string::npos) << *message;
+    }
+}
+
+// A count is read as atoi reads its digits, leading zeros and all ("0004" is 4), as the
+// sentence loop reads it; a count of 0 gives a sentence no tokens.
+TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
+    const InputNames names{"/d/标注参数d.txt", "/d/应答信号d.txt"};
+    const std::string twelve = sentence1 + sentence2 + sentence1;
+    // counts | the message (empty: taken)
+    struct Case { const char* counts; std::string message; };
+    const Case cases[] = {
+        {"0004,4,004,", ""},
+        {"00004,0000000000000000004, 04 ,\n", ""},
+        {"4,4,0004", "token counts: the last count in /d/标注参数d.txt, 0004, lacks the \",\" that ends every count, so it "
+                     "was not read"},
+        {"04,05,4,", "token counts: /d/标注参数d.txt adds up to 13 tokens, the tagged text holds 12: sentence 3 counts "
+                     "tokens 10 to 13, but the text ends at token 12"},
+        {"4,4,4,0,", "token counts: sentence 4 has no tokens"},
+        {"4,4,4,0000,", "token counts: sentence 4 has no tokens"},
+        {"4,x,4,4,", "token counts: count 2 is not a number of tokens"},
+        {"4,4x,4,", "token counts: count 2 is not a number of tokens"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checkInput(twelve, c.counts, names).value_or(""), c.message) << c.counts;
+}
+
+// The sense code is eight digits; another character there was read as the digit 0, so that
+// the word could fill another component unseen (他_ss00x00400rr no subject). Only "@" is read
+// as "0", before anything else and wherever it stands, as the index reads it.
+TEST(InputCheck, SenseDigitsAreDigitsAndEveryAtSignIsReadAsZero) {
+    // text | the message (empty: taken)
+    struct Case { std::string text; std::string message; };
+    const Case cases[] = {
+        {"他_ss0010040xrr$", "tagged text: token 1 (byte 0) has no eight-digit sense code"},
+        {"他_ss00x00400rr$", "tagged text: token 1 (byte 0) has no eight-digit sense code"},
+        {"他_ss001004@0rr$", ""},
+        {"他_ss@@@@@@@@rr$", ""},
+        {"他@_ss00100400rr$", ""},
+        {"@_ss00000400w$", ""},
+        {"他_ss00100400r@$", ""},
+        {"他_@s00100400rr$", "tagged text: token 1 (byte 0) lacks \"_ss\""},
+        {"@@_ss0010040xrr$", "tagged text: token 1 (byte 0) has no eight-digit sense code"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = checkInput(c.text, "1,").value_or("");
+        EXPECT_EQ(message.substr(0, c.message.size()), c.message) << c.text;
+        EXPECT_EQ(message.empty(), c.message.empty()) << c.text << ": " << message;
     }
 }
 
@@ -407,7 +458,7 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
          "again once the files are mended"},
         {read(file("\n" + token), file("1,"), true), "tagged text: a line end at byte 0 stands before token 1"},
         {read(file(" " + token), file("1,"), true), "tagged text: a space at byte 0 stands before token 1"},
-        {read(file(token + "\x1a"), file("1,"), true), "tagged text: the control byte 0x1A at byte 15 stands after"},
+        {read(file(token + "\r\n\x1a"), file("1,"), true), nullptr},
         {read(file("走_ss002v$"), file("1,"), true), "tagged text: token 1 (byte 0) has no eight-digit sense code"},
         {read(file("\xe8\xb5\xb0_ss00200001v$"), file("1,"), true), "tagged text: it reads as UTF-8"},
         {read(file(token), file("x,"), true), "token counts: count 1 is not a number of tokens"},

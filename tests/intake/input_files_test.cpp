@@ -36,6 +36,16 @@ TEST(Handshake, AMissingSignalFileIsReportedOnEveryPoll) {
     EXPECT_EQ(t.log(), "创建文件失败！创建文件失败！");
 }
 
+// The signal file is read again only after the pause: a wait without one keeps a processor
+// busy and prints "创建文件失败！" without end while the file is missing.
+TEST(Handshake, TheWaitPausesBetweenReads) {
+    TestWorld t;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(40), 3));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(80));
+    EXPECT_EQ(t.log(), "创建文件失败！创建文件失败！创建文件失败！");
+}
+
 TEST(Handshake, ReadingTheInputAcknowledgesWithZero) {
     TestWorld t;
     t.os.files.write(signalFileName, "2", platform::OpenMode::createTruncate);
@@ -123,7 +133,8 @@ TEST(Handshake, WithADisplayClosingTheMainWindowEndsTheWait) {
 
 TEST(TokenCounts, CountsEndWithACommaAndTheRestIsIgnored) {
     struct Case { const char* counts; int sentences; std::vector<int> values; };
-    const Case cases[] = {{"3,", 1, {3}}, {"3,4,", 2, {3, 4}}, {"3,4", 1, {3}}, {"5,7,\r\n", 2, {5, 7}}};
+    const Case cases[] = {{"3,", 1, {3}}, {"3,4,", 2, {3, 4}}, {"3,4", 1, {3}}, {"5,7,\r\n", 2, {5, 7}},
+                          {"0003,004,", 2, {3, 4}}};
     for (const auto& c : cases) {
         TestWorld t;
         TextIndex text;

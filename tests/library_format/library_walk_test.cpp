@@ -39,7 +39,7 @@ std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint6
 
 // The end a reading of the bytes is expected to find.
 LibraryEnd expectedEnd(std::string_view bytes, const ReaderExpects& e) {
-    return {bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest};
+    return {bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest, {}};
 }
 
 // The bytes in the pieces the store reads a library in.
@@ -85,6 +85,33 @@ TEST(LibraryWalk, EveryLibraryReadsTheSameHoweverItIsFedAndFindsItsEnd) {
         expectReading(library.bytes, library.reader);
     }
     EXPECT_TRUE(pieceEndsBetweenCrAndLf);
+}
+
+// A record number past the int range is held to the largest int, and named as its line holds
+// it, the largest of them wherever it stands; numbers within the range name nothing more.
+TEST(LibraryWalk, ANumberPastTheIntRangeIsNamedAsItsLineHoldsIt) {
+    const struct {
+        const char* name;
+        std::vector<long long> numbers;
+        int largest;
+        std::string written;
+    } cases[] = {
+        {"the largest int", {5, 2147483647}, 2147483647, ""},
+        {"one past it", {2147483648LL}, 2147483647, "2147483648"},
+        {"eleven digits, before a smaller one past the range", {99999999999LL, 3, 2147483648LL}, 2147483647,
+         "99999999999"},
+        {"numbers below 0", {-99999999LL, -5}, -5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        for (const long long n : c.numbers) bytes += recordText({}, "x", n);
+        LibraryWalk walk;
+        walk.feed(bytes);
+        const LibraryEnd end = walk.finish();
+        EXPECT_EQ(end.largestNumber, c.largest);
+        EXPECT_EQ(end.largestPastTheIntRange, c.written);
+    }
 }
 
 // Empty lines that end the file, or stand right before the first lines of a record cut short

@@ -140,12 +140,12 @@ TEST(RecordRoundTrip, ARecordWrittenIsFoundWholeAndFoundTornWhereverItIsCut) {
             afterBefore.feed(before);
             LibraryWalk whole = afterBefore;
             whole.feed(written.text);
-            EXPECT_EQ(whole.finish(), (LibraryEnd{before.size() + written.text.size(), {}, false, false, n}));
+            EXPECT_EQ(whole.finish(), (LibraryEnd{before.size() + written.text.size(), {}, false, false, n, {}}));
 
             for (std::size_t bytes = 1; bytes < written.text.size(); ++bytes) {
                 LibraryWalk torn = afterBefore;
                 torn.feed(std::string_view(written.text).substr(0, bytes));
-                const LibraryEnd expected{before.size() + bytes, before.size(), false, false, numberBefore};
+                const LibraryEnd expected{before.size() + bytes, before.size(), false, false, numberBefore, {}};
                 const LibraryEnd end = torn.finish();
                 EXPECT_EQ(end, expected) << "cut after " << bytes << " bytes";
                 if (end != expected) break;  // one cut says it

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <thread>
 
+#include "support/file_faults.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -109,8 +112,8 @@ TEST(Files, LibraryOperationsFollowNoLinkEither) {
         EXPECT_FALSE(Replacement(files, name, std::string(name) + ".new", "x").commit()) << name;
         EXPECT_FALSE(files.rename("plain.txt", name)) << name;
     }
-    EXPECT_TRUE(files.exists("link.txt"));  // taken, though it does not open
-    EXPECT_FALSE(files.exists("missing.txt"));
+    EXPECT_EQ(files.stateOf("link.txt").kind, OpenFailure::symbolicLink);  // there, though it does not open
+    EXPECT_TRUE(files.stateOf("missing.txt").missing());
     // A link left where the new text is written first is not written through either.
     std::filesystem::create_symlink(outside, dir.work() / "plain.txt.new");
     EXPECT_FALSE(Replacement(files, "plain.txt", "plain.txt.new", "x").commit());
@@ -146,7 +149,7 @@ TEST(Files, OverwriteMakesTheBytesTheWholeFileWithoutReopeningIt) {
     // Once the name no longer leads to the open file, it says so instead of writing unseen.
     std::filesystem::remove(dir.data() / "a.txt");
     EXPECT_FALSE(f.overwrite("5"));
-    EXPECT_FALSE(files.exists("d:\\a.txt"));
+    EXPECT_TRUE(files.stateOf("d:\\a.txt").missing());
 }
 
 // The peer polls the sync file while it is rewritten: it may find the file empty, but not
@@ -198,8 +201,8 @@ TEST(Files, AFileWithAnotherNameIsNeverWritten) {
         EXPECT_FALSE(f.isOpen());
         EXPECT_EQ(f.failure(), OpenFailure::hardLinked) << static_cast<int>(mode);
     }
-    EXPECT_EQ(files.whyNotWritable("linked.txt"), OpenFailure::hardLinked);
-    EXPECT_EQ(files.whyNotWritable("missing.txt"), OpenFailure::none);
+    EXPECT_EQ(files.whyNotWritable("linked.txt").kind, OpenFailure::hardLinked);
+    EXPECT_EQ(files.whyNotWritable("missing.txt").kind, OpenFailure::none);
     EXPECT_FALSE(files.appendSynced("linked.txt", "x"));
     EXPECT_FALSE(Replacement(files, "linked.txt", "linked.txt.new", "x").commit());
     EXPECT_FALSE(files.write("linked.txt", "x", OpenMode::createTruncate));
@@ -238,6 +241,107 @@ TEST(Files, AnAppendCutShortLeavesTheFileAtItsOldLength) {
     EXPECT_EQ(contentOf(dir.work() / "lib.txt"), "first\n");
     ASSERT_TRUE(files.appendSynced("lib.txt", "second\n"));
     EXPECT_EQ(contentOf(dir.work() / "lib.txt"), "first\nsecond\n");
+}
+
+
+// What a file system call could not find out or do is said with the system's reason, never
+// taken for an answer: a state not found out is neither missing nor present, a rename keeps
+// the reason of what kept it (also of looking at either name), a read error is no file's end,
+// and a new text that cannot be emptied leaves no file behind.
+TEST(Files, AnErrorIsSaidWithItsReasonAndNeverTakenForAnAnswer) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    const auto freshFiles = [&] {
+        std::filesystem::remove_all(dir.work());
+        std::filesystem::create_directory(dir.work());
+        std::ofstream(dir.work() / "a.txt") << "abc";
+    };
+    // The number of the call `wanted` among those `act` makes.
+    const auto numberOf = [&](const std::function<void()>& act, const testing::FileCall& wanted) {
+        freshFiles();
+        const testing::FileCallFaults counting;
+        act();
+        return testing::callNumber(counting.calls(), wanted);
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> act;  // what is tried, true where it is done
+        testing::FileCall failing;
+        int error;
+    };
+    const Case cases[] = {
+        {"looking at a file", [&] { return files.stateOf("a.txt").known(); }, {"fstatat", "a.txt"}, EIO},
+        {"looking at the working directory", [&] { return files.stateOf("a.txt").known(); }, {"open", "work"}, EIO},
+        {"renaming a file that cannot be looked at", [&] { return files.rename("a.txt", "b.txt"); },
+         {"fstatat", "a.txt"}, EIO},
+        {"renaming onto a name that cannot be looked at", [&] { return files.rename("a.txt", "b.txt"); },
+         {"fstatat", "b.txt"}, EIO},
+        {"the rename itself", [&] { return files.rename("a.txt", "b.txt"); }, {"renameat2", "b.txt"}, ENOSPC},
+        {"the rename onto nothing itself", [&] { return files.renameOntoNothing("a.txt", "b.txt"); },
+         {"renameat2", "b.txt"}, EIO},
+        {"reading", [&] { return files.readUpTo("a.txt", 10).has_value(); }, {"pread", "a.txt"}, EIO},
+        {"removing", [&] { return files.remove("a.txt"); }, {"unlinkat", "a.txt"}, EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int call = numberOf([&] { EXPECT_TRUE(c.act()); }, c.failing);
+        ASSERT_GT(call, 0);
+        freshFiles();
+        errno = 0;
+        const testing::FileCallFaults failing(testing::AtFileCall::failing(call, c.error));
+        EXPECT_FALSE(c.act());
+        EXPECT_EQ(errno, c.error);
+    }
+    const int looking = numberOf([&] { EXPECT_TRUE(files.stateOf("a.txt").known()); }, {"fstatat", "a.txt"});
+    freshFiles();
+    const testing::FileCallFaults failing(testing::AtFileCall::failing(looking, EIO));
+    EXPECT_EQ(files.stateOf("a.txt").why(), "could not be looked at (Input/output error)");
+}
+
+// A rename says in errno why it refused what no system call was made for: a missing file, a
+// directory or a link in the way, a file where nothing may stand.
+TEST(Files, ARenameRefusedSaysWhy) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    std::ofstream(dir.work() / "a.txt") << "abc";
+    std::ofstream(dir.work() / "b.txt") << "b";
+    std::filesystem::create_directory(dir.work() / "d.txt");
+    std::filesystem::create_symlink(dir.work() / "b.txt", dir.work() / "l.txt");
+    const struct {
+        const char* from;
+        const char* to;
+        bool ontoNothing;
+        int error;
+    } cases[] = {
+        {"missing.txt", "c.txt", false, ENOENT}, {"a.txt", "d.txt", false, EISDIR}, {"a.txt", "l.txt", false, EEXIST},
+        {"d.txt", "c.txt", false, EINVAL},      {"a.txt", "b.txt", true, EEXIST},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " onto " + c.to);
+        errno = 0;
+        EXPECT_FALSE(c.ontoNothing ? files.renameOntoNothing(c.from, c.to) : files.rename(c.from, c.to));
+        EXPECT_EQ(errno, c.error);
+    }
+    EXPECT_TRUE(files.rename("a.txt", "b.txt"));  // a regular file is replaced
+    EXPECT_EQ(files.readUpTo("b.txt", 10).value(), "abc");
+}
+
+// A new text that cannot be emptied or written before it is put on the disk leaves no file.
+TEST(Files, ANewTextThatCannotBeMadeReadyLeavesNoFile) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    int truncating = 0;
+    {
+        const testing::FileCallFaults counting;
+        Replacement ready(files, "a.txt", "a.txt.new", "text");
+        ASSERT_TRUE(ready.readiness());
+        truncating = testing::callNumber(counting.calls(), {"ftruncate", "a.txt.new"});
+    }
+    ASSERT_GT(truncating, 0);
+    const testing::FileCallFaults failing(testing::AtFileCall::failing(truncating, EIO));
+    const Replacement refused(files, "a.txt", "a.txt.new", "text");
+    EXPECT_EQ(refused.readiness().why, "could not be written (Input/output error)");
+    EXPECT_FALSE(std::filesystem::exists(dir.work() / "a.txt.new"));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
 name="it's \$(echo) mine"
-said_mend="the same removal on the example's file:"
 
 # The line number of the first line of standard error that holds $1, or nothing.
 line_of() { grep -n -m1 -F -- "$1" "$tmp/err" | cut -d: -f1; }
@@ -32,7 +31,7 @@ run_once() {
     check_run $? "$status" "$tree" "$tmp/err"
     local ended refused named
     ended=$(line_of "quor ended with status $status; its working directory was $tree/run")
-    mend=$(sed -n "/^$said_mend\$/{n;s/^    //p;}" "$tmp/err")
+    mend=$(mend_given "$tmp/err")
     if [ "$expected" = pass ]; then
         [ -z "$(line_of "staged from")$mend" ] || problems+=("a run that passed is told to mend")
         return
@@ -55,12 +54,7 @@ run_once() {
 # what | the example's tagged text (printf %b) | its counts | how each run ends, in order
 while IFS='|' read -r what tagged counts runs; do
     tree=$tmp/tree
-    rm -rf "$tree"
-    run_example_tree "$tree"
-    example=$tree/examples/$name
-    mkdir "$example"
-    printf '%b' "$tagged" > "$example/tagged.txt"
-    printf '%s\n' "$counts" > "$example/counts.txt"
+    example_tree "$tree" "$name" "$tagged" "$counts"
     problems=()
     step=0
     for expected in $runs; do

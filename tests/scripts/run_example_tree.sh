@@ -43,6 +43,18 @@ STUB
     chmod +x "$tmp/bin"/*
 }
 
+# example_tree TREE NAME TAGGED COUNTS: makes TREE anew by run_example_tree, with the one
+# example NAME, whose tagged text is TAGGED (printf %b) and counts COUNTS; sets example to
+# its directory.
+example_tree() {
+    rm -rf "$1"
+    run_example_tree "$1"
+    example=$1/examples/$2
+    mkdir "$example"
+    printf '%b' "$3" > "$example/tagged.txt"
+    printf '%s\n' "$4" > "$example/counts.txt"
+}
+
 # run_example COMMAND...: runs COMMAND (the run command, perhaps behind a wrapper) under the
 # hang guard, headless and silent, with the stand-ins first on PATH and no complaints yet.
 run_example() {
@@ -50,6 +62,10 @@ run_example() {
     run_guarded env -u QUOR_DATA_DIR -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$tmp/bin:$PATH" QUOR_BUILT="$quor" \
         QUOR_HEADLESS=1 QUOR_SPEECH=off QUOR_DELAY_SCALE=0 "$@"
 }
+
+# mend_given ERR: the command that the run command gave on standard error ERR to mend the
+# example's file, as it is to be pasted, or nothing.
+mend_given() { sed -n "/^the same removal on the example's file:\$/{n;s/^    //p;}" "$1"; }
 
 # check_run GOT STATUS TREE ERR: adds to problems what is wrong with a run of the command in
 # TREE that ended with GOT, expected STATUS, and said ERR on standard error: its status, a

@@ -21,7 +21,8 @@ inline void PrintTo(const LibraryEnd& end, std::ostream* out) {
     *out << "{size " << end.size << ", kept "
          << (end.keptLength ? std::to_string(*end.keptLength) : std::string("all"))
          << (end.tornAfterNote ? ", after a note" : "") << (end.lineEndFirst ? ", line end first" : "")
-         << ", largest " << (end.largestNumber ? std::to_string(*end.largestNumber) : std::string("none")) << "}";
+         << ", largest " << (end.largestNumber ? std::to_string(*end.largestNumber) : std::string("none"))
+         << (end.largestPastTheIntRange.empty() ? "" : " written " + end.largestPastTheIntRange) << "}";
 }
 
 }  // namespace quor::library_format
@@ -29,7 +30,8 @@ inline void PrintTo(const LibraryEnd& end, std::ostream* out) {
 namespace quor::testing {
 
 // The 55 lines of a record whose word groups hold the given words.
-inline std::string recordText(std::initializer_list<std::pair<int, std::string>> words, const std::string& text, int n) {
+inline std::string recordText(std::initializer_list<std::pair<int, std::string>> words, const std::string& text,
+                              long long n) {
     std::array<std::array<std::string, 8>, 6> groups{};
     std::array<int, 6> used{};
     for (const auto& [group, word] : words) groups[group][used[group]++] = word;
@@ -166,6 +168,15 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
          {one.size(), 1}, {baBei, "1", 2}},
         {"a record cut after a word line of spaces alone", one + cut(two, 3) + "  _ss00000400w\n", {one.size(), 1},
          {baBei, "1", 2}},
+        // A cut inside a character leaves its lead byte alone at the file's end: the start of
+        // a word of blanks, of any word, or of a note's last character.
+        {"a record cut inside the full-width space of a word of blanks", "\n \xA1", {0, {}}, {baBei, "", 1}},
+        {"a record cut inside a word of full-width spaces", "\n\xA1\xA1\xA1", {0, {}}, {question, "0", 1}},
+        {"a record cut inside a word's last character", one + cut(two, 3) + "苹\xB9", {one.size(), 1},
+         {baBei, "1", 2}},
+        {"a record cut inside a character whose second byte is A1 (啊)", one + cut(two, 3) + "\xB0", {one.size(), 1},
+         {baBei, "1", 2}},
+        {"a note cut inside its last character", one + "备注\xB1", {all, 1, false, true}, {baBei, "1", 2}},
         // A token of 31 bytes fills a word slot: a word line a byte longer is a note.
         {"a record cut after a word line of the longest token", one + cut(two, 3) + longestToken + "\n",
          {one.size(), 1}, {baBei, "1", 2}},

@@ -47,6 +47,7 @@ const char* describe(OpenFailure failure) {
     case OpenFailure::directory: return "is a directory";
     case OpenFailure::notRegularFile: return "is not a regular file";
     case OpenFailure::denied: return "may not be opened (permission denied or read-only)";
+    case OpenFailure::readDenied: return "may not be read (permission denied)";
     case OpenFailure::writeDenied: return "may not be written (permission denied or read-only)";
     case OpenFailure::other: return "cannot be opened";
     }
@@ -161,9 +162,20 @@ bool File::seekToTail(std::size_t maxBytes) {
 }
 
 std::optional<std::string> File::readAt(std::uint64_t offset, std::size_t maxBytes) {
-    if (!f_ || ::fseeko(f_, static_cast<off_t>(offset), SEEK_SET) != 0) return std::nullopt;
-    std::string bytes = read(maxBytes);
-    if (std::ferror(f_)) return std::nullopt;
+    if (!f_) return std::nullopt;
+    std::string bytes(maxBytes, '\0');
+    std::size_t done = 0;
+    while (done < maxBytes) {
+        const ssize_t n = ::pread(::fileno(f_), bytes.data() + done, maxBytes - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failed(withReason("could not be read", errno));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
     return bytes;
 }
 

@@ -17,10 +17,12 @@ enum class OpenMode { readOnly, createTruncate, append, readWrite, createInPlace
 
 // Why a file did not open.
 // A file that quor would write and that has another name (a hard link) is refused as a
-// symbolic link is: writing it would change a file elsewhere. writeDenied: a file that
-// may be read but not written (its mode, a read-only file system).
+// symbolic link is: writing it would change a file elsewhere. readDenied: a file this
+// process may not read (its mode); writeDenied: one it may read but not write (its mode, a
+// read-only file system).
 enum class OpenFailure {
-    none, refusedName, missing, symbolicLink, hardLinked, directory, notRegularFile, denied, writeDenied, other
+    none, refusedName, missing, symbolicLink, hardLinked, directory, notRegularFile, denied, readDenied, writeDenied,
+    other
 };
 
 // A few words naming the failure, e.g. "is a symbolic link".
@@ -86,7 +88,9 @@ public:
     bool truncate(std::uint64_t length);
     // Moves to the last `maxBytes` bytes of the file (its start for a shorter one).
     bool seekToTail(std::size_t maxBytes);
-    // Up to `maxBytes` bytes from `offset`, fewer at the file's end; nullopt when reading fails.
+    // Up to `maxBytes` bytes from `offset`, fewer at the file's end; nullopt when reading fails
+    // (why() says why). Read past the stream's buffer, so that a read error is never taken for
+    // the file's end.
     std::optional<std::string> readAt(std::uint64_t offset, std::size_t maxBytes);
     // Pushes what was written to the disk; false when that fails.
     bool sync();

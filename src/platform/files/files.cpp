@@ -1,10 +1,13 @@
 #include "platform/files/files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 #include "platform/console/reason.h"
 #include "platform/signals/interruption.h"
@@ -102,6 +105,7 @@ int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name
     const auto location = locate(gbkName);
     if (!location) {
         failure = OpenFailure::refusedName;
+        errno = EINVAL;
         return -1;
     }
     name = location->relative.filename();
@@ -119,6 +123,7 @@ int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name
             const bool link = errno == ENOTDIR && ::fstatat(dir.get(), part->c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
                               S_ISLNK(info.st_mode);
             failure = link ? OpenFailure::symbolicLink : openFailureOf(errno);
+            if (link) errno = ELOOP;
             return -1;
         }
         dir.reset(next.release());
@@ -130,7 +135,7 @@ File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
     std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
     const Descriptor dir(openParent(gbkName, name, failure));
-    if (dir.get() < 0) return File(failure);
+    if (dir.get() < 0) return File(failure, failure == OpenFailure::other ? describeOpenError(errno) : describe(failure));
     // Non-blocking, so that a planted pipe does not hang the open.
     return adoptDescriptor(::openat(dir.get(), name.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
                            mode);
@@ -139,7 +144,7 @@ File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
 std::optional<std::string> FileSystem::readUpTo(std::string_view gbkName, std::size_t maxBytes) const {
     File f = open(gbkName, OpenMode::readOnly);
     if (!f.isOpen()) return std::nullopt;
-    return f.read(maxBytes);
+    return f.readAt(0, maxBytes);
 }
 
 std::optional<std::string> FileSystem::readTail(std::string_view gbkName, std::size_t maxBytes) const {
@@ -148,56 +153,67 @@ std::optional<std::string> FileSystem::readTail(std::string_view gbkName, std::s
     return f.read(maxBytes);
 }
 
-OpenFailure FileSystem::kindOf(std::string_view gbkName, bool forWriting) const {
+std::string FileState::why() const {
+    return kind == OpenFailure::other ? withReason("could not be looked at", error) : describe(kind);
+}
+
+FileState FileSystem::stateOf(std::string_view gbkName, bool forWriting) const {
     std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
     const Descriptor dir(openParent(gbkName, name, failure));
-    if (dir.get() < 0) return failure;
+    if (dir.get() < 0) return {failure, errno};
     struct stat info {};
-    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return openFailureOf(errno);
-    if (S_ISLNK(info.st_mode)) return OpenFailure::symbolicLink;
-    if (S_ISDIR(info.st_mode)) return OpenFailure::directory;
-    if (!S_ISREG(info.st_mode)) return OpenFailure::notRegularFile;
-    return forWriting && info.st_nlink > 1 ? OpenFailure::hardLinked : OpenFailure::none;
+    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {openFailureOf(errno), errno};
+    if (S_ISLNK(info.st_mode)) return {OpenFailure::symbolicLink};
+    if (S_ISDIR(info.st_mode)) return {OpenFailure::directory};
+    if (!S_ISREG(info.st_mode)) return {OpenFailure::notRegularFile};
+    return {forWriting && info.st_nlink > 1 ? OpenFailure::hardLinked : OpenFailure::none};
 }
 
-OpenFailure FileSystem::whyNotWritable(std::string_view gbkName) const {
-    const OpenFailure kind = kindOf(gbkName, true);
-    return kind == OpenFailure::missing ? OpenFailure::none : kind;
+FileState FileSystem::whyNotWritable(std::string_view gbkName) const {
+    const FileState state = stateOf(gbkName, true);
+    return state.missing() ? FileState{OpenFailure::none} : state;
 }
 
-OpenFailure FileSystem::whyNotWritableInPlace(std::string_view gbkName) const {
-    if (const OpenFailure kind = whyNotWritable(gbkName); kind != OpenFailure::none) return kind;
+FileState FileSystem::whyNotWritableInPlace(std::string_view gbkName) const {
+    if (const FileState state = whyNotWritable(gbkName); state.kind != OpenFailure::none) return state;
     std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
     const Descriptor dir(openParent(gbkName, name, failure));
-    if (dir.get() < 0) return failure;
-    if (::faccessat(dir.get(), name.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return OpenFailure::none;
-    const OpenFailure why = openFailureOf(errno);
-    return why == OpenFailure::denied ? OpenFailure::writeDenied : why;
-}
-
-bool FileSystem::exists(std::string_view gbkName) const {
-    const OpenFailure kind = kindOf(gbkName);
-    return kind != OpenFailure::missing && kind != OpenFailure::refusedName;
+    if (dir.get() < 0) return {failure, errno};
+    for (const auto& [access, denied] : {std::pair{R_OK, OpenFailure::readDenied}, {W_OK, OpenFailure::writeDenied}}) {
+        if (::faccessat(dir.get(), name.c_str(), access, AT_EACCESS) == 0 || errno == ENOENT) continue;
+        const OpenFailure why = openFailureOf(errno);
+        return {why == OpenFailure::denied ? denied : why, errno};
+    }
+    return {OpenFailure::none};
 }
 
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
-    const OpenFailure target = kindOf(toGbkName);
-    if (const OpenFailure from = kindOf(fromGbkName); from != OpenFailure::none) {
-        errno = from == OpenFailure::missing ? ENOENT : EINVAL;
+    return renameAt(fromGbkName, toGbkName, 0);
+}
+
+bool FileSystem::renameOntoNothing(std::string_view fromGbkName, std::string_view toGbkName) const {
+    return renameAt(fromGbkName, toGbkName, RENAME_NOREPLACE);
+}
+
+bool FileSystem::renameAt(std::string_view fromGbkName, std::string_view toGbkName, unsigned flags) const {
+    // What could not be looked at keeps its own reason.
+    const auto refuse = [](const FileState& state, int error) {
+        errno = state.kind == OpenFailure::other ? state.error : error;
         return false;
-    }
-    if (target != OpenFailure::none && target != OpenFailure::missing) {
-        errno = target == OpenFailure::directory ? EISDIR : EEXIST;
-        return false;
-    }
+    };
+    if (const FileState from = stateOf(fromGbkName); from.kind != OpenFailure::none)
+        return refuse(from, from.missing() ? ENOENT : EINVAL);
+    if (const FileState target = stateOf(toGbkName); target.kind != OpenFailure::none && !target.missing())
+        return refuse(target, target.kind == OpenFailure::directory ? EISDIR : EEXIST);
     std::filesystem::path from, to;
     OpenFailure failure = OpenFailure::other;
     const Descriptor fromDir(openParent(fromGbkName, from, failure));
+    if (fromDir.get() < 0) return false;
     const Descriptor toDir(openParent(toGbkName, to, failure));
-    return fromDir.get() >= 0 && toDir.get() >= 0 && ::renameat(fromDir.get(), from.c_str(), toDir.get(), to.c_str()) == 0;
+    if (toDir.get() < 0) return false;
+    return ::renameat2(fromDir.get(), from.c_str(), toDir.get(), to.c_str(), flags) == 0;
 }
 
 namespace {
@@ -222,17 +238,19 @@ WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view
 Replacement::Replacement(const FileSystem& files, std::string_view gbkName, std::string_view freshGbkName,
                          std::string_view bytes)
     : files_(files), name_(gbkName), fresh_(freshGbkName) {
-    if (const OpenFailure why = files.whyNotWritable(gbkName); why != OpenFailure::none) {
-        readiness_ = {name_, describe(why), why};
+    if (const FileState state = files.whyNotWritable(gbkName); state.kind != OpenFailure::none) {
+        readiness_ = {name_, state.why(), state.kind};
         return;
     }
-    file_ = files.open(fresh_, OpenMode::createTruncate);
+    // Opened without emptying it, so that a new file that cannot be emptied or written is
+    // removed, not left behind.
+    file_ = files.open(fresh_, OpenMode::createInPlace);
     if (!file_.isOpen()) {
         readiness_ = refusedOpen(fresh_, file_);
         return;
     }
     // Checked on the open file too: a name it gained since would show the text elsewhere.
-    if (!file_.soleName() || !file_.write(bytes) || !file_.sync()) {
+    if (!file_.soleName() || !file_.truncate(0) || !file_.write(bytes) || !file_.sync()) {
         readiness_ = refusedWrite(fresh_, file_);
         file_.close();
         files_.remove(fresh_);
@@ -278,7 +296,10 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
     std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
     const Descriptor dir(openParent(gbkName, name, failure));
-    if (dir.get() < 0) return {{}, {std::string(gbkName), describe(failure), failure}};
+    if (dir.get() < 0) {
+        const std::string why = failure == OpenFailure::other ? describeOpenError(errno) : describe(failure);
+        return {{}, {std::string(gbkName), why, failure}};
+    }
     // Read-only: the lock is the file's only use, and it is never written.
     const int fd = ::openat(dir.get(), name.c_str(),
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -288,7 +309,11 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
     }
     FileLock held(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        return {{}, {std::string(gbkName), withReason("could not be looked at", error), OpenFailure::other}};
+    }
+    if (!S_ISREG(info.st_mode))
         return {{}, {std::string(gbkName), describe(OpenFailure::notRegularFile), OpenFailure::notRegularFile}};
     bool said = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -18,6 +18,24 @@ namespace quor::platform {
 // A path made absolute and normal, for a message; as given when that fails.
 std::string wholePath(const std::filesystem::path& path);
 
+// What stands under a name, or why that could not be found out: never a guess.
+struct FileState {
+    // none: a regular file; else missing, symbolicLink, directory, notRegularFile, hardLinked
+    // (a regular file with another name, where that was asked), readDenied or writeDenied
+    // (where that was asked); or refusedName, denied or other: not found out.
+    OpenFailure kind = OpenFailure::missing;
+    int error = 0;  // the system's reason, for other
+
+    bool missing() const { return kind == OpenFailure::missing; }
+    // Whether what stands there, or that nothing does, is known.
+    bool known() const {
+        return kind != OpenFailure::refusedName && kind != OpenFailure::denied && kind != OpenFailure::other;
+    }
+    // Words that follow the file's name: "is a directory", "could not be looked at
+    // (Input/output error)".
+    std::string why() const;
+};
+
 class FileSystem {
 public:
     FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir);
@@ -31,22 +49,27 @@ public:
     // refused, and a write mode never truncates before the file is known to be regular
     // and to have no other name.
     File open(std::string_view gbkName, OpenMode mode) const;
-    // Why the name could not be written (none: it can, or it is missing and would be made).
-    OpenFailure whyNotWritable(std::string_view gbkName) const;
-    // The same for a file written where it stands (appended to, cut back), not replaced by a
-    // new one: also writeDenied when this process may not write it (its mode, a read-only
-    // file system).
-    OpenFailure whyNotWritableInPlace(std::string_view gbkName) const;
-    // The file's first `maxBytes` bytes; nullopt when it cannot be opened.
+    // What stands under the name; with `forWriting`, a regular file with another name is
+    // hardLinked.
+    FileState stateOf(std::string_view gbkName, bool forWriting = false) const;
+    // Why the name could not be written (kind none: it can, or it is missing and would be made).
+    FileState whyNotWritable(std::string_view gbkName) const;
+    // The same for a file read and written where it stands (appended to, cut back), not
+    // replaced by a new one: also readDenied or writeDenied when this process may not read or
+    // write it (its mode, a read-only file system).
+    FileState whyNotWritableInPlace(std::string_view gbkName) const;
+    // The file's first `maxBytes` bytes; nullopt when it cannot be opened or read.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
     // Writes the bytes; the outcome says why they did not reach the file.
     WriteOutcome write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const;
-    bool remove(std::string_view gbkName) const;
-    // True when anything is there under the name, a link or a directory too.
-    bool exists(std::string_view gbkName) const;
-    // Renames a regular file onto a missing or regular one; no link is followed or replaced.
     // False with errno saying why.
+    bool remove(std::string_view gbkName) const;
+    // Renames a regular file onto a missing or regular one; no link is followed or replaced.
+    // False with errno saying why: also the error that kept it from finding out what stands
+    // under either name.
     bool rename(std::string_view fromGbkName, std::string_view toGbkName) const;
+    // The same onto a name where nothing stands, never replacing what does (EEXIST).
+    bool renameOntoNothing(std::string_view fromGbkName, std::string_view toGbkName) const;
     // The last `maxBytes` bytes of the file (all of a shorter one); nullopt when it cannot
     // be read.
     std::optional<std::string> readTail(std::string_view gbkName, std::size_t maxBytes) const;
@@ -73,11 +96,9 @@ private:
     };
     std::optional<Location> locate(std::string_view gbkName) const;
     // The directory that holds the named file, opened, and the file's `name` in it; -1 with
-    // `failure` set when the name is refused or the directory cannot be reached.
+    // `failure` set (and errno) when the name is refused or the directory cannot be reached.
     int openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure) const;
-    // What lies under the name: none for a regular file, else why it would not open (for
-    // writing, also when it has another name).
-    OpenFailure kindOf(std::string_view gbkName, bool forWriting = false) const;
+    bool renameAt(std::string_view fromGbkName, std::string_view toGbkName, unsigned flags) const;
 
     std::filesystem::path dataDir_;
     std::filesystem::path workDir_;
@@ -86,7 +107,7 @@ private:
 // A replacement of a file's text got ready before anything else is changed: the new text is
 // written whole to a new file beside the old one (`freshGbkName`) and put on the disk at
 // once, so that a directory where it cannot be made, or a disk with no room for it, refuses
-// the change before it starts. `commit` then only renames it over the old name, so that a reader finds
+// the change before it starts, leaving no new file. `commit` then only renames it over the old name, so that a reader finds
 // either the whole old or the whole new text; a replacement dropped without that removes the
 // new file it made, unless it was told to keep it (a change that later steps finish from it).
 // An old file that is not a regular file is left alone and refused.

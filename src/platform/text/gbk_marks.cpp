@@ -7,6 +7,13 @@ std::size_t gbkCharLengthAt(std::string_view gbk, std::size_t at) {
     return c >= 0x81 && c <= 0xFE && at + 1 < gbk.size() ? 2 : 1;
 }
 
+bool endsInsideACharacter(std::string_view gbk) {
+    std::size_t at = 0;
+    while (at < gbk.size() && at + gbkCharLengthAt(gbk, at) < gbk.size()) at += gbkCharLengthAt(gbk, at);
+    const auto last = at < gbk.size() ? static_cast<unsigned char>(gbk[at]) : 0;
+    return at + 1 == gbk.size() && last >= 0x81 && last <= 0xFE;
+}
+
 std::size_t findMark(std::string_view gbk, std::string_view marks, std::size_t from) {
     for (std::size_t i = from; i < gbk.size(); i += gbkCharLengthAt(gbk, i))
         if (marks.find(gbk[i]) != std::string_view::npos) return i;

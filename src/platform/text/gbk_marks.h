@@ -13,6 +13,10 @@ namespace quor::platform {
 // it, else 1.
 std::size_t gbkCharLengthAt(std::string_view gbk, std::size_t at);
 
+// Whether the text ends in the lead byte of a double-byte character without its second byte,
+// as a text cut inside a character does.
+bool endsInsideACharacter(std::string_view gbk);
+
 // Offset of the first character at or after `from` (a character start) that is one of the
 // single-byte `marks`, or npos.
 std::size_t findMark(std::string_view gbk, std::string_view marks, std::size_t from = 0);

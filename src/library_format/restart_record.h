@@ -1,0 +1,41 @@
+// The record of a restart's intent, a small file beside the question library
+// (library_files.h): written and put on the disk before the restarting question is appended,
+// removed once the restart is done. It names the question's number and the name the old
+// library is kept under, with a checksum of both, so that a record cut short or damaged is
+// told from a whole one: only a whole record says that a restart may have passed its append.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quor::library_format {
+
+struct RestartIntent {
+    int question = 0;    // the restarting question's record number
+    std::string keptAs;  // the name the old library is kept under, "quor00k.1.txt"
+
+    bool operator==(const RestartIntent&) const = default;
+};
+
+// "quor restart 1001 quor00k.1.txt 1c291ca3\n": the fields, then the CRC-32 of what stands
+// before it, in hexadecimal.
+std::string restartRecordOf(const RestartIntent& intent);
+
+// The bytes read of a file under the record's name: a whole record is far shorter.
+inline constexpr std::size_t restartRecordBytes = 256;
+
+// What a file under the record's name holds.
+enum class RestartRecordKind {
+    whole,    // a record of a restart of `libraryFile`, proven by its checksum
+    quors,    // the start of one or one damaged, empty too: quor's, naming nothing
+    foreign,  // anything else: someone else's file, never written over or removed
+};
+
+struct RestartRecordReading {
+    RestartRecordKind kind = RestartRecordKind::foreign;
+    RestartIntent intent;  // of a whole record
+};
+
+RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile);
+
+}  // namespace quor::library_format

@@ -1,0 +1,28 @@
+#include "library_store/library_writes.h"
+
+#include "library_store/sentence_library.h"
+
+namespace quor::library_store {
+
+std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
+                           const platform::WriteOutcome& outcome) {
+    std::string message = std::string(doing) + " " + files.shownPath(target) + ": " +
+                          (outcome.refusedFile == target ? std::string("it") : files.shownPath(outcome.refusedFile)) +
+                          " " + outcome.why;
+    if (outcome.kind == platform::OpenFailure::denied)
+        message += "; quor keeps its sentence libraries in its working directory " + platform::wholePath(files.workDir()) +
+                   ": make it writable, or start quor in a directory you may write";
+    return message;
+}
+
+void refuseUnready(const platform::FileSystem& files, std::string_view doing, std::string_view file,
+                   const platform::Replacement& replacement) {
+    if (!replacement.readiness()) throw LibraryError(failureMessage(files, doing, file, replacement.readiness()));
+}
+
+void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file,
+                    platform::Replacement& replacement) {
+    if (const auto written = replacement.commit(); !written) throw LibraryError(failureMessage(files, doing, file, written));
+}
+
+}  // namespace quor::library_store

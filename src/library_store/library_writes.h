@@ -1,0 +1,26 @@
+// What a sentence library's store says when it cannot write one of the library's files:
+// the file and why, with how to mend a working directory that may not be written; and the
+// refusal of a store whose new text (platform::Replacement) is not ready or not put in place.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/files/files.h"
+
+namespace quor::library_store {
+
+// "cannot append to the library file /w/把被句库.txt: it could not be written (No space left
+// on device)"; a file that may not be made or opened there says how to mend that.
+std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
+                           const platform::WriteOutcome& outcome);
+
+// A new text that could not be written whole and put on the disk refuses the store before
+// anything is changed: LibraryError.
+void refuseUnready(const platform::FileSystem& files, std::string_view doing, std::string_view file,
+                   const platform::Replacement& replacement);
+
+// Puts the new text in place, or refuses the store: LibraryError.
+void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file,
+                    platform::Replacement& replacement);
+
+}  // namespace quor::library_store

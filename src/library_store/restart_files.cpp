@@ -1,0 +1,66 @@
+#include "library_store/restart_files.h"
+
+#include "library_format/record_layout.h"
+#include "library_store/library_reading.h"
+
+namespace quor::library_store {
+namespace {
+
+using library_format::newTextFileOf;
+using library_format::restartRecordFileOf;
+using library_format::restartText;
+
+constexpr std::string_view newTextWhat = "the restart's new text";
+constexpr std::string_view recordWhat = "the restart's record";
+
+// Whether a regular file with one name stands there; none when nothing does.
+std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::string_view what, std::string_view name) {
+    const platform::FileState state = lookAt(files, what, name, true);
+    if (state.missing()) return std::nullopt;
+    return state.kind == platform::OpenFailure::none;
+}
+
+// "X holds something other than TEXT; if it is a file of yours, move it away", or what it is.
+std::string usersFile(const platform::FileSystem& files, std::string_view name, std::string_view other) {
+    const platform::FileState state = files.stateOf(name, true);
+    const std::string shown = files.shownPath(name);
+    if (state.kind != platform::OpenFailure::none) return shown + " " + state.why();
+    return shown + " holds something other than " + std::string(other) + "; if it is a file of yours, move it away";
+}
+
+}  // namespace
+
+NewText newTextOf(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
+    const std::string fresh = newTextFileOf(names.library);
+    const auto regular = soleRegularFile(files, newTextWhat, fresh);
+    if (!regular) return NewText::none;
+    if (!*regular) return NewText::users;
+    const std::string text = readStart(files, newTextWhat, fresh, restartText.size() + 1);
+    if (text == restartText) return NewText::restartText;
+    return restartText.starts_with(text) ? NewText::startOfIt : NewText::users;
+}
+
+std::optional<library_format::RestartRecordReading> restartRecordOf(const platform::FileSystem& files,
+                                                                    const library_format::LibraryFiles& names) {
+    const std::string record = restartRecordFileOf(names);
+    const auto regular = soleRegularFile(files, recordWhat, record);
+    if (!regular) return std::nullopt;
+    if (!*regular) return library_format::RestartRecordReading{};
+    return library_format::readRestartRecord(
+        readStart(files, recordWhat, record, library_format::restartRecordBytes), names.library);
+}
+
+bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {
+    return isThere(files, "the library file", gbkName) &&
+           readStart(files, "the library file", gbkName, restartText.size() + 1) == restartText;
+}
+
+std::string usersNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
+    return usersFile(files, newTextFileOf(names.library), "the restart's text \"" + std::string(restartText) + "\"");
+}
+
+std::string usersRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
+    return usersFile(files, restartRecordFileOf(names), "a record of quor's restart");
+}
+
+}  // namespace quor::library_store

@@ -1,0 +1,77 @@
+#include "library_store/restart_recovery.h"
+
+#include <cerrno>
+#include <string>
+
+#include "library_store/library_reading.h"
+#include "library_store/restart_files.h"
+#include "library_store/store_steps.h"
+#include "platform/console/reason.h"
+
+namespace quor::library_store {
+namespace {
+
+using library_format::RestartIntent;
+using library_format::RestartRecordKind;
+
+constexpr std::string_view libraryWhat = "the library file";
+constexpr std::string_view keptWhat = "the library kept aside";
+
+// Whether the restart that wrote the record appended its question: it stands in the library,
+// or the library was kept aside since, or the restart's text stands in its place.
+bool passedItsAppend(const platform::FileSystem& files, const LibraryFiles& names, const RestartIntent& intent) {
+    if (!isThere(files, libraryWhat, names.library)) return isThere(files, keptWhat, intent.keptAs);
+    if (holdsOnlyTheRestartText(files, names.library)) return true;
+    return readLibraryEnd(files, names).largestNumber == intent.question;
+}
+
+// A restart of the release before the record of intent, stopped after keeping the library
+// aside: that leaves no other files of this shape.
+bool stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names) {
+    if (isThere(files, libraryWhat, names.library) || newTextOf(files, names) != NewText::restartText) return false;
+    int k = 1;
+    while (isThere(files, keptWhat, library_format::keptAsideName(names.library, k))) ++k;
+    if (k == 1) return false;
+    const auto largest = walkLibrary(files, library_format::keptAsideName(names.library, k - 1)).largestNumber;
+    return largest && *largest > library_format::restartThreshold;
+}
+
+void removeOrRefuse(const platform::FileSystem& files, const LibraryFiles& names, const std::string& file) {
+    if (!files.remove(file) && errno != ENOENT)
+        throw LibraryError("cannot store in the library file " + files.shownPath(names.library) + ": " +
+                           files.shownPath(file) + ", left by a restart that was stopped before its question was "
+                           "stored, " + platform::withReason("could not be removed", errno));
+}
+
+}  // namespace
+
+bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names) {
+    const auto record = restartRecordOf(files, names);
+    StoreInProgress stopped;
+    stopped.restarts = true;
+    if (record && record->kind == RestartRecordKind::whole) {
+        if (!passedItsAppend(files, names, record->intent)) return false;
+        stopped.keptAs = record->intent.keptAs;
+    } else if ((record && record->kind == RestartRecordKind::quors) || !stoppedWithoutARecord(files, names)) {
+        return false;
+    }
+    // A file of the user's where the restart's text is to take the library's place refuses
+    // the finishing before any of its steps.
+    if (!holdsOnlyTheRestartText(files, names.library) && newTextOf(files, names) == NewText::users)
+        throw LibraryError("cannot finish the restart of the library file " + files.shownPath(names.library) +
+                           " that an earlier run was stopped in: " + usersNewText(files, names));
+    const bool keptAside = runStoreSteps(files, notes, names, StoreStep::putCount, stopped);
+    notes.say(files.shownPath(names.library) +
+              ": an earlier run was stopped in the middle of restarting the library; the restart was finished" +
+              (keptAside ? ", the old library kept as " + files.shownPath(stopped.keptAs) : ""));
+    return true;
+}
+
+void dropRestartLeftovers(const platform::FileSystem& files, const LibraryFiles& names) {
+    if (const auto record = restartRecordOf(files, names); record && record->kind != RestartRecordKind::foreign)
+        removeOrRefuse(files, names, library_format::restartRecordFileOf(names));
+    if (const NewText text = newTextOf(files, names); text == NewText::restartText || text == NewText::startOfIt)
+        removeOrRefuse(files, names, library_format::newTextFileOf(names.library));
+}
+
+}  // namespace quor::library_store

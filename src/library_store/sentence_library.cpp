@@ -1,0 +1,167 @@
+#include "library_store/sentence_library.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <utility>
+
+#include "library_format/library_end.h"
+#include "library_format/record_writer.h"
+#include "library_format/restart_record.h"
+#include "library_store/library_reading.h"
+#include "library_store/library_writes.h"
+#include "library_store/restart_files.h"
+#include "library_store/restart_recovery.h"
+#include "library_store/store_steps.h"
+#include "world/world.h"
+
+namespace quor::library_store {
+namespace {
+
+using library_format::LibraryEnd;
+using library_format::LibraryRecord;
+using library_format::newTextFileOf;
+using library_format::restartText;
+
+// What no other run changes is refused before the lock file is made: a file of the library
+// that is a link, a directory or another kind of file, or a library this run may not read or
+// write; so is such a file in the place of the count's new text.
+void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names) {
+    const auto refuse = [&](std::string_view file, const platform::FileState& why) {
+        if (why.kind != platform::OpenFailure::none) throw LibraryError(files.shownPath(file) + " " + why.why());
+    };
+    refuse(names.library, files.whyNotWritableInPlace(names.library));
+    for (const std::string& file : {std::string(names.count), newTextFileOf(names.count)})
+        refuse(file, files.whyNotWritable(file));
+}
+
+// Runs sharing the working directory take turns, from reading the library's files to
+// writing the new count, so that no number is given twice.
+platform::FileLock lockLibrary(World& world, const LibraryFiles& names) {
+    const auto& files = world.os.files;
+    bool& waitSaid = world.dialogue.otherRunWaitSaid;
+    auto locked = files.lock(library_format::lockFileOf(names), [&] {
+        if (std::exchange(waitSaid, true)) return;
+        world.os.notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
+    });
+    if (!locked.lock.held())
+        throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
+    return std::move(locked.lock);
+}
+
+// What a store goes by: the library's end and the number the new record follows.
+struct StoreBasis {
+    LibraryEnd end;
+    int last = 0;
+};
+
+// A library or count that leaves no number: LibraryError.
+StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& names, const SentenceLibrary& library) {
+    StoreBasis basis;
+    basis.end = readLibraryEnd(files, names);
+    // A count file without a number leaves the last number of this run (0 before the first).
+    basis.last = readCount(files, names).value_or(library.recordCount);
+    refuseAtLimit(files, names, basis.last, names.count);
+    // A restarted library numbers from 0, whatever its count says: a run may have ended
+    // before it wrote that count.
+    if (names.restartsPastThreshold && holdsOnlyTheRestartText(files, names.library)) basis.last = 0;
+    if (basis.end.largestNumber && *basis.end.largestNumber > basis.last) basis.last = *basis.end.largestNumber;
+    return basis;
+}
+
+// The first name aside that nothing stands under: "quor00k.1.txt", "quor00k.2.txt", ...
+std::string freeNameAside(const platform::FileSystem& files, const LibraryFiles& names) {
+    for (int k = 1;; ++k)
+        if (std::string name = library_format::keptAsideName(names.library, k);
+            !isThere(files, "the library kept aside", name))
+            return name;
+}
+
+// A restart writes its new text and its record of intent where only quor's may stand, and
+// puts them on the disk before the question is appended: a file of the user's there, or a
+// disk too full for them, refuses it before anything is changed.
+void getRestartReady(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
+    const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
+    if (newTextOf(files, names) == NewText::users) throw LibraryError(doing + usersNewText(files, names));
+    if (const auto record = restartRecordOf(files, names);
+        record && record->kind == library_format::RestartRecordKind::foreign)
+        throw LibraryError(doing + usersRestartRecord(files, names));
+    store.restarts = true;
+    store.keptAs = freeNameAside(files, names);
+    refuseUnready(files, "cannot restart the library file", names.library,
+                  store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
+    const std::string recordFile = library_format::restartRecordFileOf(names);
+    platform::Replacement record(files, recordFile, recordFile,
+                                 library_format::restartRecordOf({store.number, store.keptAs}));
+    refuseUnready(files, "cannot restart the library file", names.library, record);
+    record.keepNewFile();
+}
+
+// A record whose append was cut short is dropped, so that the next one follows the last
+// whole record instead of the torn piece.
+void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, std::string_view libraryFile,
+                    const LibraryEnd& end) {
+    if (!end.keptLength) return;
+    platform::File file = files.open(libraryFile, platform::OpenMode::readWrite);
+    if (!file.isOpen() || !file.truncate(*end.keptLength))
+        throw LibraryError("cannot drop the record cut short at the end of " + files.shownPath(libraryFile) + ": it " +
+                           file.why());
+    notes.say(files.shownPath(libraryFile) + " ended in a record cut short: its last " +
+              std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " +
+              (end.tornAfterNote ? "the note before them" : "its last whole record"));
+}
+
+}  // namespace
+
+LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n) {
+    namespace format = library_format;
+    LibraryRecord r;
+    for (std::size_t g = 0; g < format::recordGroups; ++g)
+        for (int k = 1; k <= format::recordGroupSlots; ++k)
+            r.words[static_cast<std::size_t>(format::wordIndex(g, k))] = format::recordField(
+                world.sentence.slots.slot(format::recordGroupComponents[g], k).token, format::recordWordLimit);
+    r.storedText = format::recordField(sentenceText, format::storedTextLimit);
+    r.recordNumber = n;
+    return r;
+}
+
+platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
+    SentenceLibrary& library = world.dialogue.library(id);
+    const LibraryFiles& names = filesOf(id);
+    const auto& files = world.os.files;
+
+    refuseUnusable(files, names);  // before a lock file is made beside a library no run can use
+    platform::FileLock lock = lockLibrary(world, names);
+
+    // From here on no other run changes the library's files: everything of them is read now.
+    // A restart that an earlier run was stopped in after its append is finished first. The
+    // new texts of the count and of a restart, and a restart's record of intent, are written
+    // whole and put on the disk before anything of the library is written: a disk too full
+    // for them refuses the store untouched. Once the record is appended, every step left can
+    // be finished by the next store.
+    if (names.restartsPastThreshold) finishStoppedRestart(files, world.os.notes, names);
+    const StoreBasis basis = checkLibrary(files, names, library);
+    StoreInProgress store;
+    store.number = basis.last + 1;
+    refuseUnready(files, "cannot write the count file", names.count,
+                  store.count.emplace(files, names.count, newTextFileOf(names.count),
+                                      std::to_string(restartsAt(names, store.number) ? 0 : store.number)));
+    if (restartsAt(names, store.number)) getRestartReady(files, names, store);
+    else if (names.restartsPastThreshold) dropRestartLeftovers(files, names);
+
+    dropTornRecord(files, world.os.notes, names.library, basis.end);
+    library.recordCount = store.number;
+    // A library whose last line lost its line end gets it back before the new record.
+    if (basis.end.lineEndFirst) {
+        store.appended = "\n";
+        store.saidOnAppend = files.shownPath(names.library) +
+                             " ended in text without a line end: one was added after it, so that the record "
+                             "numbered " + std::to_string(store.number) + " stands on lines of its own";
+    }
+    store.appended += library_format::formatRecord(recordOfSentence(world, sentenceText, store.number));
+    runStoreSteps(files, world.os.notes, names, StoreStep::appendRecord, store);
+    world.os.console.printf("%d", store.number);
+    return lock;
+}
+
+}  // namespace quor::library_store

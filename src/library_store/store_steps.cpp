@@ -1,0 +1,126 @@
+#include "library_store/store_steps.h"
+
+#include <cerrno>
+
+#include "library_store/library_reading.h"
+#include "library_store/library_writes.h"
+#include "library_store/restart_files.h"
+#include "platform/console/reason.h"
+
+namespace quor::library_store {
+namespace {
+
+using library_format::newTextFileOf;
+using library_format::restartText;
+
+constexpr std::string_view libraryWhat = "the library file";
+
+void appendRecord(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+                  StoreInProgress& store) {
+    if (const auto written = files.appendSynced(names.library, store.appended); !written) {
+        // Cut back: no restart passed its append, and its record names none.
+        if (store.restarts) files.remove(library_format::restartRecordFileOf(names));
+        throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, written));
+    }
+    // From here on the restart's text stays until it stands in the library's place.
+    if (store.restartText) store.restartText->keepNewFile();
+    if (!store.saidOnAppend.empty()) notes.say(store.saidOnAppend);
+}
+
+void putCount(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
+    if (!store.count) {  // a restart finished by a later store: the count of a restarted library
+        store.count.emplace(files, names.count, newTextFileOf(names.count), "0");
+        refuseUnready(files, "cannot write the count file", names.count, *store.count);
+    }
+    commitOrRefuse(files, "cannot write the count file", names.count, *store.count);
+}
+
+// The library moved aside under the name the restart chose; done already where the library
+// is gone or holds only the restart's text. Returns whether it moved it.
+bool keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
+    if (keptAs.empty() || !isThere(files, libraryWhat, names.library) ||
+        holdsOnlyTheRestartText(files, names.library))
+        return false;
+    if (!files.renameOntoNothing(names.library, keptAs))
+        throw LibraryError("cannot keep " + files.shownPath(names.library) + " as " + files.shownPath(keptAs) +
+                           ": it " + platform::withReason("could not be renamed", errno));
+    return true;
+}
+
+// Only the restart's text, whole, takes the library's place: the new text the restart wrote,
+// or, where a stopped run left none or a start of it, one written anew. Done already where
+// the library is there.
+void putRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
+    if (isThere(files, libraryWhat, names.library)) return;
+    const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
+    const std::string fresh = newTextFileOf(names.library);
+    switch (newTextOf(files, names)) {
+    case NewText::users: throw LibraryError(doing + usersNewText(files, names));
+    case NewText::restartText:
+        if (!files.rename(fresh, names.library))
+            throw LibraryError(doing + files.shownPath(fresh) + " " +
+                               platform::withReason("could not be put in its place", errno));
+        return;
+    case NewText::none:
+    case NewText::startOfIt: {
+        platform::Replacement anew(files, names.library, fresh, restartText);
+        refuseUnready(files, "cannot restart the library file", names.library, anew);
+        commitOrRefuse(files, "cannot restart the library file", names.library, anew);
+    }
+    }
+}
+
+// The record removed, where it is quor's: a file of the user's under its name stays.
+void clearIntent(const platform::FileSystem& files, const LibraryFiles& names) {
+    const std::string record = library_format::restartRecordFileOf(names);
+    const auto found = restartRecordOf(files, names);
+    if (!found || found->kind == library_format::RestartRecordKind::foreign) return;
+    if (!files.remove(record) && errno != ENOENT)
+        throw LibraryError("cannot end the restart of the library file " + files.shownPath(names.library) + ": " +
+                           files.shownPath(record) + " " + platform::withReason("could not be removed", errno));
+}
+
+// One step; whether it kept the library aside.
+bool runStep(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, StoreStep step,
+             StoreInProgress& store) {
+    switch (step) {
+    case StoreStep::appendRecord: appendRecord(files, notes, names, store); break;
+    case StoreStep::putCount: putCount(files, names, store); break;
+    case StoreStep::keepAside: return keepAside(files, names, store.keptAs);
+    case StoreStep::putRestartText: putRestartText(files, names); break;
+    case StoreStep::clearIntent: clearIntent(files, names); break;
+    }
+    return false;
+}
+
+// What a step that fails once the record is appended leaves, said after why it failed.
+std::string whatIsLeft(const StoreInProgress& store) {
+    const std::string stored = std::to_string(store.number);
+    if (store.appended.empty())  // a stopped restart being finished
+        return "; the library's restart is left as it stands, and the next store of the library finishes it";
+    if (store.restarts)
+        return "; the question was stored as record " + stored +
+               ", and the library's restart is left as it stands: the next store of the library finishes it";
+    return "; the sentence was stored as record " + stored +
+           " all the same, and the next store of the library numbers its record after it";
+}
+
+}  // namespace
+
+bool runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+                   StoreStep from, StoreInProgress& store) {
+    bool keptAside = false;
+    for (const StoreStep step : storeSteps) {
+        if (step < from) continue;
+        if (step > lastStepOfAStore && !store.restarts) break;
+        try {
+            keptAside = runStep(files, notes, names, step, store) || keptAside;
+        } catch (const LibraryError& e) {
+            if (step == StoreStep::appendRecord) throw;
+            throw LibraryError(std::string(e.what()) + whatIsLeft(store));
+        }
+    }
+    return keptAside;
+}
+
+}  // namespace quor::library_store

@@ -1,0 +1,51 @@
+// The steps that change a sentence library's files when a sentence is stored, written once
+// in their order: every store runs the first two, a restart of the question library all of
+// them. The store runs them from the first; a restart that an earlier run was stopped in
+// after its append is finished by the next store running them from the count on
+// (restart_recovery.h), so each of those can be run again where it was done already, and
+// both leave the same files.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "library_store/sentence_library.h"
+#include "platform/console/notes.h"
+#include "platform/files/files.h"
+
+namespace quor::library_store {
+
+enum class StoreStep {
+    appendRecord,    // the record appended and put on the disk
+    putCount,        // the count's new text renamed onto the count file (0 in a restart)
+    keepAside,       // a restarted library moved aside under the name its record of intent gives
+    putRestartText,  // the restart's new text renamed onto the library
+    clearIntent,     // the record of intent removed: the restart is done
+};
+
+// The order they run in.
+inline constexpr StoreStep storeSteps[] = {StoreStep::appendRecord, StoreStep::putCount, StoreStep::keepAside,
+                                           StoreStep::putRestartText, StoreStep::clearIntent};
+// A store that does not restart its library ends after the count.
+inline constexpr StoreStep lastStepOfAStore = StoreStep::putCount;
+
+// What the steps write, got ready before the first of them; a step whose text is not ready
+// (a stopped restart finished by a later store) gets it ready itself.
+struct StoreInProgress {
+    int number = 0;                              // the record's, once it is appended
+    std::string appended;                        // the record's bytes, as the file takes them
+    std::string saidOnAppend;                    // standard error's line once they are on the disk
+    std::optional<platform::Replacement> count;  // the count's new text, written and on the disk
+    // The restart's text in the library's new text file ("quor00k.txt.new"), kept there once
+    // the record is appended, until it is put in the library's place.
+    std::optional<platform::Replacement> restartText;
+    bool restarts = false;
+    std::string keptAs;  // where a restart keeps the library aside, as its record of intent says
+};
+
+// Runs the steps from `from` on. Returns whether they kept the library aside. LibraryError
+// when a step fails: what the steps before it did stays, and the message says what was
+// stored and what the next store finishes.
+bool runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+                   StoreStep from, StoreInProgress& store);
+
+}  // namespace quor::library_store

@@ -1,0 +1,91 @@
+// The question library read back for the answers: the table of lines a reload leaves after
+// a store mended the library's end.
+#include "dialogue/virtual_question.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/file_faults.h"
+#include "support/library_test_support.h"
+
+namespace quor::dialogue {
+namespace {
+
+using namespace quor::testing;
+using library_store::filesOf;
+using library_store::LibraryError;
+using library_store::LibraryFiles;
+
+// A question cut in its first lines (its opening line and empty slot lines, a kill after
+// its first bytes) is dropped with them, and with any further empty lines before them, however
+// many, so that the next question stands where the reloaded table of lines looks for its words.
+TEST(LibraryMending, AQuestionCutInItsFirstLinesLeavesNoLineBeforeTheNext) {
+    const std::string first = recordText({{0, "来_ss00200500v"}}, "q1", 1);
+    for (const std::size_t emptyLines : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 100, 100'000}) {
+        // The last empty line opens the question; then, or not, its first word, two empty slot
+        // lines and a token cut short.
+        for (const std::string wordLines : {"", "来_ss00200500v\n\n\n去_ss002"}) {
+            const std::string torn = std::string(emptyLines, '\n') + wordLines;
+            SCOPED_TRACE(std::to_string(emptyLines) + " empty lines" + (wordLines.empty() ? "" : ", then word lines"));
+            TestWorld t;
+            writeWorkFile(t, question.library, first + torn);
+            writeWorkFile(t, question.count, "1");
+            sentenceIs(t.world, 0, 5);
+            putWords(t.world, intake::Component::predicate, {"去_ss00200500v"});
+            ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q2"}));
+            EXPECT_EQ(t.world.dialogue.question.lineCount, 110);
+            // Record 2 opens on line 55: its first word, its text and its number where they stand.
+            for (const auto& [line, word] :
+                 {std::pair{1, "来_ss00200500v"}, {55, ""}, {56, "去_ss00200500v"}, {104, "q2"}, {109, "2"}})
+                EXPECT_EQ(libraryLine(t.world, line), word) << "line " << line;
+            EXPECT_EQ(t.os.notes.recorded(),
+                      std::vector<std::string>{wholePathOf(t, question.library) +
+                                               " ended in a record cut short: its last " + std::to_string(torn.size()) +
+                                               " bytes were dropped, back to its last whole record"});
+        }
+    }
+}
+
+
+// A library that cannot be read whole ends the reload with its reason, also where a read
+// fails after the first piece: the answers never come from part of it.
+TEST(QuestionReload, AReadErrorEndsTheReload) {
+    int last = 0;
+    const std::string library = libraryFillingAPiece(100, last) + recordText({}, "q", ++last);
+    int secondRead = 0;
+    {
+        TestWorld t;
+        writeWorkFile(t, question.library, library);
+        const FileCallFaults counting;
+        reloadLibrary(t.world);
+        const auto& calls = counting.calls();
+        const int first = callNumber(calls, {"pread", "quor00k.txt"});
+        secondRead = first + callNumber(std::vector<FileCall>(calls.begin() + first, calls.end()), {"pread", "quor00k.txt"});
+        ASSERT_GT(secondRead, first);
+    }
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE(failing == 1 ? "the first piece" : "the second piece");
+        TestWorld t;
+        writeWorkFile(t, question.library, library);
+        std::optional<ReadFailsFor> everyRead;
+        std::optional<FileCallFaults> secondOnly;
+        if (failing == 1) everyRead.emplace(t.os.files.resolve(question.library).value(), EIO);
+        else secondOnly.emplace(AtFileCall::failing(secondRead, EIO));
+        try {
+            reloadLibrary(t.world);
+            ADD_FAILURE() << "read whole";
+        } catch (const LibraryError& e) {
+            EXPECT_EQ(e.what(), "cannot read the library file " + wholePathOf(t, question.library) +
+                                    ": it could not be read (Input/output error)");
+        }
+        EXPECT_EQ(t.log(), "");
+    }
+}
+
+}  // namespace
+}  // namespace quor::dialogue

@@ -1,0 +1,299 @@
+#include "library_store/sentence_library.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/library_test_support.h"
+#include "platform/text/encoding.h"
+#include "support/file_faults.h"
+#include "support/file_size_limit.h"
+
+namespace quor::library_store {
+namespace {
+
+using namespace quor::testing;
+
+TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
+    {
+        TestWorld t;  // the library file is a directory
+        writeWorkFile(t, baBei.count, "3");
+        std::filesystem::create_directory(t.os.files.resolve(baBei.library).value());
+        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        EXPECT_EQ(workFile(t, baBei.count), "3");
+        EXPECT_EQ(t.log(), "");
+    }
+    {
+        TestWorld t;  // the count file is a directory
+        std::filesystem::create_directory(t.os.files.resolve(baBei.count).value());
+        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        EXPECT_FALSE(isInWorkDir(t, baBei.library));
+    }
+    for (const bool countLinked : {true, false}) {
+        TestWorld t;  // a link to a file outside: neither read nor written through
+        const auto outside = t.dir.path() / "outside.txt";
+        { std::ofstream(outside) << "7\n"; }
+        writeWorkFile(t, baBei.count, "3");
+        const auto linked = t.os.files.resolve(countLinked ? baBei.count : baBei.library).value();
+        std::filesystem::remove(linked);
+        std::filesystem::create_symlink(outside, linked);
+        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    }
+    for (const bool countLinked : {true, false}) {
+        TestWorld t;  // a hard link to a file outside: not written through either
+        const auto outside = t.dir.path() / "outside.txt";
+        { std::ofstream(outside) << "7\n"; }
+        std::filesystem::create_hard_link(outside, t.os.files.resolve(countLinked ? baBei.count : baBei.library).value());
+        const std::string refusal = refusalOf(t.world, LibraryId::baBei);
+        EXPECT_NE(refusal.find("hard link"), std::string::npos) << refusal;
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
+        EXPECT_FALSE(isInWorkDir(t, countLinked ? baBei.library : baBei.count));
+    }
+    {
+        TestWorld t;  // a refusal touches no file: the missing count file is not made
+        std::filesystem::create_symlink(t.dir.path() / "outside.txt", t.os.files.resolve(baBei.library).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, baBei.library) + " is a symbolic link, which is not followed");
+        EXPECT_FALSE(isInWorkDir(t, baBei.count));
+        EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "outside.txt"));
+    }
+    {
+        TestWorld t;  // the file a new count is written to first is named, before anything is written
+        const std::string fresh = std::string(baBei.count) + ".new";
+        std::filesystem::create_directory(t.os.files.resolve(fresh).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, fresh) + " is a directory");
+        EXPECT_FALSE(isInWorkDir(t, baBei.library));
+        EXPECT_FALSE(isInWorkDir(t, baBei.count));
+    }
+}
+
+TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
+    for (const std::string count : {"-5", "-1", "-2147483648"}) {
+        SCOPED_TRACE(count);
+        TestWorld t;
+        writeWorkFile(t, baBei.count, count);
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, baBei.count) + " holds the record number " + count +
+                                                            ", below 0, so no record can be numbered after it");
+        EXPECT_EQ(workFile(t, baBei.count), count);
+        EXPECT_FALSE(isInWorkDir(t, baBei.library));
+        EXPECT_TRUE(isInWorkDir(t, lockFileOf(baBei)));  // read and refused under the lock, which stays
+        EXPECT_EQ(workFile(t, lockFileOf(baBei)), "");
+        EXPECT_EQ(t.log(), "");
+    }
+}
+
+// A number that is the largest int, in the count file or in a record of the library, leaves
+// none for another record, and so does one past it: every library refuses it under its lock,
+// names the number as the file holds it, says how to start the library afresh and writes
+// nothing else; one below it still numbers the last record there is.
+TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
+    const std::string limit = "2147483647";
+    const std::string atTheLimit = limit + ", the largest there is";
+    const auto pastTheLimit = [](const std::string& number) {
+        return number + ", past the largest record number there is, 2147483647";
+    };
+    const std::string lastRecord = recordText({}, "old", 2147483647);
+    struct Case {
+        std::string count;    // empty: no count file
+        std::string library;  // empty: no library file
+        std::string blamed;   // the file the message names: "count" or "library"; empty: not refused
+        std::string said;     // after "holds the record number "
+    };
+    const Case cases[] = {
+        {limit, "", "count", atTheLimit},
+        {limit, lastRecord, "library", atTheLimit},
+        {"2147483646", lastRecord, "library", atTheLimit},
+        {"", lastRecord, "library", atTheLimit},
+        {"5", lastRecord + recordText({}, "after it", 5), "library", atTheLimit},  // the largest, not the last
+        {"+002147483647", "", "count", "+002147483647, the largest there is"},
+        {"99999999999", "", "count", pastTheLimit("99999999999")},
+        {" 2147483648 and more", "", "count", pastTheLimit("2147483648")},
+        {"5", recordText({}, "far", 99999999999LL), "library", pastTheLimit("99999999999")},
+        {"", recordText({}, "one", 1) + recordText({}, "past", 2147483648LL) + recordText({}, "two", 2), "library",
+         pastTheLimit("2147483648")},
+        {"2147483646", "", "", ""},
+    };
+    for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
+        const LibraryFiles& files = filesOf(id);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(platform::gbkToUtf8(files.library) + " count " + c.count);
+            TestWorld t;
+            putBaSentence(t.world);
+            if (!c.count.empty()) writeWorkFile(t, files.count, c.count);
+            if (!c.library.empty()) writeWorkFile(t, files.library, c.library);
+            if (c.blamed.empty()) {
+                storeInLibrary(t.world, id, "x");
+                EXPECT_EQ(t.log(), limit);
+                continue;
+            }
+            const std::string_view blamed = c.blamed == "count" ? files.count : files.library;
+            EXPECT_EQ(refusalOf(t.world, id), wholePathOf(t, blamed) + " holds the record number " + c.said +
+                                                  ", so no further record can be numbered: to store more, move " +
+                                                  wholePathOf(t, files.library) + " and " +
+                                                  wholePathOf(t, files.count) +
+                                                  " elsewhere, and the next store starts the library afresh");
+            EXPECT_EQ(t.log(), "");
+            EXPECT_EQ(workFile(t, lockFileOf(files)), "");
+            EXPECT_EQ(isInWorkDir(t, files.count), !c.count.empty());
+            if (!c.count.empty()) {
+                EXPECT_EQ(workFile(t, files.count), c.count);
+            }
+            EXPECT_EQ(isInWorkDir(t, files.library), !c.library.empty());
+            if (!c.library.empty()) {
+                EXPECT_EQ(workFile(t, files.library), c.library);
+            }
+        }
+    }
+}
+
+
+// Refused means untouched: a library whose count refuses it keeps the torn record at its
+// end for a run that can use it, and nothing is said of mending it.
+TEST(LibraryRefusals, ALibraryRefusedForItsCountIsLeftWhole) {
+    const std::string records = recordText({}, "one", 1) + recordText({}, "two", 2);
+    const std::string torn = firstLines(recordText({{0, "吃_ss00200400v"}}, "three", 3), 9) + std::string(100, 'x');
+    for (const std::string count : {"-3", "2147483647"}) {
+        SCOPED_TRACE(count);
+        TestWorld t;
+        writeWorkFile(t, baBei.library, records + torn);
+        writeWorkFile(t, baBei.count, count);
+        EXPECT_NE(refusalOf(t.world, LibraryId::baBei).find(" holds the record number " + count), std::string::npos);
+        EXPECT_EQ(workFile(t, baBei.library), records + torn);
+        EXPECT_EQ(workFile(t, baBei.count), count);
+        EXPECT_TRUE(t.os.notes.recorded().empty());
+    }
+}
+
+// A failure names the whole path of the file that refused and says why, so that a hard
+// link, a full disk and a file in the way read differently.
+TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
+    {
+        TestWorld t;  // a full disk, as a limit on file sizes makes it
+        putBaSentence(t.world);
+        storeInLibrary(t.world, LibraryId::baBei, "first");
+        const std::string before = workFile(t, baBei.library);
+        const FileSizeLimit full(before.size() + 10);
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), "cannot append to the library file " +
+                                                            wholePathOf(t, baBei.library) +
+                                                            ": it could not be written (File too large)");
+    }
+    {
+        TestWorld t;  // the lock file is a directory
+        std::filesystem::create_directory(t.os.files.resolve(lockFileOf(baBei)).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), "cannot lock the library file " + wholePathOf(t, baBei.library) +
+                                                            ": " + wholePathOf(t, lockFileOf(baBei)) +
+                                                            " is a directory");
+        EXPECT_FALSE(isInWorkDir(t, baBei.library));
+    }
+    // A file system out of inodes: the file that cannot be made is named with the system's
+    // reason, the lock file (when none was left by an earlier run) or the count's new file.
+    struct Made {
+        std::string file;
+        std::string doing;
+        std::string_view named;
+    };
+    for (const Made& made : {Made{lockFileOf(baBei), "cannot lock the library file ", baBei.library},
+                             Made{library_format::newTextFileOf(baBei.count), "cannot write the count file ",
+                                  baBei.count}}) {
+        SCOPED_TRACE(made.file);
+        TestWorld t;
+        const OutOfInodesFor full(t.os.files.resolve(made.file).value());
+        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), made.doing + wholePathOf(t, made.named) + ": " +
+                                                            wholePathOf(t, made.file) +
+                                                            " cannot be opened (No space left on device)");
+        EXPECT_FALSE(isInWorkDir(t, baBei.library));
+        EXPECT_FALSE(isInWorkDir(t, baBei.count));
+    }
+}
+
+// Root may write anywhere, so as root a store that may not write a file runs as the
+// unprivileged user "nobody".
+constexpr uid_t nobody = 65534;
+
+// Stores a sentence in the 把/被 library as a user who may write the working directory or
+// not; meant for a death test's child, which ends with 1 and the refusal on standard
+// error, or with 0 when the sentence was stored.
+[[noreturn]] void storeAsAUser(TestWorld& t, bool mayWriteTheWorkingDirectory) {
+    const std::string work = t.dir.work().string();
+    const bool asNobody = ::geteuid() == 0;
+    if (asNobody && mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0777) != 0) std::exit(2);
+    if (!asNobody && !mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0555) != 0) std::exit(2);
+    if (asNobody && ::setuid(nobody) != 0) std::exit(2);
+    try {
+        storeInLibrary(t.world, LibraryId::baBei, "x");
+    } catch (const LibraryError& e) {
+        std::fputs(e.what(), stderr);
+        std::exit(1);
+    }
+    std::exit(0);
+}
+
+// A working directory the run may not write is said with what to do about it.
+TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
+    TestWorld t;
+    EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
+                "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
+                "its sentence libraries in its working directory .*: make it writable, or start quor in a directory "
+                "you may write");
+    EXPECT_FALSE(isInWorkDir(t, baBei.library));
+}
+
+// The same after an earlier run left the lock file: the count's new file cannot be made
+// there, which refuses the library before its torn record is dropped or a record appended.
+// The library is the user's own ("nobody"'s, when the test runs as root).
+TEST(LibraryRefusalsDeathTest, ACountThatCannotBeWrittenRefusesTheLibraryBeforeItIsTouched) {
+    TestWorld t;
+    const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
+    writeWorkFile(t, baBei.library, before);
+    writeWorkFile(t, lockFileOf(baBei), "");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(t.os.files.resolve(baBei.library)->c_str(), nobody, nobody), 0);
+    }
+    EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
+                "cannot write the count file .*data_00.txt: .*data_00.txt.new may not be opened \\(permission denied "
+                "or read-only\\); quor keeps its sentence libraries in its working directory");
+    EXPECT_EQ(workFile(t, baBei.library), before);
+    EXPECT_FALSE(isInWorkDir(t, baBei.count));
+    EXPECT_FALSE(isInWorkDir(t, library_format::newTextFileOf(baBei.count)));
+}
+
+// A library the user may not write, in a working directory the user may, is refused before
+// its lock file is made, and the message names the library, not the directory: making the
+// directory writable would not help.
+TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeWrittenIsRefusedBeforeItsLockIsMade) {
+    TestWorld t;
+    const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
+    writeWorkFile(t, baBei.library, before);
+    ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0444), 0);
+    EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(1),
+                "^/[^;]*\\.txt may not be written \\(permission denied or read-only\\)$");
+    EXPECT_EQ(workFile(t, baBei.library), before);
+    EXPECT_FALSE(isInWorkDir(t, lockFileOf(baBei)));
+    EXPECT_FALSE(isInWorkDir(t, baBei.count));
+}
+
+
+// A library the user may not read is named so, not as one that may not be written.
+TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeReadIsNamedSo) {
+    TestWorld t;
+    const std::string before = recordText({}, "one", 1);
+    writeWorkFile(t, baBei.library, before);
+    ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0), 0);
+    EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(1),
+                "^/[^;]*\\.txt may not be read \\(permission denied\\)$");
+    ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0644), 0);
+    EXPECT_EQ(workFile(t, baBei.library), before);
+    EXPECT_FALSE(isInWorkDir(t, lockFileOf(baBei)));
+}
+
+}  // namespace
+}  // namespace quor::library_store

@@ -1,0 +1,294 @@
+// The question library's restart as the next store finds it: its record of intent names a
+// restart that may have passed its append, which the next store finishes; without one, what
+// quor left there is a leftover and anything else the user's. And a store stopped at any
+// call of the file system it makes (a kill, an I/O error, a full disk), whose next clean
+// store leaves the files of stores that were never stopped.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "library_store/sentence_library.h"
+#include "support/file_faults.h"
+#include "support/library_test_support.h"
+
+namespace quor::library_store {
+namespace {
+
+using namespace quor::testing;
+using Files = std::map<std::string, std::string>;
+
+const std::string hw = "hello world";
+const std::string older = recordText({}, "older", 1000);
+// The record of intent of the question numbered 1001, which keeps the library as
+// quor00k.1.txt: its checksum is the CRC-32 of the text before it (zlib's crc32).
+const std::string intent1001 = "quor restart 1001 quor00k.1.txt 86acfd0f\n";
+
+std::string record(const char* text, int n) { return recordText({}, text, n); }
+
+std::string withWorkDir(const TestWorld& t, std::string text) {
+    const std::string w = t.dir.work().lexically_normal().string();
+    for (std::size_t at; (at = text.find("{w}")) != std::string::npos;) text.replace(at, 3, w);
+    return text;
+}
+
+// The files of stores that were never stopped, written out by hand: a library whose last
+// record is 1000, `restarting` stored as record 1001, which keeps that library aside as
+// quor00k.1.txt and restarts it, then `after` in the new library, numbered from 1.
+Files restartedFiles(const char* restarting, std::initializer_list<const char*> after) {
+    std::string restarted = hw;
+    int n = 0;
+    for (const char* text : after) restarted += record(text, ++n);
+    return {{"data00.txt", std::to_string(n)},
+            {"quor00k.1.txt", older + record(restarting, 1001)},
+            {"quor00k.txt", restarted},
+            {"quor00k.txt.lock", ""}};
+}
+
+// What standard error says of a restart finished by a later store.
+std::string finishedNote(const TestWorld& t, bool keptAside) {
+    return wholePathOf(t, question.library) +
+           ": an earlier run was stopped in the middle of restarting the library; the restart was finished" +
+           (keptAside ? ", the old library kept as " + wholePathOf(t, "quor00k.1.txt") : "");
+}
+
+void writeFiles(const TestWorld& t, const Files& files) {
+    for (const auto& [name, bytes] : files) writeWorkFile(t, name, bytes);
+}
+
+// The record of intent, and what stands beside it, name what the next store finishes: a
+// restart whose question stands in the library, or whose library was kept aside, or whose
+// text is in the library's place, is finished from there; one whose question was never
+// appended, or whose record was cut short, left only leftovers. So does a restart of the
+// release before the record, stopped with the library kept aside. Every row's files before
+// and after are written out by hand.
+TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
+    const std::string appended = older + record("q1", 1001);
+    const Files finished = {{"quor00k.1.txt", appended}, {"quor00k.txt", hw + record("x", 1)}, {"data00.txt", "1"}};
+    struct Row {
+        const char* name;
+        Files before;  // beside the lock file of the earlier run
+        std::string log;
+        Files after;   // beside the lock file
+        std::optional<bool> finishedKeepingAside;  // none: nothing said
+    };
+    const Row rows[] = {
+        {"the question appended, the count not yet 0",
+         {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
+         "1", finished, true},
+        {"the count 0, the library not yet aside",
+         {{"quor00k.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
+         "1", finished, true},
+        {"the library aside, the restart's text not in place",
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
+         "1", finished, false},
+        {"the library aside, the restart's text cut short",
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "hel"}, {"quor00k.txt.restart", intent1001}},
+         "1", finished, false},
+        {"the restart's text in place, its record not yet removed",
+         {{"quor00k.1.txt", appended}, {"quor00k.txt", hw}, {"data00.txt", "0"}, {"quor00k.txt.restart", intent1001}},
+         "1", finished, false},
+        {"the question not yet appended",
+         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
+         "1001", {{"quor00k.1.txt", older + record("x", 1001)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},
+         std::nullopt},
+        {"a record cut short beside a question appended by hand",
+         {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
+          {"quor00k.txt.restart", "quor restart 10"}},
+         "1002", {{"quor00k.1.txt", appended + record("x", 1002)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},
+         std::nullopt},
+        {"a record whose number was damaged",
+         {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
+          {"quor00k.txt.restart", "quor restart 1002 quor00k.1.txt 86acfd0f\n"}},
+         "1002", {{"quor00k.1.txt", appended + record("x", 1002)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},
+         std::nullopt},
+        {"the release before stopped with the library kept aside",
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}}, "1", finished, false},
+        {"the same beside a file of the user's under the record's name",
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", "mine"}},
+         "1",
+         {{"quor00k.1.txt", appended}, {"quor00k.txt", hw + record("x", 1)}, {"data00.txt", "1"},
+          {"quor00k.txt.restart", "mine"}},
+         false},
+        {"the release before stopped, keeping its second library aside",
+         {{"quor00k.1.txt", "an earlier restart"}, {"quor00k.2.txt", appended}, {"data00.txt", "0"},
+          {"quor00k.txt.new", hw}},
+         "1",
+         {{"quor00k.1.txt", "an earlier restart"}, {"quor00k.2.txt", appended}, {"quor00k.txt", hw + record("x", 1)},
+          {"data00.txt", "1"}},
+         false},
+        {"the release before left the count without the question",
+         {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}}, "1002",
+         {{"quor00k.1.txt", appended + record("x", 1002)}, {"quor00k.txt", hw}, {"data00.txt", "0"}}, std::nullopt},
+        {"a library kept aside that holds no question past 1000",
+         {{"quor00k.1.txt", older}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}}, "1",
+         {{"quor00k.1.txt", older}, {"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestWorld t;
+        writeFiles(t, row.before);
+        writeWorkFile(t, lockFileOf(question), "");
+        storeInLibrary(t.world, LibraryId::question, "x");
+        EXPECT_EQ(t.log(), row.log);
+        Files after = row.after;
+        after[lockFileOf(question)] = "";
+        EXPECT_EQ(workDirectoryFiles(t), after);
+        EXPECT_EQ(t.os.notes.recorded(), row.finishedKeepingAside
+                                             ? std::vector<std::string>{finishedNote(t, *row.finishedKeepingAside)}
+                                             : std::vector<std::string>{});
+    }
+}
+
+// A folder without a library stores record 1 however its count is, and takes no file under
+// the new text's name for a restart: quor's own (the restart's text or a start of it) is a
+// leftover, dropped without a word; anything else is the user's and stays as it is.
+TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
+    struct Row {
+        const char* name;
+        Files before;
+        bool hardLinkedNewText;
+        bool newTextStays;
+    };
+    const Row rows[] = {
+        {"no count", {}, false, false},
+        {"a count of 0", {{"data00.txt", "0"}}, false, false},
+        {"notes of the user's under the new text's name", {{"quor00k.txt.new", "my notes"}}, false, true},
+        {"the same with a count of 0", {{"data00.txt", "0"}, {"quor00k.txt.new", "my notes"}}, false, true},
+        {"the restart's text under another name too", {{"quor00k.txt.new", hw}}, true, true},
+        {"the restart's text left by quor", {{"quor00k.txt.new", hw}}, false, false},
+        {"a start of it left by quor", {{"data00.txt", "0"}, {"quor00k.txt.new", "hell"}}, false, false},
+        {"a file of the user's under the record's name", {{"quor00k.txt.restart", "my notes"}}, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestWorld t;
+        writeFiles(t, row.before);
+        if (row.hardLinkedNewText)
+            std::filesystem::create_hard_link(t.os.files.resolve("quor00k.txt.new").value(), t.dir.path() / "mine.txt");
+        storeInLibrary(t.world, LibraryId::question, "x");
+        EXPECT_EQ(t.log(), "1");
+        Files after{{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}};
+        if (row.newTextStays) after["quor00k.txt.new"] = row.before.at("quor00k.txt.new");
+        if (row.before.contains("quor00k.txt.restart")) after["quor00k.txt.restart"] = "my notes";
+        EXPECT_EQ(workDirectoryFiles(t), after);
+        EXPECT_TRUE(t.os.notes.recorded().empty());
+    }
+    TestWorld t;  // a directory under the new text's name, beside a library that does not restart
+    std::filesystem::create_directory(t.os.files.resolve("quor00k.txt.new").value());
+    storeInLibrary(t.world, LibraryId::question, "x");
+    EXPECT_EQ(workDirectoryFiles(t), (Files{{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"},
+                                            {"quor00k.txt.lock", ""}, {"quor00k.txt.new", "<a directory>"}}));
+}
+
+// A store that would have to write the restart's new text or its record where a file stands
+// that no restart wrote, to restart the library or to finish a restart, is refused under the
+// lock before anything is written: the lock file is made, and every other file stays as it
+// was.
+TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
+    const std::string appended = older + record("q1", 1001);
+    const std::string restarting = "cannot restart the library file {w}/quor00k.txt: ";
+    const std::string finishing =
+        "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run was stopped in: ";
+    const std::string foreign =
+        "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"; if it is a file of "
+        "yours, move it away";
+    const Files restarts = {{"quor00k.txt", older}, {"data00.txt", "1000"}};
+    struct Row {
+        const char* name;
+        Files before;
+        enum { file, directory, hardLink } newText;
+        std::string refusal;
+    };
+    const Row rows[] = {
+        {"notes of the user's beside a library the question restarts",
+         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", "my own notes, keep me"}}, Row::file,
+         restarting + foreign},
+        {"the restart's text with more after it", {{"quor00k.txt", older}, {"data00.txt", "1000"},
+                                                   {"quor00k.txt.new", "hello world and more"}},
+         Row::file, restarting + foreign},
+        {"a directory beside a library the question restarts", restarts, Row::directory,
+         restarting + "{w}/quor00k.txt.new is a directory"},
+        {"the restart's text under another name too",
+         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}}, Row::hardLink,
+         restarting + "{w}/quor00k.txt.new has another name (a hard link), so it is not written"},
+        {"a file of the user's under the record's name",
+         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.restart", "my own notes"}}, Row::file,
+         restarting +
+             "{w}/quor00k.txt.restart holds something other than a record of quor's restart; if it is a file of "
+             "yours, move it away"},
+        {"notes of the user's where the restart's question was appended",
+         {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", "备注"},
+          {"quor00k.txt.restart", intent1001}},
+         Row::file, finishing + foreign},
+        {"notes of the user's where the library was kept aside",
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "hello world\n"},
+          {"quor00k.txt.restart", intent1001}},
+         Row::file, finishing + foreign},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestWorld t;
+        writeFiles(t, row.before);
+        const auto newText = t.os.files.resolve("quor00k.txt.new").value();
+        if (row.newText == Row::directory) std::filesystem::create_directory(newText);
+        if (row.newText == Row::hardLink) std::filesystem::create_hard_link(newText, t.dir.path() / "mine.txt");
+        Files before = workDirectoryFiles(t);
+        EXPECT_EQ(refusalOf(t.world, LibraryId::question), withWorkDir(t, row.refusal));
+        before[lockFileOf(question)] = "";
+        EXPECT_EQ(workDirectoryFiles(t), before);
+        EXPECT_EQ(t.log(), "");
+    }
+}
+
+// The new text is looked at again right before it takes the library's place: a file of the
+// user's put there while the restart ran is left alone, and the restart is left for the next
+// store, which refuses to finish it until the file is moved away.
+TEST(RestartRecovery, ANewTextChangedDuringTheRestartIsLeftAlone) {
+    int keepingAside = 0;  // the call that keeps the library aside, in a restart that runs clean
+    {
+        TestWorld t;
+        writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}});
+        const FileCallFaults counting;
+        storeInLibrary(t.world, LibraryId::question, "x");
+        keepingAside = callNumber(counting.calls(), {"renameat2", "quor00k.1.txt"});
+    }
+    TestWorld t;
+    writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}});
+    {
+        const FileCallFaults changing(
+            AtFileCall::pausingFor(keepingAside, [&] { writeWorkFile(t, "quor00k.txt.new", "备注"); }));
+        EXPECT_EQ(refusalOf(t.world, LibraryId::question),
+                  withWorkDir(t, "cannot restart the library file {w}/quor00k.txt: {w}/quor00k.txt.new holds "
+                                 "something other than the restart's text \"hello world\"; if it is a file of "
+                                 "yours, move it away; the question was stored as record 1001, and the library's "
+                                 "restart is left as it stands: the next store of the library finishes it"));
+    }
+    EXPECT_EQ(workFile(t, "quor00k.txt.new"), "备注");
+    EXPECT_FALSE(isInWorkDir(t, question.library));
+    {
+        LaterRun refused(t);
+        EXPECT_EQ(refusalOf(refused.world, LibraryId::question),
+                  withWorkDir(t, "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run "
+                                 "was stopped in: {w}/quor00k.txt.new holds something other than the restart's text "
+                                 "\"hello world\"; if it is a file of yours, move it away"));
+    }
+    EXPECT_EQ(workFile(t, "quor00k.txt.new"), "备注");
+    std::filesystem::remove(t.os.files.resolve("quor00k.txt.new").value());
+    LaterRun next(t);
+    storeInLibrary(next.world, LibraryId::question, "q2");
+    EXPECT_EQ(next.os.console.recorded(), "1");
+    EXPECT_EQ(workDirectoryFiles(t), restartedFiles("x", {"q2"}));
+    EXPECT_EQ(next.os.notes.recorded(), std::vector<std::string>{finishedNote(t, false)});
+}
+
+}  // namespace
+}  // namespace quor::library_store

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The run command in a tree, or with a data directory, whose path reads as quor's offer of a
+# removal (": remove it, for instance with sed '1e touch X' ("). quor's refusal holds that
+# path, yet the mend printed is the command's own copy of quor's removal, and none where quor
+# offered none. Pasted as printed, the mend turns the example's file into the bytes expected
+# and runs nothing else: no file X appears. The command runs in a copy of the tree
+# (run_example_tree.sh), whose examples/ holds the test's example alone.
+# Usage: run_example_mend_paths_test.sh REPO_ROOT QUOR
+set -u
+source "$(dirname "$0")/../support/hang_guard.sh"
+source "$(dirname "$0")/run_example_tree.sh"
+root=$1
+quor=$(realpath "$2")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+name=my-sentence
+
+# The filters of quor's two removals, as they run on the example's UTF-8 file.
+declare -A filters
+filters[tr]="tr -d '\\000-\\037\\177'"
+filters[sed]="LC_ALL=C sed -E ':a; s/(_[^\$_]*)( |\\xe3\\x80\\x80)/\\1/; ta; "
+filters[sed]+="s/(^|[\$])( |\\xe3\\x80\\x80)+([^ _\\xe3]|\\xe3[^\\x80]|\\xe3\\x80[^\\x80])/\\1\\3/g; :b; "
+filters[sed]+="s/((^|[\$])([^ _\\xe3]|\\xe3[^\\x80]|\\xe3\\x80[^\\x80])[^\$_]*)( |\\xe3\\x80\\x80)_/\\1_/; tb; "
+filters[sed]+="s/( |\\xe3\\x80\\x80)+([\$]|\$)/\\2/g'"
+
+# What the path holds: offers that quor never makes, and one of its own, which a refusal
+# that offers none must not take from the path.
+offers=(
+    ": remove it, for instance with sed '1e touch X' ("
+    ": remove it, for instance with iconv -f GBK -t UTF-8 | LC_ALL=C sed -E '1e touch X' | iconv -f UTF-8 -t GBK ("
+    ": remove it, for instance with ${filters[tr]} ("
+)
+
+quoted() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+
+# One run of the command on the example of the case read below, its mend pasted.
+run_case() {
+    local settings=() refused=$example/$file left=${after:-$tagged} mend expected=
+    [ "$place" = "data directory" ] && settings=(env "QUOR_DATA_DIR=$tmp/$offer/d")
+    run_example "${settings[@]}" bash "$tree/scripts/run-example.sh" "$name" < /dev/null > "$tmp/out" 2> "$tmp/err"
+    check_run $? 1 "$tree" "$tmp/err"
+    grep -qF "staged from $refused " "$tmp/err" || problems+=("the example's $refused is not named")
+    mend=$(mend_given "$tmp/err")
+    if [ "$filter" != none ]; then
+        local q m
+        q=$(quoted "$example/tagged.txt") m=$(quoted "$example/tagged.txt.mended")
+        expected="${filters[$filter]} < $q > $m && mv $m $q"
+    fi
+    [ "$mend" = "$expected" ] || problems+=("the mend given is not the one expected (${expected:-none}): ${mend:-none}")
+    [ -z "$mend" ] || (cd "$tmp/paste" && bash -c "$mend" < /dev/null) || problems+=("the mend failed")
+    cmp -s <(printf '%b' "$left") "$example/tagged.txt" ||
+        problems+=("the example's tagged text is not what the mend should leave")
+    [ -z "$(find "$tmp" -name X)" ] || problems+=("a file X was made")
+}
+
+# what | the example's tagged text (printf %b) | its counts | the file refused | the mend's
+# filter | the tagged text after the mend (printf %b; empty: as it was)
+while IFS='|' read -r what tagged counts file filter after; do
+    for place in tree "data directory"; do
+        for offer in "${offers[@]}"; do
+            rm -rf "$tmp/tree" "$tmp/$offer" "$tmp/paste"
+            mkdir "$tmp/$offer" "$tmp/paste"
+            tree=$tmp/tree
+            [ "$place" = tree ] && tree=$tmp/$offer/tree
+            example_tree "$tree" "$name" "$tagged" "$counts"
+            problems=()
+            run_case
+            report "$what, the $place's path holding \"$offer\"" "$tmp/err"
+        done
+    done
+done <<'CASES'
+a tab after a token's "_"|他_ss00100400rr$拿_\tss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,|tagged.txt|tr|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$
+a full-width space between tokens, a space before a "_ss"|他_ss00100400rr$　拿_ss00200400v$苹果 _ss00300400n$。_ss00000400w$\n|4,|tagged.txt|sed|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n
+a token without its "_"|他ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,|tagged.txt|none|
+counts short of the tokens|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|3,|counts.txt|none|
+CASES
+exit $fail

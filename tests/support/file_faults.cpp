@@ -1,0 +1,216 @@
+#include "support/file_faults.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace quor::testing {
+namespace {
+
+enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails, readFails };
+constexpr int faultCount = 6;
+
+// The name each fault is armed for, by its file name alone.
+std::optional<std::filesystem::path>& armed(Fault fault) {
+    static std::optional<std::filesystem::path> names[faultCount];
+    return names[static_cast<int>(fault)];
+}
+
+int renameError = 0;  // what an armed rename fails with
+int readError = 0;    // what an armed read fails with
+
+std::filesystem::path nameOf(int fd) {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    return error ? std::filesystem::path() : path.filename();
+}
+
+bool armedFor(Fault fault, const char* path) { return armed(fault) == std::filesystem::path(path).filename(); }
+
+// Whether the open file `fd` has the name a fault is armed for.
+bool armedFor(Fault fault, int fd) { return armed(fault) && armed(fault) == nameOf(fd); }
+
+FileCallFaults* active = nullptr;
+bool inPause = false;
+int counted = 0;
+
+// Looks the C library's own function up once.
+template <class Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+void killAtRenameOnto(const std::filesystem::path& name) { armed(Fault::killedAtRename) = name.filename(); }
+
+void killAtSyncOf(const std::filesystem::path& name) { armed(Fault::killedAtSync) = name.filename(); }
+
+OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { armed(Fault::outOfInodes) = name.filename(); }
+
+OutOfInodesFor::~OutOfInodesFor() { armed(Fault::outOfInodes).reset(); }
+
+RenameFailsOnto::RenameFailsOnto(const std::filesystem::path& name, int error) {
+    armed(Fault::renameFails) = name.filename();
+    renameError = error;
+}
+
+RenameFailsOnto::~RenameFailsOnto() { armed(Fault::renameFails).reset(); }
+
+DiskFullFor::DiskFullFor(const std::filesystem::path& name) { armed(Fault::diskFull) = name.filename(); }
+
+DiskFullFor::~DiskFullFor() { armed(Fault::diskFull).reset(); }
+
+ReadFailsFor::ReadFailsFor(const std::filesystem::path& name, int error) {
+    armed(Fault::readFails) = name.filename();
+    readError = error;
+}
+
+ReadFailsFor::~ReadFailsFor() { armed(Fault::readFails).reset(); }
+
+int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted) {
+    for (std::size_t k = 0; k < calls.size(); ++k)
+        if (calls[k] == wanted) return static_cast<int>(k + 1);
+    return 0;
+}
+
+FileCallFaults::FileCallFaults(AtFileCall at) : at_(std::move(at)) {
+    active = this;
+    counted = 0;
+}
+
+FileCallFaults::~FileCallFaults() {
+    if (active == this) active = nullptr;
+}
+
+void FileCallFaults::forgetInChild() { active = nullptr; }
+
+bool FileCallFaults::proceed(const char* call, const char* path, int fd) {
+    if (!active || inPause) return true;
+    FileCallFaults& faults = *active;
+    faults.calls_.push_back({call, path ? std::filesystem::path(path).filename().string() : nameOf(fd).string()});
+    if (++counted != faults.at_.call) return true;
+    switch (faults.at_.kind) {
+    case AtFileCall::nothing: return true;
+    case AtFileCall::kill: std::raise(SIGKILL); return true;
+    case AtFileCall::fail: errno = faults.at_.error; return false;
+    case AtFileCall::pause:
+        inPause = true;
+        faults.at_.pausing();
+        inPause = false;
+        return true;
+    }
+    return true;
+}
+
+}  // namespace quor::testing
+
+using quor::testing::FileCallFaults;
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept {
+    static const auto real = quor::testing::next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    if (quor::testing::armedFor(quor::testing::Fault::killedAtRename, to)) std::raise(SIGKILL);
+    if (quor::testing::armedFor(quor::testing::Fault::renameFails, to)) {
+        errno = quor::testing::renameError;
+        return -1;
+    }
+    if (!FileCallFaults::proceed("renameat2", to)) return -1;
+    return real(fromDir, from, toDir, to, flags);
+}
+
+extern "C" int openat(int dir, const char* path, int flags, ...) {
+    static const auto real = quor::testing::next<int (*)(int, const char*, int, ...)>("openat");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    if ((flags & O_CREAT) != 0 && quor::testing::armedFor(quor::testing::Fault::outOfInodes, path) &&
+        ::faccessat(dir, path, F_OK, AT_SYMLINK_NOFOLLOW) != 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (!FileCallFaults::proceed("openat", path)) return -1;
+    return real(dir, path, flags, mode);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    static const auto real = quor::testing::next<int (*)(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    if (!FileCallFaults::proceed("open", path)) return -1;
+    return real(path, flags, mode);
+}
+
+extern "C" int fsync(int fd) {
+    static const auto real = quor::testing::next<int (*)(int)>("fsync");
+    if (quor::testing::armedFor(quor::testing::Fault::killedAtSync, fd)) std::raise(SIGKILL);
+    if (quor::testing::armedFor(quor::testing::Fault::diskFull, fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (!FileCallFaults::proceed("fsync", nullptr, fd)) return -1;
+    return real(fd);
+}
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t bytes, off_t offset) {
+    static const auto real = quor::testing::next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    if (quor::testing::armedFor(quor::testing::Fault::readFails, fd)) {
+        errno = quor::testing::readError;
+        return -1;
+    }
+    if (!FileCallFaults::proceed("pread", nullptr, fd)) return -1;
+    return real(fd, buffer, bytes, offset);
+}
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t bytes) {
+    static const auto real = quor::testing::next<ssize_t (*)(int, const void*, size_t)>("write");
+    if (!FileCallFaults::proceed("write", nullptr, fd)) return -1;
+    return real(fd, buffer, bytes);
+}
+
+extern "C" int fstat(int fd, struct stat* info) noexcept {
+    static const auto real = quor::testing::next<int (*)(int, struct stat*)>("fstat");
+    if (!FileCallFaults::proceed("fstat", nullptr, fd)) return -1;
+    return real(fd, info);
+}
+
+extern "C" int fstatat(int dir, const char* path, struct stat* info, int flags) noexcept {
+    static const auto real = quor::testing::next<int (*)(int, const char*, struct stat*, int)>("fstatat");
+    if (!FileCallFaults::proceed("fstatat", path)) return -1;
+    return real(dir, path, info, flags);
+}
+
+extern "C" int faccessat(int dir, const char* path, int mode, int flags) noexcept {
+    static const auto real = quor::testing::next<int (*)(int, const char*, int, int)>("faccessat");
+    if (!FileCallFaults::proceed("faccessat", path)) return -1;
+    return real(dir, path, mode, flags);
+}
+
+extern "C" int ftruncate(int fd, off_t length) noexcept {
+    static const auto real = quor::testing::next<int (*)(int, off_t)>("ftruncate");
+    if (!FileCallFaults::proceed("ftruncate", nullptr, fd)) return -1;
+    return real(fd, length);
+}
+
+extern "C" int unlinkat(int dir, const char* path, int flags) noexcept {
+    static const auto real = quor::testing::next<int (*)(int, const char*, int)>("unlinkat");
+    if (!FileCallFaults::proceed("unlinkat", path)) return -1;
+    return real(dir, path, flags);
+}

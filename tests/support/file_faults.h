@@ -1,0 +1,114 @@
+// Faults of the file system that the program has no hook for: this test program's own calls
+// of the file system (open, openat, fstat, fstatat, faccessat, pread, write, fsync,
+// ftruncate, renameat2, unlinkat, flock) stand in front of the C library's, which they call
+// for every file that no fault is armed for. A name is a name of the file system, matched in
+// any directory. Faults are armed from one thread.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quor::testing {
+
+// A run killed as it puts a file in place: from the call on, the test process stops with
+// SIGKILL right before a file is renamed onto `name`. Call it only in a death test's
+// statement, so that only the child that dies is armed.
+void killAtRenameOnto(const std::filesystem::path& name);
+
+// A run killed once it has written a file: from the call on, the test process stops with
+// SIGKILL right before the bytes of a file named `name` are put on the disk (fsync). Only
+// in a death test's statement, as above.
+void killAtSyncOf(const std::filesystem::path& name);
+
+// A file system out of inodes for one name: while it lives, making a new file named
+// `name` fails with ENOSPC, as it does where no inode is left; a file already there
+// still opens.
+class OutOfInodesFor {
+public:
+    explicit OutOfInodesFor(const std::filesystem::path& name);
+    ~OutOfInodesFor();
+    OutOfInodesFor(const OutOfInodesFor&) = delete;
+    OutOfInodesFor& operator=(const OutOfInodesFor&) = delete;
+};
+
+// A rename that fails, as a failing disk or a network file system fails it: while it lives,
+// renaming a file onto `name` fails with `error` (EIO, ENOSPC) and changes nothing.
+class RenameFailsOnto {
+public:
+    RenameFailsOnto(const std::filesystem::path& name, int error);
+    ~RenameFailsOnto();
+    RenameFailsOnto(const RenameFailsOnto&) = delete;
+    RenameFailsOnto& operator=(const RenameFailsOnto&) = delete;
+};
+
+// A disk that fills as a file named `name` is written: while it lives, putting that file's
+// bytes on the disk (fsync) fails with ENOSPC, as it does where the file system finds no
+// room for bytes it took into its cache.
+class DiskFullFor {
+public:
+    explicit DiskFullFor(const std::filesystem::path& name);
+    ~DiskFullFor();
+    DiskFullFor(const DiskFullFor&) = delete;
+    DiskFullFor& operator=(const DiskFullFor&) = delete;
+};
+
+// A disk that cannot be read: while it lives, reading a file named `name` (pread) fails with
+// `error` (EIO).
+class ReadFailsFor {
+public:
+    ReadFailsFor(const std::filesystem::path& name, int error);
+    ~ReadFailsFor();
+    ReadFailsFor(const ReadFailsFor&) = delete;
+    ReadFailsFor& operator=(const ReadFailsFor&) = delete;
+};
+
+// One call of the file system: what it is ("openat", "fsync", ...) and the file it names or
+// was made on, by its file name.
+struct FileCall {
+    std::string call;
+    std::string file;
+
+    bool operator==(const FileCall&) const = default;
+};
+
+// The number of the first call that is `wanted`, among calls recorded; 0 when none is.
+int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted);
+
+// What happens at one call of the file system, numbered from 1 while a FileCallFaults lives.
+struct AtFileCall {
+    enum Kind { nothing, kill, fail, pause } kind = nothing;
+    int call = 0;
+    int error = 0;                  // what a failing call fails with
+    std::function<void()> pausing;  // run right before the call; no call is counted meanwhile
+
+    static AtFileCall killing(int call) { return {kill, call, 0, {}}; }
+    static AtFileCall failing(int call, int error) { return {fail, call, error, {}}; }
+    static AtFileCall pausingFor(int call, std::function<void()> pausing) { return {pause, call, 0, std::move(pausing)}; }
+};
+
+// Counts and records every call of the file system this process makes while it lives, and
+// does what `at` says at its call: the process killed with SIGKILL right before it (only in a
+// death test's statement), the call failing with an error, or a pause before it.
+class FileCallFaults {
+public:
+    explicit FileCallFaults(AtFileCall at = {});
+    ~FileCallFaults();
+    FileCallFaults(const FileCallFaults&) = delete;
+    FileCallFaults& operator=(const FileCallFaults&) = delete;
+
+    const std::vector<FileCall>& calls() const { return calls_; }
+    // In a child process forked while one lives: from now on nothing is counted or done there.
+    static void forgetInChild();
+
+    // For the stand-ins: counts a call of a file named by `path`, or open as `fd`, and does
+    // what is due; false when the call is to fail, with errno set.
+    static bool proceed(const char* call, const char* path, int fd = -1);
+
+private:
+    AtFileCall at_;
+    std::vector<FileCall> calls_;
+};
+
+}  // namespace quor::testing
