@@ -1,5 +1,7 @@
 #include "driver/main_routine.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 
@@ -49,9 +51,16 @@ int runMainRoutine(World& world) {
         analyseInput(world);
     } catch (const library_store::LibraryError& e) {
         // Refused after the signal was taken, like the input: it is given again once mended.
+        // What this run stored stays, and the same input given again would store it twice.
+        const auto& libraries = world.dialogue.libraries;
+        const bool stored = std::any_of(libraries.begin(), libraries.end(),
+                                        [](const dialogue::SentenceLibrary& l) { return l.recordCount > 0; });
         os.console.flush();
         os.notes.say(std::string("a sentence library cannot be used: ") + e.what() +
-                     platform::gbkToUtf8(intake::signalUsed(intake::inputNames(os.files))));
+                     platform::gbkToUtf8(intake::signalUsed(intake::inputNames(os.files))) +
+                     (stored ? "; the records this run stored stay stored, and the same input given again stores "
+                               "them a second time"
+                             : ""));
         return 1;
     }
     return runFinalMessageLoop(world);

@@ -45,7 +45,10 @@ std::string restartRecordOf(const RestartIntent& intent) {
 }
 
 RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile) {
-    const bool quors = bytes.starts_with(head) || head.starts_with(bytes);
+    // quor writes one line: the start of one, or one damaged, and nothing after it.
+    const std::size_t lineEnd = bytes.find('\n');
+    const bool quors = (bytes.starts_with(head) || head.starts_with(bytes)) &&
+                       (lineEnd == std::string_view::npos || lineEnd + 1 == bytes.size());
     RestartRecordReading reading{quors ? RestartRecordKind::quors : RestartRecordKind::foreign, {}};
     if (!quors || !bytes.ends_with('\n')) return reading;
     const std::string_view line = bytes.substr(0, bytes.size() - 1);

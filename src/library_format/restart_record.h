@@ -27,7 +27,7 @@ inline constexpr std::size_t restartRecordBytes = 256;
 // What a file under the record's name holds.
 enum class RestartRecordKind {
     whole,    // a record of a restart of `libraryFile`, proven by its checksum
-    quors,    // the start of one or one damaged, empty too: quor's, naming nothing
+    quors,    // the start of one, or one line damaged, empty too: quor's, naming nothing
     foreign,  // anything else: someone else's file, never written over or removed
 };
 

@@ -26,14 +26,19 @@ bool passedItsAppend(const platform::FileSystem& files, const LibraryFiles& name
 }
 
 // A restart of the release before the record of intent, stopped after keeping the library
-// aside: that leaves no other files of this shape.
-bool stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names) {
-    if (isThere(files, libraryWhat, names.library) || newTextOf(files, names) != NewText::restartText) return false;
+// aside, which it did after writing the count 0: that leaves no other files of this shape (a
+// restart of this release counts its library 0 only after writing its record). Returns the
+// name the library was kept under, empty where the files are not of that shape.
+std::string stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names) {
+    if (isThere(files, libraryWhat, names.library) || newTextOf(files, names) != NewText::restartText ||
+        readCount(files, names) != 0)
+        return {};
     int k = 1;
     while (isThere(files, keptWhat, library_format::keptAsideName(names.library, k))) ++k;
-    if (k == 1) return false;
-    const auto largest = walkLibrary(files, library_format::keptAsideName(names.library, k - 1)).largestNumber;
-    return largest && *largest > library_format::restartThreshold;
+    if (k == 1) return {};
+    const std::string kept = library_format::keptAsideName(names.library, k - 1);
+    const auto largest = walkLibrary(files, kept).largestNumber;
+    return largest && *largest > library_format::restartThreshold ? kept : std::string();
 }
 
 void removeOrRefuse(const platform::FileSystem& files, const LibraryFiles& names, const std::string& file) {
@@ -49,21 +54,26 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
     const auto record = restartRecordOf(files, names);
     StoreInProgress stopped;
     stopped.restarts = true;
+    stopped.finishing = true;
     if (record && record->kind == RestartRecordKind::whole) {
         if (!passedItsAppend(files, names, record->intent)) return false;
         stopped.keptAs = record->intent.keptAs;
-    } else if ((record && record->kind == RestartRecordKind::quors) || !stoppedWithoutARecord(files, names)) {
-        return false;
+    } else if (record && record->kind == RestartRecordKind::quors) {
+        return false;  // a record cut short: no restart passed its append
+    } else {
+        // No record of quor's (a file of the user's under its name is none).
+        stopped.keptAs = stoppedWithoutARecord(files, names);
+        if (stopped.keptAs.empty()) return false;
     }
     // A file of the user's where the restart's text is to take the library's place refuses
     // the finishing before any of its steps.
     if (!holdsOnlyTheRestartText(files, names.library) && newTextOf(files, names) == NewText::users)
         throw LibraryError("cannot finish the restart of the library file " + files.shownPath(names.library) +
                            " that an earlier run was stopped in: " + usersNewText(files, names));
-    const bool keptAside = runStoreSteps(files, notes, names, StoreStep::putCount, stopped);
+    runStoreSteps(files, notes, names, StoreStep::putCount, stopped);
     notes.say(files.shownPath(names.library) +
-              ": an earlier run was stopped in the middle of restarting the library; the restart was finished" +
-              (keptAside ? ", the old library kept as " + files.shownPath(stopped.keptAs) : ""));
+              ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the "
+              "old library kept as " + files.shownPath(stopped.keptAs));
     return true;
 }
 

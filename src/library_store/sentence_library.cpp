@@ -90,11 +90,11 @@ void getRestartReady(const platform::FileSystem& files, const LibraryFiles& name
     store.keptAs = freeNameAside(files, names);
     refuseUnready(files, "cannot restart the library file", names.library,
                   store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
-    const std::string recordFile = library_format::restartRecordFileOf(names);
-    platform::Replacement record(files, recordFile, recordFile,
-                                 library_format::restartRecordOf({store.number, store.keptAs}));
-    refuseUnready(files, "cannot restart the library file", names.library, record);
-    record.keepNewFile();
+    // Written where it stands: one cut short is no whole record and names no restart.
+    if (const auto written = files.writeSynced(library_format::restartRecordFileOf(names),
+                                               library_format::restartRecordOf({store.number, store.keptAs}));
+        !written)
+        throw LibraryError(failureMessage(files, "cannot restart the library file", names.library, written));
 }
 
 // A record whose append was cut short is dropped, so that the next one follows the last
@@ -103,12 +103,17 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
                     const LibraryEnd& end) {
     if (!end.keptLength) return;
     platform::File file = files.open(libraryFile, platform::OpenMode::readWrite);
-    if (!file.isOpen() || !file.truncate(*end.keptLength))
+    const std::string dropped = files.shownPath(libraryFile) + " ended in a record cut short: its last " +
+                                std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " +
+                                (end.tornAfterNote ? "the note before them" : "its last whole record");
+    if (!file.isOpen() || !file.truncate(*end.keptLength)) {
+        // Cut back, but not put on the disk: said as it is.
+        if (file.size() == end.keptLength)
+            throw LibraryError(dropped + ", but that could not be put on the disk: it " + file.why());
         throw LibraryError("cannot drop the record cut short at the end of " + files.shownPath(libraryFile) + ": it " +
                            file.why());
-    notes.say(files.shownPath(libraryFile) + " ended in a record cut short: its last " +
-              std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " +
-              (end.tornAfterNote ? "the note before them" : "its last whole record"));
+    }
+    notes.say(dropped);
 }
 
 }  // namespace
@@ -150,7 +155,6 @@ platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view s
     else if (names.restartsPastThreshold) dropRestartLeftovers(files, names);
 
     dropTornRecord(files, world.os.notes, names.library, basis.end);
-    library.recordCount = store.number;
     // A library whose last line lost its line end gets it back before the new record.
     if (basis.end.lineEndFirst) {
         store.appended = "\n";
@@ -159,7 +163,13 @@ platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view s
                              "numbered " + std::to_string(store.number) + " stands on lines of its own";
     }
     store.appended += library_format::formatRecord(recordOfSentence(world, sentenceText, store.number));
-    runStoreSteps(files, world.os.notes, names, StoreStep::appendRecord, store);
+    try {
+        runStoreSteps(files, world.os.notes, names, StoreStep::appendRecord, store);
+    } catch (const LibraryError&) {
+        if (store.appendDone) library.recordCount = store.number;
+        throw;
+    }
+    library.recordCount = store.number;
     world.os.console.printf("%d", store.number);
     return lock;
 }

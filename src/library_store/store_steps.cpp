@@ -22,6 +22,7 @@ void appendRecord(const platform::FileSystem& files, platform::Notes& notes, con
         if (store.restarts) files.remove(library_format::restartRecordFileOf(names));
         throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, written));
     }
+    store.appendDone = true;
     // From here on the restart's text stays until it stands in the library's place.
     if (store.restartText) store.restartText->keepNewFile();
     if (!store.saidOnAppend.empty()) notes.say(store.saidOnAppend);
@@ -36,15 +37,14 @@ void putCount(const platform::FileSystem& files, const LibraryFiles& names, Stor
 }
 
 // The library moved aside under the name the restart chose; done already where the library
-// is gone or holds only the restart's text. Returns whether it moved it.
-bool keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
+// is gone or holds only the restart's text.
+void keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
     if (keptAs.empty() || !isThere(files, libraryWhat, names.library) ||
         holdsOnlyTheRestartText(files, names.library))
-        return false;
+        return;
     if (!files.renameOntoNothing(names.library, keptAs))
         throw LibraryError("cannot keep " + files.shownPath(names.library) + " as " + files.shownPath(keptAs) +
                            ": it " + platform::withReason("could not be renamed", errno));
-    return true;
 }
 
 // Only the restart's text, whole, takes the library's place: the new text the restart wrote,
@@ -80,23 +80,21 @@ void clearIntent(const platform::FileSystem& files, const LibraryFiles& names) {
                            files.shownPath(record) + " " + platform::withReason("could not be removed", errno));
 }
 
-// One step; whether it kept the library aside.
-bool runStep(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, StoreStep step,
+void runStep(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, StoreStep step,
              StoreInProgress& store) {
     switch (step) {
     case StoreStep::appendRecord: appendRecord(files, notes, names, store); break;
     case StoreStep::putCount: putCount(files, names, store); break;
-    case StoreStep::keepAside: return keepAside(files, names, store.keptAs);
+    case StoreStep::keepAside: keepAside(files, names, store.keptAs); break;
     case StoreStep::putRestartText: putRestartText(files, names); break;
     case StoreStep::clearIntent: clearIntent(files, names); break;
     }
-    return false;
 }
 
 // What a step that fails once the record is appended leaves, said after why it failed.
 std::string whatIsLeft(const StoreInProgress& store) {
     const std::string stored = std::to_string(store.number);
-    if (store.appended.empty())  // a stopped restart being finished
+    if (store.finishing)
         return "; the library's restart is left as it stands, and the next store of the library finishes it";
     if (store.restarts)
         return "; the question was stored as record " + stored +
@@ -107,20 +105,18 @@ std::string whatIsLeft(const StoreInProgress& store) {
 
 }  // namespace
 
-bool runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
                    StoreStep from, StoreInProgress& store) {
-    bool keptAside = false;
     for (const StoreStep step : storeSteps) {
         if (step < from) continue;
         if (step > lastStepOfAStore && !store.restarts) break;
         try {
-            keptAside = runStep(files, notes, names, step, store) || keptAside;
+            runStep(files, notes, names, step, store);
         } catch (const LibraryError& e) {
             if (step == StoreStep::appendRecord) throw;
             throw LibraryError(std::string(e.what()) + whatIsLeft(store));
         }
     }
-    return keptAside;
 }
 
 }  // namespace quor::library_store

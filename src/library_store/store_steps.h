@@ -39,13 +39,14 @@ struct StoreInProgress {
     // the record is appended, until it is put in the library's place.
     std::optional<platform::Replacement> restartText;
     bool restarts = false;
-    std::string keptAs;  // where a restart keeps the library aside, as its record of intent says
+    std::string keptAs;      // where a restart keeps the library aside, as its record of intent says
+    bool finishing = false;  // a restart that an earlier run was stopped in, finished by a later store
+    bool appendDone = false;  // the record is in the library
 };
 
-// Runs the steps from `from` on. Returns whether they kept the library aside. LibraryError
-// when a step fails: what the steps before it did stays, and the message says what was
-// stored and what the next store finishes.
-bool runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+// Runs the steps from `from` on. LibraryError when a step fails: what the steps before it did
+// stays, and the message says what was stored and what the next store finishes.
+void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
                    StoreStep from, StoreInProgress& store);
 
 }  // namespace quor::library_store

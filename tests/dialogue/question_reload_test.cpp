@@ -2,7 +2,10 @@
 // a store mended the library's end.
 #include "dialogue/virtual_question.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
@@ -85,6 +88,38 @@ TEST(QuestionReload, AReadErrorEndsTheReload) {
         }
         EXPECT_EQ(t.log(), "");
     }
+}
+
+
+// The question is read back under the library's lock, so that no other run restarts the
+// library between the store and the reload.
+TEST(QuestionReload, TheLibraryIsReadBackUnderItsLock) {
+    const auto lockedByAnother = [](const TestWorld& t) {
+        const int fd = ::open(t.os.files.resolve(lockFileOf(question)).value().c_str(), O_RDONLY | O_CLOEXEC);
+        const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (fd >= 0) ::close(fd);
+        return held;
+    };
+    int reading = 0;  // the reload's read, the last of the library
+    {
+        TestWorld t;
+        sentenceIs(t.world, 0, 5);
+        const FileCallFaults counting;
+        ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));
+        const auto& calls = counting.calls();
+        for (std::size_t k = 0; k < calls.size(); ++k)
+            if (calls[k] == FileCall{"pread", "quor00k.txt"}) reading = static_cast<int>(k + 1);
+    }
+    ASSERT_GT(reading, 0);
+    TestWorld t;
+    sentenceIs(t.world, 0, 5);
+    bool heldWhileRead = false;
+    {
+        const FileCallFaults pausing(AtFileCall::pausingFor(reading, [&] { heldWhileRead = lockedByAnother(t); }));
+        ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q"}));
+    }
+    EXPECT_TRUE(heldWhileRead);
+    EXPECT_FALSE(lockedByAnother(t));  // and let go once read
 }
 
 }  // namespace

@@ -254,6 +254,27 @@ TEST(SentenceLoop, ALibraryThatCannotBeUsedEndsTheRunAndIsSaid) {
                                        " was used (it reads 0 now): write 2 into it again once the files are mended"});
 }
 
+// A run that stored a record before a library refused it says that the record stays stored,
+// so that the same input given again would store it a second time.
+TEST(SentenceLoop, ARefusalAfterAStoreSaysWhatStaysStored) {
+    TestWorld t;
+    const auto library = t.os.files.resolve(library_store::filesOf(dialogue::LibraryId::baBei).library).value();
+    std::filesystem::create_directory(library);
+    stageInput(t,
+               "谁_ss00100500ry$拿_ss00200500v$苹果_ss00300500n$？_ss00000500w$"
+               "我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$",
+               "4,4,");
+    EXPECT_NE(runMainRoutine(t.world), 0);
+    EXPECT_EQ(t.world.dialogue.library(dialogue::LibraryId::question).recordCount, 1);
+    const auto signal = t.os.files.resolve(intake::signalFileName).value().lexically_normal().string();
+    EXPECT_EQ(t.os.notes.recorded(),
+              std::vector<std::string>{"a sentence library cannot be used: " + library.lexically_normal().string() +
+                                       " is a directory; the signal file " + signal +
+                                       " was used (it reads 0 now): write 2 into it again once the files are mended; "
+                                       "the records this run stored stay stored, and the same input given again "
+                                       "stores them a second time"});
+}
+
 TEST(SentenceLoop, WithoutADisplayTheFinalLoopEndsAtOnce) {
     TestWorld t;
     EXPECT_EQ(runFinalMessageLoop(t.world), 0);

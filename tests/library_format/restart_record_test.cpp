@@ -19,7 +19,7 @@ TEST(RestartRecord, IsWrittenAsOneLineWithItsChecksum) {
 
 // Only a whole record of the library's restart names one: any start of it, one damaged, or
 // one naming a name the library is not kept aside under is quor's and names nothing; what
-// starts otherwise is someone else's file.
+// starts otherwise, or holds more than one line, is someone else's file.
 TEST(RestartRecord, OnlyAWholeRecordNamesARestart) {
     const auto read = [](const std::string& bytes) { return readRestartRecord(bytes, questionLibrary.library); };
     const RestartRecordReading whole = read(whole1001);
@@ -36,7 +36,7 @@ TEST(RestartRecord, OnlyAWholeRecordNamesARestart) {
     } cases[] = {
         {"another number under the same checksum", "quor restart 1002 quor00k.1.txt 86acfd0f\n", RestartRecordKind::quors},
         {"its checksum in capitals", "quor restart 1001 quor00k.1.txt 86ACFD0F\n", RestartRecordKind::quors},
-        {"more after its line", whole1001 + "x", RestartRecordKind::quors},
+        {"more after its line", whole1001 + "x", RestartRecordKind::foreign},
         // Each with the checksum of its own fields, so that only the name refuses it.
         {"the library's own name", restartRecordOf({1001, "quor00k.txt"}), RestartRecordKind::quors},
         {"a name outside the folder", restartRecordOf({1001, "../quor00k.1.txt"}), RestartRecordKind::quors},

@@ -54,10 +54,10 @@ Files restartedFiles(const char* restarting, std::initializer_list<const char*> 
 }
 
 // What standard error says of a restart finished by a later store.
-std::string finishedNote(const TestWorld& t, bool keptAside) {
+std::string finishedNote(const TestWorld& t, const char* keptAs = "quor00k.1.txt") {
     return wholePathOf(t, question.library) +
-           ": an earlier run was stopped in the middle of restarting the library; the restart was finished" +
-           (keptAside ? ", the old library kept as " + wholePathOf(t, "quor00k.1.txt") : "");
+           ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the old "
+           "library kept as " + wholePathOf(t, keptAs);
 }
 
 void writeFiles(const TestWorld& t, const Files& files) {
@@ -78,59 +78,67 @@ TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
         Files before;  // beside the lock file of the earlier run
         std::string log;
         Files after;   // beside the lock file
-        std::optional<bool> finishedKeepingAside;  // none: nothing said
+        const char* keptAs;  // where the finished restart kept the library; null: nothing said
     };
     const Row rows[] = {
         {"the question appended, the count not yet 0",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
-         "1", finished, true},
+         "1", finished, "quor00k.1.txt"},
         {"the count 0, the library not yet aside",
          {{"quor00k.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
-         "1", finished, true},
+         "1", finished, "quor00k.1.txt"},
         {"the library aside, the restart's text not in place",
          {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
-         "1", finished, false},
+         "1", finished, "quor00k.1.txt"},
         {"the library aside, the restart's text cut short",
          {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "hel"}, {"quor00k.txt.restart", intent1001}},
-         "1", finished, false},
+         "1", finished, "quor00k.1.txt"},
         {"the restart's text in place, its record not yet removed",
          {{"quor00k.1.txt", appended}, {"quor00k.txt", hw}, {"data00.txt", "0"}, {"quor00k.txt.restart", intent1001}},
-         "1", finished, false},
+         "1", finished, "quor00k.1.txt"},
         {"the question not yet appended",
          {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
          "1001", {{"quor00k.1.txt", older + record("x", 1001)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},
-         std::nullopt},
+         nullptr},
         {"a record cut short beside a question appended by hand",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
           {"quor00k.txt.restart", "quor restart 10"}},
          "1002", {{"quor00k.1.txt", appended + record("x", 1002)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},
-         std::nullopt},
+         nullptr},
         {"a record whose number was damaged",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
           {"quor00k.txt.restart", "quor restart 1002 quor00k.1.txt 86acfd0f\n"}},
          "1002", {{"quor00k.1.txt", appended + record("x", 1002)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},
-         std::nullopt},
+         nullptr},
         {"the release before stopped with the library kept aside",
-         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}}, "1", finished, false},
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}}, "1", finished, "quor00k.1.txt"},
         {"the same beside a file of the user's under the record's name",
          {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", "mine"}},
          "1",
          {{"quor00k.1.txt", appended}, {"quor00k.txt", hw + record("x", 1)}, {"data00.txt", "1"},
           {"quor00k.txt.restart", "mine"}},
-         false},
+         "quor00k.1.txt"},
         {"the release before stopped, keeping its second library aside",
          {{"quor00k.1.txt", "an earlier restart"}, {"quor00k.2.txt", appended}, {"data00.txt", "0"},
           {"quor00k.txt.new", hw}},
          "1",
          {{"quor00k.1.txt", "an earlier restart"}, {"quor00k.2.txt", appended}, {"quor00k.txt", hw + record("x", 1)},
           {"data00.txt", "1"}},
-         false},
+         "quor00k.2.txt"},
+        {"a restart of a library gone missing, stopped before its question",
+         {{"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}}, "1001",
+         {{"quor00k.1.txt", record("x", 1001)}, {"quor00k.txt", hw}, {"data00.txt", "0"}}, nullptr},
+        {"the same beside a library kept aside by an earlier restart",
+         {{"data00.txt", "1000"}, {"data00.txt.new", "0"}, {"quor00k.1.txt", appended}, {"quor00k.txt.new", hw}},
+         "1001", {{"quor00k.1.txt", appended}, {"quor00k.2.txt", record("x", 1001)}, {"quor00k.txt", hw},
+                  {"data00.txt", "0"}},
+         nullptr},
         {"the release before left the count without the question",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}}, "1002",
-         {{"quor00k.1.txt", appended + record("x", 1002)}, {"quor00k.txt", hw}, {"data00.txt", "0"}}, std::nullopt},
+         {{"quor00k.1.txt", appended + record("x", 1002)}, {"quor00k.txt", hw}, {"data00.txt", "0"}}, nullptr},
         {"a library kept aside that holds no question past 1000",
          {{"quor00k.1.txt", older}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}}, "1",
-         {{"quor00k.1.txt", older}, {"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}}, std::nullopt},
+         {{"quor00k.1.txt", older}, {"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}}, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -142,9 +150,8 @@ TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
         Files after = row.after;
         after[lockFileOf(question)] = "";
         EXPECT_EQ(workDirectoryFiles(t), after);
-        EXPECT_EQ(t.os.notes.recorded(), row.finishedKeepingAside
-                                             ? std::vector<std::string>{finishedNote(t, *row.finishedKeepingAside)}
-                                             : std::vector<std::string>{});
+        EXPECT_EQ(t.os.notes.recorded(),
+                  row.keptAs ? std::vector<std::string>{finishedNote(t, row.keptAs)} : std::vector<std::string>{});
     }
 }
 
@@ -187,6 +194,25 @@ TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
     storeInLibrary(t.world, LibraryId::question, "x");
     EXPECT_EQ(workDirectoryFiles(t), (Files{{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"},
                                             {"quor00k.txt.lock", ""}, {"quor00k.txt.new", "<a directory>"}}));
+}
+
+// The name a restart keeps the library under is fixed in its record: a file that stands there
+// by the time the restart is finished is never replaced, and the restart waits for it to go.
+TEST(RestartRecovery, AFileUnderTheNameAsideIsNeverReplaced) {
+    const std::string appended = older + record("q1", 1001);
+    TestWorld t;
+    writeFiles(t, {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
+                   {"quor00k.txt.restart", intent1001}, {"quor00k.1.txt", "mine"}});
+    EXPECT_EQ(refusalOf(t.world, LibraryId::question),
+              withWorkDir(t, "cannot keep {w}/quor00k.txt as {w}/quor00k.1.txt: it could not be renamed (File exists); "
+                             "the library's restart is left as it stands, and the next store of the library finishes "
+                             "it"));
+    EXPECT_EQ(workFile(t, "quor00k.1.txt"), "mine");
+    EXPECT_EQ(workFile(t, question.library), appended);
+    std::filesystem::rename(t.os.files.resolve("quor00k.1.txt").value(), t.dir.path() / "mine.txt");
+    LaterRun next(t);
+    storeInLibrary(next.world, LibraryId::question, "x");
+    EXPECT_EQ(workDirectoryFiles(t), restartedFiles("q1", {"x"}));
 }
 
 // A store that would have to write the restart's new text or its record where a file stands
@@ -287,7 +313,7 @@ TEST(RestartRecovery, ANewTextChangedDuringTheRestartIsLeftAlone) {
     storeInLibrary(next.world, LibraryId::question, "q2");
     EXPECT_EQ(next.os.console.recorded(), "1");
     EXPECT_EQ(workDirectoryFiles(t), restartedFiles("x", {"q2"}));
-    EXPECT_EQ(next.os.notes.recorded(), std::vector<std::string>{finishedNote(t, false)});
+    EXPECT_EQ(next.os.notes.recorded(), std::vector<std::string>{finishedNote(t)});
 }
 
 }  // namespace

@@ -185,6 +185,12 @@ extern "C" ssize_t write(int fd, const void* buffer, size_t bytes) {
     return real(fd, buffer, bytes);
 }
 
+extern "C" ssize_t pwrite(int fd, const void* buffer, size_t bytes, off_t offset) {
+    static const auto real = quor::testing::next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    if (!FileCallFaults::proceed("pwrite", nullptr, fd)) return -1;
+    return real(fd, buffer, bytes, offset);
+}
+
 extern "C" int fstat(int fd, struct stat* info) noexcept {
     static const auto real = quor::testing::next<int (*)(int, struct stat*)>("fstat");
     if (!FileCallFaults::proceed("fstat", nullptr, fd)) return -1;

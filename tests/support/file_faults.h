@@ -1,7 +1,9 @@
 // Faults of the file system that the program has no hook for: this test program's own calls
-// of the file system (open, openat, fstat, fstatat, faccessat, pread, write, fsync,
+// of the file system (open, openat, fstat, fstatat, faccessat, pread, write, pwrite, fsync,
 // ftruncate, renameat2, unlinkat, flock) stand in front of the C library's, which they call
-// for every file that no fault is armed for. A name is a name of the file system, matched in
+// for every file that no fault is armed for. The C library's own calls inside its streams
+// (fwrite, fflush, fclose) pass by them: what the program writes and must know of, it writes
+// with these. A name is a name of the file system, matched in
 // any directory. Faults are armed from one thread.
 #pragma once
 #include <filesystem>

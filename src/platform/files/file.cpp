@@ -112,6 +112,19 @@ bool File::overwrite(std::string_view bytes) {
     return rewind() && write(bytes) && (std::fflush(f_) == 0 || failedWithError(errno));
 }
 
+bool File::writeWhole(std::string_view bytes) {
+    if (!soleName()) return false;
+    const int fd = ::fileno(f_);
+    if (std::fflush(f_) != 0 || ::ftruncate(fd, 0) != 0) return failedWithError(errno);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return failedWithError(n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0 || failedWithError(errno);
+}
+
 bool File::appendWhole(std::string_view bytes) {
     if (!f_) return false;
     if (std::fflush(f_) != 0) return failedWithError(errno);

@@ -77,6 +77,10 @@ public:
     // the file no longer has exactly one name (removed, replaced or linked elsewhere since
     // it was opened), so that the caller opens the name again.
     bool overwrite(std::string_view bytes);
+    // Makes the bytes the whole file and puts them on the disk, written past the stream's
+    // buffer so that every write is one whose failure is known; false when that fails or the
+    // file no longer has exactly one name.
+    bool writeWhole(std::string_view bytes);
     // Appends the bytes and puts them on the disk; when that fails part-way (a full disk),
     // the file is cut back to its old length, so that no torn piece is left at its end. A
     // file that has gained another name since it was opened is not written.

@@ -250,7 +250,7 @@ Replacement::Replacement(const FileSystem& files, std::string_view gbkName, std:
         return;
     }
     // Checked on the open file too: a name it gained since would show the text elsewhere.
-    if (!file_.soleName() || !file_.truncate(0) || !file_.write(bytes) || !file_.sync()) {
+    if (!file_.writeWhole(bytes)) {
         readiness_ = refusedWrite(fresh_, file_);
         file_.close();
         files_.remove(fresh_);
@@ -276,6 +276,16 @@ WriteOutcome Replacement::commit() {
     const int error = errno;
     files_.remove(fresh_);
     return {name_, withReason("could not be replaced by its new text", error), OpenFailure::other};
+}
+
+WriteOutcome FileSystem::writeSynced(std::string_view gbkName, std::string_view bytes) const {
+    File f = open(gbkName, OpenMode::createInPlace);
+    if (!f.isOpen()) return refusedOpen(gbkName, f);
+    if (f.writeWhole(bytes) && f.finish()) return {};
+    const WriteOutcome refused = refusedWrite(gbkName, f);
+    f.close();
+    remove(gbkName);
+    return refused;
 }
 
 WriteOutcome FileSystem::write(std::string_view gbkName, std::string_view bytes, OpenMode mode) const {

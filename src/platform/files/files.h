@@ -74,6 +74,9 @@ public:
     // be read.
     std::optional<std::string> readTail(std::string_view gbkName, std::size_t maxBytes) const;
 
+    // Writes the bytes as the whole of a regular file with one name (made when missing) and
+    // puts them on the disk; a file that cannot be written whole is removed.
+    WriteOutcome writeSynced(std::string_view gbkName, std::string_view bytes) const;
     // Appends and returns only once the bytes are on the disk; on failure the file keeps its
     // old length.
     WriteOutcome appendSynced(std::string_view gbkName, std::string_view bytes) const;
