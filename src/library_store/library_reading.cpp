@@ -52,13 +52,12 @@ std::string readStart(const platform::FileSystem& files, std::string_view what, 
 
 bool readLibraryPieces(const platform::FileSystem& files, std::string_view libraryFile,
                        const std::function<void(std::string_view)>& take) {
-    constexpr std::string_view what = "the library file";
     platform::File reader = files.open(libraryFile, platform::OpenMode::readOnly);
     if (reader.failure() == platform::OpenFailure::missing) return false;
-    if (!reader.isOpen()) throw cannotRead(files, what, libraryFile, reader.why());
+    if (!reader.isOpen()) throw cannotRead(files, theLibraryFile, libraryFile, reader.why());
     for (std::uint64_t offset = 0;;) {
         const auto piece = reader.readAt(offset, library_format::libraryPieceBytes);
-        if (!piece) throw cannotRead(files, what, libraryFile, reader.why());
+        if (!piece) throw cannotRead(files, theLibraryFile, libraryFile, reader.why());
         take(*piece);
         offset += piece->size();
         if (piece->size() < library_format::libraryPieceBytes) return true;

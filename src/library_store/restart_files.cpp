@@ -40,8 +40,8 @@ NewText newTextOf(const platform::FileSystem& files, const library_format::Libra
     return restartText.starts_with(text) ? NewText::startOfIt : NewText::users;
 }
 
-std::optional<library_format::RestartRecordReading> restartRecordOf(const platform::FileSystem& files,
-                                                                    const library_format::LibraryFiles& names) {
+std::optional<library_format::RestartRecordReading> findRestartRecord(const platform::FileSystem& files,
+                                                                      const library_format::LibraryFiles& names) {
     const std::string record = restartRecordFileOf(names);
     const auto regular = soleRegularFile(files, recordWhat, record);
     if (!regular) return std::nullopt;
@@ -51,8 +51,8 @@ std::optional<library_format::RestartRecordReading> restartRecordOf(const platfo
 }
 
 bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {
-    return isThere(files, "the library file", gbkName) &&
-           readStart(files, "the library file", gbkName, restartText.size() + 1) == restartText;
+    return isThere(files, theLibraryFile, gbkName) &&
+           readStart(files, theLibraryFile, gbkName, restartText.size() + 1) == restartText;
 }
 
 std::string usersNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names) {

@@ -25,8 +25,8 @@ NewText newTextOf(const platform::FileSystem& files, const library_format::Libra
 
 // What stands under the name of the record of intent; none when nothing does, foreign for
 // anything but a regular file with one name.
-std::optional<library_format::RestartRecordReading> restartRecordOf(const platform::FileSystem& files,
-                                                                    const library_format::LibraryFiles& names);
+std::optional<library_format::RestartRecordReading> findRestartRecord(const platform::FileSystem& files,
+                                                                      const library_format::LibraryFiles& names);
 
 // Whether the file holds the restart's text and nothing else: only such a file takes the
 // library's place, and such a library is a fresh one.

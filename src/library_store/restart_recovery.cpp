@@ -14,13 +14,10 @@ namespace {
 using library_format::RestartIntent;
 using library_format::RestartRecordKind;
 
-constexpr std::string_view libraryWhat = "the library file";
-constexpr std::string_view keptWhat = "the library kept aside";
-
 // Whether the restart that wrote the record appended its question: it stands in the library,
 // or the library was kept aside since, or the restart's text stands in its place.
 bool passedItsAppend(const platform::FileSystem& files, const LibraryFiles& names, const RestartIntent& intent) {
-    if (!isThere(files, libraryWhat, names.library)) return isThere(files, keptWhat, intent.keptAs);
+    if (!isThere(files, theLibraryFile, names.library)) return isThere(files, theLibraryKeptAside, intent.keptAs);
     if (holdsOnlyTheRestartText(files, names.library)) return true;
     return readLibraryEnd(files, names).largestNumber == intent.question;
 }
@@ -30,11 +27,11 @@ bool passedItsAppend(const platform::FileSystem& files, const LibraryFiles& name
 // restart of this release counts its library 0 only after writing its record). Returns the
 // name the library was kept under, empty where the files are not of that shape.
 std::string stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names) {
-    if (isThere(files, libraryWhat, names.library) || newTextOf(files, names) != NewText::restartText ||
+    if (isThere(files, theLibraryFile, names.library) || newTextOf(files, names) != NewText::restartText ||
         readCount(files, names) != 0)
         return {};
     int k = 1;
-    while (isThere(files, keptWhat, library_format::keptAsideName(names.library, k))) ++k;
+    while (isThere(files, theLibraryKeptAside, library_format::keptAsideName(names.library, k))) ++k;
     if (k == 1) return {};
     const std::string kept = library_format::keptAsideName(names.library, k - 1);
     const auto largest = walkLibrary(files, kept).largestNumber;
@@ -51,7 +48,7 @@ void removeOrRefuse(const platform::FileSystem& files, const LibraryFiles& names
 }  // namespace
 
 bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names) {
-    const auto record = restartRecordOf(files, names);
+    const auto record = findRestartRecord(files, names);
     StoreInProgress stopped;
     stopped.restarts = true;
     stopped.finishing = true;
@@ -78,7 +75,7 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
 }
 
 void dropRestartLeftovers(const platform::FileSystem& files, const LibraryFiles& names) {
-    if (const auto record = restartRecordOf(files, names); record && record->kind != RestartRecordKind::foreign)
+    if (const auto record = findRestartRecord(files, names); record && record->kind != RestartRecordKind::foreign)
         removeOrRefuse(files, names, library_format::restartRecordFileOf(names));
     if (const NewText text = newTextOf(files, names); text == NewText::restartText || text == NewText::startOfIt)
         removeOrRefuse(files, names, library_format::newTextFileOf(names.library));

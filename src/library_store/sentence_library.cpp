@@ -73,7 +73,7 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
 std::string freeNameAside(const platform::FileSystem& files, const LibraryFiles& names) {
     for (int k = 1;; ++k)
         if (std::string name = library_format::keptAsideName(names.library, k);
-            !isThere(files, "the library kept aside", name))
+            !isThere(files, theLibraryKeptAside, name))
             return name;
 }
 
@@ -83,10 +83,9 @@ std::string freeNameAside(const platform::FileSystem& files, const LibraryFiles&
 void getRestartReady(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
     const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
     if (newTextOf(files, names) == NewText::users) throw LibraryError(doing + usersNewText(files, names));
-    if (const auto record = restartRecordOf(files, names);
+    if (const auto record = findRestartRecord(files, names);
         record && record->kind == library_format::RestartRecordKind::foreign)
         throw LibraryError(doing + usersRestartRecord(files, names));
-    store.restarts = true;
     store.keptAs = freeNameAside(files, names);
     refuseUnready(files, "cannot restart the library file", names.library,
                   store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
@@ -148,10 +147,11 @@ platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view s
     const StoreBasis basis = checkLibrary(files, names, library);
     StoreInProgress store;
     store.number = basis.last + 1;
+    store.restarts = restartsAt(names, store.number);
     refuseUnready(files, "cannot write the count file", names.count,
                   store.count.emplace(files, names.count, newTextFileOf(names.count),
-                                      std::to_string(restartsAt(names, store.number) ? 0 : store.number)));
-    if (restartsAt(names, store.number)) getRestartReady(files, names, store);
+                                      std::to_string(store.restarts ? 0 : store.number)));
+    if (store.restarts) getRestartReady(files, names, store);
     else if (names.restartsPastThreshold) dropRestartLeftovers(files, names);
 
     dropTornRecord(files, world.os.notes, names.library, basis.end);

@@ -13,8 +13,6 @@ namespace {
 using library_format::newTextFileOf;
 using library_format::restartText;
 
-constexpr std::string_view libraryWhat = "the library file";
-
 void appendRecord(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
                   StoreInProgress& store) {
     if (const auto written = files.appendSynced(names.library, store.appended); !written) {
@@ -39,7 +37,7 @@ void putCount(const platform::FileSystem& files, const LibraryFiles& names, Stor
 // The library moved aside under the name the restart chose; done already where the library
 // is gone or holds only the restart's text.
 void keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
-    if (keptAs.empty() || !isThere(files, libraryWhat, names.library) ||
+    if (keptAs.empty() || !isThere(files, theLibraryFile, names.library) ||
         holdsOnlyTheRestartText(files, names.library))
         return;
     if (!files.renameOntoNothing(names.library, keptAs))
@@ -51,7 +49,7 @@ void keepAside(const platform::FileSystem& files, const LibraryFiles& names, con
 // or, where a stopped run left none or a start of it, one written anew. Done already where
 // the library is there.
 void putRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
-    if (isThere(files, libraryWhat, names.library)) return;
+    if (isThere(files, theLibraryFile, names.library)) return;
     const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
     const std::string fresh = newTextFileOf(names.library);
     switch (newTextOf(files, names)) {
@@ -73,7 +71,7 @@ void putRestartText(const platform::FileSystem& files, const LibraryFiles& names
 // The record removed, where it is quor's: a file of the user's under its name stays.
 void clearIntent(const platform::FileSystem& files, const LibraryFiles& names) {
     const std::string record = library_format::restartRecordFileOf(names);
-    const auto found = restartRecordOf(files, names);
+    const auto found = findRestartRecord(files, names);
     if (!found || found->kind == library_format::RestartRecordKind::foreign) return;
     if (!files.remove(record) && errno != ENOENT)
         throw LibraryError("cannot end the restart of the library file " + files.shownPath(names.library) + ": " +

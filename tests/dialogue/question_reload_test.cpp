@@ -20,9 +20,7 @@ namespace quor::dialogue {
 namespace {
 
 using namespace quor::testing;
-using library_store::filesOf;
 using library_store::LibraryError;
-using library_store::LibraryFiles;
 
 // A question cut in its first lines (its opening line and empty slot lines, a kill after
 // its first bytes) is dropped with them, and with any further empty lines before them, however

@@ -19,14 +19,28 @@ namespace {
 enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails, readFails };
 constexpr int faultCount = 6;
 
-// The name each fault is armed for, by its file name alone.
-std::optional<std::filesystem::path>& armed(Fault fault) {
-    static std::optional<std::filesystem::path> names[faultCount];
-    return names[static_cast<int>(fault)];
+// Each fault: the name it is armed for, by its file name alone, and what the call fails with.
+struct Armed {
+    std::optional<std::filesystem::path> name;
+    int error = 0;
+};
+
+Armed& armedFault(Fault fault) {
+    static Armed faults[faultCount];
+    return faults[static_cast<int>(fault)];
 }
 
-int renameError = 0;  // what an armed rename fails with
-int readError = 0;    // what an armed read fails with
+const std::optional<std::filesystem::path>& armed(Fault fault) { return armedFault(fault).name; }
+
+void arm(Fault fault, const std::filesystem::path& name, int error = 0) { armedFault(fault) = {name.filename(), error}; }
+
+void disarm(Fault fault) { armedFault(fault) = {}; }
+
+// A call failing as the fault says: -1, with its error.
+int failedBy(Fault fault) {
+    errno = armedFault(fault).error;
+    return -1;
+}
 
 std::filesystem::path nameOf(int fd) {
     std::error_code error;
@@ -43,6 +57,11 @@ FileCallFaults* active = nullptr;
 bool inPause = false;
 int counted = 0;
 
+// The mode an open that makes a file is given, its third argument; 0 when it makes none.
+mode_t modeGiven(int flags, va_list& rest) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+}
+
 // Looks the C library's own function up once.
 template <class Function>
 Function next(const char* name) {
@@ -51,31 +70,21 @@ Function next(const char* name) {
 
 }  // namespace
 
-void killAtRenameOnto(const std::filesystem::path& name) { armed(Fault::killedAtRename) = name.filename(); }
+void killAtRenameOnto(const std::filesystem::path& name) { arm(Fault::killedAtRename, name); }
 
-void killAtSyncOf(const std::filesystem::path& name) { armed(Fault::killedAtSync) = name.filename(); }
+void killAtSyncOf(const std::filesystem::path& name) { arm(Fault::killedAtSync, name); }
 
-OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { armed(Fault::outOfInodes) = name.filename(); }
+OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { arm(Fault::outOfInodes, name, ENOSPC); }
+OutOfInodesFor::~OutOfInodesFor() { disarm(Fault::outOfInodes); }
 
-OutOfInodesFor::~OutOfInodesFor() { armed(Fault::outOfInodes).reset(); }
+RenameFailsOnto::RenameFailsOnto(const std::filesystem::path& name, int error) { arm(Fault::renameFails, name, error); }
+RenameFailsOnto::~RenameFailsOnto() { disarm(Fault::renameFails); }
 
-RenameFailsOnto::RenameFailsOnto(const std::filesystem::path& name, int error) {
-    armed(Fault::renameFails) = name.filename();
-    renameError = error;
-}
+DiskFullFor::DiskFullFor(const std::filesystem::path& name) { arm(Fault::diskFull, name, ENOSPC); }
+DiskFullFor::~DiskFullFor() { disarm(Fault::diskFull); }
 
-RenameFailsOnto::~RenameFailsOnto() { armed(Fault::renameFails).reset(); }
-
-DiskFullFor::DiskFullFor(const std::filesystem::path& name) { armed(Fault::diskFull) = name.filename(); }
-
-DiskFullFor::~DiskFullFor() { armed(Fault::diskFull).reset(); }
-
-ReadFailsFor::ReadFailsFor(const std::filesystem::path& name, int error) {
-    armed(Fault::readFails) = name.filename();
-    readError = error;
-}
-
-ReadFailsFor::~ReadFailsFor() { armed(Fault::readFails).reset(); }
+ReadFailsFor::ReadFailsFor(const std::filesystem::path& name, int error) { arm(Fault::readFails, name, error); }
+ReadFailsFor::~ReadFailsFor() { disarm(Fault::readFails); }
 
 int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted) {
     for (std::size_t k = 0; k < calls.size(); ++k)
@@ -119,41 +128,31 @@ using quor::testing::FileCallFaults;
 extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept {
     static const auto real = quor::testing::next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     if (quor::testing::armedFor(quor::testing::Fault::killedAtRename, to)) std::raise(SIGKILL);
-    if (quor::testing::armedFor(quor::testing::Fault::renameFails, to)) {
-        errno = quor::testing::renameError;
-        return -1;
-    }
+    if (quor::testing::armedFor(quor::testing::Fault::renameFails, to))
+        return quor::testing::failedBy(quor::testing::Fault::renameFails);
     if (!FileCallFaults::proceed("renameat2", to)) return -1;
     return real(fromDir, from, toDir, to, flags);
 }
 
 extern "C" int openat(int dir, const char* path, int flags, ...) {
     static const auto real = quor::testing::next<int (*)(int, const char*, int, ...)>("openat");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = va_arg(rest, mode_t);
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = quor::testing::modeGiven(flags, rest);
+    va_end(rest);
     if ((flags & O_CREAT) != 0 && quor::testing::armedFor(quor::testing::Fault::outOfInodes, path) &&
-        ::faccessat(dir, path, F_OK, AT_SYMLINK_NOFOLLOW) != 0) {
-        errno = ENOSPC;
-        return -1;
-    }
+        ::faccessat(dir, path, F_OK, AT_SYMLINK_NOFOLLOW) != 0)
+        return quor::testing::failedBy(quor::testing::Fault::outOfInodes);
     if (!FileCallFaults::proceed("openat", path)) return -1;
     return real(dir, path, flags, mode);
 }
 
 extern "C" int open(const char* path, int flags, ...) {
     static const auto real = quor::testing::next<int (*)(const char*, int, ...)>("open");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = va_arg(rest, mode_t);
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = quor::testing::modeGiven(flags, rest);
+    va_end(rest);
     if (!FileCallFaults::proceed("open", path)) return -1;
     return real(path, flags, mode);
 }
@@ -161,20 +160,16 @@ extern "C" int open(const char* path, int flags, ...) {
 extern "C" int fsync(int fd) {
     static const auto real = quor::testing::next<int (*)(int)>("fsync");
     if (quor::testing::armedFor(quor::testing::Fault::killedAtSync, fd)) std::raise(SIGKILL);
-    if (quor::testing::armedFor(quor::testing::Fault::diskFull, fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
+    if (quor::testing::armedFor(quor::testing::Fault::diskFull, fd))
+        return quor::testing::failedBy(quor::testing::Fault::diskFull);
     if (!FileCallFaults::proceed("fsync", nullptr, fd)) return -1;
     return real(fd);
 }
 
 extern "C" ssize_t pread(int fd, void* buffer, size_t bytes, off_t offset) {
     static const auto real = quor::testing::next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-    if (quor::testing::armedFor(quor::testing::Fault::readFails, fd)) {
-        errno = quor::testing::readError;
-        return -1;
-    }
+    if (quor::testing::armedFor(quor::testing::Fault::readFails, fd))
+        return quor::testing::failedBy(quor::testing::Fault::readFails);
     if (!FileCallFaults::proceed("pread", nullptr, fd)) return -1;
     return real(fd, buffer, bytes, offset);
 }

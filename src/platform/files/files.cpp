@@ -226,6 +226,19 @@ WriteOutcome refusedWrite(std::string_view gbkName, const File& f) {
     return {std::string(gbkName), f.why().empty() ? "could not be written" : f.why(), OpenFailure::other};
 }
 
+// Opens the file as `file` (made when missing, never emptied on opening) and makes the bytes
+// its whole text, on the disk; a file that cannot be written whole is removed, so that no
+// half-written file is left.
+WriteOutcome openWrittenWhole(const FileSystem& files, std::string_view gbkName, std::string_view bytes, File& file) {
+    file = files.open(gbkName, OpenMode::createInPlace);
+    if (!file.isOpen()) return refusedOpen(gbkName, file);
+    if (file.writeWhole(bytes)) return {};
+    const WriteOutcome refused = refusedWrite(gbkName, file);
+    file.close();
+    files.remove(gbkName);
+    return refused;
+}
+
 }  // namespace
 
 WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view bytes) const {
@@ -242,19 +255,7 @@ Replacement::Replacement(const FileSystem& files, std::string_view gbkName, std:
         readiness_ = {name_, state.why(), state.kind};
         return;
     }
-    // Opened without emptying it, so that a new file that cannot be emptied or written is
-    // removed, not left behind.
-    file_ = files.open(fresh_, OpenMode::createInPlace);
-    if (!file_.isOpen()) {
-        readiness_ = refusedOpen(fresh_, file_);
-        return;
-    }
-    // Checked on the open file too: a name it gained since would show the text elsewhere.
-    if (!file_.writeWhole(bytes)) {
-        readiness_ = refusedWrite(fresh_, file_);
-        file_.close();
-        files_.remove(fresh_);
-    }
+    readiness_ = openWrittenWhole(files, fresh_, bytes, file_);
 }
 
 Replacement::~Replacement() {
@@ -279,11 +280,10 @@ WriteOutcome Replacement::commit() {
 }
 
 WriteOutcome FileSystem::writeSynced(std::string_view gbkName, std::string_view bytes) const {
-    File f = open(gbkName, OpenMode::createInPlace);
-    if (!f.isOpen()) return refusedOpen(gbkName, f);
-    if (f.writeWhole(bytes) && f.finish()) return {};
+    File f;
+    if (const WriteOutcome written = openWrittenWhole(*this, gbkName, bytes, f); !written) return written;
+    if (f.finish()) return {};
     const WriteOutcome refused = refusedWrite(gbkName, f);
-    f.close();
     remove(gbkName);
     return refused;
 }
