@@ -13,11 +13,16 @@ std::string restartRecordFileOf(const LibraryFiles& files) { return std::string(
 
 std::string newTextFileOf(std::string_view file) { return std::string(file) + ".new"; }
 
-std::string keptAsideName(std::string_view libraryFile, int k) {
+AroundTheNumberAside aroundTheNumberAside(std::string_view libraryFile) {
     const auto dot = libraryFile.rfind('.');
     const std::string_view stem = libraryFile.substr(0, dot);
     const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : libraryFile.substr(dot);
-    return std::string(stem) + "." + std::to_string(k) + std::string(extension);
+    return {std::string(stem) + ".", std::string(extension)};
+}
+
+std::string keptAsideName(std::string_view libraryFile, int k) {
+    const AroundTheNumberAside around = aroundTheNumberAside(libraryFile);
+    return around.before + std::to_string(k) + around.after;
 }
 
 std::optional<CountNumber> countIn(std::string_view countFileStart) {

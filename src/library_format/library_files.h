@@ -34,6 +34,13 @@ std::string restartRecordFileOf(const LibraryFiles& files);
 // The library's k-th name aside, k from 1: "quor00k.txt" as "quor00k.K.txt".
 std::string keptAsideName(std::string_view libraryFile, int k);
 
+// What stands before and after the number in those names: "quor00k." and ".txt".
+struct AroundTheNumberAside {
+    std::string before;
+    std::string after;
+};
+AroundTheNumberAside aroundTheNumberAside(std::string_view libraryFile);
+
 // The bytes of a count file that are read for its number: enough to hold it.
 inline constexpr std::size_t countFileBytes = 64;
 

@@ -1,10 +1,11 @@
 #include "library_format/restart_record.h"
 
 #include <charconv>
-#include <cstdint>
+#include <climits>
 #include <cstdio>
 
 #include "library_format/library_files.h"
+#include "library_format/record_layout.h"
 #include "platform/text/checksum.h"
 
 namespace quor::library_format {
@@ -19,23 +20,57 @@ std::string checksumOf(std::string_view fields) {
     return hex;
 }
 
-// A record number as the store writes it: digits without a leading zero, within the int range.
-bool readNumber(std::string_view digits, int& number) {
-    if (digits.empty() || digits[0] == '0') return false;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size();
-}
+// How the bytes go on from a piece of the record's grammar.
+enum class Step {
+    on,   // the piece stands whole, and the bytes go on after it
+    cut,  // the bytes end before it, or inside it where it could still be whole
+    off,  // they leave the grammar
+};
 
-// Whether `name` is one of the names the library is kept aside under: "quor00k.K.txt".
-bool isKeptAsideName(std::string_view name, std::string_view libraryFile) {
-    const std::size_t dot = libraryFile.rfind('.');
-    const std::string before = std::string(libraryFile.substr(0, dot)) + ".";
-    const std::string_view after = dot == std::string_view::npos ? std::string_view{} : libraryFile.substr(dot);
-    if (name.size() < before.size() + after.size() || !name.starts_with(before) || !name.ends_with(after)) return false;
-    int k = 0;
-    return readNumber(name.substr(before.size(), name.size() - before.size() - after.size()), k) &&
-           keptAsideName(libraryFile, k) == name;
-}
+// Walks the bytes along the record, one piece after another.
+class RecordWalk {
+public:
+    explicit RecordWalk(std::string_view bytes) : rest_(bytes) {}
+
+    std::string_view rest() const { return rest_; }
+
+    Step text(std::string_view piece) {
+        if (rest_.size() < piece.size()) return piece.starts_with(rest_) ? Step::cut : Step::off;
+        if (!rest_.starts_with(piece)) return Step::off;
+        rest_.remove_prefix(piece.size());
+        return Step::on;
+    }
+
+    // A number as quor writes it, `least` or more. Cut short, any digits of such a number
+    // can still become one: quor's numbers run to the largest int, with room for more digits.
+    Step number(int least, int& value) {
+        std::size_t digits = 0;
+        while (digits < rest_.size() && rest_[digits] >= '0' && rest_[digits] <= '9') ++digits;
+        if (digits == 0) return rest_.empty() ? Step::cut : Step::off;
+        long long read = 0;
+        if (rest_[0] == '0' || std::from_chars(rest_.data(), rest_.data() + digits, read).ec != std::errc() ||
+            read > INT_MAX)
+            return Step::off;
+        if (digits == rest_.size()) return Step::cut;
+        if (read < least) return Step::off;
+        value = static_cast<int>(read);
+        rest_.remove_prefix(digits);
+        return Step::on;
+    }
+
+    Step checksum() {
+        std::size_t digits = 0;
+        while (digits < checksumDigits && digits < rest_.size() &&
+               ((rest_[digits] >= '0' && rest_[digits] <= '9') || (rest_[digits] >= 'a' && rest_[digits] <= 'f')))
+            ++digits;
+        if (digits < checksumDigits) return digits == rest_.size() ? Step::cut : Step::off;
+        rest_.remove_prefix(digits);
+        return Step::on;
+    }
+
+private:
+    std::string_view rest_;
+};
 
 }  // namespace
 
@@ -45,23 +80,24 @@ std::string restartRecordOf(const RestartIntent& intent) {
 }
 
 RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile) {
-    // quor writes one line: the start of one, or one damaged, and nothing after it.
-    const std::size_t lineEnd = bytes.find('\n');
-    const bool quors = (bytes.starts_with(head) || head.starts_with(bytes)) &&
-                       (lineEnd == std::string_view::npos || lineEnd + 1 == bytes.size());
-    RestartRecordReading reading{quors ? RestartRecordKind::quors : RestartRecordKind::foreign, {}};
-    if (!quors || !bytes.ends_with('\n')) return reading;
-    const std::string_view line = bytes.substr(0, bytes.size() - 1);
-    const std::size_t lastSpace = line.rfind(' ');
-    const std::string_view fields = line.substr(0, lastSpace);
-    if (lastSpace == std::string_view::npos || line.substr(lastSpace + 1) != checksumOf(fields)) return reading;
-    const std::string_view rest = fields.substr(head.size());
-    const std::size_t space = rest.find(' ');
-    RestartIntent intent;
-    if (space == std::string_view::npos || !readNumber(rest.substr(0, space), intent.question)) return reading;
-    intent.keptAs = rest.substr(space + 1);
-    if (!isKeptAsideName(intent.keptAs, libraryFile)) return reading;
-    return {RestartRecordKind::whole, intent};
+    const AroundTheNumberAside aside = aroundTheNumberAside(libraryFile);
+    RecordWalk walk(bytes);
+    int question = 0;
+    int k = 0;
+    Step step = walk.text(head);
+    if (step == Step::on) step = walk.number(restartThreshold + 1, question);
+    if (step == Step::on) step = walk.text(" " + aside.before);
+    if (step == Step::on) step = walk.number(1, k);
+    if (step == Step::on) step = walk.text(aside.after + " ");
+    if (step == Step::on) step = walk.checksum();
+    if (step == Step::on) step = walk.text("\n");
+    if (step == Step::cut) return {RestartRecordKind::quors, {}};
+    // quor writes one line and nothing after it.
+    if (step == Step::off || !walk.rest().empty()) return {RestartRecordKind::foreign, {}};
+    // The line is the fields, a space, the checksum and its end.
+    const std::string_view fields = bytes.substr(0, bytes.size() - checksumDigits - 2);
+    if (bytes.substr(fields.size() + 1, checksumDigits) != checksumOf(fields)) return {RestartRecordKind::quors, {}};
+    return {RestartRecordKind::whole, {question, keptAsideName(libraryFile, k)}};
 }
 
 }  // namespace quor::library_format

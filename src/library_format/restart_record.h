@@ -17,18 +17,22 @@ struct RestartIntent {
     bool operator==(const RestartIntent&) const = default;
 };
 
-// "quor restart 1001 quor00k.1.txt 1c291ca3\n": the fields, then the CRC-32 of what stands
+// "quor restart 1001 quor00k.1.txt 86acfd0f\n": the fields, then the CRC-32 of what stands
 // before it, in hexadecimal.
 std::string restartRecordOf(const RestartIntent& intent);
 
-// The bytes read of a file under the record's name: a whole record is far shorter.
+// The bytes read of a file under the record's name: more than the longest record quor writes
+// (its numbers the largest int), so that a longer file is told from a record.
 inline constexpr std::size_t restartRecordBytes = 256;
 
-// What a file under the record's name holds.
+// What a file under the record's name holds. quor writes only "quor restart N quor00k.K.txt
+// XXXXXXXX\n": N a question that restarts (past restartThreshold), K from 1, both as quor
+// writes a number (digits within the int range, without a sign or a leading zero), and eight
+// lowercase hexadecimal digits.
 enum class RestartRecordKind {
-    whole,    // a record of a restart of `libraryFile`, proven by its checksum
-    quors,    // the start of one, or one line damaged, empty too: quor's, naming nothing
-    foreign,  // anything else: someone else's file, never written over or removed
+    whole,    // such a record of a restart of `libraryFile`, proven by its checksum
+    quors,    // a start of one (empty too), or one whose checksum is wrong: quor's, naming nothing
+    foreign,  // anything else: the user's file, never written over or removed
 };
 
 struct RestartRecordReading {

@@ -15,11 +15,14 @@ using library_format::RestartIntent;
 using library_format::RestartRecordKind;
 
 // Whether the restart that wrote the record appended its question: it stands in the library,
-// or the library was kept aside since, or the restart's text stands in its place.
+// or the library was kept aside since (gone, or the restart's text in its place) under the
+// name the record gives, which then holds the question as its last record: the largest of its
+// numbers, as the question was numbered after all the library held. Only a regular file can.
 bool passedItsAppend(const platform::FileSystem& files, const LibraryFiles& names, const RestartIntent& intent) {
-    if (!isThere(files, theLibraryFile, names.library)) return isThere(files, theLibraryKeptAside, intent.keptAs);
-    if (holdsOnlyTheRestartText(files, names.library)) return true;
-    return readLibraryEnd(files, names).largestNumber == intent.question;
+    if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library))
+        return readLibraryEnd(files, names).largestNumber == intent.question;
+    return lookAt(files, theLibraryKeptAside, intent.keptAs).kind == platform::OpenFailure::none &&
+           walkLibrary(files, intent.keptAs).largestNumber == intent.question;
 }
 
 // A restart of the release before the record of intent, stopped after keeping the library
@@ -62,11 +65,17 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
         stopped.keptAs = stoppedWithoutARecord(files, names);
         if (stopped.keptAs.empty()) return false;
     }
-    // A file of the user's where the restart's text is to take the library's place refuses
-    // the finishing before any of its steps.
-    if (!holdsOnlyTheRestartText(files, names.library) && newTextOf(files, names) == NewText::users)
-        throw LibraryError("cannot finish the restart of the library file " + files.shownPath(names.library) +
-                           " that an earlier run was stopped in: " + usersNewText(files, names));
+    // A file of the user's where a step is to put the library or the restart's text refuses
+    // the finishing before any of its steps: the name aside was free when the record was
+    // written, so what stands there since, with the library not yet aside, is none of quor's.
+    const std::string refused = "cannot finish the restart of the library file " + files.shownPath(names.library) +
+                                " that an earlier run was stopped in: ";
+    if (!holdsOnlyTheRestartText(files, names.library)) {
+        if (newTextOf(files, names) == NewText::users) throw LibraryError(refused + usersNewText(files, names));
+        if (isThere(files, theLibraryFile, names.library) && isThere(files, theLibraryKeptAside, stopped.keptAs))
+            throw LibraryError(refused + "the library is to be kept aside as " + files.shownPath(stopped.keptAs) +
+                               ", but that name is taken; if it is a file of yours, move it away");
+    }
     runStoreSteps(files, notes, names, StoreStep::putCount, stopped);
     notes.say(files.shownPath(names.library) +
               ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the "

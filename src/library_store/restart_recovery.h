@@ -1,14 +1,16 @@
 // The question library's restart as the next store finds it, under the library's lock. A
 // restart writes its record of intent (library_format/restart_record.h) and puts it on the
 // disk before it appends its question, and removes it once done. So a whole record whose
-// question stands in the library, or whose library was kept aside under the name it gives,
-// or that holds the restart's text, names a restart that passed its append: the next store
-// finishes it, running the restart's steps from the count on (store_steps.h). With no record,
-// a torn one, or one whose question was never appended, no restart passed its append, and
-// what it left of quor's (its record, its new text "hello world" or a start of it) is a
-// leftover, dropped without a word. One restart of the release before the record is still
-// finished: the library gone, its count 0, the library kept aside last holding a number past
-// the threshold, and "quor00k.txt.new" holding the restart's text alone.
+// question stands in the library, or in the library kept aside under the name it gives (the
+// library gone, or the restart's text in its place), names a restart that passed its append:
+// the next store finishes it, running the restart's steps from the count on (store_steps.h),
+// or refuses before the first of them where a file of the user's stands where a step is to
+// put one, saying to move it. With no record, a torn one, or one whose question was never
+// appended, no restart passed its append, and what it left of quor's (its record, its new
+// text "hello world" or a start of it) is a leftover, dropped without a word. One restart of
+// the release before the record is still finished: the library gone, its count 0, the library
+// kept aside last holding a number past the threshold, and "quor00k.txt.new" holding the
+// restart's text alone.
 #pragma once
 
 #include "library_format/library_files.h"

@@ -65,11 +65,12 @@ void writeFiles(const TestWorld& t, const Files& files) {
 }
 
 // The record of intent, and what stands beside it, name what the next store finishes: a
-// restart whose question stands in the library, or whose library was kept aside, or whose
-// text is in the library's place, is finished from there; one whose question was never
-// appended, or whose record was cut short, left only leftovers. So does a restart of the
-// release before the record, stopped with the library kept aside. Every row's files before
-// and after are written out by hand.
+// restart whose question stands in the library, or in the library kept aside under the name
+// the record gives (the library gone or the restart's text in its place), is finished from
+// there; one whose question was never appended, or whose record was cut short, left only
+// leftovers. So does a restart of the release before the record, stopped with the library
+// kept aside. A line that quor never writes, its checksum right or not, is the user's and
+// stays. Every row's files before and after are written out by hand.
 TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
     const std::string appended = older + record("q1", 1001);
     const Files finished = {{"quor00k.1.txt", appended}, {"quor00k.txt", hw + record("x", 1)}, {"data00.txt", "1"}};
@@ -118,6 +119,15 @@ TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
          {{"quor00k.1.txt", appended}, {"quor00k.txt", hw + record("x", 1)}, {"data00.txt", "1"},
           {"quor00k.txt.restart", "mine"}},
          "quor00k.1.txt"},
+        // Only the restart's text, whole, is what the release before left in the new text.
+        {"the release before's files beside notes of the user's under the new text's name",
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "my notes"}}, "1",
+         {{"quor00k.1.txt", appended}, {"quor00k.txt", record("x", 1)}, {"data00.txt", "1"},
+          {"quor00k.txt.new", "my notes"}},
+         nullptr},
+        {"the same beside a start of the restart's text",
+         {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "hello"}}, "1",
+         {{"quor00k.1.txt", appended}, {"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}}, nullptr},
         {"the release before stopped, keeping its second library aside",
          {{"quor00k.1.txt", "an earlier restart"}, {"quor00k.2.txt", appended}, {"data00.txt", "0"},
           {"quor00k.txt.new", hw}},
@@ -139,6 +149,31 @@ TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
         {"a library kept aside that holds no question past 1000",
          {{"quor00k.1.txt", older}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}}, "1",
          {{"quor00k.1.txt", older}, {"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}}, nullptr},
+        {"a library whose largest number is past the record's question",
+         {{"quor00k.txt", appended + record("q2", 1002)}, {"data00.txt", "1002"}, {"quor00k.txt.new", hw},
+          {"quor00k.txt.restart", intent1001}},
+         "1003",
+         {{"quor00k.1.txt", appended + record("q2", 1002) + record("x", 1003)}, {"quor00k.txt", hw},
+          {"data00.txt", "0"}},
+         nullptr},
+        {"a file of the user's under the name aside, the library gone",
+         {{"quor00k.1.txt", "mine"}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
+          {"quor00k.txt.restart", intent1001}},
+         "1001",
+         {{"quor00k.1.txt", "mine"}, {"quor00k.2.txt", record("x", 1001)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},
+         nullptr},
+        {"a library kept aside without the question, the restart's text in place",
+         {{"quor00k.1.txt", older}, {"quor00k.txt", hw}, {"data00.txt", "0"}, {"quor00k.txt.restart", intent1001}},
+         "1", {{"quor00k.1.txt", older}, {"quor00k.txt", hw + record("x", 1)}, {"data00.txt", "1"}}, nullptr},
+        // A line of the record's shape, its checksum right, naming a question that does not
+        // restart: the user's, left alone (zlib's crc32 gives 7cf29e36).
+        {"a record of a question that does not restart, beside a library ending in it",
+         {{"quor00k.txt", record("q", 26)}, {"data00.txt", "26"},
+          {"quor00k.txt.restart", "quor restart 26 quor00k.1.txt 7cf29e36\n"}},
+         "27",
+         {{"quor00k.txt", record("q", 26) + record("x", 27)}, {"data00.txt", "27"},
+          {"quor00k.txt.restart", "quor restart 26 quor00k.1.txt 7cf29e36\n"}},
+         nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -174,6 +209,10 @@ TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
         {"the restart's text left by quor", {{"quor00k.txt.new", hw}}, false, false},
         {"a start of it left by quor", {{"data00.txt", "0"}, {"quor00k.txt.new", "hell"}}, false, false},
         {"a file of the user's under the record's name", {{"quor00k.txt.restart", "my notes"}}, false, false},
+        {"one line of the user's under the record's name",
+         {{"quor00k.txt.restart", "quor restart notes: the old library is on the stick\n"}}, false, false},
+        {"a line past 256 bytes under the record's name, then another",
+         {{"quor00k.txt.restart", "quor restart " + std::string(300, '-') + "\nmy notes\n"}}, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,7 +224,7 @@ TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
         EXPECT_EQ(t.log(), "1");
         Files after{{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}};
         if (row.newTextStays) after["quor00k.txt.new"] = row.before.at("quor00k.txt.new");
-        if (row.before.contains("quor00k.txt.restart")) after["quor00k.txt.restart"] = "my notes";
+        if (row.before.contains("quor00k.txt.restart")) after["quor00k.txt.restart"] = row.before.at("quor00k.txt.restart");
         EXPECT_EQ(workDirectoryFiles(t), after);
         EXPECT_TRUE(t.os.notes.recorded().empty());
     }
@@ -197,22 +236,29 @@ TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
 }
 
 // The name a restart keeps the library under is fixed in its record: a file that stands there
-// by the time the restart is finished is never replaced, and the restart waits for it to go.
+// by the time the restart is finished is never replaced. The finishing is refused before its
+// first step, saying to move the file, and once it is moved the next store finishes.
 TEST(RestartRecovery, AFileUnderTheNameAsideIsNeverReplaced) {
     const std::string appended = older + record("q1", 1001);
     TestWorld t;
     writeFiles(t, {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
                    {"quor00k.txt.restart", intent1001}, {"quor00k.1.txt", "mine"}});
-    EXPECT_EQ(refusalOf(t.world, LibraryId::question),
-              withWorkDir(t, "cannot keep {w}/quor00k.txt as {w}/quor00k.1.txt: it could not be renamed (File exists); "
-                             "the library's restart is left as it stands, and the next store of the library finishes "
-                             "it"));
-    EXPECT_EQ(workFile(t, "quor00k.1.txt"), "mine");
-    EXPECT_EQ(workFile(t, question.library), appended);
+    Files before = workDirectoryFiles(t);
+    before[lockFileOf(question)] = "";
+    for (int refused = 0; refused < 2; ++refused) {
+        LaterRun run(t);
+        EXPECT_EQ(refusalOf(run.world, LibraryId::question),
+                  withWorkDir(t, "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run "
+                                 "was stopped in: the library is to be kept aside as {w}/quor00k.1.txt, but that name "
+                                 "is taken; if it is a file of yours, move it away"));
+        EXPECT_EQ(workDirectoryFiles(t), before);
+    }
     std::filesystem::rename(t.os.files.resolve("quor00k.1.txt").value(), t.dir.path() / "mine.txt");
     LaterRun next(t);
     storeInLibrary(next.world, LibraryId::question, "x");
+    EXPECT_EQ(next.os.console.recorded(), "1");
     EXPECT_EQ(workDirectoryFiles(t), restartedFiles("q1", {"x"}));
+    EXPECT_EQ(next.os.notes.recorded(), std::vector<std::string>{finishedNote(t)});
 }
 
 // A store that would have to write the restart's new text or its record where a file stands
@@ -227,6 +273,9 @@ TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
     const std::string foreign =
         "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"; if it is a file of "
         "yours, move it away";
+    const std::string usersRecord =
+        "{w}/quor00k.txt.restart holds something other than a record of quor's restart; if it is a file of yours, "
+        "move it away";
     const Files restarts = {{"quor00k.txt", older}, {"data00.txt", "1000"}};
     struct Row {
         const char* name;
@@ -248,9 +297,19 @@ TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
          restarting + "{w}/quor00k.txt.new has another name (a hard link), so it is not written"},
         {"a file of the user's under the record's name",
          {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.restart", "my own notes"}}, Row::file,
-         restarting +
-             "{w}/quor00k.txt.restart holds something other than a record of quor's restart; if it is a file of "
-             "yours, move it away"},
+         restarting + usersRecord},
+        {"a line past 256 bytes under the record's name, then another",
+         {{"quor00k.txt", older}, {"data00.txt", "1000"},
+          {"quor00k.txt.restart", "quor restart " + std::string(300, '1') + "\nmy notes\n"}},
+         Row::file, restarting + usersRecord},
+        {"one line of the user's under the record's name",
+         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.restart", "quor restart notes\n"}},
+         Row::file, restarting + usersRecord},
+        // Its checksum right (zlib's crc32), beside the question it names.
+        {"a record naming a name aside that quor never gives",
+         {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
+          {"quor00k.txt.restart", "quor restart 1001 quor00k.-1.txt 82e870d9\n"}},
+         Row::file, restarting + usersRecord},
         {"notes of the user's where the restart's question was appended",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", "备注"},
           {"quor00k.txt.restart", intent1001}},
