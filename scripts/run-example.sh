@@ -96,8 +96,8 @@ pass_notes() {
       continue
     fi
     printf '%s\n' "$line" >&2
-    # From where it starts, should another program have left a line unfinished before it.
-    case $line in *"$refused"*) refusal=$refused${line#*"$refused"} ;; esac
+    # Only a line that starts so: another of quor's lines may hold that text in a path.
+    case $line in "$refused"*) refusal=$line ;; esac
   done
 }
 # fd 3, the standard output given, is quor's alone.

@@ -219,17 +219,17 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
 // unprivileged user "nobody".
 constexpr uid_t nobody = 65534;
 
-// Stores a sentence in the 把/被 library as a user who may write the working directory or
-// not; meant for a death test's child, which ends with 1 and the refusal on standard
-// error, or with 0 when the sentence was stored.
-[[noreturn]] void storeAsAUser(TestWorld& t, bool mayWriteTheWorkingDirectory) {
+// Stores a sentence in the library (the 把/被 one, unless another is given) as a user who may
+// write the working directory or not; meant for a death test's child, which ends with 1 and
+// the refusal on standard error, or with 0 when the sentence was stored.
+[[noreturn]] void storeAsAUser(TestWorld& t, bool mayWriteTheWorkingDirectory, LibraryId id = LibraryId::baBei) {
     const std::string work = t.dir.work().string();
     const bool asNobody = ::geteuid() == 0;
     if (asNobody && mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0777) != 0) std::exit(2);
     if (!asNobody && !mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0555) != 0) std::exit(2);
     if (asNobody && ::setuid(nobody) != 0) std::exit(2);
     try {
-        storeInLibrary(t.world, LibraryId::baBei, "x");
+        storeInLibrary(t.world, id, "x");
     } catch (const LibraryError& e) {
         std::fputs(e.what(), stderr);
         std::exit(1);
@@ -293,6 +293,35 @@ TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeReadIsNamedSo) {
     ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0644), 0);
     EXPECT_EQ(workFile(t, baBei.library), before);
     EXPECT_FALSE(isInWorkDir(t, lockFileOf(baBei)));
+}
+
+// So is a file beside the library that a store reads, whether the count or what a restart
+// leaves: the store is refused under the lock, and the file stays as it was.
+TEST(LibraryRefusalsDeathTest, AFileBesideTheLibraryThatMayNotBeReadIsNamedSo) {
+    const struct {
+        const char* file;
+        const char* bytes;
+        const char* refusal;  // a regular expression
+    } cases[] = {
+        {"data00.txt", "5", "^cannot read the count file /[^;]*/data00\\.txt: it may not be read \\(permission denied\\)$"},
+        {"quor00k.txt.restart", "quor restart 1001 quor00k.1.txt 86acfd0f\n",
+         "^cannot read the restart's record /[^;]*/quor00k\\.txt\\.restart: it may not be read \\(permission "
+         "denied\\)$"},
+        {"quor00k.txt.new", "hello world",
+         "^cannot read the restart's new text /[^;]*/quor00k\\.txt\\.new: it may not be read \\(permission "
+         "denied\\)$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TestWorld t;
+        writeWorkFile(t, c.file, c.bytes);
+        const std::string path = t.os.files.resolve(c.file)->string();
+        ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+        EXPECT_EXIT(storeAsAUser(t, true, LibraryId::question), ::testing::ExitedWithCode(1), c.refusal);
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        EXPECT_EQ(workFile(t, c.file), c.bytes);
+        EXPECT_FALSE(isInWorkDir(t, question.library));
+    }
 }
 
 }  // namespace

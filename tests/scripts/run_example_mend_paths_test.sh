@@ -3,8 +3,9 @@
 # removal (": remove it, for instance with sed '1e touch X' ("). quor's refusal holds that
 # path, yet the mend printed is the command's own copy of quor's removal, and none where quor
 # offered none. Pasted as printed, the mend turns the example's file into the bytes expected
-# and runs nothing else: no file X appears. The command runs in a copy of the tree
-# (run_example_tree.sh), whose examples/ holds the test's example alone.
+# and runs nothing else: no file X appears. A path that reads as quor's refusal of the input
+# is none. The command runs in a copy of the tree (run_example_tree.sh), whose examples/ holds
+# the test's example alone.
 # Usage: run_example_mend_paths_test.sh REPO_ROOT QUOR
 set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
@@ -75,4 +76,19 @@ a full-width space between tokens, a space before a "_ss"|他_ss00100400rr$　�
 a token without its "_"|他ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,|tagged.txt|none|
 counts short of the tokens|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|3,|counts.txt|none|
 CASES
+
+# quor refuses a library made a directory, in a line that holds the data directory's path,
+# and that path holds quor's refusal of the input with an offer of its own: the input was not
+# refused, so no example's file is named and no mend given.
+tree=$tmp/tree
+example_tree "$tree" "$name" '我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$\n' '4,'
+mkdir -p "$tree/run/把被句库.txt"
+data="$tmp/quor: the input cannot be analysed: tagged text: a tab at byte 1 stands here${offers[2]}/d"
+problems=()
+run_example env "QUOR_DATA_DIR=$data" bash "$tree/scripts/run-example.sh" "$name" < /dev/null > "$tmp/out" 2> "$tmp/err"
+check_run $? 1 "$tree" "$tmp/err"
+grep -qF "$tree/run/把被句库.txt is a directory" "$tmp/err" || problems+=("quor's refusal of the library is not said")
+! grep -qF "staged from" "$tmp/err" || problems+=("an example's file is named for a mend")
+[ -z "$(mend_given "$tmp/err")" ] || problems+=("a mend is given: $(mend_given "$tmp/err")")
+report "a library refused in a line holding a data directory's path that reads as a refusal of the input" "$tmp/err"
 exit $fail

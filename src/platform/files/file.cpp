@@ -228,7 +228,12 @@ File adoptDescriptor(int fd, OpenMode mode) {
         ::close(fd);
         return failedWith(error);
     };
-    if (fd < 0) return failedWith(errno);
+    if (fd < 0) {
+        // Refused for reading, it is a file this process may not read: its mode says so.
+        if (mode == OpenMode::readOnly && openFailureOf(errno) == OpenFailure::denied)
+            return File(OpenFailure::readDenied);
+        return failedWith(errno);
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0) return refuseWith(errno);
     if (S_ISDIR(info.st_mode)) return refuse(OpenFailure::directory);
