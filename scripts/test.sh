@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds quor normally and with the sanitizers, and runs every
 # test in both builds: unit tests and the golden runs of tests/golden. First: every file
-# includes only folders its library links.
+# includes only folders its library links, and every relative link of the documents leads to
+# a file and section that exist.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-includes.sh
+python3 scripts/check-links.py
 export QUOR_HEADLESS=${QUOR_HEADLESS:-1} QUOR_SPEECH=${QUOR_SPEECH:-off} QUOR_DELAY_SCALE=${QUOR_DELAY_SCALE:-0}
 # In CI a new warning fails the build.
 [ "${CI:-}" = true ] && export QUOR_WERROR=ON

@@ -60,8 +60,9 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
     std::size_t from = 0;
     for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
         const long index = static_cast<long>(values.size()) + 1;
-        const auto value = tokenCountIn(trimmed(counts.substr(from, comma - from)));
-        if (!value) return message("token counts: count ", index, " is not a number of tokens");
+        const std::string_view written = trimmed(counts.substr(from, comma - from));
+        const auto value = tokenCountIn(written);
+        if (!value) return message("token counts: count ", index, ", \"", written, "\", is not a number of tokens");
         if (*value < 1) return message("token counts: sentence ", index, " has no tokens");
         values.push_back(*value);
         if (values.size() > maxSentences)

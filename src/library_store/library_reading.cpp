@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <utility>
+#include <vector>
 
 #include "library_store/sentence_library.h"
 
@@ -15,18 +16,58 @@ LibraryError cannotRead(const platform::FileSystem& files, std::string_view what
     return LibraryError("cannot read " + std::string(what) + " " + files.shownPath(name) + ": it " + why);
 }
 
-// A number that leaves none for another record, named as the file holds it, with what a user
-// may do about it.
-LibraryError noNumberLeft(const platform::FileSystem& files, const LibraryFiles& names, std::string_view file,
-                          std::string_view number, std::string_view why) {
+// A number that leaves none for another record, named as the file holds it, with the least
+// a user must move to store more (`toMove`, files that exist) and what the next store then
+// gives: `next`, the number of its record, or none where nothing of the library stays.
+LibraryError noNumberLeft(const platform::FileSystem& files, std::string_view file, std::string_view number,
+                          std::string_view why, const std::vector<std::string_view>& toMove, std::optional<int> next) {
+    std::string moved;
+    for (const std::string_view name : toMove) moved += (moved.empty() ? "" : " and ") + files.shownPath(name);
     return LibraryError(files.shownPath(file) + " holds the record number " + std::string(number) + ", " +
-                        std::string(why) + ", so no further record can be numbered: to store more, move " +
-                        files.shownPath(names.library) + " and " + files.shownPath(names.count) +
-                        " elsewhere, and the next store starts the library afresh");
+                        std::string(why) + ", so no further record can be numbered: to store more, move " + moved +
+                        " elsewhere, and the next store " +
+                        (next ? "numbers its record " + std::to_string(*next) : "starts the library afresh"));
 }
 
 constexpr std::string_view theLargest = "the largest there is";
 const std::string pastTheLargest = "past the largest record number there is, " + std::to_string(INT_MAX);
+constexpr std::string_view theCountFile = "the count file";
+
+bool leavesNone(const library_format::CountNumber& count) {
+    return count.value < 0 || count.value == INT_MAX || count.pastTheIntRange;
+}
+
+// The count file as the next store would find it: whether it is there, and its number.
+struct CountFound {
+    bool there = false;
+    std::optional<library_format::CountNumber> number;
+};
+
+CountFound findCount(const platform::FileSystem& files, const LibraryFiles& names) {
+    if (!isThere(files, theCountFile, names.count)) return {};
+    return {true, library_format::countIn(readStart(files, theCountFile, names.count, library_format::countFileBytes))};
+}
+
+// The library file's number leaves none: the count file goes with it where its own number
+// leaves none either; one that stays numbers the next record.
+LibraryError libraryLeavesNone(const platform::FileSystem& files, const LibraryFiles& names, std::string_view number,
+                               std::string_view why) {
+    const CountFound count = findCount(files, names);
+    if (count.number && leavesNone(*count.number))
+        return noNumberLeft(files, names.library, number, why, {names.library, names.count}, std::nullopt);
+    std::optional<int> next;
+    if (count.there) next = (count.number ? count.number->value : 0) + 1;
+    return noNumberLeft(files, names.library, number, why, {names.library}, next);
+}
+
+// The count file's number leaves none: a library that stays numbers the next record after
+// its largest, `largestRecord`.
+LibraryError countLeavesNone(const platform::FileSystem& files, const LibraryFiles& names, std::string_view number,
+                             std::string_view why, std::optional<int> largestRecord) {
+    std::optional<int> next;
+    if (isThere(files, theLibraryFile, names.library)) next = largestRecord.value_or(0) + 1;
+    return noNumberLeft(files, names.count, number, why, {names.count}, next);
+}
 
 }  // namespace
 
@@ -73,26 +114,30 @@ LibraryEnd walkLibrary(const platform::FileSystem& files, std::string_view file)
 LibraryEnd readLibraryEnd(const platform::FileSystem& files, const LibraryFiles& names) {
     const LibraryEnd end = walkLibrary(files, names.library);
     if (!end.largestPastTheIntRange.empty())
-        throw noNumberLeft(files, names, names.library, end.largestPastTheIntRange, pastTheLargest);
+        throw libraryLeavesNone(files, names, end.largestPastTheIntRange, pastTheLargest);
     if (end.largestNumber) refuseAtLimit(files, names, *end.largestNumber, names.library);
     return end;
 }
 
-std::optional<int> readCount(const platform::FileSystem& files, const LibraryFiles& names) {
-    constexpr std::string_view what = "the count file";
-    if (!isThere(files, what, names.count)) return 0;
-    const auto count = library_format::countIn(readStart(files, what, names.count, library_format::countFileBytes));
+std::optional<int> readCount(const platform::FileSystem& files, const LibraryFiles& names,
+                             std::optional<int> largestRecord) {
+    const CountFound found = findCount(files, names);
+    if (!found.there) return 0;
+    const auto& count = found.number;
     if (!count) return std::nullopt;
     if (count->value < 0)
         throw LibraryError(files.shownPath(names.count) + " holds the record number " + count->written +
                            ", below 0, so no record can be numbered after it");
-    if (count->pastTheIntRange) throw noNumberLeft(files, names, names.count, count->written, pastTheLargest);
-    if (count->value == INT_MAX) throw noNumberLeft(files, names, names.count, count->written, theLargest);
+    if (count->pastTheIntRange) throw countLeavesNone(files, names, count->written, pastTheLargest, largestRecord);
+    if (count->value == INT_MAX) throw countLeavesNone(files, names, count->written, theLargest, largestRecord);
     return count->value;
 }
 
-void refuseAtLimit(const platform::FileSystem& files, const LibraryFiles& names, int number, std::string_view file) {
-    if (number == INT_MAX) throw noNumberLeft(files, names, file, std::to_string(INT_MAX), theLargest);
+void refuseAtLimit(const platform::FileSystem& files, const LibraryFiles& names, int number, std::string_view file,
+                   std::optional<int> largestRecord) {
+    if (number != INT_MAX) return;
+    if (file == names.library) throw libraryLeavesNone(files, names, std::to_string(INT_MAX), theLargest);
+    throw countLeavesNone(files, names, std::to_string(INT_MAX), theLargest, largestRecord);
 }
 
 }  // namespace quor::library_store

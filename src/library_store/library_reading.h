@@ -39,18 +39,22 @@ bool readLibraryPieces(const platform::FileSystem& files, std::string_view libra
 // kept aside under, read once; none when it is missing.
 library_format::LibraryEnd walkLibrary(const platform::FileSystem& files, std::string_view file);
 
-// The library's end, the same way. A library whose largest record number leaves none for another: LibraryError,
-// naming it as the file holds it.
+// The library's end, the same way. A library whose largest record number leaves none for
+// another: LibraryError, naming it as the file holds it, with the least a user must move to
+// store more (the library, and the count file where its number leaves none either).
 library_format::LibraryEnd readLibraryEnd(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 
 // The number in the count file; nullopt when it holds none, 0 when it is missing (an empty
 // library, made when the record is counted). One below 0 or at the integer limit or past it
-// leaves no number for a record: LibraryError, naming it as the file holds it.
-std::optional<int> readCount(const platform::FileSystem& files, const library_format::LibraryFiles& names);
+// leaves no number for a record: LibraryError, naming it as the file holds it; at the limit
+// or past it, saying to move the count file, after which the next record follows
+// `largestRecord`, the library's largest, where the library is there.
+std::optional<int> readCount(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             std::optional<int> largestRecord = std::nullopt);
 
-// A number at the integer limit, in `file` of the library, leaves none for another record:
-// LibraryError.
+// A number at the integer limit, in `file` of the library (its library file or its count
+// file), leaves none for another record: LibraryError, as above.
 void refuseAtLimit(const platform::FileSystem& files, const library_format::LibraryFiles& names, int number,
-                   std::string_view file);
+                   std::string_view file, std::optional<int> largestRecord = std::nullopt);
 
 }  // namespace quor::library_store

@@ -60,8 +60,8 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
     StoreBasis basis;
     basis.end = readLibraryEnd(files, names);
     // A count file without a number leaves the last number of this run (0 before the first).
-    basis.last = readCount(files, names).value_or(library.recordCount);
-    refuseAtLimit(files, names, basis.last, names.count);
+    basis.last = readCount(files, names, basis.end.largestNumber).value_or(library.recordCount);
+    refuseAtLimit(files, names, basis.last, names.count, basis.end.largestNumber);
     // A restarted library numbers from 0, whatever its count says: a run may have ended
     // before it wrote that count.
     if (names.restartsPastThreshold && holdsOnlyTheRestartText(files, names.library)) basis.last = 0;

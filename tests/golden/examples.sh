@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the examples of examples/ as the run command stages them and checks what the README
-# says of them: every example is taken; judged-sentences acts two sentences and stores
-# nothing; dialogue-libraries, run twice, stores one record in each library per run, the
-# numbers running on; your-own-sentence, the README's recipe, acts its statement and
-# answers its question from the fact stored before it; the question examples answer one
-# question of each form.
+# and docs/questions.md say of them: every example is taken; judged-sentences acts two
+# sentences and stores nothing; dialogue-libraries, run twice, stores one record in each
+# library per run, the numbers running on; your-own-sentence, the README's recipe, acts its
+# statement and answers its question from the fact stored before it; the question examples
+# answer one question of each form.
 # Usage: examples.sh QUOR
 set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
@@ -83,7 +83,7 @@ for f in 把被句库.txt 无主句库.txt; do
     [ ! -e "$own/$f" ] || { echo "your-own-sentence: stored $f"; fail=1; }
 done
 
-# The question forms of the README's "Questions and their answers". Each asks about a fact
+# The question forms of docs/questions.md, "Questions and their answers". Each asks about a fact
 # stored before it as a question record with 0 in sense digits 5 and 6 (record 1, lines 0 to
 # 54: its predicate on line 1, subject on 9, object on 17, attributive on 25); the question is
 # record 2, so the library is read back with 110 lines and answered on lines 0 to 110.
@@ -129,16 +129,16 @@ ROWS
 yesno=$tmp/question-yes-no.log
 [ "$(sed 's/创建文件失败0！//g' "$yesno" | grep -A1 -F "1r_n=55" | tail -1 | cut -c1-11)" = "=======i036" ] ||
     { echo "question-yes-no: the answer loop printed something"; fail=1; }
-# The README shows each question example's tokens: its row must hold them, fact and question,
-# as the example's tagged.txt has them.
+# docs/questions.md shows each question example's tokens: its row must hold them, fact and
+# question, as the example's tagged.txt has them.
 for name in question-who question-how-many question-how-much-money question-want question-yes-no; do
-    python3 - "$root/README.md" "$root/examples/$name/tagged.txt" "$name" <<'PY' || fail=1
+    python3 - "$root/docs/questions.md" "$root/examples/$name/tagged.txt" "$name" <<'PY' || fail=1
 import re, sys
-readme, tagged, name = open(sys.argv[1], encoding="utf-8").read(), open(sys.argv[2], encoding="utf-8").read(), sys.argv[3]
-rows = [line for line in readme.split("\n") if line.startswith("|") and "`" + name + "`:" in line]
+doc, tagged, name = open(sys.argv[1], encoding="utf-8").read(), open(sys.argv[2], encoding="utf-8").read(), sys.argv[3]
+rows = [line for line in doc.split("\n") if line.startswith("|") and "`" + name + "`:" in line]
 shown = ["".join(t for t in re.findall(r"`([^`]*)`", row) if "_ss" in t and t.endswith("$")) for row in rows]
 if tagged.strip() not in shown:
-    sys.exit(f"{name}: the README's row does not show the tokens of examples/{name}/tagged.txt")
+    sys.exit(f"{name}: the row of docs/questions.md does not show the tokens of examples/{name}/tagged.txt")
 PY
 done
 exit $fail

@@ -42,6 +42,8 @@ tab-inside-a-tag | 我_ss00100400rr$把_ss00500400p\tba$ | 2, | libraries | 1 | 
 sense-character-not-a-digit | 他_ss00x00400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$ | 4, | libraries | 1 | 0 | analysed: tagged text: token 1 (byte 0) has no eight-digit sense code; the signal file /
 counts-with-leading-zeros | 塤_ss00100400n$ | 0001, | - | 0 | 0 | -
 sentence-without-tokens | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 3,0, | libraries | 1 | 0 | token counts: sentence 2 has no tokens; the signal file /
+count-with-a-sign | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | +3, | libraries | 1 | 0 | token counts: count 1, "+3", is not a number of tokens; the signal file /
+count-with-characters-after-it | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 3x, | libraries | 1 | 0 | token counts: count 1, "3x", is not a number of tokens; the signal file /
 gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
 full-width-space-in-a-tag | 我_ss00100400rr$把_ss00500400p　ba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 30 stands among the "_ss", the sense digits and the tag of token 2 (sentence 1, token 2), but
 last-count-without-its-comma | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,1 | libraries | 1 | 0 | token counts: the last count in /

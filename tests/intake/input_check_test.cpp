@@ -262,7 +262,7 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
     const Case cases[] = {
         {"走_ss00200001v$", "1", "no count ends with \",\""},
         {"走_ss00200001v$", "2,", "adds up to 2 tokens, the tagged text holds 1"},
-        {"走_ss00200001v$", "x,", "count 1 is not a number"},
+        {"走_ss00200001v$", "x,", "count 1, \"x\", is not a number"},
         {"走_ss00200001v$", "0,1,", "sentence 1 has no tokens"},
         {"走_ss00200001v", "1,", "token 1 (byte 0) does not end with \"$\""},
         {"走_ss00200001v$跑_ss002v$", "2,", "token 2 (byte 15) has no eight-digit sense code"},
@@ -300,8 +300,14 @@ TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
                      "tokens 10 to 13, but the text ends at token 12"},
         {"4,4,4,0,", "token counts: sentence 4 has no tokens"},
         {"4,4,4,0000,", "token counts: sentence 4 has no tokens"},
-        {"4,x,4,4,", "token counts: count 2 is not a number of tokens"},
-        {"4,4x,4,", "token counts: count 2 is not a number of tokens"},
+        {"4,x,4,4,", "token counts: count 2, \"x\", is not a number of tokens"},
+        {"4,4x,4,", "token counts: count 2, \"4x\", is not a number of tokens"},
+        // What atoi would read past (a sign, characters after the digits) is named as written.
+        {"+4,4,4,", "token counts: count 1, \"+4\", is not a number of tokens"},
+        {"4, 4x ,4,", "token counts: count 2, \"4x\", is not a number of tokens"},
+        {"4,4,-4,", "token counts: count 3, \"-4\", is not a number of tokens"},
+        {"4,\v4,4,", "token counts: count 2, \"\v4\", is not a number of tokens"},
+        {"4,,4,4,", "token counts: count 2, \"\", is not a number of tokens"},
     };
     for (const auto& c : cases) EXPECT_EQ(checkInput(twelve, c.counts, names).value_or(""), c.message) << c.counts;
 }
@@ -461,7 +467,7 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
         {read(file(token + "\r\n\x1a"), file("1,"), true), nullptr},
         {read(file("走_ss002v$"), file("1,"), true), "tagged text: token 1 (byte 0) has no eight-digit sense code"},
         {read(file("\xe8\xb5\xb0_ss00200001v$"), file("1,"), true), "tagged text: it reads as UTF-8"},
-        {read(file(token), file("x,"), true), "token counts: count 1 is not a number of tokens"},
+        {read(file(token), file("x,"), true), "token counts: count 1, \"x\", is not a number of tokens"},
     };
     // Once "0" is in the signal file, a run on the mended files waits until 2 is written
     // again: every refusal then says so, once and in the same words.

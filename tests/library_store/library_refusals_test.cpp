@@ -93,8 +93,11 @@ TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
 
 // A number that is the largest int, in the count file or in a record of the library, leaves
 // none for another record, and so does one past it: every library refuses it under its lock,
-// names the number as the file holds it, says how to start the library afresh and writes
-// nothing else; one below it still numbers the last record there is.
+// names the number as the file holds it, says the least that must be moved to store more
+// (files that are there: the one that holds it, and the count file too where its own number
+// leaves none either) and what the next store then numbers, and writes nothing else; one
+// below it still numbers the last record there is. Done as it says, the next store numbers
+// its record so.
 TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
     const std::string limit = "2147483647";
     const std::string atTheLimit = limit + ", the largest there is";
@@ -102,30 +105,37 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
         return number + ", past the largest record number there is, 2147483647";
     };
     const std::string lastRecord = recordText({}, "old", 2147483647);
+    const std::string threeRecords = recordText({}, "one", 1) + recordText({}, "two", 2) + recordText({}, "three", 3);
     struct Case {
         std::string count;    // empty: no count file
         std::string library;  // empty: no library file
         std::string blamed;   // the file the message names: "count" or "library"; empty: not refused
         std::string said;     // after "holds the record number "
+        std::string moved;    // the files it says to move: "count", "library" or "both"
+        std::string next;     // the record the next store numbers once they are moved; empty: afresh
     };
     const Case cases[] = {
-        {limit, "", "count", atTheLimit},
-        {limit, lastRecord, "library", atTheLimit},
-        {"2147483646", lastRecord, "library", atTheLimit},
-        {"", lastRecord, "library", atTheLimit},
-        {"5", lastRecord + recordText({}, "after it", 5), "library", atTheLimit},  // the largest, not the last
-        {"+002147483647", "", "count", "+002147483647, the largest there is"},
-        {"99999999999", "", "count", pastTheLimit("99999999999")},
-        {" 2147483648 and more", "", "count", pastTheLimit("2147483648")},
-        {"5", recordText({}, "far", 99999999999LL), "library", pastTheLimit("99999999999")},
+        {limit, "", "count", atTheLimit, "count", ""},
+        {limit, lastRecord, "library", atTheLimit, "both", ""},
+        {"2147483646", lastRecord, "library", atTheLimit, "library", limit},
+        {"", lastRecord, "library", atTheLimit, "library", ""},
+        {"5", lastRecord + recordText({}, "after it", 5), "library", atTheLimit, "library", "6"},  // the largest, not the last
+        {"no number", lastRecord, "library", atTheLimit, "library", "1"},
+        {"+002147483647", "", "count", "+002147483647, the largest there is", "count", ""},
+        {"99999999999", "", "count", pastTheLimit("99999999999"), "count", ""},
+        {"99999999999", threeRecords, "count", pastTheLimit("99999999999"), "count", "4"},
+        {" 2147483648 and more", "", "count", pastTheLimit("2147483648"), "count", ""},
+        {"5", recordText({}, "far", 99999999999LL), "library", pastTheLimit("99999999999"), "library", "6"},
+        {"-5", recordText({}, "far", 99999999999LL), "library", pastTheLimit("99999999999"), "both", ""},
         {"", recordText({}, "one", 1) + recordText({}, "past", 2147483648LL) + recordText({}, "two", 2), "library",
-         pastTheLimit("2147483648")},
-        {"2147483646", "", "", ""},
+         pastTheLimit("2147483648"), "library", ""},
+        {"2147483646", "", "", "", "", ""},
     };
     for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
         const LibraryFiles& files = filesOf(id);
         for (const auto& c : cases) {
-            SCOPED_TRACE(platform::gbkToUtf8(files.library) + " count " + c.count);
+            SCOPED_TRACE(platform::gbkToUtf8(files.library) + " count " + c.count + ", library of " +
+                         std::to_string(c.library.size()) + " bytes");
             TestWorld t;
             putBaSentence(t.world);
             if (!c.count.empty()) writeWorkFile(t, files.count, c.count);
@@ -136,11 +146,14 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
                 continue;
             }
             const std::string_view blamed = c.blamed == "count" ? files.count : files.library;
-            EXPECT_EQ(refusalOf(t.world, id), wholePathOf(t, blamed) + " holds the record number " + c.said +
-                                                  ", so no further record can be numbered: to store more, move " +
-                                                  wholePathOf(t, files.library) + " and " +
-                                                  wholePathOf(t, files.count) +
-                                                  " elsewhere, and the next store starts the library afresh");
+            const std::string moved = c.moved == "both"
+                                          ? wholePathOf(t, files.library) + " and " + wholePathOf(t, files.count)
+                                          : wholePathOf(t, c.moved == "count" ? files.count : files.library);
+            EXPECT_EQ(refusalOf(t.world, id),
+                      wholePathOf(t, blamed) + " holds the record number " + c.said +
+                          ", so no further record can be numbered: to store more, move " + moved +
+                          " elsewhere, and the next store " +
+                          (c.next.empty() ? "starts the library afresh" : "numbers its record " + c.next));
             EXPECT_EQ(t.log(), "");
             EXPECT_EQ(workFile(t, lockFileOf(files)), "");
             EXPECT_EQ(isInWorkDir(t, files.count), !c.count.empty());
@@ -151,6 +164,11 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
             if (!c.library.empty()) {
                 EXPECT_EQ(workFile(t, files.library), c.library);
             }
+            // Done as the message says.
+            if (c.moved != "count") std::filesystem::remove(t.os.files.resolve(files.library).value());
+            if (c.moved != "library") std::filesystem::remove(t.os.files.resolve(files.count).value());
+            storeInLibrary(t.world, id, "x");
+            EXPECT_EQ(t.log(), c.next.empty() ? "1" : c.next);
         }
     }
 }
