@@ -25,4 +25,8 @@ void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, s
     if (const auto written = replacement.commit(); !written) throw LibraryError(failureMessage(files, doing, file, written));
 }
 
+void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file) {
+    if (const auto synced = files.syncDirectoryOf(file); !synced) throw LibraryError(failureMessage(files, doing, file, synced));
+}
+
 }  // namespace quor::library_store

@@ -23,4 +23,9 @@ void refuseUnready(const platform::FileSystem& files, std::string_view doing, st
 void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file,
                     platform::Replacement& replacement);
 
+// Puts the directory that holds `file` on the disk once a name there that a later step or
+// store relies on was made or renamed onto, or refuses the store: LibraryError, said as a
+// failed write of it is.
+void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file);
+
 }  // namespace quor::library_store

@@ -90,10 +90,15 @@ void getRestartReady(const platform::FileSystem& files, const LibraryFiles& name
     refuseUnready(files, "cannot restart the library file", names.library,
                   store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
     // Written where it stands: one cut short is no whole record and names no restart.
-    if (const auto written = files.writeSynced(library_format::restartRecordFileOf(names),
-                                               library_format::restartRecordOf({store.number, store.keptAs}));
+    const std::string recordFile = library_format::restartRecordFileOf(names);
+    if (const auto written = files.writeSynced(recordFile, library_format::restartRecordOf({store.number, store.keptAs}));
         !written)
         throw LibraryError(failureMessage(files, "cannot restart the library file", names.library, written));
+    // Its name too, before the append it names a restart for.
+    if (const auto synced = files.syncDirectoryOf(recordFile); !synced) {
+        files.remove(recordFile);
+        throw LibraryError(failureMessage(files, "cannot restart the library file", names.library, synced));
+    }
 }
 
 // A record whose append was cut short is dropped, so that the next one follows the last
@@ -163,6 +168,7 @@ platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view s
                              "numbered " + std::to_string(store.number) + " stands on lines of its own";
     }
     store.appended += library_format::formatRecord(recordOfSentence(world, sentenceText, store.number));
+    store.makesTheLibrary = basis.end.size == 0;
     try {
         runStoreSteps(files, world.os.notes, names, StoreStep::appendRecord, store);
     } catch (const LibraryError&) {

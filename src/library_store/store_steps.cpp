@@ -24,6 +24,8 @@ void appendRecord(const platform::FileSystem& files, platform::Notes& notes, con
     // From here on the restart's text stays until it stands in the library's place.
     if (store.restartText) store.restartText->keepNewFile();
     if (!store.saidOnAppend.empty()) notes.say(store.saidOnAppend);
+    // A library the append made is found by its name: that lasts as its record does.
+    if (store.makesTheLibrary) syncDirectoryOrRefuse(files, "cannot append to the library file", names.library);
 }
 
 void putCount(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
@@ -32,23 +34,25 @@ void putCount(const platform::FileSystem& files, const LibraryFiles& names, Stor
         refuseUnready(files, "cannot write the count file", names.count, *store.count);
     }
     commitOrRefuse(files, "cannot write the count file", names.count, *store.count);
+    syncDirectoryOrRefuse(files, "cannot write the count file", names.count);
 }
 
 // The library moved aside under the name the restart chose; done already where the library
-// is gone or holds only the restart's text.
+// is gone or holds only the restart's text. Put on the disk either way before the restart's
+// text takes the library's name: a crash of the machine must not keep that and lose this.
 void keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
-    if (keptAs.empty() || !isThere(files, theLibraryFile, names.library) ||
-        holdsOnlyTheRestartText(files, names.library))
-        return;
-    if (!files.renameOntoNothing(names.library, keptAs))
-        throw LibraryError("cannot keep " + files.shownPath(names.library) + " as " + files.shownPath(keptAs) +
-                           ": it " + platform::withReason("could not be renamed", errno));
+    if (keptAs.empty()) return;
+    const std::string doing = "cannot keep " + files.shownPath(names.library) + " as " + files.shownPath(keptAs) + ": it ";
+    if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library) &&
+        !files.renameOntoNothing(names.library, keptAs))
+        throw LibraryError(doing + platform::withReason("could not be renamed", errno));
+    if (const auto synced = files.syncDirectoryOf(keptAs); !synced) throw LibraryError(doing + synced.why);
 }
 
 // Only the restart's text, whole, takes the library's place: the new text the restart wrote,
 // or, where a stopped run left none or a start of it, one written anew. Done already where
 // the library is there.
-void putRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
+void placeRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
     if (isThere(files, theLibraryFile, names.library)) return;
     const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
     const std::string fresh = newTextFileOf(names.library);
@@ -68,14 +72,24 @@ void putRestartText(const platform::FileSystem& files, const LibraryFiles& names
     }
 }
 
-// The record removed, where it is quor's: a file of the user's under its name stays.
+// The same, put on the disk either way before the record of intent goes.
+void putRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
+    placeRestartText(files, names);
+    syncDirectoryOrRefuse(files, "cannot restart the library file", names.library);
+}
+
+// The record removed, where it is quor's: a file of the user's under its name stays. Its
+// removal is put on the disk, so that a crash of the machine brings back no record of a
+// restart that was finished.
 void clearIntent(const platform::FileSystem& files, const LibraryFiles& names) {
     const std::string record = library_format::restartRecordFileOf(names);
     const auto found = findRestartRecord(files, names);
     if (!found || found->kind == library_format::RestartRecordKind::foreign) return;
+    const std::string doing = "cannot end the restart of the library file " + files.shownPath(names.library) + ": ";
     if (!files.remove(record) && errno != ENOENT)
-        throw LibraryError("cannot end the restart of the library file " + files.shownPath(names.library) + ": " +
-                           files.shownPath(record) + " " + platform::withReason("could not be removed", errno));
+        throw LibraryError(doing + files.shownPath(record) + " " + platform::withReason("could not be removed", errno));
+    if (const auto synced = files.syncDirectoryOf(record); !synced)
+        throw LibraryError(doing + "the removal of " + files.shownPath(record) + " " + synced.why);
 }
 
 void runStep(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, StoreStep step,
@@ -111,7 +125,7 @@ void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, co
         try {
             runStep(files, notes, names, step, store);
         } catch (const LibraryError& e) {
-            if (step == StoreStep::appendRecord) throw;
+            if (step == StoreStep::appendRecord && !store.appendDone) throw;
             throw LibraryError(std::string(e.what()) + whatIsLeft(store));
         }
     }

@@ -3,7 +3,9 @@
 // them. The store runs them from the first; a restart that an earlier run was stopped in
 // after its append is finished by the next store running them from the count on
 // (restart_recovery.h), so each of those can be run again where it was done already, and
-// both leave the same files.
+// both leave the same files. Each step after the append puts the working directory on the
+// disk once its names are changed, and so does an append that made the library: a crash of
+// the machine keeps no later step without the one it relies on.
 #pragma once
 #include <optional>
 #include <string>
@@ -42,6 +44,7 @@ struct StoreInProgress {
     std::string keptAs;      // where a restart keeps the library aside, as its record of intent says
     bool finishing = false;  // a restart that an earlier run was stopped in, finished by a later store
     bool appendDone = false;  // the record is in the library
+    bool makesTheLibrary = false;  // the library is missing or empty: the append may make it
 };
 
 // Runs the steps from `from` on. LibraryError when a step fails: what the steps before it did

@@ -57,7 +57,8 @@ TEST(LibraryMending, AQuestionCutInItsFirstLinesLeavesNoLineBeforeTheNext) {
 // fails after the first piece: the answers never come from part of it.
 TEST(QuestionReload, AReadErrorEndsTheReload) {
     int last = 0;
-    const std::string library = libraryFillingAPiece(100, last) + recordText({}, "q", ++last);
+    const std::string library = libraryFillingAPiece(100, last) + recordsOfAtLeast(1000, last);
+    ASSERT_GT(library.size(), library_format::libraryPieceBytes);  // so that a read of its own reads the second
     int secondRead = 0;
     {
         TestWorld t;
@@ -88,6 +89,29 @@ TEST(QuestionReload, AReadErrorEndsTheReload) {
     }
 }
 
+
+// A read that comes back short is no end of the library: the reload reads on, piece after
+// piece, to the end of a library longer than two pieces.
+TEST(QuestionReload, AShortReadIsNoEndOfTheLibrary) {
+    constexpr std::size_t readBytes = 1000;
+    int last = 0;
+    const std::string library = recordsOfAtLeast(2 * library_format::libraryPieceBytes + 1, last);
+    TestWorld t;
+    writeWorkFile(t, question.library, library);
+    int reads = 0;
+    {
+        const ShortReadsOf shortReads(t.os.files.resolve(question.library).value(), readBytes);
+        const FileCallFaults counting;
+        reloadLibrary(t.world);
+        for (const FileCall& call : counting.calls()) reads += call == FileCall{"pread", "quor00k.txt"} ? 1 : 0;
+    }
+    EXPECT_GT(reads, static_cast<int>(library.size() / readBytes));  // every read cut short
+    const int lines = 55 * last;
+    EXPECT_EQ(t.log(), "r_n=" + std::to_string(lines) + "\n");
+    EXPECT_EQ(t.world.dialogue.question.lineCount, lines);
+    EXPECT_EQ(libraryLine(t.world, lines - 54), "吃_ss00200400v");  // the last record's, past two pieces
+    EXPECT_EQ(libraryLine(t.world, lines - 1), std::to_string(last));
+}
 
 // The question is read back under the library's lock, so that no other run restarts the
 // library between the store and the reload.

@@ -2,7 +2,10 @@
 // call failing with an I/O error or a full disk. Whatever stops it, the store says so (or,
 // killed, says nothing), and one clean store after it leaves the files of stores that were
 // never stopped, with the stopped store's sentence stored exactly when its bytes reached the
-// library: a store that goes on past a failure leaves those files at once.
+// library: a store that goes on past a failure leaves those files at once. And what a store
+// puts on the disk, in its order: a name that a later step relies on (the record of intent's,
+// a renamed file's, a library made by its first record) lasts past a crash of the machine
+// before that step, as a write-ahead log's do.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,6 +14,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library_store/sentence_library.h"
@@ -29,12 +33,15 @@ const std::string hw = "hello world";
 const std::string older = record("older", 1000);
 
 // A store of "s" in the question library, from the files `before`, and the files that stores
-// never stopped leave: "s" then "n", "n" alone (where "s" was not stored), "s" alone.
+// never stopped leave: "s" then "n", "n" alone (where "s" was not stored), "s" alone; and what
+// the store of "s" writes, renames, removes and puts on the disk, in its order ("work" is the
+// working directory).
 struct Scenario {
     const char* name;
     Files before;
     int number;  // the number "s" is stored as
     Files sThenN, nAlone, sAlone;
+    std::vector<FileCall> writes;
 };
 
 Files restarted(const char* restarting, std::initializer_list<const char*> after) {
@@ -47,22 +54,50 @@ Files restarted(const char* restarting, std::initializer_list<const char*> after
 
 const std::string twoRecords = record("one", 1) + record("two", 2);
 const std::string appended = older + record("q1", 1001);
+const std::string intent1001 = "quor restart 1001 quor00k.1.txt 86acfd0f\n";
+
+// A new text written whole and put on the disk.
+std::vector<FileCall> newText(const char* name) { return {{"ftruncate", name}, {"pwrite", name}, {"fsync", name}}; }
+
+std::vector<FileCall> operator+(std::vector<FileCall> calls, const std::vector<FileCall>& more) {
+    calls.insert(calls.end(), more.begin(), more.end());
+    return calls;
+}
+
+const FileCall syncWork = {"fsync", "work"};
+// The record appended and put on the disk.
+const std::vector<FileCall> append = {{"write", "quor00k.txt"}, {"fsync", "quor00k.txt"}};
+// The count's new text in its place, and that on the disk.
+const std::vector<FileCall> putCount = {{"renameat2", "data00.txt"}, syncWork};
+// A restart's steps after its append, each put on the disk before the next.
+const std::vector<FileCall> restartSteps = putCount + std::vector<FileCall>{
+    {"renameat2", "quor00k.1.txt"}, syncWork, {"renameat2", "quor00k.txt"}, syncWork,
+    {"unlinkat", "quor00k.txt.restart"}, syncWork};
 
 const Scenario scenarios[] = {
+    {"a store that makes the library",
+     {},
+     1,
+     {{"quor00k.txt", record("s", 1) + record("n", 2)}, {"data00.txt", "2"}, {"quor00k.txt.lock", ""}},
+     {{"quor00k.txt", record("n", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}},
+     {{"quor00k.txt", record("s", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}},
+     newText("data00.txt.new") + append + std::vector<FileCall>{syncWork} + putCount},
     {"a store that does not restart",
      {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}},
      3,
      {{"quor00k.txt", twoRecords + record("s", 3) + record("n", 4)}, {"data00.txt", "4"}, {"quor00k.txt.lock", ""}},
      {{"quor00k.txt", twoRecords + record("n", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}},
-     {{"quor00k.txt", twoRecords + record("s", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}}},
+     {{"quor00k.txt", twoRecords + record("s", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}},
+     newText("data00.txt.new") + append + putCount},
+    // The record of intent and its name are on the disk before the question is appended.
     {"a restart", {{"quor00k.txt", older}, {"data00.txt", "1000"}}, 1001, restarted("s", {"n"}), restarted("n", {}),
-     restarted("s", {})},
+     restarted("s", {}),
+     newText("data00.txt.new") + newText("quor00k.txt.new") + newText("quor00k.txt.restart") +
+         std::vector<FileCall>{syncWork} + append + restartSteps},
     {"a store finishing a restart stopped after its question",
-     {{"quor00k.txt", appended},
-      {"data00.txt", "1000"},
-      {"quor00k.txt.new", hw},
-      {"quor00k.txt.restart", "quor restart 1001 quor00k.1.txt 86acfd0f\n"}},
-     1, restarted("q1", {"s", "n"}), restarted("q1", {"n"}), restarted("q1", {"s"})},
+     {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
+     1, restarted("q1", {"s", "n"}), restarted("q1", {"n"}), restarted("q1", {"s"}),
+     newText("data00.txt.new") + restartSteps + newText("data00.txt.new") + append + putCount},
 };
 
 void writeFiles(const TestWorld& t, const Files& files) {
@@ -83,6 +118,27 @@ std::vector<FileCall> cleanCalls(const Scenario& s) {
     return calls;
 }
 
+// What the store of "s" was refused with while its call `k` failed with `error`; empty where
+// it went on.
+std::string refusalWithCallFailing(TestWorld& t, int k, int error) {
+    const FileCallFaults failing(AtFileCall::failing(k, error));
+    try {
+        storeInLibrary(t.world, LibraryId::question, "s");
+    } catch (const LibraryError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// What of the calls writes, renames, removes or puts on the disk.
+std::vector<FileCall> writesOf(const std::vector<FileCall>& calls) {
+    std::vector<FileCall> writes;
+    for (const FileCall& call : calls)
+        for (const char* writing : {"ftruncate", "pwrite", "write", "fsync", "renameat2", "unlinkat"})
+            if (call.call == writing) writes.push_back(call);
+    return writes;
+}
+
 // The last call that is `wanted`.
 int lastCall(const std::vector<FileCall>& calls, const FileCall& wanted) {
     for (std::size_t k = calls.size(); k > 0; --k)
@@ -96,6 +152,80 @@ void expectTheNextStoreMends(const TestWorld& t, const Scenario& s, bool stored)
     LaterRun next(t);
     storeInLibrary(next.world, LibraryId::question, "n");
     EXPECT_EQ(workDirectoryFiles(t), stored ? s.sThenN : s.nAlone);
+}
+
+TEST(StoreFaults, WhatALaterStepReliesOnIsOnTheDiskBeforeIt) {
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(writesOf(cleanCalls(s)), s.writes);
+    }
+}
+
+// The working directory that could not be put on the disk after a step is said as a failed
+// write of what the step wrote there, with what stays stored; the store stops at once,
+// leaving the files of the steps before it for the next store to finish (the sweep below).
+TEST(StoreFaults, AWorkingDirectoryThatCannotBePutOnTheDiskIsSaid) {
+    const std::string failed = " could not be written in its directory {w} (Input/output error)";
+    const std::string sentenceStored = "; the sentence was stored as record {n} all the same, and the next store of "
+                                       "the library numbers its record after it";
+    const std::string restartLeft = "; the question was stored as record 1001, and the library's restart is left as "
+                                    "it stands: the next store of the library finishes it";
+    const std::string appendedS = older + record("s", 1001);
+    struct Row {
+        const char* name;
+        const Scenario& scenario;
+        int sync;  // the how-manieth sync of the working directory in the store fails
+        std::string refusal;  // {w}: the working directory; {n}: the number "s" is stored as
+        Files after;
+    };
+    const Row rows[] = {
+        {"the library made by the record", scenarios[0], 1,
+         "cannot append to the library file {w}/quor00k.txt: it" + failed + sentenceStored,
+         {{"quor00k.txt", record("s", 1)}, {"quor00k.txt.lock", ""}}},
+        {"the count", scenarios[1], 1, "cannot write the count file {w}/data00.txt: it" + failed + sentenceStored,
+         scenarios[1].sAlone},
+        {"the record of intent, before the question", scenarios[2], 1,
+         "cannot restart the library file {w}/quor00k.txt: {w}/quor00k.txt.restart" + failed,
+         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.lock", ""}}},
+        {"a restart's count", scenarios[2], 2, "cannot write the count file {w}/data00.txt: it" + failed + restartLeft,
+         {{"quor00k.txt", appendedS}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001},
+          {"quor00k.txt.lock", ""}}},
+        {"the library kept aside", scenarios[2], 3,
+         "cannot keep {w}/quor00k.txt as {w}/quor00k.1.txt: it" + failed + restartLeft,
+         {{"quor00k.1.txt", appendedS}, {"data00.txt", "0"}, {"quor00k.txt.new", hw},
+          {"quor00k.txt.restart", intent1001}, {"quor00k.txt.lock", ""}}},
+        {"the restart's text in the library's place", scenarios[2], 4,
+         "cannot restart the library file {w}/quor00k.txt: it" + failed + restartLeft,
+         {{"quor00k.1.txt", appendedS}, {"quor00k.txt", hw}, {"data00.txt", "0"}, {"quor00k.txt.restart", intent1001},
+          {"quor00k.txt.lock", ""}}},
+        {"the record of intent removed", scenarios[2], 5,
+         "cannot end the restart of the library file {w}/quor00k.txt: the removal of {w}/quor00k.txt.restart" +
+             failed + restartLeft,
+         restarted("s", {})},
+        {"the count of a restart finished by a later store", scenarios[3], 1,
+         "cannot write the count file {w}/data00.txt: it" + failed +
+             "; the library's restart is left as it stands, and the next store of the library finishes it",
+         {{"quor00k.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001},
+          {"quor00k.txt.lock", ""}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<FileCall> calls = cleanCalls(row.scenario);
+        int failing = 0;
+        for (int k = 1, syncs = 0; k <= static_cast<int>(calls.size()) && failing == 0; ++k)
+            if (calls[k - 1] == syncWork && ++syncs == row.sync) failing = k;
+        ASSERT_GT(failing, 0);
+        TestWorld t;
+        writeFiles(t, row.scenario.before);
+        const std::string refusal = refusalWithCallFailing(t, failing, EIO);
+        std::string expected = row.refusal;
+        for (const auto& [mark, value] : {std::pair{std::string("{w}"), t.dir.work().lexically_normal().string()},
+                                          {"{n}", std::to_string(row.scenario.number)}})
+            for (std::size_t at; (at = expected.find(mark)) != std::string::npos;) expected.replace(at, mark.size(), value);
+        EXPECT_EQ(refusal, expected);
+        EXPECT_EQ(workDirectoryFiles(t), row.after);
+        EXPECT_EQ(t.log(), "");
+    }
 }
 
 TEST(StoreFaultsDeathTest, AStoreStoppedAtAnyCallIsMendedByTheNextStore) {
@@ -123,14 +253,10 @@ TEST(StoreFaultsDeathTest, AStoreStoppedAtAnyCallIsMendedByTheNextStore) {
                 SCOPED_TRACE(std::strerror(error));
                 TestWorld t;
                 writeFiles(t, s.before);
-                std::string refusal;
-                {
-                    const FileCallFaults failing(AtFileCall::failing(k, error));
-                    try {
-                        storeInLibrary(t.world, LibraryId::question, "s");
-                    } catch (const LibraryError& e) {
-                        refusal = e.what();
-                    }
+                const std::string refusal = refusalWithCallFailing(t, k, error);
+                // A working directory that could not be put on the disk is never passed over.
+                if (calls[k - 1] == syncWork) {
+                    EXPECT_NE(refusal.find("could not be written in its directory"), std::string::npos) << refusal;
                 }
                 if (refusal.empty()) {
                     EXPECT_EQ(workDirectoryFiles(t), s.sAlone) << "a store that went on past a failure";

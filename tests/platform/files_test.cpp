@@ -344,5 +344,48 @@ TEST(Files, ANewTextThatCannotBeMadeReadyLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.work() / "a.txt.new"));
 }
 
+// A flush or a close that fails fails the write: what the stream held may not have reached
+// the file.
+TEST(Files, AFlushOrACloseThatFailsIsSaid) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    for (const char* failing : {"fflush", "fclose"}) {
+        SCOPED_TRACE(failing);
+        int call = 0;
+        {
+            const testing::FileCallFaults counting;
+            ASSERT_TRUE(files.write("a.txt", "text", OpenMode::createTruncate));
+            call = testing::callNumber(counting.calls(), {failing, "a.txt"});
+        }
+        ASSERT_GT(call, 0);
+        const testing::FileCallFaults failed(testing::AtFileCall::failing(call, EIO));
+        EXPECT_EQ(files.write("a.txt", "text", OpenMode::createTruncate).why, "could not be written (Input/output error)");
+    }
+}
+
+// The directory that holds a file is put on the disk, or its failure said with the directory
+// and the system's reason; a file system that has no such sync for a directory (EINVAL)
+// leaves nothing to do.
+TEST(Files, ADirectoryIsPutOnTheDiskOrItsFailureSaid) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    int syncing = 0;
+    {
+        const testing::FileCallFaults counting;
+        ASSERT_TRUE(files.syncDirectoryOf("a.txt"));
+        syncing = testing::callNumber(counting.calls(), {"fsync", "work"});
+    }
+    ASSERT_GT(syncing, 0);
+    {
+        const testing::FileCallFaults failing(testing::AtFileCall::failing(syncing, EIO));
+        const WriteOutcome synced = files.syncDirectoryOf("a.txt");
+        EXPECT_EQ(synced.refusedFile, "a.txt");
+        EXPECT_EQ(synced.why, "could not be written in its directory " + dir.work().lexically_normal().string() +
+                                  " (Input/output error)");
+    }
+    const testing::FileCallFaults unsupported(testing::AtFileCall::failing(syncing, EINVAL));
+    EXPECT_TRUE(files.syncDirectoryOf("a.txt"));
+}
+
 }  // namespace
 }  // namespace quor::platform

@@ -2,12 +2,15 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,13 +19,15 @@
 namespace quor::testing {
 namespace {
 
-enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails, readFails };
-constexpr int faultCount = 6;
+enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails, readFails, shortReads };
+constexpr int faultCount = 7;
 
-// Each fault: the name it is armed for, by its file name alone, and what the call fails with.
+// Each fault: the name it is armed for, by its file name alone, and what the call fails with
+// or the most bytes it reads.
 struct Armed {
     std::optional<std::filesystem::path> name;
     int error = 0;
+    std::size_t bytes = 0;
 };
 
 Armed& armedFault(Fault fault) {
@@ -32,7 +37,9 @@ Armed& armedFault(Fault fault) {
 
 const std::optional<std::filesystem::path>& armed(Fault fault) { return armedFault(fault).name; }
 
-void arm(Fault fault, const std::filesystem::path& name, int error = 0) { armedFault(fault) = {name.filename(), error}; }
+void arm(Fault fault, const std::filesystem::path& name, int error = 0, std::size_t bytes = 0) {
+    armedFault(fault) = {name.filename(), error, bytes};
+}
 
 void disarm(Fault fault) { armedFault(fault) = {}; }
 
@@ -85,6 +92,9 @@ DiskFullFor::~DiskFullFor() { disarm(Fault::diskFull); }
 
 ReadFailsFor::ReadFailsFor(const std::filesystem::path& name, int error) { arm(Fault::readFails, name, error); }
 ReadFailsFor::~ReadFailsFor() { disarm(Fault::readFails); }
+
+ShortReadsOf::ShortReadsOf(const std::filesystem::path& name, std::size_t bytes) { arm(Fault::shortReads, name, 0, bytes); }
+ShortReadsOf::~ShortReadsOf() { disarm(Fault::shortReads); }
 
 int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted) {
     for (std::size_t k = 0; k < calls.size(); ++k)
@@ -171,6 +181,8 @@ extern "C" ssize_t pread(int fd, void* buffer, size_t bytes, off_t offset) {
     if (quor::testing::armedFor(quor::testing::Fault::readFails, fd))
         return quor::testing::failedBy(quor::testing::Fault::readFails);
     if (!FileCallFaults::proceed("pread", nullptr, fd)) return -1;
+    if (quor::testing::armedFor(quor::testing::Fault::shortReads, fd))
+        bytes = std::min(bytes, quor::testing::armedFault(quor::testing::Fault::shortReads).bytes);
     return real(fd, buffer, bytes, offset);
 }
 
@@ -214,4 +226,26 @@ extern "C" int unlinkat(int dir, const char* path, int flags) noexcept {
     static const auto real = quor::testing::next<int (*)(int, const char*, int)>("unlinkat");
     if (!FileCallFaults::proceed("unlinkat", path)) return -1;
     return real(dir, path, flags);
+}
+
+extern "C" int fflush(FILE* stream) {
+    static const auto real = quor::testing::next<int (*)(FILE*)>("fflush");
+    // All streams at once (a null stream) are no one file's.
+    if (stream && !FileCallFaults::proceed("fflush", nullptr, ::fileno(stream))) {
+        const int error = errno;
+        ::__fpurge(stream);  // what it held is lost, as with a write that failed
+        errno = error;
+        return EOF;
+    }
+    return real(stream);
+}
+
+extern "C" int fclose(FILE* stream) {
+    static const auto real = quor::testing::next<int (*)(FILE*)>("fclose");
+    const bool fails = !FileCallFaults::proceed("fclose", nullptr, ::fileno(stream));
+    const int error = errno;
+    const int closed = real(stream);
+    if (!fails) return closed;
+    errno = error;
+    return EOF;
 }

@@ -1,13 +1,16 @@
 // Faults of the file system that the program has no hook for: this test program's own calls
 // of the file system (open, openat, fstat, fstatat, faccessat, pread, write, pwrite, fsync,
-// ftruncate, renameat2, unlinkat, flock) stand in front of the C library's, which they call
-// for every file that no fault is armed for. The C library's own calls inside its streams
-// (fwrite, fflush, fclose) pass by them: what the program writes and must know of, it writes
-// with these. A name is a name of the file system, matched in
-// any directory. Faults are armed from one thread.
+// ftruncate, renameat2, unlinkat, flock) and of its streams' flush and close (fflush, fclose)
+// stand in front of the C library's, which they call for every file that no fault is armed
+// for. The C library's own calls inside its streams (the write of fwrite or fflush, the close
+// of fclose) pass by them, as it calls them by names of its own: a flush or a close fails at
+// the stream's call instead, a flush losing what it held, a close still closing the file. A
+// name is a name of the file system, matched in any directory. Faults are armed from one
+// thread.
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +69,16 @@ public:
     ReadFailsFor& operator=(const ReadFailsFor&) = delete;
 };
 
+// Reads that come back short, as a read may where a signal or a network file system cuts it:
+// while it lives, each read of a file named `name` (pread) returns at most `bytes` bytes.
+class ShortReadsOf {
+public:
+    ShortReadsOf(const std::filesystem::path& name, std::size_t bytes);
+    ~ShortReadsOf();
+    ShortReadsOf(const ShortReadsOf&) = delete;
+    ShortReadsOf& operator=(const ShortReadsOf&) = delete;
+};
+
 // One call of the file system: what it is ("openat", "fsync", ...) and the file it names or
 // was made on, by its file name.
 struct FileCall {
@@ -74,6 +87,9 @@ struct FileCall {
 
     bool operator==(const FileCall&) const = default;
 };
+
+// A call in a failure's words: "fsync of work".
+inline void PrintTo(const FileCall& call, std::ostream* out) { *out << call.call << " of " << call.file; }
 
 // The number of the first call that is `wanted`, among calls recorded; 0 when none is.
 int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted);

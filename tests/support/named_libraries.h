@@ -177,6 +177,10 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         {"a record cut inside a character whose second byte is A1 (啊)", one + cut(two, 3) + "\xB0", {one.size(), 1},
          {baBei, "1", 2}},
         {"a note cut inside its last character", one + "备注\xB1", {all, 1, false, true}, {baBei, "1", 2}},
+        // Nor may a lone lead byte stand for just any character: no character completes a
+        // token's sense digits, so the line is a note.
+        {"a line cut inside a character where a token holds none", one + cut(two, 3) + "\xce\xd2_ss0\xB0",
+         {all, 1, false, true}, {baBei, "1", 2}},
         // A token of 31 bytes fills a word slot: a word line a byte longer is a note.
         {"a record cut after a word line of the longest token", one + cut(two, 3) + longestToken + "\n",
          {one.size(), 1}, {baBei, "1", 2}},

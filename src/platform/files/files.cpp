@@ -244,7 +244,10 @@ WriteOutcome openWrittenWhole(const FileSystem& files, std::string_view gbkName,
 WriteOutcome FileSystem::appendSynced(std::string_view gbkName, std::string_view bytes) const {
     File f = open(gbkName, OpenMode::append);
     if (!f.isOpen()) return refusedOpen(gbkName, f);
-    if (!f.appendWhole(bytes) || !f.finish()) return refusedWrite(gbkName, f);
+    if (!f.appendWhole(bytes)) return refusedWrite(gbkName, f);
+    // Its bytes are on the disk, written past the stream: what its flush or close may say
+    // after that changes nothing of them, and the append is done.
+    f.close();
     return {};
 }
 
@@ -300,6 +303,18 @@ bool FileSystem::remove(std::string_view gbkName) const {
     OpenFailure failure = OpenFailure::other;
     const Descriptor dir(openParent(gbkName, name, failure));
     return dir.get() >= 0 && ::unlinkat(dir.get(), name.c_str(), 0) == 0;
+}
+
+WriteOutcome FileSystem::syncDirectoryOf(std::string_view gbkName) const {
+    std::filesystem::path name;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    if (dir.get() >= 0 && (::fsync(dir.get()) == 0 || errno == EINVAL)) return {};
+    const int error = errno;
+    if (failure == OpenFailure::refusedName) return {std::string(gbkName), describe(failure), failure};
+    const std::string directory = wholePath(resolve(gbkName).value().parent_path());
+    return {std::string(gbkName), withReason("could not be written in its directory " + directory, error),
+            OpenFailure::other};
 }
 
 FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::function<void()>& onWait) const {

@@ -73,12 +73,18 @@ public:
     // The last `maxBytes` bytes of the file (all of a shorter one); nullopt when it cannot
     // be read.
     std::optional<std::string> readTail(std::string_view gbkName, std::size_t maxBytes) const;
+    // Puts the directory that holds the named file on the disk (fsync), so that a name made,
+    // renamed onto or removed there outlasts a crash of the machine as synced bytes do; the
+    // outcome names the file: "could not be written in its directory /w (Input/output error)".
+    // A file system that has no such sync for its directories (EINVAL, as some shared folders)
+    // leaves nothing to do.
+    WriteOutcome syncDirectoryOf(std::string_view gbkName) const;
 
     // Writes the bytes as the whole of a regular file with one name (made when missing) and
     // puts them on the disk; a file that cannot be written whole is removed.
     WriteOutcome writeSynced(std::string_view gbkName, std::string_view bytes) const;
     // Appends and returns only once the bytes are on the disk; on failure the file keeps its
-    // old length.
+    // old length. The name of a file it makes is put on the disk by syncDirectoryOf.
     WriteOutcome appendSynced(std::string_view gbkName, std::string_view bytes) const;
     // Takes an advisory lock on the file `gbkName` (made empty when missing, never written),
     // so that two runs sharing a directory take turns. When another process holds it,
