@@ -6,8 +6,8 @@
 
 #include "dialogue/block_support.h"
 #include "dialogue/dialogue_blocks.h"
+#include "dialogue/sentence_store.h"
 #include "dialogue/marker_codes.h"
-#include "library_store/sentence_library.h"
 #include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
@@ -268,7 +268,7 @@ bool runBaBeiDialogue(World& w, const SentenceWrapUp& wrapUp) {
     runCases(s);
     // A later sentence's store reads the type from its last token.
     const int storedType = first ? type : w.intake.current.digits[intake::Digit::sentenceType];
-    if (storedType > 3) library_store::storeInLibrary(w, LibraryId::baBei, wrapUp.sentenceText);
+    if (storedType > 3) storeSentence(w, library_store::LibraryId::baBei, wrapUp.sentenceText);
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 #include "dialogue/block_support.h"
 #include "dialogue/dialogue_blocks.h"
-#include "library_store/sentence_library.h"
+#include "dialogue/sentence_store.h"
 #include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
 
@@ -181,7 +181,7 @@ bool runSubjectlessDialogue(World& w, const SentenceWrapUp& wrapUp) {
         if (!cases[i].noActing(w)) act(w, cases[i].acting, w.dialogue.subjectlessLoops.of(i, first), wrapUp.sentenceText.size());
         break;
     }
-    library_store::storeInLibrary(w, LibraryId::subjectless, wrapUp.sentenceText);
+    storeSentence(w, library_store::LibraryId::subjectless, wrapUp.sentenceText);
     return true;
 }
 

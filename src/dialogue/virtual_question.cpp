@@ -4,13 +4,15 @@
 
 #include "dialogue/block_support.h"
 #include "dialogue/question_answering.h"
+#include "dialogue/sentence_store.h"
 #include "drawing/text_labels.h"
 #include "intake/text_helpers.h"
 #include "lexicon/word_tables.h"
 #include "library_format/line_words.h"
 #include "library_format/record_layout.h"
 #include "library_store/library_reading.h"
-#include "library_store/sentence_library.h"
+#include "library_store/library_error.h"
+#include "library_store/store_state.h"
 
 namespace quor::dialogue {
 namespace {
@@ -47,7 +49,7 @@ std::string_view libraryLine(const World& w, long long i) {
 }
 
 void reloadLibrary(World& w) {
-    const std::string_view name = library_store::filesOf(LibraryId::question).library;
+    const std::string_view name = library_store::filesOf(library_store::LibraryId::question).library;
     // Every line of the file, line for line and each whole: an empty line reads as empty,
     // and the pass at the file's end repeats the last line.
     LibraryLines& lines = w.dialogue.question.lines;
@@ -74,7 +76,7 @@ bool runVirtualQuestion(World& w, const SentenceWrapUp& wrapUp) {
     buildCandidates(w);
     {
         // Read back as this store left it: no other run restarts it in between.
-        const platform::FileLock held = library_store::storeInLibrary(w, LibraryId::question, wrapUp.sentenceText);
+        const platform::FileLock held = storeSentence(w, library_store::LibraryId::question, wrapUp.sentenceText);
         reloadLibrary(w);
     }
     for (long long i = 0; i <= w.dialogue.question.lineCount; ++i) answerQuestion(w, i);

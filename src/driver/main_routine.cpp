@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "library_store/sentence_library.h"
+#include "library_store/library_error.h"
 #include "driver/sentence_loop.h"
 #include "intake/input_check.h"
 #include "intake/input_files.h"
@@ -52,9 +52,9 @@ int runMainRoutine(World& world) {
     } catch (const library_store::LibraryError& e) {
         // Refused after the signal was taken, like the input: it is given again once mended.
         // What this run stored stays, and the same input given again would store it twice.
-        const auto& libraries = world.dialogue.libraries;
+        const auto& libraries = world.store.libraries;
         const bool stored = std::any_of(libraries.begin(), libraries.end(),
-                                        [](const dialogue::SentenceLibrary& l) { return l.recordCount > 0; });
+                                        [](const library_store::SentenceLibrary& l) { return l.recordCount > 0; });
         os.console.flush();
         os.notes.say(std::string("a sentence library cannot be used: ") + e.what() +
                      platform::gbkToUtf8(intake::signalUsed(intake::inputNames(os.files))) +

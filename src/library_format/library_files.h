@@ -15,7 +15,7 @@ namespace quor::library_format {
 struct LibraryFiles {
     std::string_view library;
     std::string_view count;
-    bool restartsPastThreshold;  // the question library's: the store keeps it aside past its 1000th record
+    bool restartsPastThreshold;  // the question library's: the store keeps it aside past its restart threshold
 };
 
 inline constexpr LibraryFiles baBeiLibrary{"把被句库.txt", "data_00.txt", false};

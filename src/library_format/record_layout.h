@@ -121,12 +121,8 @@ constexpr std::string_view withoutCr(std::string_view line) {
 
 }  // namespace record
 
-// The question numbered past it is the question library's last: the library is then kept
-// aside and starts afresh with the restart text, numbering from 1.
-inline constexpr int restartThreshold = 1000;
-
-// What the question library restarts with, past restartThreshold: the next record's
-// opening line feed ends it, so that it stands on that record's opening line.
+// What the question library restarts with once its last question is stored: the next
+// record's opening line feed ends it, so that it stands on that record's opening line.
 inline constexpr std::string_view restartText = "hello world";
 
 }  // namespace quor::library_format

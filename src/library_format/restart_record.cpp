@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "library_format/library_files.h"
-#include "library_format/record_layout.h"
 #include "platform/text/checksum.h"
 
 namespace quor::library_format {
@@ -79,13 +78,13 @@ std::string restartRecordOf(const RestartIntent& intent) {
     return fields + " " + checksumOf(fields) + "\n";
 }
 
-RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile) {
+RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile, int threshold) {
     const AroundTheNumberAside aside = aroundTheNumberAside(libraryFile);
     RecordWalk walk(bytes);
     int question = 0;
     int k = 0;
     Step step = walk.text(head);
-    if (step == Step::on) step = walk.number(restartThreshold + 1, question);
+    if (step == Step::on) step = walk.number(threshold + 1, question);
     if (step == Step::on) step = walk.text(" " + aside.before);
     if (step == Step::on) step = walk.number(1, k);
     if (step == Step::on) step = walk.text(aside.after + " ");

@@ -26,9 +26,9 @@ std::string restartRecordOf(const RestartIntent& intent);
 inline constexpr std::size_t restartRecordBytes = 256;
 
 // What a file under the record's name holds. quor writes only "quor restart N quor00k.K.txt
-// XXXXXXXX\n": N a question that restarts (past restartThreshold), K from 1, both as quor
-// writes a number (digits within the int range, without a sign or a leading zero), and eight
-// lowercase hexadecimal digits.
+// XXXXXXXX\n": N a question that restarts (past `threshold`, the store's restart threshold),
+// K from 1, both as quor writes a number (digits within the int range, without a sign or a
+// leading zero), and eight lowercase hexadecimal digits.
 enum class RestartRecordKind {
     whole,    // such a record of a restart of `libraryFile`, proven by its checksum
     quors,    // a start of one (empty too), or one whose checksum is wrong: quor's, naming nothing
@@ -40,6 +40,6 @@ struct RestartRecordReading {
     RestartIntent intent;  // of a whole record
 };
 
-RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile);
+RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile, int threshold);
 
 }  // namespace quor::library_format

@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "library_store/sentence_library.h"
+#include "library_store/library_error.h"
 
 namespace quor::library_store {
+
+using library_format::LibraryFiles;
+
 namespace {
 
 using library_format::LibraryEnd;

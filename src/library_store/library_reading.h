@@ -14,10 +14,6 @@
 
 namespace quor::library_store {
 
-// How the messages name the files they read.
-inline constexpr std::string_view theLibraryFile = "the library file";
-inline constexpr std::string_view theLibraryKeptAside = "the library kept aside";
-
 // What stands under the name (FileSystem::stateOf): LibraryError, naming the file as `what`
 // ("the library file"), when that cannot be found out.
 platform::FileState lookAt(const platform::FileSystem& files, std::string_view what, std::string_view name,

@@ -1,6 +1,9 @@
 #include "library_store/library_writes.h"
 
-#include "library_store/sentence_library.h"
+#include <cerrno>
+
+#include "library_store/library_error.h"
+#include "platform/console/reason.h"
 
 namespace quor::library_store {
 
@@ -27,6 +30,15 @@ void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, s
 
 void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file) {
     if (const auto synced = files.syncDirectoryOf(file); !synced) throw LibraryError(failureMessage(files, doing, file, synced));
+}
+
+void removeOrRefuse(const platform::FileSystem& files, std::string_view file, std::string_view refused,
+                    std::string_view what) {
+    if (files.remove(file)) return;
+    const int error = errno;
+    if (error != ENOENT)
+        throw LibraryError(std::string(refused) + files.shownPath(file) + std::string(what) + " " +
+                           platform::withReason("could not be removed", error));
 }
 
 }  // namespace quor::library_store

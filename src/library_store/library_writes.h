@@ -1,6 +1,7 @@
 // What a sentence library's store says when it cannot write one of the library's files:
 // the file and why, with how to mend a working directory that may not be written; and the
-// refusal of a store whose new text (platform::Replacement) is not ready or not put in place.
+// refusal of a store whose new text (platform::Replacement) is not ready or not put in place,
+// whose directory is not put on the disk, or whose file left by a restart is not removed.
 #pragma once
 #include <string>
 #include <string_view>
@@ -27,5 +28,11 @@ void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, s
 // store relies on was made or renamed onto, or refuses the store: LibraryError, said as a
 // failed write of it is.
 void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file);
+
+// Removes `file`, gone already or not, or refuses the store: LibraryError, "`refused`/w/FILE
+// `what` could not be removed (why)", `refused` ending in ": " and `what` saying what the file
+// is, where the message says that ("" or ", left by ...,").
+void removeOrRefuse(const platform::FileSystem& files, std::string_view file, std::string_view refused,
+                    std::string_view what = {});
 
 }  // namespace quor::library_store

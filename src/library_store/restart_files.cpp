@@ -1,7 +1,9 @@
 #include "library_store/restart_files.h"
 
 #include "library_format/record_layout.h"
+#include "library_store/library_error.h"
 #include "library_store/library_reading.h"
+#include "library_store/restart_thresholds.h"
 
 namespace quor::library_store {
 namespace {
@@ -47,12 +49,22 @@ std::optional<library_format::RestartRecordReading> findRestartRecord(const plat
     if (!regular) return std::nullopt;
     if (!*regular) return library_format::RestartRecordReading{};
     return library_format::readRestartRecord(
-        readStart(files, recordWhat, record, library_format::restartRecordBytes), names.library);
+        readStart(files, recordWhat, record, library_format::restartRecordBytes), names.library, restartThreshold);
 }
 
 bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {
     return isThere(files, theLibraryFile, gbkName) &&
            readStart(files, theLibraryFile, gbkName, restartText.size() + 1) == restartText;
+}
+
+bool nameAsideTaken(const platform::FileSystem& files, std::string_view name) {
+    return isThere(files, theLibraryKeptAside, name);
+}
+
+int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
+    int k = 1;
+    while (nameAsideTaken(files, library_format::keptAsideName(names.library, k))) ++k;
+    return k;
 }
 
 std::string usersNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names) {

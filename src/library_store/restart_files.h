@@ -1,8 +1,9 @@
 // The files that a restart of the question library writes beside it before its question is
 // appended (library_format/library_files.h): the restart's new text ("quor00k.txt.new") and
 // its record of intent ("quor00k.txt.restart"), as a store finds them under the library's
-// lock. Only what quor writes there is quor's: anything else under those names (another text,
-// a link, a directory, a file with another name) is the user's, never written over or removed.
+// lock, and the names a restart keeps the library aside under. Only what quor writes there is
+// quor's: anything else under those names (another text, a link, a directory, a file with
+// another name) is the user's, never written over or removed.
 #pragma once
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ std::optional<library_format::RestartRecordReading> findRestartRecord(const plat
 // Whether the file holds the restart's text and nothing else: only such a file takes the
 // library's place, and such a library is a fresh one.
 bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName);
+
+// Whether anything stands under a name aside ("quor00k.1.txt"); LibraryError when that cannot
+// be found out.
+bool nameAsideTaken(const platform::FileSystem& files, std::string_view name);
+
+// The first k whose name aside ("quor00k.K.txt", k from 1) nothing stands under.
+int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 
 // Why a file of the user's stands under the new text's name, in words that follow what could
 // not be done: "/w/quor00k.txt.new holds something other than the restart's text "hello

@@ -1,16 +1,18 @@
 #include "library_store/restart_recovery.h"
 
-#include <cerrno>
 #include <string>
 
+#include "library_store/library_error.h"
 #include "library_store/library_reading.h"
+#include "library_store/library_writes.h"
 #include "library_store/restart_files.h"
+#include "library_store/restart_thresholds.h"
 #include "library_store/store_steps.h"
-#include "platform/console/reason.h"
 
 namespace quor::library_store {
 namespace {
 
+using library_format::LibraryFiles;
 using library_format::RestartIntent;
 using library_format::RestartRecordKind;
 
@@ -33,19 +35,17 @@ std::string stoppedWithoutARecord(const platform::FileSystem& files, const Libra
     if (isThere(files, theLibraryFile, names.library) || newTextOf(files, names) != NewText::restartText ||
         readCount(files, names) != 0)
         return {};
-    int k = 1;
-    while (isThere(files, theLibraryKeptAside, library_format::keptAsideName(names.library, k))) ++k;
+    const int k = firstFreeNameAside(files, names);
     if (k == 1) return {};
     const std::string kept = library_format::keptAsideName(names.library, k - 1);
     const auto largest = walkLibrary(files, kept).largestNumber;
-    return largest && *largest > library_format::restartThreshold ? kept : std::string();
+    return largest && *largest > releaseBeforeRestartThreshold ? kept : std::string();
 }
 
-void removeOrRefuse(const platform::FileSystem& files, const LibraryFiles& names, const std::string& file) {
-    if (!files.remove(file) && errno != ENOENT)
-        throw LibraryError("cannot store in the library file " + files.shownPath(names.library) + ": " +
-                           files.shownPath(file) + ", left by a restart that was stopped before its question was "
-                           "stored, " + platform::withReason("could not be removed", errno));
+// A leftover of a restart that never passed its append removed, or the store refused.
+void dropLeftover(const platform::FileSystem& files, const LibraryFiles& names, const std::string& file) {
+    removeOrRefuse(files, file, "cannot store in the library file " + files.shownPath(names.library) + ": ",
+                   ", left by a restart that was stopped before its question was stored,");
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
                                 " that an earlier run was stopped in: ";
     if (!holdsOnlyTheRestartText(files, names.library)) {
         if (newTextOf(files, names) == NewText::users) throw LibraryError(refused + usersNewText(files, names));
-        if (isThere(files, theLibraryFile, names.library) && isThere(files, theLibraryKeptAside, stopped.keptAs))
+        if (isThere(files, theLibraryFile, names.library) && nameAsideTaken(files, stopped.keptAs))
             throw LibraryError(refused + "the library is to be kept aside as " + files.shownPath(stopped.keptAs) +
                                ", but that name is taken; if it is a file of yours, move it away");
     }
@@ -85,9 +85,9 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
 
 void dropRestartLeftovers(const platform::FileSystem& files, const LibraryFiles& names) {
     if (const auto record = findRestartRecord(files, names); record && record->kind != RestartRecordKind::foreign)
-        removeOrRefuse(files, names, library_format::restartRecordFileOf(names));
+        dropLeftover(files, names, library_format::restartRecordFileOf(names));
     if (const NewText text = newTextOf(files, names); text == NewText::restartText || text == NewText::startOfIt)
-        removeOrRefuse(files, names, library_format::newTextFileOf(names.library));
+        dropLeftover(files, names, library_format::newTextFileOf(names.library));
 }
 
 }  // namespace quor::library_store

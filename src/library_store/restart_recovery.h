@@ -9,8 +9,8 @@
 // appended, no restart passed its append, and what it left of quor's (its record, its new
 // text "hello world" or a start of it) is a leftover, dropped without a word. One restart of
 // the release before the record is still finished: the library gone, its count 0, the library
-// kept aside last holding a number past the threshold, and "quor00k.txt.new" holding the
-// restart's text alone.
+// kept aside last holding a number past that release's threshold (restart_thresholds.h), and
+// "quor00k.txt.new" holding the restart's text alone.
 #pragma once
 
 #include "library_format/library_files.h"

@@ -1,8 +1,6 @@
 #include "library_store/sentence_library.h"
 
-#include <algorithm>
-#include <climits>
-#include <optional>
+#include <string>
 #include <utility>
 
 #include "library_format/library_end.h"
@@ -12,8 +10,8 @@
 #include "library_store/library_writes.h"
 #include "library_store/restart_files.h"
 #include "library_store/restart_recovery.h"
+#include "library_store/restart_thresholds.h"
 #include "library_store/store_steps.h"
-#include "world/world.h"
 
 namespace quor::library_store {
 namespace {
@@ -37,12 +35,11 @@ void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names
 
 // Runs sharing the working directory take turns, from reading the library's files to
 // writing the new count, so that no number is given twice.
-platform::FileLock lockLibrary(World& world, const LibraryFiles& names) {
-    const auto& files = world.os.files;
-    bool& waitSaid = world.dialogue.otherRunWaitSaid;
+platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+                              bool& waitSaid) {
     auto locked = files.lock(library_format::lockFileOf(names), [&] {
         if (std::exchange(waitSaid, true)) return;
-        world.os.notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
+        notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
     });
     if (!locked.lock.held())
         throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
@@ -69,14 +66,6 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
     return basis;
 }
 
-// The first name aside that nothing stands under: "quor00k.1.txt", "quor00k.2.txt", ...
-std::string freeNameAside(const platform::FileSystem& files, const LibraryFiles& names) {
-    for (int k = 1;; ++k)
-        if (std::string name = library_format::keptAsideName(names.library, k);
-            !isThere(files, theLibraryKeptAside, name))
-            return name;
-}
-
 // A restart writes its new text and its record of intent where only quor's may stand, and
 // puts them on the disk before the question is appended: a file of the user's there, or a
 // disk too full for them, refuses it before anything is changed.
@@ -86,7 +75,7 @@ void getRestartReady(const platform::FileSystem& files, const LibraryFiles& name
     if (const auto record = findRestartRecord(files, names);
         record && record->kind == library_format::RestartRecordKind::foreign)
         throw LibraryError(doing + usersRestartRecord(files, names));
-    store.keptAs = freeNameAside(files, names);
+    store.keptAs = library_format::keptAsideName(names.library, firstFreeNameAside(files, names));
     refuseUnready(files, "cannot restart the library file", names.library,
                   store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
     // Written where it stands: one cut short is no whole record and names no restart.
@@ -122,25 +111,13 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
 
 }  // namespace
 
-LibraryRecord recordOfSentence(const World& world, std::string_view sentenceText, int n) {
-    namespace format = library_format;
-    LibraryRecord r;
-    for (std::size_t g = 0; g < format::recordGroups; ++g)
-        for (int k = 1; k <= format::recordGroupSlots; ++k)
-            r.words[static_cast<std::size_t>(format::wordIndex(g, k))] = format::recordField(
-                world.sentence.slots.slot(format::recordGroupComponents[g], k).token, format::recordWordLimit);
-    r.storedText = format::recordField(sentenceText, format::storedTextLimit);
-    r.recordNumber = n;
-    return r;
-}
-
-platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view sentenceText) {
-    SentenceLibrary& library = world.dialogue.library(id);
+StoredRecord storeInLibrary(const platform::FileSystem& files, platform::Notes& notes, StoreState& state, LibraryId id,
+                            LibraryRecord record) {
+    SentenceLibrary& library = state.library(id);
     const LibraryFiles& names = filesOf(id);
-    const auto& files = world.os.files;
 
     refuseUnusable(files, names);  // before a lock file is made beside a library no run can use
-    platform::FileLock lock = lockLibrary(world, names);
+    platform::FileLock lock = lockLibrary(files, notes, names, state.otherRunWaitSaid);
 
     // From here on no other run changes the library's files: everything of them is read now.
     // A restart that an earlier run was stopped in after its append is finished first. The
@@ -148,7 +125,7 @@ platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view s
     // whole and put on the disk before anything of the library is written: a disk too full
     // for them refuses the store untouched. Once the record is appended, every step left can
     // be finished by the next store.
-    if (names.restartsPastThreshold) finishStoppedRestart(files, world.os.notes, names);
+    if (names.restartsPastThreshold) finishStoppedRestart(files, notes, names);
     const StoreBasis basis = checkLibrary(files, names, library);
     StoreInProgress store;
     store.number = basis.last + 1;
@@ -159,7 +136,7 @@ platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view s
     if (store.restarts) getRestartReady(files, names, store);
     else if (names.restartsPastThreshold) dropRestartLeftovers(files, names);
 
-    dropTornRecord(files, world.os.notes, names.library, basis.end);
+    dropTornRecord(files, notes, names.library, basis.end);
     // A library whose last line lost its line end gets it back before the new record.
     if (basis.end.lineEndFirst) {
         store.appended = "\n";
@@ -167,17 +144,17 @@ platform::FileLock storeInLibrary(World& world, LibraryId id, std::string_view s
                              " ended in text without a line end: one was added after it, so that the record "
                              "numbered " + std::to_string(store.number) + " stands on lines of its own";
     }
-    store.appended += library_format::formatRecord(recordOfSentence(world, sentenceText, store.number));
+    record.recordNumber = store.number;
+    store.appended += library_format::formatRecord(record);
     store.makesTheLibrary = basis.end.size == 0;
     try {
-        runStoreSteps(files, world.os.notes, names, StoreStep::appendRecord, store);
+        runStoreSteps(files, notes, names, StoreStep::appendRecord, store);
     } catch (const LibraryError&) {
         if (store.appendDone) library.recordCount = store.number;
         throw;
     }
     library.recordCount = store.number;
-    world.os.console.printf("%d", store.number);
-    return lock;
+    return {store.number, std::move(lock)};
 }
 
 }  // namespace quor::library_store

@@ -2,12 +2,16 @@
 
 #include <cerrno>
 
+#include "library_store/library_error.h"
 #include "library_store/library_reading.h"
 #include "library_store/library_writes.h"
 #include "library_store/restart_files.h"
 #include "platform/console/reason.h"
 
 namespace quor::library_store {
+
+using library_format::LibraryFiles;
+
 namespace {
 
 using library_format::newTextFileOf;
@@ -86,8 +90,7 @@ void clearIntent(const platform::FileSystem& files, const LibraryFiles& names) {
     const auto found = findRestartRecord(files, names);
     if (!found || found->kind == library_format::RestartRecordKind::foreign) return;
     const std::string doing = "cannot end the restart of the library file " + files.shownPath(names.library) + ": ";
-    if (!files.remove(record) && errno != ENOENT)
-        throw LibraryError(doing + files.shownPath(record) + " " + platform::withReason("could not be removed", errno));
+    removeOrRefuse(files, record, doing);
     if (const auto synced = files.syncDirectoryOf(record); !synced)
         throw LibraryError(doing + "the removal of " + files.shownPath(record) + " " + synced.why);
 }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "library_store/sentence_library.h"
+#include "library_format/library_files.h"
 #include "platform/console/notes.h"
 #include "platform/files/files.h"
 
@@ -49,7 +49,7 @@ struct StoreInProgress {
 
 // Runs the steps from `from` on. LibraryError when a step fails: what the steps before it did
 // stays, and the message says what was stored and what the next store finishes.
-void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const library_format::LibraryFiles& names,
                    StoreStep from, StoreInProgress& store);
 
 }  // namespace quor::library_store

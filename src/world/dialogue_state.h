@@ -1,13 +1,12 @@
-// The state of the dialogue blocks and the answers, kept for the whole run: the three
-// sentence libraries, the person numbers, the countdowns of every budgeted loop, the
-// question being answered and what earlier lines have matched.
+// The state of the dialogue blocks and the answers, kept for the whole run: the person
+// numbers, the countdowns of every budgeted loop, the question being answered and what
+// earlier lines have matched.
 #pragma once
 #include <array>
 #include <string>
 
 #include "library_format/record_layout.h"
 #include "world/library_lines.h"
-#include "world/library_state.h"
 
 namespace quor::dialogue {
 
@@ -64,15 +63,11 @@ struct AnswerState {
 };
 
 struct DialogueState {
-    std::array<SentenceLibrary, libraryCount> libraries{};
     PersonNumbers persons;
     Countdowns<baBeiCaseCount> baBeiLoops;
     Countdowns<subjectlessCaseCount> subjectlessLoops;
     QuestionState question;
     AnswerState answering;
-    bool otherRunWaitSaid = false;  // a wait for another run storing is said once a run
-
-    SentenceLibrary& library(LibraryId id) { return libraries[static_cast<std::size_t>(id)]; }
 };
 
 }  // namespace quor::dialogue

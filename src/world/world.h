@@ -3,6 +3,7 @@
 // lexicon's tables are built from the lexicon's rows, so the lexicon owns them and the
 // world only refers to them, as it does to the platform.
 #pragma once
+#include "library_store/store_state.h"
 #include "platform/platform.h"
 #include "world/answer_exchange.h"
 #include "world/check_state.h"
@@ -49,6 +50,7 @@ struct World {
     dialogue::SpeechActingState speechActing;
     scenes::AnswerExchange answers;
     dialogue::DialogueState dialogue;
+    library_store::StoreState store;
     gl::GlState gl;
 };
 

@@ -21,6 +21,7 @@ namespace {
 
 using namespace quor::testing;
 using library_store::filesOf;
+using library_store::LibraryId;
 using library_store::LibraryError;
 using library_store::LibraryFiles;
 using intake::Component;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/dialogue_test_support.h"
 #include "support/file_faults.h"
 #include "support/library_test_support.h"
 

@@ -16,6 +16,7 @@ namespace {
 
 using intake::Component;
 using library_store::filesOf;
+using library_store::LibraryId;
 using library_store::LibraryError;
 using quor::testing::putWords;
 using quor::testing::sentenceIs;

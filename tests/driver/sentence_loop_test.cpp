@@ -148,7 +148,7 @@ TEST(SentenceLoop, TheAdvanceClearsWhatTheScenesFoundButKeepsWhatLastsTheRun) {
     w.speechActing.speechText = w.speechActing.sentenceText = "a";
     w.speechActing.countdowns.of(dialogue::CompletionLoop::subjectWord, true) = 3;
     w.dialogue.baBeiLoops.of(0, false).left = 4;
-    w.dialogue.library(dialogue::LibraryId::question).recordCount = 2;
+    w.store.library(library_store::LibraryId::question).recordCount = 2;
     advanceSentence(w);
     EXPECT_EQ(w.sentence.plus0, 0);
     EXPECT_TRUE(w.sentence.sceneResults == scenes::SceneResults{});
@@ -157,7 +157,7 @@ TEST(SentenceLoop, TheAdvanceClearsWhatTheScenesFoundButKeepsWhatLastsTheRun) {
     EXPECT_EQ(w.speechActing.speechText + w.speechActing.sentenceText, "aa");
     EXPECT_EQ(w.speechActing.countdowns.of(dialogue::CompletionLoop::subjectWord, true), 3);
     EXPECT_EQ(w.dialogue.baBeiLoops.of(0, false).left, 4);
-    EXPECT_EQ(w.dialogue.library(dialogue::LibraryId::question).recordCount, 2);
+    EXPECT_EQ(w.store.library(library_store::LibraryId::question).recordCount, 2);
 }
 
 TEST(SentenceLoop, TheAdvanceClearsThePositionsOfTheSentence) {
@@ -242,7 +242,7 @@ TEST(SentenceLoop, MalformedInputEndsTheRunAfterTheAcknowledgement) {
 // after the signal was taken, so that it is given again once the library is mended.
 TEST(SentenceLoop, ALibraryThatCannotBeUsedEndsTheRunAndIsSaid) {
     TestWorld t;
-    const auto library = t.os.files.resolve(library_store::filesOf(dialogue::LibraryId::baBei).library).value();
+    const auto library = t.os.files.resolve(library_store::filesOf(library_store::LibraryId::baBei).library).value();
     std::filesystem::create_directory(library);
     stageInput(t, "我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$", "4,");
     EXPECT_NE(runMainRoutine(t.world), 0);
@@ -258,14 +258,14 @@ TEST(SentenceLoop, ALibraryThatCannotBeUsedEndsTheRunAndIsSaid) {
 // so that the same input given again would store it a second time.
 TEST(SentenceLoop, ARefusalAfterAStoreSaysWhatStaysStored) {
     TestWorld t;
-    const auto library = t.os.files.resolve(library_store::filesOf(dialogue::LibraryId::baBei).library).value();
+    const auto library = t.os.files.resolve(library_store::filesOf(library_store::LibraryId::baBei).library).value();
     std::filesystem::create_directory(library);
     stageInput(t,
                "谁_ss00100500ry$拿_ss00200500v$苹果_ss00300500n$？_ss00000500w$"
                "我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$",
                "4,4,");
     EXPECT_NE(runMainRoutine(t.world), 0);
-    EXPECT_EQ(t.world.dialogue.library(dialogue::LibraryId::question).recordCount, 1);
+    EXPECT_EQ(t.world.store.library(library_store::LibraryId::question).recordCount, 1);
     const auto signal = t.os.files.resolve(intake::signalFileName).value().lexically_normal().string();
     EXPECT_EQ(t.os.notes.recorded(),
               std::vector<std::string>{"a sentence library cannot be used: " + library.lexically_normal().string() +

@@ -24,7 +24,8 @@ TEST(RestartRecord, IsWrittenAsOneLineWithItsChecksum) {
 // quor never writes too. Each row with a checksum of its own fields gives it as zlib's crc32
 // does, so that only what the row names sets it apart.
 TEST(RestartRecord, OnlyARecordQuorWritesIsQuors) {
-    const auto read = [](const std::string& bytes) { return readRestartRecord(bytes, questionLibrary.library); };
+    // The store restarts its question library past 1000.
+    const auto read = [](const std::string& bytes) { return readRestartRecord(bytes, questionLibrary.library, 1000); };
     const RestartRecordReading whole = read(whole1001);
     EXPECT_EQ(whole.kind, RestartRecordKind::whole);
     EXPECT_EQ(whole.intent, (RestartIntent{1001, "quor00k.1.txt"}));

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "support/file_faults.h"
-#include "support/library_test_support.h"
 #include "support/file_size_limit.h"
+#include "support/library_test_support.h"
+#include "support/store_fixtures.h"
 
 namespace quor::library_store {
 namespace {
@@ -38,12 +39,12 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
     const LibraryPieces pieces;
     for (const NamedLibrary& c : namedLibraries(pieces)) {
         SCOPED_TRACE(c.name);
-        TestWorld t;
+        TestStore t;
         const LibraryFiles& files = filesOf(idOf(c.store.library));
         writeWorkFile(t, files.library, c.bytes);
         if (!c.store.count.empty()) writeWorkFile(t, files.count, c.store.count);
-        putBaSentence(t.world);
-        storeInLibrary(t.world, idOf(c.store.library), "x");
+        putBaSentence(t);
+        store(t, idOf(c.store.library), "x");
         EXPECT_EQ(t.log(), std::to_string(c.store.number));
         EXPECT_EQ(workFile(t, files.count), std::to_string(c.store.number));
         const std::size_t kept = c.reader.kept.value_or(c.bytes.size());
@@ -72,11 +73,11 @@ TEST(LibraryMending, EmptyLinesEndingALibraryAllGoHoweverMany) {
             SCOPED_TRACE(std::to_string(run) + (crLf ? " CR LF" : "") + " empty lines");
             const auto lines = [&](const std::string& text) { return crLf ? withCrLf(text) : text; };
             const std::string emptyLines = lines(std::string(run, '\n'));
-            TestWorld t;
+            TestStore t;
             writeWorkFile(t, baBei.library, lines(threeRecords) + emptyLines);
             writeWorkFile(t, baBei.count, "3");
-            putBaSentence(t.world);
-            storeInLibrary(t.world, LibraryId::baBei, "x");
+            putBaSentence(t);
+            store(t, LibraryId::baBei, "x");
             const std::string library = workFile(t, baBei.library);
             EXPECT_EQ(std::count(library.begin(), library.end(), '\n'), 220);
             EXPECT_EQ(library, lines(threeRecords) + baSentenceRecord("x", 4));
@@ -96,9 +97,9 @@ TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
     const std::string fresh = library_format::newTextFileOf(baBei.count);
     for (const bool countFull : {false, true}) {
         SCOPED_TRACE(countFull ? "no room for the count's new text" : "no room for the record");
-        TestWorld t;
-        putBaSentence(t.world);
-        storeInLibrary(t.world, LibraryId::baBei, "first");
+        TestStore t;
+        putBaSentence(t);
+        store(t, LibraryId::baBei, "first");
         const std::string before = workFile(t, baBei.library);
         {
             std::optional<DiskFullFor> noRoomForTheCount;
@@ -108,7 +109,7 @@ TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
             } else {
                 noRoomForTheRecord.emplace(before.size() + 100);
             }
-            EXPECT_EQ(refusalOf(t.world, LibraryId::baBei),
+            EXPECT_EQ(refusalOf(t, LibraryId::baBei),
                       countFull ? "cannot write the count file " + wholePathOf(t, baBei.count) + ": " +
                                       wholePathOf(t, fresh) + " could not be written (No space left on device)"
                                 : "cannot append to the library file " + wholePathOf(t, baBei.library) +
@@ -126,7 +127,6 @@ TEST(LibraryMending, AStoreOnAFullDiskLeavesTheLibraryAndItsCountAsTheyWere) {
 // moved aside and no new file is left, whether the restart's text, the count's or the record
 // finds no room. A later run with room stores that question and restarts the library.
 TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
-    const std::string older = recordText({}, "older", 1000);
     const std::string restartFresh = library_format::newTextFileOf(question.library);
     const std::string countFresh = library_format::newTextFileOf(question.count);
     enum class Fault { noInode, sizeLimit, syncFails };
@@ -155,12 +155,12 @@ TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestWorld t;
+        TestStore t;
         writeWorkFile(t, question.library, older);  // and no count file
         writeWorkFile(t, "quor00k.1.txt", "an earlier restart");
         writeWorkFile(t, lockFileOf(question), "");  // an earlier run's
         const auto before = workDirectoryFiles(t);
-        putWords(t.world, intake::Component::predicate, {"来_ss00200500v"});
+        t.sentence = sentenceOf({{0, "来_ss00200500v"}});
         {
             std::optional<OutOfInodesFor> noInode;
             std::optional<FileSizeLimit> sizeLimit;
@@ -171,7 +171,7 @@ TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
             case Fault::sizeLimit: sizeLimit.emplace(c.limit); break;
             case Fault::syncFails: syncFails.emplace(struck); break;
             }
-            EXPECT_EQ(refusalOf(t.world, LibraryId::question),
+            EXPECT_EQ(refusalOf(t, LibraryId::question),
                       std::string(c.doing) + " " + wholePathOf(t, c.named) + ": " +
                           (c.file == c.named ? std::string("it") : wholePathOf(t, c.file)) + " " + c.why);
         }
@@ -180,8 +180,8 @@ TEST(LibraryMending, ARestartOnAFullDiskLeavesEveryFileAsItWas) {
         EXPECT_TRUE(t.os.notes.recorded().empty());
 
         LaterRun later(t);
-        putWords(later.world, intake::Component::predicate, {"来_ss00200500v"});
-        storeInLibrary(later.world, LibraryId::question, "q");
+        later.sentence = sentenceOf({{0, "来_ss00200500v"}});
+        store(later, LibraryId::question, "q");
         EXPECT_EQ(later.os.console.recorded(), "1001");
         EXPECT_EQ(workFile(t, question.library), restartText);
         EXPECT_EQ(workFile(t, question.count), "0");
@@ -198,25 +198,25 @@ TEST(LibraryMending, EveryCutOfTheRecordsQuorWritesIsDropped) {
     const std::vector<std::string> words = {
         "　_ss00000400w", " _ss00000400w", "　　_ss00000400w", " 　_ss00000400w", "啊_ss00100400y",
         "、_ss00000400w", "苹 果_ss00300400n", "苹　果_ss00300400n", "啊、_ss00000400w", "猻_ss00100400n"};
-    const int components[] = {intake::Component::predicate, intake::Component::subject, intake::Component::object,
-                              intake::Component::adverbial};
-    TestWorld written;
+    const std::size_t groups[] = {0, 1, 2, 4};  // the predicate's, the subject's, the object's, the adverbials'
+    TestStore written;
     std::vector<std::size_t> ends;  // where each record ends
-    for (int r = 0; r < 3; ++r) {
+    for (std::size_t r = 0; r < 3; ++r) {
         LaterRun run(written);
-        for (std::size_t c = 0; c < std::size(components); ++c)
-            putWords(run.world, components[c],
-                     {words[(r * 3 + c) % words.size()], words[(r * 3 + c + 5) % words.size()]});
-        storeInLibrary(run.world, LibraryId::baBei, "啊、他　吃 苹果。");
+        for (std::size_t c = 0; c < std::size(groups); ++c)
+            for (int slot = 1; slot <= 2; ++slot)
+                run.sentence.words[static_cast<std::size_t>(library_format::wordIndex(groups[c], slot))] =
+                    words[(r * 3 + c + (slot == 1 ? 0 : 5)) % words.size()];
+        store(run, LibraryId::baBei, "啊、他　吃 苹果。");
         ends.push_back(workFile(written, baBei.library).size());
     }
     const std::string library = workFile(written, baBei.library);
     for (std::size_t cut = ends[0] + 1; cut < ends[2]; ++cut) {
         SCOPED_TRACE("cut after byte " + std::to_string(cut));
         const int whole = cut < ends[1] ? 1 : 2;
-        TestWorld t;
+        TestStore t;
         writeWorkFile(t, baBei.library, library.substr(0, cut));
-        storeInLibrary(t.world, LibraryId::baBei, "z");
+        store(t, LibraryId::baBei, "z");
         const std::string kept = library.substr(0, ends[whole - 1]);
         EXPECT_EQ(workFile(t, baBei.library), kept + recordText({}, "z", whole + 1));
         const std::size_t dropped = cut - kept.size();

@@ -22,55 +22,55 @@ using namespace quor::testing;
 
 TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
     {
-        TestWorld t;  // the library file is a directory
+        TestStore t;  // the library file is a directory
         writeWorkFile(t, baBei.count, "3");
         std::filesystem::create_directory(t.os.files.resolve(baBei.library).value());
-        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        EXPECT_THROW(store(t, LibraryId::baBei, "x"), LibraryError);
         EXPECT_EQ(workFile(t, baBei.count), "3");
         EXPECT_EQ(t.log(), "");
     }
     {
-        TestWorld t;  // the count file is a directory
+        TestStore t;  // the count file is a directory
         std::filesystem::create_directory(t.os.files.resolve(baBei.count).value());
-        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        EXPECT_THROW(store(t, LibraryId::baBei, "x"), LibraryError);
         EXPECT_FALSE(isInWorkDir(t, baBei.library));
     }
     for (const bool countLinked : {true, false}) {
-        TestWorld t;  // a link to a file outside: neither read nor written through
+        TestStore t;  // a link to a file outside: neither read nor written through
         const auto outside = t.dir.path() / "outside.txt";
         { std::ofstream(outside) << "7\n"; }
         writeWorkFile(t, baBei.count, "3");
         const auto linked = t.os.files.resolve(countLinked ? baBei.count : baBei.library).value();
         std::filesystem::remove(linked);
         std::filesystem::create_symlink(outside, linked);
-        EXPECT_THROW(storeInLibrary(t.world, LibraryId::baBei, "x"), LibraryError);
+        EXPECT_THROW(store(t, LibraryId::baBei, "x"), LibraryError);
         std::ifstream in(outside);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
         EXPECT_TRUE(std::filesystem::is_symlink(linked));
     }
     for (const bool countLinked : {true, false}) {
-        TestWorld t;  // a hard link to a file outside: not written through either
+        TestStore t;  // a hard link to a file outside: not written through either
         const auto outside = t.dir.path() / "outside.txt";
         { std::ofstream(outside) << "7\n"; }
         std::filesystem::create_hard_link(outside, t.os.files.resolve(countLinked ? baBei.count : baBei.library).value());
-        const std::string refusal = refusalOf(t.world, LibraryId::baBei);
+        const std::string refusal = refusalOf(t, LibraryId::baBei);
         EXPECT_NE(refusal.find("hard link"), std::string::npos) << refusal;
         std::ifstream in(outside);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "7\n");
         EXPECT_FALSE(isInWorkDir(t, countLinked ? baBei.library : baBei.count));
     }
     {
-        TestWorld t;  // a refusal touches no file: the missing count file is not made
+        TestStore t;  // a refusal touches no file: the missing count file is not made
         std::filesystem::create_symlink(t.dir.path() / "outside.txt", t.os.files.resolve(baBei.library).value());
-        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, baBei.library) + " is a symbolic link, which is not followed");
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei), wholePathOf(t, baBei.library) + " is a symbolic link, which is not followed");
         EXPECT_FALSE(isInWorkDir(t, baBei.count));
         EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "outside.txt"));
     }
     {
-        TestWorld t;  // the file a new count is written to first is named, before anything is written
+        TestStore t;  // the file a new count is written to first is named, before anything is written
         const std::string fresh = std::string(baBei.count) + ".new";
         std::filesystem::create_directory(t.os.files.resolve(fresh).value());
-        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, fresh) + " is a directory");
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei), wholePathOf(t, fresh) + " is a directory");
         EXPECT_FALSE(isInWorkDir(t, baBei.library));
         EXPECT_FALSE(isInWorkDir(t, baBei.count));
     }
@@ -79,9 +79,9 @@ TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
 TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
     for (const std::string count : {"-5", "-1", "-2147483648"}) {
         SCOPED_TRACE(count);
-        TestWorld t;
+        TestStore t;
         writeWorkFile(t, baBei.count, count);
-        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), wholePathOf(t, baBei.count) + " holds the record number " + count +
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei), wholePathOf(t, baBei.count) + " holds the record number " + count +
                                                             ", below 0, so no record can be numbered after it");
         EXPECT_EQ(workFile(t, baBei.count), count);
         EXPECT_FALSE(isInWorkDir(t, baBei.library));
@@ -136,12 +136,12 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
         for (const auto& c : cases) {
             SCOPED_TRACE(platform::gbkToUtf8(files.library) + " count " + c.count + ", library of " +
                          std::to_string(c.library.size()) + " bytes");
-            TestWorld t;
-            putBaSentence(t.world);
+            TestStore t;
+            putBaSentence(t);
             if (!c.count.empty()) writeWorkFile(t, files.count, c.count);
             if (!c.library.empty()) writeWorkFile(t, files.library, c.library);
             if (c.blamed.empty()) {
-                storeInLibrary(t.world, id, "x");
+                store(t, id, "x");
                 EXPECT_EQ(t.log(), limit);
                 continue;
             }
@@ -149,7 +149,7 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
             const std::string moved = c.moved == "both"
                                           ? wholePathOf(t, files.library) + " and " + wholePathOf(t, files.count)
                                           : wholePathOf(t, c.moved == "count" ? files.count : files.library);
-            EXPECT_EQ(refusalOf(t.world, id),
+            EXPECT_EQ(refusalOf(t, id),
                       wholePathOf(t, blamed) + " holds the record number " + c.said +
                           ", so no further record can be numbered: to store more, move " + moved +
                           " elsewhere, and the next store " +
@@ -167,7 +167,7 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
             // Done as the message says.
             if (c.moved != "count") std::filesystem::remove(t.os.files.resolve(files.library).value());
             if (c.moved != "library") std::filesystem::remove(t.os.files.resolve(files.count).value());
-            storeInLibrary(t.world, id, "x");
+            store(t, id, "x");
             EXPECT_EQ(t.log(), c.next.empty() ? "1" : c.next);
         }
     }
@@ -181,10 +181,10 @@ TEST(LibraryRefusals, ALibraryRefusedForItsCountIsLeftWhole) {
     const std::string torn = firstLines(recordText({{0, "吃_ss00200400v"}}, "three", 3), 9) + std::string(100, 'x');
     for (const std::string count : {"-3", "2147483647"}) {
         SCOPED_TRACE(count);
-        TestWorld t;
+        TestStore t;
         writeWorkFile(t, baBei.library, records + torn);
         writeWorkFile(t, baBei.count, count);
-        EXPECT_NE(refusalOf(t.world, LibraryId::baBei).find(" holds the record number " + count), std::string::npos);
+        EXPECT_NE(refusalOf(t, LibraryId::baBei).find(" holds the record number " + count), std::string::npos);
         EXPECT_EQ(workFile(t, baBei.library), records + torn);
         EXPECT_EQ(workFile(t, baBei.count), count);
         EXPECT_TRUE(t.os.notes.recorded().empty());
@@ -195,19 +195,19 @@ TEST(LibraryRefusals, ALibraryRefusedForItsCountIsLeftWhole) {
 // link, a full disk and a file in the way read differently.
 TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
     {
-        TestWorld t;  // a full disk, as a limit on file sizes makes it
-        putBaSentence(t.world);
-        storeInLibrary(t.world, LibraryId::baBei, "first");
+        TestStore t;  // a full disk, as a limit on file sizes makes it
+        putBaSentence(t);
+        store(t, LibraryId::baBei, "first");
         const std::string before = workFile(t, baBei.library);
         const FileSizeLimit full(before.size() + 10);
-        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), "cannot append to the library file " +
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei), "cannot append to the library file " +
                                                             wholePathOf(t, baBei.library) +
                                                             ": it could not be written (File too large)");
     }
     {
-        TestWorld t;  // the lock file is a directory
+        TestStore t;  // the lock file is a directory
         std::filesystem::create_directory(t.os.files.resolve(lockFileOf(baBei)).value());
-        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), "cannot lock the library file " + wholePathOf(t, baBei.library) +
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei), "cannot lock the library file " + wholePathOf(t, baBei.library) +
                                                             ": " + wholePathOf(t, lockFileOf(baBei)) +
                                                             " is a directory");
         EXPECT_FALSE(isInWorkDir(t, baBei.library));
@@ -223,9 +223,9 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
                              Made{library_format::newTextFileOf(baBei.count), "cannot write the count file ",
                                   baBei.count}}) {
         SCOPED_TRACE(made.file);
-        TestWorld t;
+        TestStore t;
         const OutOfInodesFor full(t.os.files.resolve(made.file).value());
-        EXPECT_EQ(refusalOf(t.world, LibraryId::baBei), made.doing + wholePathOf(t, made.named) + ": " +
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei), made.doing + wholePathOf(t, made.named) + ": " +
                                                             wholePathOf(t, made.file) +
                                                             " cannot be opened (No space left on device)");
         EXPECT_FALSE(isInWorkDir(t, baBei.library));
@@ -240,14 +240,14 @@ constexpr uid_t nobody = 65534;
 // Stores a sentence in the library (the 把/被 one, unless another is given) as a user who may
 // write the working directory or not; meant for a death test's child, which ends with 1 and
 // the refusal on standard error, or with 0 when the sentence was stored.
-[[noreturn]] void storeAsAUser(TestWorld& t, bool mayWriteTheWorkingDirectory, LibraryId id = LibraryId::baBei) {
+[[noreturn]] void storeAsAUser(TestStore& t, bool mayWriteTheWorkingDirectory, LibraryId id = LibraryId::baBei) {
     const std::string work = t.dir.work().string();
     const bool asNobody = ::geteuid() == 0;
     if (asNobody && mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0777) != 0) std::exit(2);
     if (!asNobody && !mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0555) != 0) std::exit(2);
     if (asNobody && ::setuid(nobody) != 0) std::exit(2);
     try {
-        storeInLibrary(t.world, id, "x");
+        store(t, id, "x");
     } catch (const LibraryError& e) {
         std::fputs(e.what(), stderr);
         std::exit(1);
@@ -257,7 +257,7 @@ constexpr uid_t nobody = 65534;
 
 // A working directory the run may not write is said with what to do about it.
 TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
-    TestWorld t;
+    TestStore t;
     EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
                 "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
                 "its sentence libraries in its working directory .*: make it writable, or start quor in a directory "
@@ -269,7 +269,7 @@ TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMend
 // there, which refuses the library before its torn record is dropped or a record appended.
 // The library is the user's own ("nobody"'s, when the test runs as root).
 TEST(LibraryRefusalsDeathTest, ACountThatCannotBeWrittenRefusesTheLibraryBeforeItIsTouched) {
-    TestWorld t;
+    TestStore t;
     const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
     writeWorkFile(t, baBei.library, before);
     writeWorkFile(t, lockFileOf(baBei), "");
@@ -284,33 +284,30 @@ TEST(LibraryRefusalsDeathTest, ACountThatCannotBeWrittenRefusesTheLibraryBeforeI
     EXPECT_FALSE(isInWorkDir(t, library_format::newTextFileOf(baBei.count)));
 }
 
-// A library the user may not write, in a working directory the user may, is refused before
-// its lock file is made, and the message names the library, not the directory: making the
-// directory writable would not help.
-TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeWrittenIsRefusedBeforeItsLockIsMade) {
-    TestWorld t;
-    const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
-    writeWorkFile(t, baBei.library, before);
-    ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0444), 0);
-    EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(1),
-                "^/[^;]*\\.txt may not be written \\(permission denied or read-only\\)$");
-    EXPECT_EQ(workFile(t, baBei.library), before);
-    EXPECT_FALSE(isInWorkDir(t, lockFileOf(baBei)));
-    EXPECT_FALSE(isInWorkDir(t, baBei.count));
-}
-
-
-// A library the user may not read is named so, not as one that may not be written.
-TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeReadIsNamedSo) {
-    TestWorld t;
-    const std::string before = recordText({}, "one", 1);
-    writeWorkFile(t, baBei.library, before);
-    ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0), 0);
-    EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(1),
-                "^/[^;]*\\.txt may not be read \\(permission denied\\)$");
-    ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0644), 0);
-    EXPECT_EQ(workFile(t, baBei.library), before);
-    EXPECT_FALSE(isInWorkDir(t, lockFileOf(baBei)));
+// A library the user may not write, or may not read, in a working directory the user may, is
+// refused before its lock file is made, and the message names the library as it is: not the
+// directory, as making the directory writable would not help, and a library that may not be
+// read not as one that may not be written.
+TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeUsedIsRefusedBeforeItsLockIsMade) {
+    const struct {
+        mode_t mode;
+        const char* refusal;  // a regular expression
+    } cases[] = {
+        {0444, "^/[^;]*\\.txt may not be written \\(permission denied or read-only\\)$"},
+        {0, "^/[^;]*\\.txt may not be read \\(permission denied\\)$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        TestStore t;
+        const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
+        writeWorkFile(t, baBei.library, before);
+        ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), c.mode), 0);
+        EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(1), c.refusal);
+        ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0644), 0);
+        EXPECT_EQ(workFile(t, baBei.library), before);
+        EXPECT_FALSE(isInWorkDir(t, lockFileOf(baBei)));
+        EXPECT_FALSE(isInWorkDir(t, baBei.count));
+    }
 }
 
 // So is a file beside the library that a store reads, whether the count or what a restart
@@ -331,7 +328,7 @@ TEST(LibraryRefusalsDeathTest, AFileBesideTheLibraryThatMayNotBeReadIsNamedSo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        TestWorld t;
+        TestStore t;
         writeWorkFile(t, c.file, c.bytes);
         const std::string path = t.os.files.resolve(c.file)->string();
         ASSERT_EQ(::chmod(path.c_str(), 0), 0);

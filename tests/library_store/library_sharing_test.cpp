@@ -15,6 +15,7 @@
 
 #include "support/file_faults.h"
 #include "support/library_test_support.h"
+#include "support/store_fixtures.h"
 #include "support/lock_refusals.h"
 #include "platform/text/encoding.h"
 #include "platform/time/time_units.h"
@@ -73,7 +74,7 @@ int firstByteOn(int fd, std::string_view what) {
 // Runs started side by side in one working directory take turns on each library: every
 // record is numbered once, none is lost, and the count ends at the last.
 TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
-    TestWorld t;
+    TestStore t;
     constexpr int runs = 3, storesPerRun = 20;
     std::vector<pid_t> children;
     for (int r = 0; r < runs; ++r) {
@@ -81,11 +82,11 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             LaterRun run(t);
-            putBaSentence(run.world);
+            putBaSentence(run);
             try {
                 for (int i = 0; i < storesPerRun; ++i) {
-                    storeInLibrary(run.world, LibraryId::baBei, "x");
-                    storeInLibrary(run.world, LibraryId::question, "q");
+                    store(run, LibraryId::baBei, "x");
+                    store(run, LibraryId::question, "q");
                 }
             } catch (const LibraryError&) {
                 ::_exit(1);
@@ -113,7 +114,7 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
 // after the waiting run has said so (on standard error, which the test reads), so that the
 // order holds on any machine.
 TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
-    TestWorld t;
+    TestStore t;
     int notes[2], go[2];
     ASSERT_EQ(::pipe(notes), 0);
     ASSERT_EQ(::pipe(go), 0);
@@ -128,21 +129,15 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
         if (::read(go[0], &byte, 1) != 1) ::_exit(3);
         platform::Settings settings = platform::Settings::forTests(t.dir.data(), t.dir.work());
         settings.consoleMode = platform::ConsoleMode::gbk;  // its notes go to standard error
-        std::FILE* log = std::tmpfile();
-        platform::Platform os(settings, nullptr, log);
-        TestTables tables;
-        World world{os, tables.words(), tables.senses()};
-        putBaSentence(world);
+        platform::Platform os(settings);
+        StoreState state;
+        int number = 0;
         try {
-            storeInLibrary(world, LibraryId::baBei, "x");
+            number = storeInLibrary(os.files, os.notes, state, LibraryId::baBei, sentenceOf(baWords)).number;
         } catch (const LibraryError&) {
             ::_exit(1);
         }
-        os.console.flush();
-        std::rewind(log);
-        char number[8] = {};
-        const std::size_t n = std::fread(number, 1, sizeof number - 1, log);
-        ::_exit(std::string(number, n) == "1" ? 0 : 2);
+        ::_exit(number == 1 ? 0 : 2);
     }
     ::close(notes[1]), ::close(go[0]);
     auto other = t.os.files.lock(lockFileOf(baBei), nullptr);
@@ -156,7 +151,7 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
     ::close(notes[0]);
     const int status = childStatus(pid, "the waiting run");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "1: the store was refused; 2: its log is not the record number 1; 3: never told to start; else it died: "
+        << "1: the store was refused; 2: its record was not numbered 1; 3: never told to start; else it died: "
         << status;
     EXPECT_EQ(said, "quor: waiting for another run that is storing in " + wholePathOf(t, baBei.library) + "\n");
     EXPECT_TRUE(isInWorkDir(t, baBei.library));
@@ -165,17 +160,17 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
 // However often a run waits for another, it says so once. Each store finds the library
 // locked: the other lets go only once the store's lock has been refused.
 TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
-    TestWorld t;
+    TestStore t;
     LaterRun run(t);
-    putBaSentence(run.world);
+    putBaSentence(run);
     for (const LibraryId id : {LibraryId::baBei, LibraryId::baBei, LibraryId::question}) {
         auto other = t.os.files.lock(lockFileOf(filesOf(id)), nullptr);
         ASSERT_TRUE(other.lock.held());
         const int refusedBefore = lockRefusals();
-        std::thread store([&] { storeInLibrary(run.world, id, "x"); });
+        std::thread storing([&] { store(run, id, "x"); });
         const bool refused = waitForLockRefusalAfter(refusedBefore);
         other.lock = {};
-        store.join();
+        storing.join();
         ASSERT_TRUE(refused) << "the hang guard ran out waiting for the store to find the library locked";
     }
     EXPECT_EQ(run.os.console.recorded(), "121");
@@ -189,14 +184,6 @@ TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
 // waits; never is it refused, and both records are numbered, the one that took the lock first
 // first, in a library that restarts or one that does not.
 TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
-    const std::string older = recordText({}, "older", 1000);
-    const std::string twoRecords = recordText({}, "one", 1) + recordText({}, "two", 2);
-    const auto record = [](const char* text, int n) { return recordText({}, text, n); };
-    using Files = std::map<std::string, std::string>;
-    const auto restarted = [&](const char* first, const char* second) {
-        return Files{{"data00.txt", "1"}, {"quor00k.1.txt", older + record(first, 1001)},
-                     {"quor00k.txt", "hello world" + record(second, 1)}, {"quor00k.txt.lock", ""}};
-    };
     const auto numbered = [&](const char* first, const char* second) {
         return Files{{"data00.txt", "4"}, {"quor00k.txt", twoRecords + record(first, 3) + record(second, 4)},
                      {"quor00k.txt.lock", ""}};
@@ -207,7 +194,8 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
         Files firstThenSecond, secondThenFirst;  // "a" is the first store, "b" the one started during it
     };
     const Case cases[] = {
-        {"a restart", {{"quor00k.txt", older}, {"data00.txt", "1000"}}, restarted("a", "b"), restarted("b", "a")},
+        {"a restart", {{"quor00k.txt", older}, {"data00.txt", "1000"}}, restartedFiles("a", {"b"}),
+         restartedFiles("b", {"a"})},
         {"a store that does not restart", {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}}, numbered("a", "b"),
          numbered("b", "a")},
     };
@@ -215,16 +203,16 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
         SCOPED_TRACE(c.name);
         std::size_t calls = 0;
         {
-            TestWorld t;
-            for (const auto& [name, bytes] : c.before) writeWorkFile(t, name, bytes);
+            TestStore t;
+            writeFiles(t, c.before);
             const FileCallFaults counting;
-            storeInLibrary(t.world, LibraryId::question, "a");
+            store(t, LibraryId::question, "a");
             calls = counting.calls().size();  // before anything else is looked at
         }
         for (int k = 1; k <= static_cast<int>(calls); ++k) {
             SCOPED_TRACE("started before call " + std::to_string(k));
-            TestWorld t;
-            for (const auto& [name, bytes] : c.before) writeWorkFile(t, name, bytes);
+            TestStore t;
+            writeFiles(t, c.before);
             LaterRun second(t);
             pid_t child = -1;
             int readEnd = -1;
@@ -241,7 +229,7 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
                         if (fd != told[1]) ::close(fd);
                     tellLockRefusalsTo(told[1]);
                     try {
-                        storeInLibrary(second.world, LibraryId::question, "b");
+                        store(second, LibraryId::question, "b");
                     } catch (const LibraryError&) {
                         ::_exit(1);
                     }
@@ -255,7 +243,7 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
             };
             {
                 const FileCallFaults pausing(AtFileCall::pausingFor(k, startTheSecond));
-                storeInLibrary(t.world, LibraryId::question, "a");
+                store(t, LibraryId::question, "a");
             }
             const int status = childStatus(child, "the second store");
             ::close(readEnd);

@@ -19,49 +19,17 @@
 #include "library_store/sentence_library.h"
 #include "support/file_faults.h"
 #include "support/library_test_support.h"
+#include "support/store_fixtures.h"
 
 namespace quor::library_store {
 namespace {
 
 using namespace quor::testing;
-using Files = std::map<std::string, std::string>;
-
-const std::string hw = "hello world";
-const std::string older = recordText({}, "older", 1000);
-// The record of intent of the question numbered 1001, which keeps the library as
-// quor00k.1.txt: its checksum is the CRC-32 of the text before it (zlib's crc32).
-const std::string intent1001 = "quor restart 1001 quor00k.1.txt 86acfd0f\n";
-
-std::string record(const char* text, int n) { return recordText({}, text, n); }
-
-std::string withWorkDir(const TestWorld& t, std::string text) {
-    const std::string w = t.dir.work().lexically_normal().string();
-    for (std::size_t at; (at = text.find("{w}")) != std::string::npos;) text.replace(at, 3, w);
-    return text;
-}
-
-// The files of stores that were never stopped, written out by hand: a library whose last
-// record is 1000, `restarting` stored as record 1001, which keeps that library aside as
-// quor00k.1.txt and restarts it, then `after` in the new library, numbered from 1.
-Files restartedFiles(const char* restarting, std::initializer_list<const char*> after) {
-    std::string restarted = hw;
-    int n = 0;
-    for (const char* text : after) restarted += record(text, ++n);
-    return {{"data00.txt", std::to_string(n)},
-            {"quor00k.1.txt", older + record(restarting, 1001)},
-            {"quor00k.txt", restarted},
-            {"quor00k.txt.lock", ""}};
-}
-
 // What standard error says of a restart finished by a later store.
-std::string finishedNote(const TestWorld& t, const char* keptAs = "quor00k.1.txt") {
+std::string finishedNote(const TestPlatform& t, const char* keptAs = "quor00k.1.txt") {
     return wholePathOf(t, question.library) +
            ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the old "
            "library kept as " + wholePathOf(t, keptAs);
-}
-
-void writeFiles(const TestWorld& t, const Files& files) {
-    for (const auto& [name, bytes] : files) writeWorkFile(t, name, bytes);
 }
 
 // The record of intent, and what stands beside it, name what the next store finishes: a
@@ -72,7 +40,6 @@ void writeFiles(const TestWorld& t, const Files& files) {
 // kept aside. A line that quor never writes, its checksum right or not, is the user's and
 // stays. Every row's files before and after are written out by hand.
 TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
-    const std::string appended = older + record("q1", 1001);
     const Files finished = {{"quor00k.1.txt", appended}, {"quor00k.txt", hw + record("x", 1)}, {"data00.txt", "1"}};
     struct Row {
         const char* name;
@@ -177,10 +144,10 @@ TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TestWorld t;
+        TestStore t;
         writeFiles(t, row.before);
         writeWorkFile(t, lockFileOf(question), "");
-        storeInLibrary(t.world, LibraryId::question, "x");
+        store(t, LibraryId::question, "x");
         EXPECT_EQ(t.log(), row.log);
         Files after = row.after;
         after[lockFileOf(question)] = "";
@@ -216,11 +183,11 @@ TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TestWorld t;
+        TestStore t;
         writeFiles(t, row.before);
         if (row.hardLinkedNewText)
             std::filesystem::create_hard_link(t.os.files.resolve("quor00k.txt.new").value(), t.dir.path() / "mine.txt");
-        storeInLibrary(t.world, LibraryId::question, "x");
+        store(t, LibraryId::question, "x");
         EXPECT_EQ(t.log(), "1");
         Files after{{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}};
         if (row.newTextStays) after["quor00k.txt.new"] = row.before.at("quor00k.txt.new");
@@ -228,9 +195,9 @@ TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
         EXPECT_EQ(workDirectoryFiles(t), after);
         EXPECT_TRUE(t.os.notes.recorded().empty());
     }
-    TestWorld t;  // a directory under the new text's name, beside a library that does not restart
+    TestStore t;  // a directory under the new text's name, beside a library that does not restart
     std::filesystem::create_directory(t.os.files.resolve("quor00k.txt.new").value());
-    storeInLibrary(t.world, LibraryId::question, "x");
+    store(t, LibraryId::question, "x");
     EXPECT_EQ(workDirectoryFiles(t), (Files{{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"},
                                             {"quor00k.txt.lock", ""}, {"quor00k.txt.new", "<a directory>"}}));
 }
@@ -239,15 +206,14 @@ TEST(RestartRecovery, AFreshFolderStoresRecord1AndLeavesTheUsersFilesAlone) {
 // by the time the restart is finished is never replaced. The finishing is refused before its
 // first step, saying to move the file, and once it is moved the next store finishes.
 TEST(RestartRecovery, AFileUnderTheNameAsideIsNeverReplaced) {
-    const std::string appended = older + record("q1", 1001);
-    TestWorld t;
+    TestStore t;
     writeFiles(t, {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
                    {"quor00k.txt.restart", intent1001}, {"quor00k.1.txt", "mine"}});
     Files before = workDirectoryFiles(t);
     before[lockFileOf(question)] = "";
     for (int refused = 0; refused < 2; ++refused) {
         LaterRun run(t);
-        EXPECT_EQ(refusalOf(run.world, LibraryId::question),
+        EXPECT_EQ(refusalOf(run, LibraryId::question),
                   withWorkDir(t, "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run "
                                  "was stopped in: the library is to be kept aside as {w}/quor00k.1.txt, but that name "
                                  "is taken; if it is a file of yours, move it away"));
@@ -255,7 +221,7 @@ TEST(RestartRecovery, AFileUnderTheNameAsideIsNeverReplaced) {
     }
     std::filesystem::rename(t.os.files.resolve("quor00k.1.txt").value(), t.dir.path() / "mine.txt");
     LaterRun next(t);
-    storeInLibrary(next.world, LibraryId::question, "x");
+    store(next, LibraryId::question, "x");
     EXPECT_EQ(next.os.console.recorded(), "1");
     EXPECT_EQ(workDirectoryFiles(t), restartedFiles("q1", {"x"}));
     EXPECT_EQ(next.os.notes.recorded(), std::vector<std::string>{finishedNote(t)});
@@ -266,7 +232,6 @@ TEST(RestartRecovery, AFileUnderTheNameAsideIsNeverReplaced) {
 // lock before anything is written: the lock file is made, and every other file stays as it
 // was.
 TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
-    const std::string appended = older + record("q1", 1001);
     const std::string restarting = "cannot restart the library file {w}/quor00k.txt: ";
     const std::string finishing =
         "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run was stopped in: ";
@@ -321,13 +286,13 @@ TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TestWorld t;
+        TestStore t;
         writeFiles(t, row.before);
         const auto newText = t.os.files.resolve("quor00k.txt.new").value();
         if (row.newText == Row::directory) std::filesystem::create_directory(newText);
         if (row.newText == Row::hardLink) std::filesystem::create_hard_link(newText, t.dir.path() / "mine.txt");
         Files before = workDirectoryFiles(t);
-        EXPECT_EQ(refusalOf(t.world, LibraryId::question), withWorkDir(t, row.refusal));
+        EXPECT_EQ(refusalOf(t, LibraryId::question), withWorkDir(t, row.refusal));
         before[lockFileOf(question)] = "";
         EXPECT_EQ(workDirectoryFiles(t), before);
         EXPECT_EQ(t.log(), "");
@@ -340,18 +305,18 @@ TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
 TEST(RestartRecovery, ANewTextChangedDuringTheRestartIsLeftAlone) {
     int keepingAside = 0;  // the call that keeps the library aside, in a restart that runs clean
     {
-        TestWorld t;
+        TestStore t;
         writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}});
         const FileCallFaults counting;
-        storeInLibrary(t.world, LibraryId::question, "x");
+        store(t, LibraryId::question, "x");
         keepingAside = callNumber(counting.calls(), {"renameat2", "quor00k.1.txt"});
     }
-    TestWorld t;
+    TestStore t;
     writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}});
     {
         const FileCallFaults changing(
             AtFileCall::pausingFor(keepingAside, [&] { writeWorkFile(t, "quor00k.txt.new", "备注"); }));
-        EXPECT_EQ(refusalOf(t.world, LibraryId::question),
+        EXPECT_EQ(refusalOf(t, LibraryId::question),
                   withWorkDir(t, "cannot restart the library file {w}/quor00k.txt: {w}/quor00k.txt.new holds "
                                  "something other than the restart's text \"hello world\"; if it is a file of "
                                  "yours, move it away; the question was stored as record 1001, and the library's "
@@ -361,7 +326,7 @@ TEST(RestartRecovery, ANewTextChangedDuringTheRestartIsLeftAlone) {
     EXPECT_FALSE(isInWorkDir(t, question.library));
     {
         LaterRun refused(t);
-        EXPECT_EQ(refusalOf(refused.world, LibraryId::question),
+        EXPECT_EQ(refusalOf(refused, LibraryId::question),
                   withWorkDir(t, "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run "
                                  "was stopped in: {w}/quor00k.txt.new holds something other than the restart's text "
                                  "\"hello world\"; if it is a file of yours, move it away"));
@@ -369,7 +334,7 @@ TEST(RestartRecovery, ANewTextChangedDuringTheRestartIsLeftAlone) {
     EXPECT_EQ(workFile(t, "quor00k.txt.new"), "备注");
     std::filesystem::remove(t.os.files.resolve("quor00k.txt.new").value());
     LaterRun next(t);
-    storeInLibrary(next.world, LibraryId::question, "q2");
+    store(next, LibraryId::question, "q2");
     EXPECT_EQ(next.os.console.recorded(), "1");
     EXPECT_EQ(workDirectoryFiles(t), restartedFiles("x", {"q2"}));
     EXPECT_EQ(next.os.notes.recorded(), std::vector<std::string>{finishedNote(t)});

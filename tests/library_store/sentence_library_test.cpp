@@ -19,25 +19,12 @@ namespace {
 
 using namespace quor::testing;
 using library_format::restartText;
-using intake::Component;
-
-TEST(SentenceLibrary, TheFirstStoreWritesOneRecordCountsItAndPrintsItsNumber) {
-    TestWorld t;
-    putBaSentence(t.world);
-    storeInLibrary(t.world, LibraryId::baBei, "我_ss00100400rr$把_ss00500400pba");
-    const std::string expected = baSentenceRecord("我_ss00100400rr$把_ss00500400pba", 1);
-    EXPECT_EQ(workFile(t, baBei.library), expected);
-    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 55);
-    EXPECT_EQ(workFile(t, baBei.count), "1");  // the missing count file was an empty library
-    EXPECT_EQ(t.log(), "1");
-    EXPECT_EQ(t.world.dialogue.library(LibraryId::baBei).recordCount, 1);
-}
 
 TEST(SentenceLibrary, NumbersRunOnWithinARunAndAcrossRuns) {
-    TestWorld t;
-    putBaSentence(t.world);
-    storeInLibrary(t.world, LibraryId::baBei, "a");
-    storeInLibrary(t.world, LibraryId::baBei, "b");
+    TestStore t;
+    putBaSentence(t);
+    store(t, LibraryId::baBei, "a");
+    store(t, LibraryId::baBei, "b");
     EXPECT_EQ(t.log(), "12");
     expectALaterRunStores(t, "c", 3);
 }
@@ -81,11 +68,11 @@ TEST(SentenceLibrary, TheNextNumberFollowsTheLastWholeRecordWhateverEndsTheLibra
             for (const std::string count : {"", "1"}) {
                 SCOPED_TRACE(platform::gbkToUtf8(files.library) + ", " + ending.name +
                              (count.empty() ? ", no count file" : ", count " + count));
-                TestWorld t;
+                TestStore t;
                 writeWorkFile(t, files.library, ending.records + ending.after);
                 if (!count.empty()) writeWorkFile(t, files.count, count);
-                putBaSentence(t.world);
-                storeInLibrary(t.world, id, "x");
+                putBaSentence(t);
+                store(t, id, "x");
                 EXPECT_EQ(t.log(), "3");
                 EXPECT_EQ(workFile(t, files.count), "3");
                 const std::string kept = ending.after.substr(0, ending.after.size() - ending.dropped);
@@ -111,10 +98,10 @@ TEST(SentenceLibrary, ACountFileWithoutANumberKeepsTheRunsLastNumber) {
         {"no digits", "abc", 2, 3},
     };
     for (const auto& c : cases) {
-        TestWorld t;
+        TestStore t;
         writeWorkFile(t, baBei.count, c.countBefore);
-        t.world.dialogue.library(LibraryId::baBei).recordCount = c.recordCount;
-        storeInLibrary(t.world, LibraryId::baBei, "x");
+        t.state.library(LibraryId::baBei).recordCount = c.recordCount;
+        store(t, LibraryId::baBei, "x");
         EXPECT_EQ(t.log(), std::to_string(c.expected)) << c.name;
         EXPECT_EQ(workFile(t, baBei.count), std::to_string(c.expected)) << c.name;
     }
@@ -125,24 +112,24 @@ TEST(SentenceLibrary, ACountFileWithoutANumberKeepsTheRunsLastNumber) {
 // would be in the next run.
 TEST(SentenceLibrary, ARunStoresEverySentencePastRecord1000) {
     {
-        TestWorld t;
+        TestStore t;
         const std::string older = recordText({}, "older", 1500);
         writeWorkFile(t, baBei.library, older);
         writeWorkFile(t, baBei.count, "1500");
-        putBaSentence(t.world);
-        storeInLibrary(t.world, LibraryId::baBei, "a");
-        storeInLibrary(t.world, LibraryId::baBei, "b");
+        putBaSentence(t);
+        store(t, LibraryId::baBei, "a");
+        store(t, LibraryId::baBei, "b");
         EXPECT_EQ(t.log(), "15011502");
         EXPECT_EQ(workFile(t, baBei.library), older + baSentenceRecord("a", 1501) + baSentenceRecord("b", 1502));
         EXPECT_EQ(workFile(t, baBei.count), "1502");
     }
     {
-        TestWorld t;
+        TestStore t;
         const std::string older = recordText({}, "older", 999);
         writeWorkFile(t, question.library, older);
         writeWorkFile(t, question.count, "999");
-        putWords(t.world, Component::predicate, {"来_ss00200500v"});
-        for (const char* text : {"q1", "q2", "q3"}) storeInLibrary(t.world, LibraryId::question, text);
+        t.sentence = sentenceOf({{0, "来_ss00200500v"}});
+        for (const char* text : {"q1", "q2", "q3"}) store(t, LibraryId::question, text);
         EXPECT_EQ(t.log(), "1000" "1001" "1");
         const auto came = [](const char* text, int n) { return recordText({{0, "来_ss00200500v"}}, text, n); };
         EXPECT_EQ(workFile(t, "quor00k.1.txt"), older + came("q1", 1000) + came("q2", 1001));
@@ -154,13 +141,13 @@ TEST(SentenceLibrary, ARunStoresEverySentencePastRecord1000) {
 }
 
 TEST(SentenceLibrary, TheQuestionPastRecord1000RestartsItsLibraryAndKeepsTheOldFile) {
-    TestWorld t;
+    TestStore t;
     writeWorkFile(t, question.count, "1000");
     const std::string older = recordText({}, "older", 1000);
     writeWorkFile(t, question.library, older);
     writeWorkFile(t, "quor00k.1.txt", "an earlier restart");
-    putWords(t.world, Component::predicate, {"来_ss00200500v"});
-    storeInLibrary(t.world, LibraryId::question, "q");
+    t.sentence = sentenceOf({{0, "来_ss00200500v"}});
+    store(t, LibraryId::question, "q");
     EXPECT_EQ(t.log(), "1001");
     EXPECT_EQ(workFile(t, question.library), "hello world");
     EXPECT_EQ(workFile(t, question.count), "0");
@@ -168,32 +155,23 @@ TEST(SentenceLibrary, TheQuestionPastRecord1000RestartsItsLibraryAndKeepsTheOldF
     EXPECT_EQ(workFile(t, "quor00k.2.txt"), older + recordText({{0, "来_ss00200500v"}}, "q", 1001));
 }
 
-TEST(SentenceLibrary, ControlBytesNeverReachARecord) {
-    TestWorld t;
-    putWords(t.world, Component::subject, {"苹\n果_ss00100400n"});
-    storeInLibrary(t.world, LibraryId::baBei, "a\r\nb\tc\x7f");
-    const std::string file = workFile(t, baBei.library);
-    EXPECT_EQ(file, recordText({{1, "苹果_ss00100400n"}}, "abc", 1));
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 55);
-}
-
 // A restarted question library numbers from 1, whatever its count file says.
 TEST(SentenceLibrary, ARestartedQuestionLibraryNumbersFrom1WhateverItsCount) {
-    TestWorld t;  // an older run ended after the restart and before its count
+    TestStore t;  // an older run ended after the restart and before its count
     writeWorkFile(t, question.library, "hello world");
     writeWorkFile(t, question.count, "1000");
-    storeInLibrary(t.world, LibraryId::question, "q");
+    store(t, LibraryId::question, "q");
     EXPECT_EQ(t.log(), "1");
     EXPECT_EQ(workFile(t, question.count), "1");
     EXPECT_FALSE(isInWorkDir(t, "quor00k.1.txt"));
 }
 
 TEST(SentenceLibraryDeathTest, ARunKilledBetweenRecordAndCountLeavesALibraryTheNextRunContinues) {
-    TestWorld t;
-    putBaSentence(t.world);
-    storeInLibrary(t.world, LibraryId::baBei, "first");
+    TestStore t;
+    putBaSentence(t);
+    store(t, LibraryId::baBei, "first");
     const std::filesystem::path count = t.os.files.resolve(baBei.count).value();
-    EXPECT_EXIT((killAtRenameOnto(count), storeInLibrary(t.world, LibraryId::baBei, "second")),
+    EXPECT_EXIT((killAtRenameOnto(count), store(t, LibraryId::baBei, "second")),
                 ::testing::KilledBySignal(SIGKILL), "");
     // The second record is on disk, its count is not.
     EXPECT_EQ(workFile(t, baBei.count), "1");

@@ -17,20 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "library_store/restart_thresholds.h"
 #include "library_store/sentence_library.h"
 #include "support/file_faults.h"
 #include "support/library_test_support.h"
+#include "support/store_fixtures.h"
 
 namespace quor::library_store {
 namespace {
 
 using namespace quor::testing;
-using Files = std::map<std::string, std::string>;
-
-std::string record(const char* text, int n) { return recordText({}, text, n); }
-
-const std::string hw = "hello world";
-const std::string older = record("older", 1000);
 
 // A store of "s" in the question library, from the files `before`, and the files that stores
 // never stopped leave: "s" then "n", "n" alone (where "s" was not stored), "s" alone; and what
@@ -43,18 +39,6 @@ struct Scenario {
     Files sThenN, nAlone, sAlone;
     std::vector<FileCall> writes;
 };
-
-Files restarted(const char* restarting, std::initializer_list<const char*> after) {
-    std::string library = hw;
-    int n = 0;
-    for (const char* text : after) library += record(text, ++n);
-    return {{"data00.txt", std::to_string(n)}, {"quor00k.1.txt", older + record(restarting, 1001)},
-            {"quor00k.txt", library}, {"quor00k.txt.lock", ""}};
-}
-
-const std::string twoRecords = record("one", 1) + record("two", 2);
-const std::string appended = older + record("q1", 1001);
-const std::string intent1001 = "quor restart 1001 quor00k.1.txt 86acfd0f\n";
 
 // A new text written whole and put on the disk.
 std::vector<FileCall> newText(const char* name) { return {{"ftruncate", name}, {"pwrite", name}, {"fsync", name}}; }
@@ -90,28 +74,24 @@ const Scenario scenarios[] = {
      {{"quor00k.txt", twoRecords + record("s", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}},
      newText("data00.txt.new") + append + putCount},
     // The record of intent and its name are on the disk before the question is appended.
-    {"a restart", {{"quor00k.txt", older}, {"data00.txt", "1000"}}, 1001, restarted("s", {"n"}), restarted("n", {}),
-     restarted("s", {}),
+    {"a restart", {{"quor00k.txt", older}, {"data00.txt", "1000"}}, 1001, restartedFiles("s", {"n"}), restartedFiles("n", {}),
+     restartedFiles("s", {}),
      newText("data00.txt.new") + newText("quor00k.txt.new") + newText("quor00k.txt.restart") +
          std::vector<FileCall>{syncWork} + append + restartSteps},
     {"a store finishing a restart stopped after its question",
      {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
-     1, restarted("q1", {"s", "n"}), restarted("q1", {"n"}), restarted("q1", {"s"}),
+     1, restartedFiles("q1", {"s", "n"}), restartedFiles("q1", {"n"}), restartedFiles("q1", {"s"}),
      newText("data00.txt.new") + restartSteps + newText("data00.txt.new") + append + putCount},
 };
 
-void writeFiles(const TestWorld& t, const Files& files) {
-    for (const auto& [name, bytes] : files) writeWorkFile(t, name, bytes);
-}
-
 // The calls of the store of "s" run clean, and the files it leaves.
 std::vector<FileCall> cleanCalls(const Scenario& s) {
-    TestWorld t;
+    TestStore t;
     writeFiles(t, s.before);
     std::vector<FileCall> calls;
     {
         const FileCallFaults counting;
-        storeInLibrary(t.world, LibraryId::question, "s");
+        store(t, LibraryId::question, "s");
         calls = counting.calls();
     }
     EXPECT_EQ(workDirectoryFiles(t), s.sAlone);
@@ -120,10 +100,10 @@ std::vector<FileCall> cleanCalls(const Scenario& s) {
 
 // What the store of "s" was refused with while its call `k` failed with `error`; empty where
 // it went on.
-std::string refusalWithCallFailing(TestWorld& t, int k, int error) {
+std::string refusalWithCallFailing(TestStore& t, int k, int error) {
     const FileCallFaults failing(AtFileCall::failing(k, error));
     try {
-        storeInLibrary(t.world, LibraryId::question, "s");
+        store(t, LibraryId::question, "s");
     } catch (const LibraryError& e) {
         return e.what();
     }
@@ -148,9 +128,9 @@ int lastCall(const std::vector<FileCall>& calls, const FileCall& wanted) {
 }
 
 // The clean store of "n" after the stopped one leaves the files of stores never stopped.
-void expectTheNextStoreMends(const TestWorld& t, const Scenario& s, bool stored) {
+void expectTheNextStoreMends(const TestStore& t, const Scenario& s, bool stored) {
     LaterRun next(t);
-    storeInLibrary(next.world, LibraryId::question, "n");
+    store(next, LibraryId::question, "n");
     EXPECT_EQ(workDirectoryFiles(t), stored ? s.sThenN : s.nAlone);
 }
 
@@ -201,7 +181,7 @@ TEST(StoreFaults, AWorkingDirectoryThatCannotBePutOnTheDiskIsSaid) {
         {"the record of intent removed", scenarios[2], 5,
          "cannot end the restart of the library file {w}/quor00k.txt: the removal of {w}/quor00k.txt.restart" +
              failed + restartLeft,
-         restarted("s", {})},
+         restartedFiles("s", {})},
         {"the count of a restart finished by a later store", scenarios[3], 1,
          "cannot write the count file {w}/data00.txt: it" + failed +
              "; the library's restart is left as it stands, and the next store of the library finishes it",
@@ -215,13 +195,12 @@ TEST(StoreFaults, AWorkingDirectoryThatCannotBePutOnTheDiskIsSaid) {
         for (int k = 1, syncs = 0; k <= static_cast<int>(calls.size()) && failing == 0; ++k)
             if (calls[k - 1] == syncWork && ++syncs == row.sync) failing = k;
         ASSERT_GT(failing, 0);
-        TestWorld t;
+        TestStore t;
         writeFiles(t, row.scenario.before);
         const std::string refusal = refusalWithCallFailing(t, failing, EIO);
-        std::string expected = row.refusal;
-        for (const auto& [mark, value] : {std::pair{std::string("{w}"), t.dir.work().lexically_normal().string()},
-                                          {"{n}", std::to_string(row.scenario.number)}})
-            for (std::size_t at; (at = expected.find(mark)) != std::string::npos;) expected.replace(at, mark.size(), value);
+        std::string expected = withWorkDir(t, row.refusal);
+        for (std::size_t at; (at = expected.find("{n}")) != std::string::npos;)
+            expected.replace(at, 3, std::to_string(row.scenario.number));
         EXPECT_EQ(refusal, expected);
         EXPECT_EQ(workDirectoryFiles(t), row.after);
         EXPECT_EQ(t.log(), "");
@@ -243,15 +222,15 @@ TEST(StoreFaultsDeathTest, AStoreStoppedAtAnyCallIsMendedByTheNextStore) {
         for (int k = 1; k <= static_cast<int>(calls.size()); ++k) {
             SCOPED_TRACE("call " + std::to_string(k) + ", " + calls[k - 1].call + " of " + calls[k - 1].file);
             {
-                TestWorld t;
+                TestStore t;
                 writeFiles(t, s.before);
-                EXPECT_EXIT((FileCallFaults(AtFileCall::killing(k)), storeInLibrary(t.world, LibraryId::question, "s")),
+                EXPECT_EXIT((FileCallFaults(AtFileCall::killing(k)), store(t, LibraryId::question, "s")),
                             ::testing::KilledBySignal(SIGKILL), "");
                 expectTheNextStoreMends(t, s, k > written);
             }
             for (const int error : {EIO, ENOSPC}) {
                 SCOPED_TRACE(std::strerror(error));
-                TestWorld t;
+                TestStore t;
                 writeFiles(t, s.before);
                 const std::string refusal = refusalWithCallFailing(t, k, error);
                 // A working directory that could not be put on the disk is never passed over.

@@ -1,16 +1,13 @@
 // Sentences for the dialogue tests: word slots filled from tokens, as the token loop
-// would leave them, and the files of the working directory read back.
+// would leave them, and the files of the working directory read back (work_files.h).
 #pragma once
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <map>
-#include <sstream>
 #include <string>
-#include <string_view>
-#include <system_error>
+#include <utility>
 
 #include "support/test_world.h"
+#include "support/work_files.h"
 #include "world/world.h"
 
 namespace quor::testing {
@@ -52,23 +49,5 @@ inline std::string repeat(const std::string& text, int times) {
 }
 
 inline std::string noFunction(const std::string& key) { return "no function0:" + key + "\n"; }
-
-// A file of the working directory by the program's (GBK) name; "" when it is missing.
-inline std::string workFile(const TestWorld& t, std::string_view name) {
-    std::ifstream in(t.os.files.resolve(name).value(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Whether anything stands under a working-directory name, a link or a directory too.
-inline bool isInWorkDir(const TestWorld& t, std::string_view name) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(t.os.files.resolve(name).value(), error));
-}
-
-inline void writeWorkFile(const TestWorld& t, std::string_view name, const std::string& bytes) {
-    std::ofstream(t.os.files.resolve(name).value(), std::ios::binary) << bytes;
-}
 
 }  // namespace quor::testing

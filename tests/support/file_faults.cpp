@@ -19,8 +19,7 @@
 namespace quor::testing {
 namespace {
 
-enum class Fault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails, readFails, shortReads };
-constexpr int faultCount = 7;
+constexpr int faultCount = static_cast<int>(FileFault::shortReads) + 1;
 
 // Each fault: the name it is armed for, by its file name alone, and what the call fails with
 // or the most bytes it reads.
@@ -30,21 +29,21 @@ struct Armed {
     std::size_t bytes = 0;
 };
 
-Armed& armedFault(Fault fault) {
+Armed& armedFault(FileFault fault) {
     static Armed faults[faultCount];
     return faults[static_cast<int>(fault)];
 }
 
-const std::optional<std::filesystem::path>& armed(Fault fault) { return armedFault(fault).name; }
+const std::optional<std::filesystem::path>& armed(FileFault fault) { return armedFault(fault).name; }
 
-void arm(Fault fault, const std::filesystem::path& name, int error = 0, std::size_t bytes = 0) {
+void arm(FileFault fault, const std::filesystem::path& name, int error = 0, std::size_t bytes = 0) {
     armedFault(fault) = {name.filename(), error, bytes};
 }
 
-void disarm(Fault fault) { armedFault(fault) = {}; }
+void disarm(FileFault fault) { armedFault(fault) = {}; }
 
 // A call failing as the fault says: -1, with its error.
-int failedBy(Fault fault) {
+int failedBy(FileFault fault) {
     errno = armedFault(fault).error;
     return -1;
 }
@@ -55,10 +54,10 @@ std::filesystem::path nameOf(int fd) {
     return error ? std::filesystem::path() : path.filename();
 }
 
-bool armedFor(Fault fault, const char* path) { return armed(fault) == std::filesystem::path(path).filename(); }
+bool armedFor(FileFault fault, const char* path) { return armed(fault) == std::filesystem::path(path).filename(); }
 
 // Whether the open file `fd` has the name a fault is armed for.
-bool armedFor(Fault fault, int fd) { return armed(fault) && armed(fault) == nameOf(fd); }
+bool armedFor(FileFault fault, int fd) { return armed(fault) && armed(fault) == nameOf(fd); }
 
 FileCallFaults* active = nullptr;
 bool inPause = false;
@@ -77,24 +76,14 @@ Function next(const char* name) {
 
 }  // namespace
 
-void killAtRenameOnto(const std::filesystem::path& name) { arm(Fault::killedAtRename, name); }
+void killAtRenameOnto(const std::filesystem::path& name) { arm(FileFault::killedAtRename, name); }
 
-void killAtSyncOf(const std::filesystem::path& name) { arm(Fault::killedAtSync, name); }
+void killAtSyncOf(const std::filesystem::path& name) { arm(FileFault::killedAtSync, name); }
 
-OutOfInodesFor::OutOfInodesFor(const std::filesystem::path& name) { arm(Fault::outOfInodes, name, ENOSPC); }
-OutOfInodesFor::~OutOfInodesFor() { disarm(Fault::outOfInodes); }
-
-RenameFailsOnto::RenameFailsOnto(const std::filesystem::path& name, int error) { arm(Fault::renameFails, name, error); }
-RenameFailsOnto::~RenameFailsOnto() { disarm(Fault::renameFails); }
-
-DiskFullFor::DiskFullFor(const std::filesystem::path& name) { arm(Fault::diskFull, name, ENOSPC); }
-DiskFullFor::~DiskFullFor() { disarm(Fault::diskFull); }
-
-ReadFailsFor::ReadFailsFor(const std::filesystem::path& name, int error) { arm(Fault::readFails, name, error); }
-ReadFailsFor::~ReadFailsFor() { disarm(Fault::readFails); }
-
-ShortReadsOf::ShortReadsOf(const std::filesystem::path& name, std::size_t bytes) { arm(Fault::shortReads, name, 0, bytes); }
-ShortReadsOf::~ShortReadsOf() { disarm(Fault::shortReads); }
+ArmedFault::ArmedFault(FileFault fault, const std::filesystem::path& name, int error, std::size_t bytes) : fault_(fault) {
+    arm(fault, name, error, bytes);
+}
+ArmedFault::~ArmedFault() { disarm(fault_); }
 
 int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted) {
     for (std::size_t k = 0; k < calls.size(); ++k)
@@ -137,9 +126,9 @@ using quor::testing::FileCallFaults;
 
 extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept {
     static const auto real = quor::testing::next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
-    if (quor::testing::armedFor(quor::testing::Fault::killedAtRename, to)) std::raise(SIGKILL);
-    if (quor::testing::armedFor(quor::testing::Fault::renameFails, to))
-        return quor::testing::failedBy(quor::testing::Fault::renameFails);
+    if (quor::testing::armedFor(quor::testing::FileFault::killedAtRename, to)) std::raise(SIGKILL);
+    if (quor::testing::armedFor(quor::testing::FileFault::renameFails, to))
+        return quor::testing::failedBy(quor::testing::FileFault::renameFails);
     if (!FileCallFaults::proceed("renameat2", to)) return -1;
     return real(fromDir, from, toDir, to, flags);
 }
@@ -150,9 +139,9 @@ extern "C" int openat(int dir, const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = quor::testing::modeGiven(flags, rest);
     va_end(rest);
-    if ((flags & O_CREAT) != 0 && quor::testing::armedFor(quor::testing::Fault::outOfInodes, path) &&
+    if ((flags & O_CREAT) != 0 && quor::testing::armedFor(quor::testing::FileFault::outOfInodes, path) &&
         ::faccessat(dir, path, F_OK, AT_SYMLINK_NOFOLLOW) != 0)
-        return quor::testing::failedBy(quor::testing::Fault::outOfInodes);
+        return quor::testing::failedBy(quor::testing::FileFault::outOfInodes);
     if (!FileCallFaults::proceed("openat", path)) return -1;
     return real(dir, path, flags, mode);
 }
@@ -169,20 +158,20 @@ extern "C" int open(const char* path, int flags, ...) {
 
 extern "C" int fsync(int fd) {
     static const auto real = quor::testing::next<int (*)(int)>("fsync");
-    if (quor::testing::armedFor(quor::testing::Fault::killedAtSync, fd)) std::raise(SIGKILL);
-    if (quor::testing::armedFor(quor::testing::Fault::diskFull, fd))
-        return quor::testing::failedBy(quor::testing::Fault::diskFull);
+    if (quor::testing::armedFor(quor::testing::FileFault::killedAtSync, fd)) std::raise(SIGKILL);
+    if (quor::testing::armedFor(quor::testing::FileFault::diskFull, fd))
+        return quor::testing::failedBy(quor::testing::FileFault::diskFull);
     if (!FileCallFaults::proceed("fsync", nullptr, fd)) return -1;
     return real(fd);
 }
 
 extern "C" ssize_t pread(int fd, void* buffer, size_t bytes, off_t offset) {
     static const auto real = quor::testing::next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-    if (quor::testing::armedFor(quor::testing::Fault::readFails, fd))
-        return quor::testing::failedBy(quor::testing::Fault::readFails);
+    if (quor::testing::armedFor(quor::testing::FileFault::readFails, fd))
+        return quor::testing::failedBy(quor::testing::FileFault::readFails);
     if (!FileCallFaults::proceed("pread", nullptr, fd)) return -1;
-    if (quor::testing::armedFor(quor::testing::Fault::shortReads, fd))
-        bytes = std::min(bytes, quor::testing::armedFault(quor::testing::Fault::shortReads).bytes);
+    if (quor::testing::armedFor(quor::testing::FileFault::shortReads, fd))
+        bytes = std::min(bytes, quor::testing::armedFault(quor::testing::FileFault::shortReads).bytes);
     return real(fd, buffer, bytes, offset);
 }
 

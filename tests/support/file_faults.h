@@ -1,13 +1,15 @@
 // Faults of the file system that the program has no hook for: this test program's own calls
 // of the file system (open, openat, fstat, fstatat, faccessat, pread, write, pwrite, fsync,
-// ftruncate, renameat2, unlinkat, flock) and of its streams' flush and close (fflush, fclose)
-// stand in front of the C library's, which they call for every file that no fault is armed
-// for. The C library's own calls inside its streams (the write of fwrite or fflush, the close
-// of fclose) pass by them, as it calls them by names of its own: a flush or a close fails at
-// the stream's call instead, a flush losing what it held, a close still closing the file. A
-// name is a name of the file system, matched in any directory. Faults are armed from one
-// thread.
+// ftruncate, renameat2, unlinkat) and of its streams' flush and close (fflush, fclose) stand
+// in front of the C library's, which they call for every file that no fault is armed for;
+// so does its flock, whose stand-in lies with the count of refused locks (lock_refusals.h).
+// The C library's own calls inside its streams (the write of fwrite or fflush, the close of
+// fclose) pass by them, as it calls them by names of its own: a flush or a close fails at the
+// stream's call instead, a flush losing what it held, a close still closing the file. A name
+// is a name of the file system, matched in any directory. Faults are armed from one thread.
 #pragma once
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -27,56 +29,52 @@ void killAtRenameOnto(const std::filesystem::path& name);
 // in a death test's statement, as above.
 void killAtSyncOf(const std::filesystem::path& name);
 
-// A file system out of inodes for one name: while it lives, making a new file named
-// `name` fails with ENOSPC, as it does where no inode is left; a file already there
-// still opens.
-class OutOfInodesFor {
+// The faults the stand-ins can be armed with.
+enum class FileFault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails, readFails, shortReads };
+
+// A fault armed for the files named `name` while it lives: the named kinds below.
+class ArmedFault {
 public:
-    explicit OutOfInodesFor(const std::filesystem::path& name);
-    ~OutOfInodesFor();
-    OutOfInodesFor(const OutOfInodesFor&) = delete;
-    OutOfInodesFor& operator=(const OutOfInodesFor&) = delete;
+    ~ArmedFault();
+    ArmedFault(const ArmedFault&) = delete;
+    ArmedFault& operator=(const ArmedFault&) = delete;
+
+protected:
+    // `error`: what the call fails with; `bytes`: the most bytes a read returns.
+    ArmedFault(FileFault fault, const std::filesystem::path& name, int error, std::size_t bytes = 0);
+
+private:
+    FileFault fault_;
 };
 
-// A rename that fails, as a failing disk or a network file system fails it: while it lives,
-// renaming a file onto `name` fails with `error` (EIO, ENOSPC) and changes nothing.
-class RenameFailsOnto {
-public:
-    RenameFailsOnto(const std::filesystem::path& name, int error);
-    ~RenameFailsOnto();
-    RenameFailsOnto(const RenameFailsOnto&) = delete;
-    RenameFailsOnto& operator=(const RenameFailsOnto&) = delete;
+// A file system out of inodes for one name: making a new file named `name` fails with
+// ENOSPC, as it does where no inode is left; a file already there still opens.
+struct OutOfInodesFor : ArmedFault {
+    explicit OutOfInodesFor(const std::filesystem::path& name) : ArmedFault(FileFault::outOfInodes, name, ENOSPC) {}
 };
 
-// A disk that fills as a file named `name` is written: while it lives, putting that file's
-// bytes on the disk (fsync) fails with ENOSPC, as it does where the file system finds no
-// room for bytes it took into its cache.
-class DiskFullFor {
-public:
-    explicit DiskFullFor(const std::filesystem::path& name);
-    ~DiskFullFor();
-    DiskFullFor(const DiskFullFor&) = delete;
-    DiskFullFor& operator=(const DiskFullFor&) = delete;
+// A rename that fails, as a failing disk or a network file system fails it: renaming a file
+// onto `name` fails with `error` (EIO, ENOSPC) and changes nothing.
+struct RenameFailsOnto : ArmedFault {
+    RenameFailsOnto(const std::filesystem::path& name, int error) : ArmedFault(FileFault::renameFails, name, error) {}
 };
 
-// A disk that cannot be read: while it lives, reading a file named `name` (pread) fails with
-// `error` (EIO).
-class ReadFailsFor {
-public:
-    ReadFailsFor(const std::filesystem::path& name, int error);
-    ~ReadFailsFor();
-    ReadFailsFor(const ReadFailsFor&) = delete;
-    ReadFailsFor& operator=(const ReadFailsFor&) = delete;
+// A disk that fills as a file named `name` is written: putting that file's bytes on the disk
+// (fsync) fails with ENOSPC, as it does where the file system finds no room for bytes it took
+// into its cache.
+struct DiskFullFor : ArmedFault {
+    explicit DiskFullFor(const std::filesystem::path& name) : ArmedFault(FileFault::diskFull, name, ENOSPC) {}
+};
+
+// A disk that cannot be read: reading a file named `name` (pread) fails with `error` (EIO).
+struct ReadFailsFor : ArmedFault {
+    ReadFailsFor(const std::filesystem::path& name, int error) : ArmedFault(FileFault::readFails, name, error) {}
 };
 
 // Reads that come back short, as a read may where a signal or a network file system cuts it:
-// while it lives, each read of a file named `name` (pread) returns at most `bytes` bytes.
-class ShortReadsOf {
-public:
-    ShortReadsOf(const std::filesystem::path& name, std::size_t bytes);
-    ~ShortReadsOf();
-    ShortReadsOf(const ShortReadsOf&) = delete;
-    ShortReadsOf& operator=(const ShortReadsOf&) = delete;
+// each read of a file named `name` (pread) returns at most `bytes` bytes.
+struct ShortReadsOf : ArmedFault {
+    ShortReadsOf(const std::filesystem::path& name, std::size_t bytes) : ArmedFault(FileFault::shortReads, name, 0, bytes) {}
 };
 
 // One call of the file system: what it is ("openat", "fsync", ...) and the file it names or

@@ -1,19 +1,21 @@
 // The sentence library tests' shared pieces: the libraries as files (named_libraries.h), a
-// later run in the same directories, what a store was refused with, and the working
-// directory's files read back whole.
+// test of the store with what its run keeps and the words it stores, a later run in the same
+// directories, a store and what it was refused with, and the working directory's files read
+// back (work_files.h).
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "library_format/record_layout.h"
 #include "library_store/sentence_library.h"
-#include "support/dialogue_test_support.h"
 #include "support/named_libraries.h"
+#include "support/test_platform.h"
+#include "support/work_files.h"
 
 namespace quor::testing {
 
@@ -22,10 +24,47 @@ using library_store::LibraryId;
 inline const library_store::LibraryFiles& baBei = library_store::filesOf(LibraryId::baBei);
 inline const library_store::LibraryFiles& question = library_store::filesOf(LibraryId::question);
 
+// A record of the words given, group by group as recordText takes them (each word in the
+// next slot of its group), without a text or a number.
+inline library_format::LibraryRecord sentenceOf(std::initializer_list<std::pair<int, std::string>> words) {
+    library_format::LibraryRecord record;
+    int used[library_format::recordGroups] = {};
+    for (const auto& [group, word] : words)
+        record.words[static_cast<std::size_t>(library_format::wordIndex(static_cast<std::size_t>(group), ++used[group]))] =
+            word;
+    return record;
+}
+
+// A run of the program that stores: what it keeps of its stores, as the world holds it, and
+// the words of the sentence it stores (none unless a test puts some).
+struct TestStore : TestPlatform {
+    TestStore() = default;
+
+    library_store::StoreState state;
+    library_format::LibraryRecord sentence;
+
+protected:
+    explicit TestStore(LaterThan later) : TestPlatform(later) {}
+};
+
+// A later run of the program in the same data and working directories.
+struct LaterRun : TestStore {
+    explicit LaterRun(const TestPlatform& earlier) : TestStore(LaterThan{earlier}) {}
+};
+
+// Stores the run's sentence with `text` in the library, and prints the number it was stored
+// as, as the dialogue does, so that the console log holds the numbers of the run's stores in
+// their order. The library's lock is let go at once.
+inline void store(TestStore& t, LibraryId id, std::string_view text) {
+    library_format::LibraryRecord record = t.sentence;
+    record.storedText = text;
+    t.os.console.printf("%d", library_store::storeInLibrary(t.os.files, t.os.notes, t.state, id, record).number);
+}
+
 // What storing a sentence was refused with; a store that is not refused fails the test.
-inline std::string refusalOf(World& world, LibraryId id) {
+inline std::string refusalOf(TestStore& t, LibraryId id) {
     try {
-        library_store::storeInLibrary(world, id, "x");
+        store(t, id, "x");
     } catch (const library_store::LibraryError& e) {
         return e.what();
     }
@@ -33,54 +72,23 @@ inline std::string refusalOf(World& world, LibraryId id) {
     return {};
 }
 
-// A working-directory file's whole path, as messages name it.
-inline std::string wholePathOf(const TestWorld& t, std::string_view name) {
-    return std::filesystem::absolute(t.os.files.resolve(name).value()).lexically_normal().string();
-}
+// The words of a 把 sentence: its predicate, subject and adverbials in the first, second and
+// fifth groups.
+inline const std::initializer_list<std::pair<int, std::string>> baWords = {
+    {0, "吃_ss00200400v"}, {1, "我_ss00100400rr"}, {4, "把_ss00500400pba"}, {4, "苹果_ss00500400n"}};
 
-// Every file of the working directory, by its file-system name, with its bytes ("<a
-// directory>" for a directory).
-inline std::map<std::string, std::string> workDirectoryFiles(const TestWorld& t) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(t.dir.work())) {
-        if (entry.is_directory()) {
-            files[entry.path().filename().string()] = "<a directory>";
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-}
+inline void putBaSentence(TestStore& t) { t.sentence = sentenceOf(baWords); }
 
-// A later run of the program in the same data and working directories.
-struct LaterRun {
-    explicit LaterRun(const TestWorld& earlier) : os{platform::Settings::forTests(earlier.dir.data(), earlier.dir.work())} {}
-    platform::Platform os;
-    TestTables tables;
-    World world{os, tables.words(), tables.senses()};
-};
-
-inline void putBaSentence(World& w) {
-    putWords(w, intake::Component::predicate, {"吃_ss00200400v"});
-    putWords(w, intake::Component::subject, {"我_ss00100400rr"});
-    putWords(w, intake::Component::adverbial, {"把_ss00500400pba", "苹果_ss00500400n"});
-}
-
-// The record of that sentence with `text`, numbered `number`: its predicate, subject and
-// adverbials in the first, second and fifth groups.
-inline std::string baSentenceRecord(const std::string& text, int number) {
-    return recordText({{0, "吃_ss00200400v"}, {1, "我_ss00100400rr"}, {4, "把_ss00500400pba"}, {4, "苹果_ss00500400n"}},
-                      text, number);
-}
+// The record of that sentence with `text`, numbered `number`.
+inline std::string baSentenceRecord(const std::string& text, int number) { return recordText(baWords, text, number); }
 
 // A later run stores a 把 sentence with `text` in the 把/被 library without a note: its
 // record, numbered `number`, ends the library, which holds `number` records, and the count.
-inline void expectALaterRunStores(const TestWorld& t, const std::string& text, int number) {
+inline void expectALaterRunStores(const TestPlatform& t, const std::string& text, int number) {
     LaterRun later(t);
-    putBaSentence(later.world);
-    library_store::storeInLibrary(later.world, LibraryId::baBei, text);
-    EXPECT_EQ(later.os.console.recorded(), std::to_string(number));
+    putBaSentence(later);
+    store(later, LibraryId::baBei, text);
+    EXPECT_EQ(later.log(), std::to_string(number));
     EXPECT_EQ(workFile(t, baBei.count), std::to_string(number));
     const std::string file = workFile(t, baBei.library);
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), number * 55);

@@ -1,12 +1,12 @@
-// A fresh world for one test: a recording console, no display, no delays, and a data
-// and working directory of its own that is removed afterwards.
+// A fresh world for one test, on a test platform (test_platform.h): a recording console, no
+// display, no delays, and a data and working directory of its own that is removed afterwards.
 #pragma once
 #include <functional>
 #include <memory>
-#include <string>
+#include <utility>
 
 #include "platform/platform.h"
-#include "support/temp_dir.h"
+#include "support/test_platform.h"
 #include "world/world.h"
 
 namespace quor::testing {
@@ -28,29 +28,17 @@ private:
     std::unique_ptr<lexicon::SenseTables> senses_;
 };
 
-struct TestWorld {
-    TestWorld() : os(platform::Settings::forTests(dir.data(), dir.work())) {}
+struct TestWorld : TestPlatform {
+    TestWorld() = default;
     // A world on the test's own display, with the test settings that `adjust` changes.
     explicit TestWorld(std::unique_ptr<platform::DisplayBackend> display,
                        const std::function<void(platform::Settings&)>& adjust = nullptr)
-        : os(adjusted(dir, adjust), std::move(display)) {}
+        : TestPlatform(std::move(display), adjust) {}
 
-    TempDir dir;
-    platform::Platform os;
     TestTables tables;
     lexicon::WordTables& wordTables = tables.words();
     lexicon::SenseTables& senseTables = tables.senses();
     World world{os, wordTables, senseTables};
-
-    // The console log so far, as GBK.
-    const std::string& log() const { return os.console.recorded(); }
-
-private:
-    static platform::Settings adjusted(const TempDir& dir, const std::function<void(platform::Settings&)>& adjust) {
-        platform::Settings settings = platform::Settings::forTests(dir.data(), dir.work());
-        if (adjust) adjust(settings);
-        return settings;
-    }
 };
 
 }  // namespace quor::testing

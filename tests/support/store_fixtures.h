@@ -1,0 +1,58 @@
+// The files that the store's tests start from and expect, written out by hand: records as the
+// program writes them, a question library about to restart (its last record 1000) and the
+// record of intent of its restart, the files that stores never stopped leave after that
+// restart, and the working directory's files written from such a table.
+#pragma once
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "support/named_libraries.h"
+#include "support/test_platform.h"
+#include "support/work_files.h"
+
+namespace quor::testing {
+
+// The files of a working directory, by name, with their bytes.
+using Files = std::map<std::string, std::string>;
+
+// A record with `text` and no words, numbered n.
+inline std::string record(const char* text, long long n) { return recordText({}, text, n); }
+
+// The restart's text, as a restarted library starts.
+inline const std::string hw = "hello world";
+// A question library whose last record is 1000: its next question restarts it.
+inline const std::string older = record("older", 1000);
+// The same with the restarting question, "q1", appended as record 1001.
+inline const std::string appended = older + record("q1", 1001);
+inline const std::string twoRecords = record("one", 1) + record("two", 2);
+
+// The record of intent of the question numbered 1001, which keeps the library as
+// quor00k.1.txt: its checksum is the CRC-32 of the text before it (zlib's crc32).
+inline const std::string intent1001 = "quor restart 1001 quor00k.1.txt 86acfd0f\n";
+
+// The files of stores that were never stopped: a library whose last record is 1000,
+// `restarting` stored as record 1001, which keeps that library aside as quor00k.1.txt and
+// restarts it, then `after` in the new library, numbered from 1.
+inline Files restartedFiles(const char* restarting, std::initializer_list<const char*> after) {
+    std::string restarted = hw;
+    int n = 0;
+    for (const char* text : after) restarted += record(text, ++n);
+    return {{"data00.txt", std::to_string(n)},
+            {"quor00k.1.txt", older + record(restarting, 1001)},
+            {"quor00k.txt", restarted},
+            {"quor00k.txt.lock", ""}};
+}
+
+inline void writeFiles(const TestPlatform& t, const Files& files) {
+    for (const auto& [name, bytes] : files) writeWorkFile(t, name, bytes);
+}
+
+// The text with every "{w}" the working directory's whole path, as messages name it.
+inline std::string withWorkDir(const TestPlatform& t, std::string text) {
+    const std::string w = t.dir.work().lexically_normal().string();
+    for (std::size_t at; (at = text.find("{w}")) != std::string::npos;) text.replace(at, 3, w);
+    return text;
+}
+
+}  // namespace quor::testing

@@ -1,0 +1,56 @@
+// The working directory's files of a test platform (test_platform.h): one read back whole,
+// written or looked for by the program's (GBK) name, named by its whole path as messages name
+// it, and every one of them with its bytes.
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "support/test_platform.h"
+
+namespace quor::testing {
+
+// A file of the working directory by the program's (GBK) name; "" when it is missing.
+inline std::string workFile(const TestPlatform& t, std::string_view name) {
+    std::ifstream in(t.os.files.resolve(name).value(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Whether anything stands under a working-directory name, a link or a directory too.
+inline bool isInWorkDir(const TestPlatform& t, std::string_view name) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(t.os.files.resolve(name).value(), error));
+}
+
+inline void writeWorkFile(const TestPlatform& t, std::string_view name, const std::string& bytes) {
+    std::ofstream(t.os.files.resolve(name).value(), std::ios::binary) << bytes;
+}
+
+// A working-directory file's whole path, as messages name it.
+inline std::string wholePathOf(const TestPlatform& t, std::string_view name) {
+    return std::filesystem::absolute(t.os.files.resolve(name).value()).lexically_normal().string();
+}
+
+// Every file of the working directory, by its file-system name, with its bytes ("<a
+// directory>" for a directory).
+inline std::map<std::string, std::string> workDirectoryFiles(const TestPlatform& t) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(t.dir.work())) {
+        if (entry.is_directory()) {
+            files[entry.path().filename().string()] = "<a directory>";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+}  // namespace quor::testing
