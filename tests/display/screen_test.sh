@@ -55,7 +55,8 @@ close_main_window() {
     wait "$quor_pid"
     local status=$?
     quor_pid=
-    [ "$status" = 0 ] || fail "$1: status $status after its main window was closed"
+    [ "$status" = 0 ] || fail "$1: status $status after its main window was closed; quor's standard error:
+$(cat "$tmp/$1/err.log")"
 }
 
 nowhere() { [ "$1" = none ]; }

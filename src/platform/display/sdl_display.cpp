@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/sdl_functions.h"
 #include "platform/display/shown_window.h"
+#include "platform/display/x_errors.h"
 #include "platform/display/x_window.h"
 #include "platform/signals/interruption.h"
 
@@ -234,6 +236,8 @@ std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, bool 
         sdl.SDL_Quit();
         return nullptr;
     }
+    if (const char* driver = sdl.SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11")
+        passOverSendsToGoneWindows();
     sdl.SDL_StartTextInput();
     return std::make_unique<SdlDisplay>(sdl, textureWindows);
 }
