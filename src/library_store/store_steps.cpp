@@ -46,11 +46,12 @@ void putCount(const platform::FileSystem& files, const LibraryFiles& names, Stor
 // text takes the library's name: a crash of the machine must not keep that and lose this.
 void keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
     if (keptAs.empty()) return;
-    const std::string doing = "cannot keep " + files.shownPath(names.library) + " as " + files.shownPath(keptAs) + ": it ";
+    const std::string doing = "cannot keep " + files.shownPath(names.library) + " as";
     if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library) &&
         !files.renameOntoNothing(names.library, keptAs))
-        throw LibraryError(doing + platform::withReason("could not be renamed", errno));
-    if (const auto synced = files.syncDirectoryOf(keptAs); !synced) throw LibraryError(doing + synced.why);
+        throw LibraryError(doing + " " + files.shownPath(keptAs) + ": it " +
+                           platform::withReason("could not be renamed", errno));
+    syncDirectoryOrRefuse(files, doing, keptAs);
 }
 
 // Only the restart's text, whole, takes the library's place: the new text the restart wrote,

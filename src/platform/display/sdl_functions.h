@@ -13,8 +13,8 @@ namespace quor::platform {
 #define QUOR_SDL_FUNCTIONS(X)                                                                        \
     X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow)                                   \
     X(SDL_DestroyRenderer) X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetCurrentDisplayMode)   \
-    X(SDL_GetDisplayUsableBounds) X(SDL_GetCurrentVideoDriver) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)           \
-    X(SDL_GetWindowSize)                                                                             \
+    X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetWindowFlags) X(SDL_GetWindowID)           \
+    X(SDL_GetWindowSize) X(SDL_GetCurrentVideoDriver)                                                \
     X(SDL_HideWindow) X(SDL_Init) X(SDL_LockTexture) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_Quit) \
     X(SDL_RaiseWindow) X(SDL_RestoreWindow) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) \
     X(SDL_GetRendererOutputSize)                                                                     \

@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
+#include <optional>
+
 #include "platform/loader/shared_library.h"
 
 namespace quor::platform {
@@ -25,16 +27,14 @@ int passOverGoneWindows(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void passOverSendsToGoneWindows() {
+    // Once: a second install would take this handler for the one before it.
     static const bool installed = [] {
-        const XErrorFunctions* x = boundOnce<XErrorFunctions>([] {
-            FunctionLoader<XErrorFunctions> loader;
-            loader.open({"libX11.so.6"}, false);
-            QUOR_X_ERROR_FUNCTIONS(QUOR_FUNCTION_BIND)
-            return loader.loaded();
-        });
-        if (!x) return false;
-        handlerBefore = x->XSetErrorHandler(passOverGoneWindows);
-        return true;
+        FunctionLoader<XErrorFunctions> loader;
+        loader.open({"libX11.so.6"}, false);
+        QUOR_X_ERROR_FUNCTIONS(QUOR_FUNCTION_BIND)
+        const std::optional<XErrorFunctions> x = loader.loaded();
+        if (x) handlerBefore = x->XSetErrorHandler(passOverGoneWindows);
+        return x.has_value();
     }();
     (void)installed;
 }
