@@ -78,13 +78,13 @@ std::string restartRecordOf(const RestartIntent& intent) {
     return fields + " " + checksumOf(fields) + "\n";
 }
 
-RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile, int threshold) {
+RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile) {
     const AroundTheNumberAside aside = aroundTheNumberAside(libraryFile);
     RecordWalk walk(bytes);
     int question = 0;
     int k = 0;
     Step step = walk.text(head);
-    if (step == Step::on) step = walk.number(threshold + 1, question);
+    if (step == Step::on) step = walk.number(leastRecordedQuestion, question);
     if (step == Step::on) step = walk.text(" " + aside.before);
     if (step == Step::on) step = walk.number(1, k);
     if (step == Step::on) step = walk.text(aside.after + " ");

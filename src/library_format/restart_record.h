@@ -25,10 +25,16 @@ std::string restartRecordOf(const RestartIntent& intent);
 // (its numbers the largest int), so that a longer file is told from a record.
 inline constexpr std::size_t restartRecordBytes = 256;
 
+// The least question a record names: quor has restarted its question library past 1000 since
+// it first wrote records. A fact of the format, like the files it names: a store that comes to
+// restart later still writes records that read so, and the records on the disk of an earlier
+// one stay quor's.
+inline constexpr int leastRecordedQuestion = 1001;
+
 // What a file under the record's name holds. quor writes only "quor restart N quor00k.K.txt
-// XXXXXXXX\n": N a question that restarts (past `threshold`, the store's restart threshold),
-// K from 1, both as quor writes a number (digits within the int range, without a sign or a
-// leading zero), and eight lowercase hexadecimal digits.
+// XXXXXXXX\n": N a question from leastRecordedQuestion on, K from 1, both as quor writes a
+// number (digits within the int range, without a sign or a leading zero), and eight lowercase
+// hexadecimal digits.
 enum class RestartRecordKind {
     whole,    // such a record of a restart of `libraryFile`, proven by its checksum
     quors,    // a start of one (empty too), or one whose checksum is wrong: quor's, naming nothing
@@ -40,6 +46,6 @@ struct RestartRecordReading {
     RestartIntent intent;  // of a whole record
 };
 
-RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile, int threshold);
+RestartRecordReading readRestartRecord(std::string_view bytes, std::string_view libraryFile);
 
 }  // namespace quor::library_format

@@ -19,6 +19,14 @@ LibraryError cannotRead(const platform::FileSystem& files, std::string_view what
     return LibraryError("cannot read " + std::string(what) + " " + files.shownPath(name) + ": it " + why);
 }
 
+// A file that did not open for reading; one whose mode refuses this run is said with what to
+// do about it.
+LibraryError cannotOpen(const platform::FileSystem& files, std::string_view what, std::string_view name,
+                        const platform::File& file, std::string_view ifUnreadable = makeItReadable) {
+    if (file.failure() != platform::OpenFailure::readDenied) return cannotRead(files, what, name, file.why());
+    return cannotRead(files, what, name, file.why() + "; " + std::string(ifUnreadable));
+}
+
 // A number that leaves none for another record, named as the file holds it, with the least
 // a user must move to store more (`toMove`, files that exist) and what the next store then
 // gives: `next`, the number of its record, or none where nothing of the library stays.
@@ -86,9 +94,9 @@ bool isThere(const platform::FileSystem& files, std::string_view what, std::stri
 }
 
 std::string readStart(const platform::FileSystem& files, std::string_view what, std::string_view name,
-                      std::size_t maxBytes) {
+                      std::size_t maxBytes, std::string_view ifUnreadable) {
     platform::File file = files.open(name, platform::OpenMode::readOnly);
-    if (!file.isOpen()) throw cannotRead(files, what, name, file.why());
+    if (!file.isOpen()) throw cannotOpen(files, what, name, file, ifUnreadable);
     auto bytes = file.readAt(0, maxBytes);
     if (!bytes) throw cannotRead(files, what, name, file.why());
     return std::move(*bytes);
@@ -98,7 +106,7 @@ bool readLibraryPieces(const platform::FileSystem& files, std::string_view libra
                        const std::function<void(std::string_view)>& take) {
     platform::File reader = files.open(libraryFile, platform::OpenMode::readOnly);
     if (reader.failure() == platform::OpenFailure::missing) return false;
-    if (!reader.isOpen()) throw cannotRead(files, theLibraryFile, libraryFile, reader.why());
+    if (!reader.isOpen()) throw cannotOpen(files, theLibraryFile, libraryFile, reader);
     for (std::uint64_t offset = 0;;) {
         const auto piece = reader.readAt(offset, library_format::libraryPieceBytes);
         if (!piece) throw cannotRead(files, theLibraryFile, libraryFile, reader.why());
@@ -128,9 +136,7 @@ std::optional<int> readCount(const platform::FileSystem& files, const LibraryFil
     if (!found.there) return 0;
     const auto& count = found.number;
     if (!count) return std::nullopt;
-    if (count->value < 0)
-        throw LibraryError(files.shownPath(names.count) + " holds the record number " + count->written +
-                           ", below 0, so no record can be numbered after it");
+    if (count->value < 0) throw countLeavesNone(files, names, count->written, "below 0", largestRecord);
     if (count->pastTheIntRange) throw countLeavesNone(files, names, count->written, pastTheLargest, largestRecord);
     if (count->value == INT_MAX) throw countLeavesNone(files, names, count->written, theLargest, largestRecord);
     return count->value;

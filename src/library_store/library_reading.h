@@ -22,12 +22,17 @@ platform::FileState lookAt(const platform::FileSystem& files, std::string_view w
 // Whether anything stands under the name, the same way.
 bool isThere(const platform::FileSystem& files, std::string_view what, std::string_view name);
 
-// The file's first `maxBytes` bytes; LibraryError when it cannot be read.
+// What a message advises about a file whose mode this run may not read.
+inline constexpr std::string_view makeItReadable = "make it readable";
+
+// The file's first `maxBytes` bytes; LibraryError when it cannot be read, with `ifUnreadable`
+// where its mode refuses this run.
 std::string readStart(const platform::FileSystem& files, std::string_view what, std::string_view name,
-                      std::size_t maxBytes);
+                      std::size_t maxBytes, std::string_view ifUnreadable = makeItReadable);
 
 // Hands the library file to `take` from its start, a piece of libraryPieceBytes at a time;
-// false when it is missing, LibraryError when it cannot be opened or a read fails.
+// false when it is missing, LibraryError when it cannot be opened (one this run may not read
+// advised as readStart's) or a read fails.
 bool readLibraryPieces(const platform::FileSystem& files, std::string_view libraryFile,
                        const std::function<void(std::string_view)>& take);
 
@@ -42,9 +47,9 @@ library_format::LibraryEnd readLibraryEnd(const platform::FileSystem& files, con
 
 // The number in the count file; nullopt when it holds none, 0 when it is missing (an empty
 // library, made when the record is counted). One below 0 or at the integer limit or past it
-// leaves no number for a record: LibraryError, naming it as the file holds it; at the limit
-// or past it, saying to move the count file, after which the next record follows
-// `largestRecord`, the library's largest, where the library is there.
+// leaves no number for a record: LibraryError, naming it as the file holds it and saying to
+// move the count file, after which the next record follows `largestRecord`, the library's
+// largest, where the library is there.
 std::optional<int> readCount(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                              std::optional<int> largestRecord = std::nullopt);
 

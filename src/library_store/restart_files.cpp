@@ -3,7 +3,6 @@
 #include "library_format/record_layout.h"
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
-#include "library_store/restart_thresholds.h"
 
 namespace quor::library_store {
 namespace {
@@ -14,6 +13,8 @@ using library_format::restartText;
 
 constexpr std::string_view newTextWhat = "the restart's new text";
 constexpr std::string_view recordWhat = "the restart's record";
+// Such a file may be quor's or the user's: which, is known once it is read.
+constexpr std::string_view readableOrMoved = "make it readable, or, if it is a file of yours, move it away";
 
 // Whether a regular file with one name stands there; none when nothing does.
 std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::string_view what, std::string_view name) {
@@ -22,12 +23,14 @@ std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::stri
     return state.kind == platform::OpenFailure::none;
 }
 
-// "X holds something other than TEXT; if it is a file of yours, move it away", or what it is.
+// "X holds something other than TEXT; if it is a file of yours, move it away", or what it is
+// with the same advice: quor writes only a regular file of its own there.
 std::string usersFile(const platform::FileSystem& files, std::string_view name, std::string_view other) {
     const platform::FileState state = files.stateOf(name, true);
-    const std::string shown = files.shownPath(name);
-    if (state.kind != platform::OpenFailure::none) return shown + " " + state.why();
-    return shown + " holds something other than " + std::string(other) + "; if it is a file of yours, move it away";
+    const std::string what = state.kind == platform::OpenFailure::none
+                                 ? "holds something other than " + std::string(other)
+                                 : state.why();
+    return files.shownPath(name) + " " + what + "; if it is a file of yours, move it away";
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ NewText newTextOf(const platform::FileSystem& files, const library_format::Libra
     const auto regular = soleRegularFile(files, newTextWhat, fresh);
     if (!regular) return NewText::none;
     if (!*regular) return NewText::users;
-    const std::string text = readStart(files, newTextWhat, fresh, restartText.size() + 1);
+    const std::string text = readStart(files, newTextWhat, fresh, restartText.size() + 1, readableOrMoved);
     if (text == restartText) return NewText::restartText;
     return restartText.starts_with(text) ? NewText::startOfIt : NewText::users;
 }
@@ -49,7 +52,7 @@ std::optional<library_format::RestartRecordReading> findRestartRecord(const plat
     if (!regular) return std::nullopt;
     if (!*regular) return library_format::RestartRecordReading{};
     return library_format::readRestartRecord(
-        readStart(files, recordWhat, record, library_format::restartRecordBytes), names.library, restartThreshold);
+        readStart(files, recordWhat, record, library_format::restartRecordBytes, readableOrMoved), names.library);
 }
 
 bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {

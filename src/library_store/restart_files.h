@@ -42,7 +42,8 @@ int firstFreeNameAside(const platform::FileSystem& files, const library_format::
 
 // Why a file of the user's stands under the new text's name, in words that follow what could
 // not be done: "/w/quor00k.txt.new holds something other than the restart's text "hello
-// world"; if it is a file of yours, move it away", "/w/quor00k.txt.new is a directory".
+// world"; if it is a file of yours, move it away", "/w/quor00k.txt.new is a directory; if it is
+// a file of yours, move it away".
 std::string usersNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 // The same for the record of intent's name.
 std::string usersRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names);

@@ -16,6 +16,12 @@ using library_format::LibraryFiles;
 using library_format::RestartIntent;
 using library_format::RestartRecordKind;
 
+// Whether a regular file, which a library kept aside is, stands under the name: anything
+// else there (a directory, a link, a fifo) is none and is never read.
+bool keptAsideThere(const platform::FileSystem& files, const std::string& name) {
+    return lookAt(files, theLibraryKeptAside, name).kind == platform::OpenFailure::none;
+}
+
 // Whether the restart that wrote the record appended its question: it stands in the library,
 // or the library was kept aside since (gone, or the restart's text in its place) under the
 // name the record gives, which then holds the question as its last record: the largest of its
@@ -23,8 +29,7 @@ using library_format::RestartRecordKind;
 bool passedItsAppend(const platform::FileSystem& files, const LibraryFiles& names, const RestartIntent& intent) {
     if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library))
         return readLibraryEnd(files, names).largestNumber == intent.question;
-    return lookAt(files, theLibraryKeptAside, intent.keptAs).kind == platform::OpenFailure::none &&
-           walkLibrary(files, intent.keptAs).largestNumber == intent.question;
+    return keptAsideThere(files, intent.keptAs) && walkLibrary(files, intent.keptAs).largestNumber == intent.question;
 }
 
 // A restart of the release before the record of intent, stopped after keeping the library
@@ -38,6 +43,7 @@ std::string stoppedWithoutARecord(const platform::FileSystem& files, const Libra
     const int k = firstFreeNameAside(files, names);
     if (k == 1) return {};
     const std::string kept = library_format::keptAsideName(names.library, k - 1);
+    if (!keptAsideThere(files, kept)) return {};
     const auto largest = walkLibrary(files, kept).largestNumber;
     return largest && *largest > releaseBeforeRestartThreshold ? kept : std::string();
 }

@@ -26,7 +26,12 @@ using library_format::restartText;
 // write; so is such a file in the place of the count's new text.
 void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names) {
     const auto refuse = [&](std::string_view file, const platform::FileState& why) {
-        if (why.kind != platform::OpenFailure::none) throw LibraryError(files.shownPath(file) + " " + why.why());
+        if (why.kind == platform::OpenFailure::none) return;
+        std::string refusal = files.shownPath(file) + " " + why.why();
+        // Its mode, which its owner may change.
+        if (why.kind == platform::OpenFailure::readDenied) refusal += "; make it readable";
+        if (why.kind == platform::OpenFailure::writeDenied) refusal += "; make it writable";
+        throw LibraryError(refusal);
     };
     refuse(names.library, files.whyNotWritableInPlace(names.library));
     for (const std::string& file : {std::string(names.count), newTextFileOf(names.count)})
@@ -41,8 +46,13 @@ platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Note
         if (std::exchange(waitSaid, true)) return;
         notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
     });
-    if (!locked.lock.held())
-        throw LibraryError(failureMessage(files, "cannot lock the library file", names.library, locked.failure));
+    if (!locked.lock.held()) {
+        std::string refusal = failureMessage(files, "cannot lock the library file", names.library, locked.failure);
+        // The lock file is only ever read: any run may make it anew.
+        if (locked.failure.kind == platform::OpenFailure::readDenied)
+            refusal += "; make it readable, or remove it while no run of quor is storing in the library";
+        throw LibraryError(refusal);
+    }
     return std::move(locked.lock);
 }
 

@@ -48,9 +48,14 @@ void keepAside(const platform::FileSystem& files, const LibraryFiles& names, con
     if (keptAs.empty()) return;
     const std::string doing = "cannot keep " + files.shownPath(names.library) + " as";
     if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library) &&
-        !files.renameOntoNothing(names.library, keptAs))
-        throw LibraryError(doing + " " + files.shownPath(keptAs) + ": it " +
-                           platform::withReason("could not be renamed", errno));
+        !files.renameOntoNothing(names.library, keptAs)) {
+        const std::string renaming = platform::withReason("could not be renamed", errno);
+        // Something put under the name since the restart chose it: never replaced.
+        if (nameAsideTaken(files, keptAs))
+            throw LibraryError(doing + " " + files.shownPath(keptAs) +
+                               ": that name is taken; if it is a file of yours, move it away");
+        throw LibraryError(doing + " " + files.shownPath(keptAs) + ": it " + renaming);
+    }
     syncDirectoryOrRefuse(files, doing, keptAs);
 }
 
@@ -86,12 +91,13 @@ void putRestartText(const platform::FileSystem& files, const LibraryFiles& names
 // The record removed, where it is quor's: a file of the user's under its name stays. Its
 // removal is put on the disk, so that a crash of the machine brings back no record of a
 // restart that was finished.
-void clearIntent(const platform::FileSystem& files, const LibraryFiles& names) {
+void clearIntent(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
     const std::string record = library_format::restartRecordFileOf(names);
     const auto found = findRestartRecord(files, names);
     if (!found || found->kind == library_format::RestartRecordKind::foreign) return;
     const std::string doing = "cannot end the restart of the library file " + files.shownPath(names.library) + ": ";
     removeOrRefuse(files, record, doing);
+    store.intentCleared = true;
     if (const auto synced = files.syncDirectoryOf(record); !synced)
         throw LibraryError(doing + "the removal of " + files.shownPath(record) + " " + synced.why);
 }
@@ -103,13 +109,18 @@ void runStep(const platform::FileSystem& files, platform::Notes& notes, const Li
     case StoreStep::putCount: putCount(files, names, store); break;
     case StoreStep::keepAside: keepAside(files, names, store.keptAs); break;
     case StoreStep::putRestartText: putRestartText(files, names); break;
-    case StoreStep::clearIntent: clearIntent(files, names); break;
+    case StoreStep::clearIntent: clearIntent(files, names, store); break;
     }
 }
 
 // What a step that fails once the record is appended leaves, said after why it failed.
 std::string whatIsLeft(const StoreInProgress& store) {
     const std::string stored = std::to_string(store.number);
+    if (store.intentCleared) {
+        const std::string done = "the library's restart is done, but the removal of its record may not be on the "
+                                 "disk: a next store that finds the record only removes it";
+        return store.finishing ? "; " + done : "; the question was stored as record " + stored + ", and " + done;
+    }
     if (store.finishing)
         return "; the library's restart is left as it stands, and the next store of the library finishes it";
     if (store.restarts)

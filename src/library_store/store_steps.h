@@ -44,6 +44,7 @@ struct StoreInProgress {
     std::string keptAs;      // where a restart keeps the library aside, as its record of intent says
     bool finishing = false;  // a restart that an earlier run was stopped in, finished by a later store
     bool appendDone = false;  // the record is in the library
+    bool intentCleared = false;  // the record of intent is removed: only that may not be on the disk
     bool makesTheLibrary = false;  // the library is missing or empty: the append may make it
 };
 

@@ -24,8 +24,7 @@ TEST(RestartRecord, IsWrittenAsOneLineWithItsChecksum) {
 // quor never writes too. Each row with a checksum of its own fields gives it as zlib's crc32
 // does, so that only what the row names sets it apart.
 TEST(RestartRecord, OnlyARecordQuorWritesIsQuors) {
-    // The store restarts its question library past 1000.
-    const auto read = [](const std::string& bytes) { return readRestartRecord(bytes, questionLibrary.library, 1000); };
+    const auto read = [](const std::string& bytes) { return readRestartRecord(bytes, questionLibrary.library); };
     const RestartRecordReading whole = read(whole1001);
     EXPECT_EQ(whole.kind, RestartRecordKind::whole);
     EXPECT_EQ(whole.intent, (RestartIntent{1001, "quor00k.1.txt"}));
@@ -61,7 +60,8 @@ TEST(RestartRecord, OnlyARecordQuorWritesIsQuors) {
         {"the head in capitals", "QUOR restart 1001 quor00k.1.txt 86acfd0f\n", foreign},
         {"two spaces", "quor restart  1001 quor00k.1.txt 86acfd0f\n", foreign},
         {"a question that does not restart", "quor restart 26 quor00k.1.txt 7cf29e36\n", foreign},
-        {"the question at the threshold", "quor restart 1000 quor00k.1.txt 3f5726e7\n", foreign},
+        // The least question a record names is the format's, whatever the store restarts at.
+        {"the question 1000", "quor restart 1000 quor00k.1.txt 3f5726e7\n", foreign},
         {"a question numbered 0", "quor restart 0 quor00k.1.txt fe3f9683\n", foreign},
         {"a question with a sign", "quor restart +1001 quor00k.1.txt ab48ef21\n", foreign},
         {"a question with a leading zero", "quor restart 01001 quor00k.1.txt 12fd4f07\n", foreign},

@@ -76,23 +76,9 @@ TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
     }
 }
 
-TEST(LibraryRefusals, ANegativeCountIsRefusedAndLeftAsItWas) {
-    for (const std::string count : {"-5", "-1", "-2147483648"}) {
-        SCOPED_TRACE(count);
-        TestStore t;
-        writeWorkFile(t, baBei.count, count);
-        EXPECT_EQ(refusalOf(t, LibraryId::baBei), wholePathOf(t, baBei.count) + " holds the record number " + count +
-                                                            ", below 0, so no record can be numbered after it");
-        EXPECT_EQ(workFile(t, baBei.count), count);
-        EXPECT_FALSE(isInWorkDir(t, baBei.library));
-        EXPECT_TRUE(isInWorkDir(t, lockFileOf(baBei)));  // read and refused under the lock, which stays
-        EXPECT_EQ(workFile(t, lockFileOf(baBei)), "");
-        EXPECT_EQ(t.log(), "");
-    }
-}
-
 // A number that is the largest int, in the count file or in a record of the library, leaves
-// none for another record, and so does one past it: every library refuses it under its lock,
+// none for another record, and so does one past it or a count below 0: every library refuses
+// it under its lock,
 // names the number as the file holds it, says the least that must be moved to store more
 // (files that are there: the one that holds it, and the count file too where its own number
 // leaves none either) and what the next store then numbers, and writes nothing else; one
@@ -104,6 +90,7 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
     const auto pastTheLimit = [](const std::string& number) {
         return number + ", past the largest record number there is, 2147483647";
     };
+    const auto belowZero = [](const std::string& number) { return number + ", below 0"; };
     const std::string lastRecord = recordText({}, "old", 2147483647);
     const std::string threeRecords = recordText({}, "one", 1) + recordText({}, "two", 2) + recordText({}, "three", 3);
     struct Case {
@@ -129,6 +116,10 @@ TEST(LibraryRefusals, ALibraryAtTheIntegerLimitIsRefusedAndLeftAsItWas) {
         {"-5", recordText({}, "far", 99999999999LL), "library", pastTheLimit("99999999999"), "both", ""},
         {"", recordText({}, "one", 1) + recordText({}, "past", 2147483648LL) + recordText({}, "two", 2), "library",
          pastTheLimit("2147483648"), "library", ""},
+        {"-5", "", "count", belowZero("-5"), "count", ""},
+        {"-1", threeRecords, "count", belowZero("-1"), "count", "4"},
+        {"-2147483648", "", "count", belowZero("-2147483648"), "count", ""},
+        {"-99999999999", threeRecords, "count", belowZero("-99999999999"), "count", "4"},
         {"2147483646", "", "", "", "", ""},
     };
     for (const LibraryId id : {LibraryId::baBei, LibraryId::subjectless, LibraryId::question}) {
@@ -233,28 +224,6 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
     }
 }
 
-// Root may write anywhere, so as root a store that may not write a file runs as the
-// unprivileged user "nobody".
-constexpr uid_t nobody = 65534;
-
-// Stores a sentence in the library (the 把/被 one, unless another is given) as a user who may
-// write the working directory or not; meant for a death test's child, which ends with 1 and
-// the refusal on standard error, or with 0 when the sentence was stored.
-[[noreturn]] void storeAsAUser(TestStore& t, bool mayWriteTheWorkingDirectory, LibraryId id = LibraryId::baBei) {
-    const std::string work = t.dir.work().string();
-    const bool asNobody = ::geteuid() == 0;
-    if (asNobody && mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0777) != 0) std::exit(2);
-    if (!asNobody && !mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0555) != 0) std::exit(2);
-    if (asNobody && ::setuid(nobody) != 0) std::exit(2);
-    try {
-        store(t, id, "x");
-    } catch (const LibraryError& e) {
-        std::fputs(e.what(), stderr);
-        std::exit(1);
-    }
-    std::exit(0);
-}
-
 // A working directory the run may not write is said with what to do about it.
 TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
     TestStore t;
@@ -285,49 +254,66 @@ TEST(LibraryRefusalsDeathTest, ACountThatCannotBeWrittenRefusesTheLibraryBeforeI
 }
 
 // A library the user may not write, or may not read, in a working directory the user may, is
-// refused before its lock file is made, and the message names the library as it is: not the
-// directory, as making the directory writable would not help, and a library that may not be
-// read not as one that may not be written.
+// refused before its lock file is made, and the message names the library as it is, with
+// what to do: not the directory, as making the directory writable would not help, and a
+// library that may not be read not as one that may not be written. Done, the next store
+// appends to it. The library is the user's own.
 TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeUsedIsRefusedBeforeItsLockIsMade) {
     const struct {
         mode_t mode;
         const char* refusal;  // a regular expression
     } cases[] = {
-        {0444, "^/[^;]*\\.txt may not be written \\(permission denied or read-only\\)$"},
-        {0, "^/[^;]*\\.txt may not be read \\(permission denied\\)$"},
+        {0444, "^/[^;]*\\.txt may not be written \\(permission denied or read-only\\); make it writable$"},
+        {0, "^/[^;]*\\.txt may not be read \\(permission denied\\); make it readable$"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         TestStore t;
-        const std::string before = recordText({}, "one", 1) + firstLines(recordText({}, "two", 2), 30);
+        const std::string before = recordText({}, "one", 1) + recordText({}, "two", 2);
         writeWorkFile(t, baBei.library, before);
+        giveTheFilesToTheUser(t);
         ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), c.mode), 0);
         EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(1), c.refusal);
-        ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0644), 0);
-        EXPECT_EQ(workFile(t, baBei.library), before);
         EXPECT_FALSE(isInWorkDir(t, lockFileOf(baBei)));
         EXPECT_FALSE(isInWorkDir(t, baBei.count));
+        ASSERT_EQ(::chmod(t.os.files.resolve(baBei.library)->c_str(), 0644), 0);
+        EXPECT_EQ(workFile(t, baBei.library), before);
+        EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(workFile(t, baBei.library), before + recordText({}, "x", 3));
     }
 }
 
 // So is a file beside the library that a store reads, whether the count or what a restart
-// leaves: the store is refused under the lock, and the file stays as it was.
+// leaves: the store is refused under the lock, and the file stays as it was. Made readable,
+// or moved away where it may be the user's, the next store stores.
 TEST(LibraryRefusalsDeathTest, AFileBesideTheLibraryThatMayNotBeReadIsNamedSo) {
+    const std::string orMoved = "; make it readable, or, if it is a file of yours, move it away$";
     const struct {
         const char* file;
         const char* bytes;
-        const char* refusal;  // a regular expression
+        std::string refusal;  // a regular expression
+        bool moved;           // the advice followed by moving it away, not by making it readable
+        const char* numbered;  // the count once the next store stored
     } cases[] = {
-        {"data00.txt", "5", "^cannot read the count file /[^;]*/data00\\.txt: it may not be read \\(permission denied\\)$"},
+        {"data00.txt", "5",
+         "^cannot read the count file /[^;]*/data00\\.txt: it may not be read \\(permission denied\\); make it "
+         "readable$",
+         false, "6"},
         {"quor00k.txt.restart", "quor restart 1001 quor00k.1.txt 86acfd0f\n",
          "^cannot read the restart's record /[^;]*/quor00k\\.txt\\.restart: it may not be read \\(permission "
-         "denied\\)$"},
+         "denied\\)" + orMoved,
+         false, "1"},
         {"quor00k.txt.new", "hello world",
          "^cannot read the restart's new text /[^;]*/quor00k\\.txt\\.new: it may not be read \\(permission "
-         "denied\\)$"},
+         "denied\\)" + orMoved,
+         false, "1"},
+        {"quor00k.txt.new", "my notes",
+         "^cannot read the restart's new text /[^;]*/quor00k\\.txt\\.new: it may not be read \\(permission "
+         "denied\\)" + orMoved,
+         true, "1"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.file) + ": " + c.bytes);
         TestStore t;
         writeWorkFile(t, c.file, c.bytes);
         const std::string path = t.os.files.resolve(c.file)->string();
@@ -336,6 +322,9 @@ TEST(LibraryRefusalsDeathTest, AFileBesideTheLibraryThatMayNotBeReadIsNamedSo) {
         ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
         EXPECT_EQ(workFile(t, c.file), c.bytes);
         EXPECT_FALSE(isInWorkDir(t, question.library));
+        if (c.moved) std::filesystem::rename(path, t.dir.path() / "moved away");
+        EXPECT_EXIT(storeAsAUser(t, true, LibraryId::question), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(workFile(t, question.count), c.numbered);
     }
 }
 

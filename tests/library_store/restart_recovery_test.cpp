@@ -227,70 +227,113 @@ TEST(RestartRecovery, AFileUnderTheNameAsideIsNeverReplaced) {
     EXPECT_EQ(next.os.notes.recorded(), std::vector<std::string>{finishedNote(t)});
 }
 
+// Whatever stands under a name aside takes it: a restart keeps the library under the next
+// free one. Only a regular file there is a library kept aside, though: a directory, a link or
+// a fifo is never read, and beside what the release before's stopped restart leaves the store
+// goes on as it would without it. Either way what stands there stays as it is.
+TEST(RestartRecovery, WhatIsNoRegularFileUnderANameAsideTakesItAndIsNoLibrary) {
+    // A question library whose last question restarted it, which a link could lead to.
+    const Files elsewhere = {{"elsewhere.txt", appended}};
+    for (const std::string& thing : {aDirectory, aFifo, aLinkTo("elsewhere.txt"), aLinkTo("nowhere.txt")}) {
+        SCOPED_TRACE(thing);
+        {
+            TestStore t;  // a restart
+            writeFiles(t, elsewhere);
+            writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.1.txt", thing}});
+            store(t, LibraryId::question, "x");
+            EXPECT_EQ(t.log(), "1001");
+            EXPECT_EQ(workDirectoryFiles(t), (Files{{"elsewhere.txt", appended}, {"quor00k.1.txt", thing},
+                                                    {"quor00k.2.txt", older + record("x", 1001)}, {"quor00k.txt", hw},
+                                                    {"data00.txt", "0"}, {"quor00k.txt.lock", ""}}));
+        }
+        TestStore t;  // the files of the release before's restart, but no library kept aside
+        writeFiles(t, elsewhere);
+        writeFiles(t, {{"quor00k.1.txt", thing}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}});
+        store(t, LibraryId::question, "x");
+        EXPECT_EQ(t.log(), "1");
+        EXPECT_EQ(workDirectoryFiles(t), (Files{{"elsewhere.txt", appended}, {"quor00k.1.txt", thing},
+                                                {"quor00k.txt", record("x", 1)}, {"data00.txt", "1"},
+                                                {"quor00k.txt.lock", ""}}));
+        EXPECT_TRUE(t.os.notes.recorded().empty());
+    }
+}
+
 // A store that would have to write the restart's new text or its record where a file stands
 // that no restart wrote, to restart the library or to finish a restart, is refused under the
-// lock before anything is written: the lock file is made, and every other file stays as it
-// was.
+// lock before anything is written, saying to move it away, whatever it is: the lock file is
+// made, and every other file stays as it was.
 TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
     const std::string restarting = "cannot restart the library file {w}/quor00k.txt: ";
     const std::string finishing =
         "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run was stopped in: ";
+    const std::string moveIt = "; if it is a file of yours, move it away";
     const std::string foreign =
-        "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"; if it is a file of "
-        "yours, move it away";
-    const std::string usersRecord =
-        "{w}/quor00k.txt.restart holds something other than a record of quor's restart; if it is a file of yours, "
-        "move it away";
+        "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveIt;
+    const std::string usersRecord = "{w}/quor00k.txt.restart holds something other than a record of quor's restart" + moveIt;
     const Files restarts = {{"quor00k.txt", older}, {"data00.txt", "1000"}};
+    const auto with = [](Files files, const std::string& name, const std::string& bytes) {
+        files[name] = bytes;
+        return files;
+    };
     struct Row {
         const char* name;
         Files before;
-        enum { file, directory, hardLink } newText;
+        const char* hardLinked;  // a file given a second name outside the working directory
         std::string refusal;
     };
     const Row rows[] = {
         {"notes of the user's beside a library the question restarts",
-         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", "my own notes, keep me"}}, Row::file,
+         with(restarts, "quor00k.txt.new", "my own notes, keep me"), nullptr, restarting + foreign},
+        {"the restart's text with more after it", with(restarts, "quor00k.txt.new", "hello world and more"), nullptr,
          restarting + foreign},
-        {"the restart's text with more after it", {{"quor00k.txt", older}, {"data00.txt", "1000"},
-                                                   {"quor00k.txt.new", "hello world and more"}},
-         Row::file, restarting + foreign},
-        {"a directory beside a library the question restarts", restarts, Row::directory,
-         restarting + "{w}/quor00k.txt.new is a directory"},
-        {"the restart's text under another name too",
-         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}}, Row::hardLink,
-         restarting + "{w}/quor00k.txt.new has another name (a hard link), so it is not written"},
-        {"a file of the user's under the record's name",
-         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.restart", "my own notes"}}, Row::file,
+        {"a directory under the new text's name", with(restarts, "quor00k.txt.new", aDirectory), nullptr,
+         restarting + "{w}/quor00k.txt.new is a directory" + moveIt},
+        {"a fifo under the new text's name", with(restarts, "quor00k.txt.new", aFifo), nullptr,
+         restarting + "{w}/quor00k.txt.new is not a regular file" + moveIt},
+        {"a link under the new text's name", with(restarts, "quor00k.txt.new", aLinkTo("elsewhere.txt")), nullptr,
+         restarting + "{w}/quor00k.txt.new is a symbolic link, which is not followed" + moveIt},
+        {"the restart's text under another name too", with(restarts, "quor00k.txt.new", hw), "quor00k.txt.new",
+         restarting + "{w}/quor00k.txt.new has another name (a hard link), so it is not written" + moveIt},
+        {"a file of the user's under the record's name", with(restarts, "quor00k.txt.restart", "my own notes"), nullptr,
          restarting + usersRecord},
+        {"a directory under the record's name", with(restarts, "quor00k.txt.restart", aDirectory), nullptr,
+         restarting + "{w}/quor00k.txt.restart is a directory" + moveIt},
+        {"a fifo under the record's name", with(restarts, "quor00k.txt.restart", aFifo), nullptr,
+         restarting + "{w}/quor00k.txt.restart is not a regular file" + moveIt},
+        {"a link under the record's name", with(restarts, "quor00k.txt.restart", aLinkTo("elsewhere.txt")), nullptr,
+         restarting + "{w}/quor00k.txt.restart is a symbolic link, which is not followed" + moveIt},
+        {"a record of quor's under another name too", with(restarts, "quor00k.txt.restart", "quor restart 10"),
+         "quor00k.txt.restart",
+         restarting + "{w}/quor00k.txt.restart has another name (a hard link), so it is not written" + moveIt},
         {"a line past 256 bytes under the record's name, then another",
-         {{"quor00k.txt", older}, {"data00.txt", "1000"},
-          {"quor00k.txt.restart", "quor restart " + std::string(300, '1') + "\nmy notes\n"}},
-         Row::file, restarting + usersRecord},
-        {"one line of the user's under the record's name",
-         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.restart", "quor restart notes\n"}},
-         Row::file, restarting + usersRecord},
+         with(restarts, "quor00k.txt.restart", "quor restart " + std::string(300, '1') + "\nmy notes\n"), nullptr,
+         restarting + usersRecord},
+        {"one line of the user's under the record's name", with(restarts, "quor00k.txt.restart", "quor restart notes\n"),
+         nullptr, restarting + usersRecord},
         // Its checksum right (zlib's crc32), beside the question it names.
         {"a record naming a name aside that quor never gives",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
           {"quor00k.txt.restart", "quor restart 1001 quor00k.-1.txt 82e870d9\n"}},
-         Row::file, restarting + usersRecord},
+         nullptr, restarting + usersRecord},
         {"notes of the user's where the restart's question was appended",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", "备注"},
           {"quor00k.txt.restart", intent1001}},
-         Row::file, finishing + foreign},
+         nullptr, finishing + foreign},
+        {"a directory where the restart's question was appended",
+         {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", aDirectory},
+          {"quor00k.txt.restart", intent1001}},
+         nullptr, finishing + "{w}/quor00k.txt.new is a directory" + moveIt},
         {"notes of the user's where the library was kept aside",
          {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "hello world\n"},
           {"quor00k.txt.restart", intent1001}},
-         Row::file, finishing + foreign},
+         nullptr, finishing + foreign},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestStore t;
         writeFiles(t, row.before);
-        const auto newText = t.os.files.resolve("quor00k.txt.new").value();
-        if (row.newText == Row::directory) std::filesystem::create_directory(newText);
-        if (row.newText == Row::hardLink) std::filesystem::create_hard_link(newText, t.dir.path() / "mine.txt");
+        if (row.hardLinked)
+            std::filesystem::create_hard_link(t.os.files.resolve(row.hardLinked).value(), t.dir.path() / "mine.txt");
         Files before = workDirectoryFiles(t);
         EXPECT_EQ(refusalOf(t, LibraryId::question), withWorkDir(t, row.refusal));
         before[lockFileOf(question)] = "";

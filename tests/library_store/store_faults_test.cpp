@@ -8,7 +8,10 @@
 // before that step, as a write-ahead log's do.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstddef>
+#include <iterator>
 #include <csignal>
 #include <cstring>
 #include <initializer_list>
@@ -58,6 +61,9 @@ const std::vector<FileCall> restartSteps = putCount + std::vector<FileCall>{
     {"renameat2", "quor00k.1.txt"}, syncWork, {"renameat2", "quor00k.txt"}, syncWork,
     {"unlinkat", "quor00k.txt.restart"}, syncWork};
 
+// The first lines of a record, as a kill in its append leaves them.
+const std::string torn = firstLines(record("torn", 3), 20);
+
 const Scenario scenarios[] = {
     {"a store that makes the library",
      {},
@@ -82,6 +88,15 @@ const Scenario scenarios[] = {
      {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
      1, restartedFiles("q1", {"s", "n"}), restartedFiles("q1", {"n"}), restartedFiles("q1", {"s"}),
      newText("data00.txt.new") + restartSteps + newText("data00.txt.new") + append + putCount},
+    // The record cut short is dropped and that put on the disk before the append.
+    {"a store that drops a record cut short",
+     {{"quor00k.txt", twoRecords + torn}, {"data00.txt", "2"}},
+     3,
+     {{"quor00k.txt", twoRecords + record("s", 3) + record("n", 4)}, {"data00.txt", "4"}, {"quor00k.txt.lock", ""}},
+     {{"quor00k.txt", twoRecords + record("n", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}},
+     {{"quor00k.txt", twoRecords + record("s", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}},
+     newText("data00.txt.new") + std::vector<FileCall>{{"ftruncate", "quor00k.txt"}, {"fsync", "quor00k.txt"}} +
+         append + putCount},
 };
 
 // The calls of the store of "s" run clean, and the files it leaves.
@@ -150,6 +165,8 @@ TEST(StoreFaults, AWorkingDirectoryThatCannotBePutOnTheDiskIsSaid) {
                                        "the library numbers its record after it";
     const std::string restartLeft = "; the question was stored as record 1001, and the library's restart is left as "
                                     "it stands: the next store of the library finishes it";
+    const std::string restartDone = "the library's restart is done, but the removal of its record may not be on "
+                                    "the disk: a next store that finds the record only removes it";
     const std::string appendedS = older + record("s", 1001);
     struct Row {
         const char* name;
@@ -180,13 +197,17 @@ TEST(StoreFaults, AWorkingDirectoryThatCannotBePutOnTheDiskIsSaid) {
           {"quor00k.txt.lock", ""}}},
         {"the record of intent removed", scenarios[2], 5,
          "cannot end the restart of the library file {w}/quor00k.txt: the removal of {w}/quor00k.txt.restart" +
-             failed + restartLeft,
+             failed + "; the question was stored as record 1001, and " + restartDone,
          restartedFiles("s", {})},
         {"the count of a restart finished by a later store", scenarios[3], 1,
          "cannot write the count file {w}/data00.txt: it" + failed +
              "; the library's restart is left as it stands, and the next store of the library finishes it",
          {{"quor00k.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001},
           {"quor00k.txt.lock", ""}}},
+        {"the record of intent removed in a restart finished by a later store", scenarios[3], 4,
+         "cannot end the restart of the library file {w}/quor00k.txt: the removal of {w}/quor00k.txt.restart" +
+             failed + "; " + restartDone,
+         restartedFiles("q1", {})},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -207,49 +228,92 @@ TEST(StoreFaults, AWorkingDirectoryThatCannotBePutOnTheDiskIsSaid) {
     }
 }
 
-TEST(StoreFaultsDeathTest, AStoreStoppedAtAnyCallIsMendedByTheNextStore) {
+// A sync that fails is never taken for bytes on the disk, whatever it fails with: only a
+// working directory's answering EINVAL (a file system that cannot sync a directory) is
+// passed over, and the store goes on. A file's failing so refuses the store as any failure.
+TEST(StoreFaults, OnlyADirectoryThatCannotBeSyncedAtAllIsPassedOver) {
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         const std::vector<FileCall> calls = cleanCalls(s);
-        // "s" is in the library once its bytes are written, and stays there once they are on
-        // the disk: an append that fails before that is cut back.
-        const int written = lastCall(calls, {"write", "quor00k.txt"});
-        const int onDisk = written + callNumber(std::vector<FileCall>(calls.begin() + written, calls.end()),
-                                                {"fsync", "quor00k.txt"});
-        ASSERT_GT(onDisk, written);
-        const std::string storedSaid =
-            "was stored as record " + std::to_string(s.number) + (restartsAt(question, s.number) ? "," : " all the same");
         for (int k = 1; k <= static_cast<int>(calls.size()); ++k) {
-            SCOPED_TRACE("call " + std::to_string(k) + ", " + calls[k - 1].call + " of " + calls[k - 1].file);
-            {
-                TestStore t;
-                writeFiles(t, s.before);
-                EXPECT_EXIT((FileCallFaults(AtFileCall::killing(k)), store(t, LibraryId::question, "s")),
-                            ::testing::KilledBySignal(SIGKILL), "");
-                expectTheNextStoreMends(t, s, k > written);
-            }
-            for (const int error : {EIO, ENOSPC}) {
-                SCOPED_TRACE(std::strerror(error));
-                TestStore t;
-                writeFiles(t, s.before);
-                const std::string refusal = refusalWithCallFailing(t, k, error);
-                // A working directory that could not be put on the disk is never passed over.
-                if (calls[k - 1] == syncWork) {
-                    EXPECT_NE(refusal.find("could not be written in its directory"), std::string::npos) << refusal;
-                }
-                if (refusal.empty()) {
-                    EXPECT_EQ(workDirectoryFiles(t), s.sAlone) << "a store that went on past a failure";
-                    continue;
-                }
-                EXPECT_NE(refusal.find(std::strerror(error)), std::string::npos) << refusal;
-                // A store that appended its sentence says so.
-                EXPECT_EQ(refusal.find(storedSaid) != std::string::npos, k > onDisk) << refusal;
-                EXPECT_EQ(t.log(), "");
-                expectTheNextStoreMends(t, s, k > onDisk);
+            if (calls[k - 1].call != "fsync") continue;
+            SCOPED_TRACE("call " + std::to_string(k) + ", fsync of " + calls[k - 1].file);
+            TestStore t;
+            writeFiles(t, s.before);
+            const std::string refusal = refusalWithCallFailing(t, k, EINVAL);
+            if (calls[k - 1] == syncWork) {
+                EXPECT_EQ(refusal, "");
+                EXPECT_EQ(workDirectoryFiles(t), s.sAlone);
+            } else {
+                EXPECT_NE(refusal.find("(Invalid argument)"), std::string::npos) << refusal;
             }
         }
     }
 }
+
+// One test a kind of store, so that they run side by side.
+class StoreFaultsDeathTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(StoreFaultsDeathTest, AStoreStoppedAtAnyCallIsMendedByTheNextStore) {
+    const Scenario& s = scenarios[GetParam()];
+    SCOPED_TRACE(s.name);
+    const std::vector<FileCall> calls = cleanCalls(s);
+    // "s" is in the library once its bytes are written, and stays there once they are on
+    // the disk: an append that fails before that is cut back.
+    const int written = lastCall(calls, {"write", "quor00k.txt"});
+    const int onDisk = written + callNumber(std::vector<FileCall>(calls.begin() + written, calls.end()),
+                                            {"fsync", "quor00k.txt"});
+    ASSERT_GT(onDisk, written);
+    const std::string storedSaid =
+        "was stored as record " + std::to_string(s.number) + (restartsAt(question, s.number) ? "," : " all the same");
+    for (int k = 1; k <= static_cast<int>(calls.size()); ++k) {
+        SCOPED_TRACE("call " + std::to_string(k) + ", " + calls[k - 1].call + " of " + calls[k - 1].file);
+        {
+            TestStore t;
+            writeFiles(t, s.before);
+            EXPECT_EXIT((FileCallFaults(AtFileCall::killing(k)), store(t, LibraryId::question, "s")),
+                        ::testing::KilledBySignal(SIGKILL), "");
+            expectTheNextStoreMends(t, s, k > written);
+        }
+        for (const int error : {EIO, ENOSPC}) {
+            SCOPED_TRACE(std::strerror(error));
+            TestStore t;
+            writeFiles(t, s.before);
+            const std::string refusal = refusalWithCallFailing(t, k, error);
+            // A working directory that could not be put on the disk is never passed over.
+            if (calls[k - 1] == syncWork) {
+                EXPECT_NE(refusal.find("could not be written in its directory"), std::string::npos) << refusal;
+            }
+            if (refusal.empty()) {
+                EXPECT_EQ(workDirectoryFiles(t), s.sAlone) << "a store that went on past a failure";
+                continue;
+            }
+            EXPECT_NE(refusal.find(std::strerror(error)), std::string::npos) << refusal;
+            // A store that appended its sentence says so.
+            EXPECT_EQ(refusal.find(storedSaid) != std::string::npos, k > onDisk) << refusal;
+            EXPECT_EQ(t.log(), "");
+            expectTheNextStoreMends(t, s, k > onDisk);
+        }
+    }
+}
+
+// "a store that makes the library" is named aStoreThatMakesTheLibrary.
+std::string testNameOf(const ::testing::TestParamInfo<std::size_t>& info) {
+    std::string name;
+    bool capital = false;
+    for (const char c : std::string(scenarios[info.param].name)) {
+        if (c == ' ') {
+            capital = true;
+            continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        capital = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfStore, StoreFaultsDeathTest, ::testing::Range<std::size_t>(0, std::size(scenarios)),
+                         testNameOf);
 
 }  // namespace
 }  // namespace quor::library_store

@@ -78,8 +78,6 @@ Function next(const char* name) {
 
 void killAtRenameOnto(const std::filesystem::path& name) { arm(FileFault::killedAtRename, name); }
 
-void killAtSyncOf(const std::filesystem::path& name) { arm(FileFault::killedAtSync, name); }
-
 ArmedFault::ArmedFault(FileFault fault, const std::filesystem::path& name, int error, std::size_t bytes) : fault_(fault) {
     arm(fault, name, error, bytes);
 }
@@ -158,7 +156,6 @@ extern "C" int open(const char* path, int flags, ...) {
 
 extern "C" int fsync(int fd) {
     static const auto real = quor::testing::next<int (*)(int)>("fsync");
-    if (quor::testing::armedFor(quor::testing::FileFault::killedAtSync, fd)) std::raise(SIGKILL);
     if (quor::testing::armedFor(quor::testing::FileFault::diskFull, fd))
         return quor::testing::failedBy(quor::testing::FileFault::diskFull);
     if (!FileCallFaults::proceed("fsync", nullptr, fd)) return -1;

@@ -24,13 +24,8 @@ namespace quor::testing {
 // statement, so that only the child that dies is armed.
 void killAtRenameOnto(const std::filesystem::path& name);
 
-// A run killed once it has written a file: from the call on, the test process stops with
-// SIGKILL right before the bytes of a file named `name` are put on the disk (fsync). Only
-// in a death test's statement, as above.
-void killAtSyncOf(const std::filesystem::path& name);
-
 // The faults the stand-ins can be armed with.
-enum class FileFault { killedAtRename, killedAtSync, outOfInodes, diskFull, renameFails, readFails, shortReads };
+enum class FileFault { killedAtRename, outOfInodes, diskFull, renameFails, readFails, shortReads };
 
 // A fault armed for the files named `name` while it lives: the named kinds below.
 class ArmedFault {

@@ -1,11 +1,16 @@
 // The sentence library tests' shared pieces: the libraries as files (named_libraries.h), a
 // test of the store with what its run keeps and the words it stores, a later run in the same
-// directories, a store and what it was refused with, and the working directory's files read
-// back (work_files.h).
+// directories, a store and what it was refused with, the working directory's files read
+// back (work_files.h), and a store in a death test's child as a user whom modes bind.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -94,6 +99,36 @@ inline void expectALaterRunStores(const TestPlatform& t, const std::string& text
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), number * 55);
     EXPECT_TRUE(file.ends_with("\n" + text + "\n\n0\n0\n0\n" + std::to_string(number) + "\n"));
     EXPECT_TRUE(later.os.notes.recorded().empty());
+}
+
+// Root may write anywhere, so as root a store that may not write a file runs as the
+// unprivileged user "nobody".
+constexpr uid_t nobody = 65534;
+
+// Stores a sentence in the library (the 把/被 one, unless another is given) as a user who may
+// write the working directory or not; meant for a death test's child, which ends with 1 and
+// the refusal on standard error, or with 0 when the sentence was stored.
+[[noreturn]] inline void storeAsAUser(TestStore& t, bool mayWriteTheWorkingDirectory, LibraryId id = LibraryId::baBei) {
+    const std::string work = t.dir.work().string();
+    const bool asNobody = ::geteuid() == 0;
+    if (asNobody && mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0777) != 0) std::exit(2);
+    if (!asNobody && !mayWriteTheWorkingDirectory && ::chmod(work.c_str(), 0555) != 0) std::exit(2);
+    if (asNobody && ::setuid(nobody) != 0) std::exit(2);
+    try {
+        store(t, id, "x");
+    } catch (const library_store::LibraryError& e) {
+        std::fputs(e.what(), stderr);
+        std::exit(1);
+    }
+    std::exit(0);
+}
+
+// The working directory's files made the user's who stores in storeAsAUser ("nobody"'s, when
+// the test runs as root), as a user's own libraries are.
+inline void giveTheFilesToTheUser(const TestPlatform& t) {
+    if (::geteuid() != 0) return;
+    for (const auto& entry : std::filesystem::directory_iterator(t.dir.work()))
+        ASSERT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0) << entry.path();
 }
 
 }  // namespace quor::testing

@@ -3,6 +3,9 @@
 // record of intent of its restart, the files that stores never stopped leave after that
 // restart, and the working directory's files written from such a table.
 #pragma once
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -44,8 +47,17 @@ inline Files restartedFiles(const char* restarting, std::initializer_list<const 
             {"quor00k.txt.lock", ""}};
 }
 
+// Writes each file with its bytes, or makes what the table names instead: a directory, a
+// fifo or a symbolic link (work_files.h).
 inline void writeFiles(const TestPlatform& t, const Files& files) {
-    for (const auto& [name, bytes] : files) writeWorkFile(t, name, bytes);
+    for (const auto& [name, bytes] : files) {
+        const auto path = t.os.files.resolve(name).value();
+        if (bytes == aDirectory) std::filesystem::create_directory(path);
+        else if (bytes == aFifo) ::mkfifo(path.c_str(), 0644);
+        else if (bytes.starts_with(aLinkHead))
+            std::filesystem::create_symlink(bytes.substr(aLinkHead.size(), bytes.size() - aLinkHead.size() - 1), path);
+        else writeWorkFile(t, name, bytes);
+    }
 }
 
 // The text with every "{w}" the working directory's whole path, as messages name it.

@@ -38,17 +38,27 @@ inline std::string wholePathOf(const TestPlatform& t, std::string_view name) {
     return std::filesystem::absolute(t.os.files.resolve(name).value()).lexically_normal().string();
 }
 
-// Every file of the working directory, by its file-system name, with its bytes ("<a
-// directory>" for a directory).
+// What stands in a table of files where a name holds no regular file.
+inline const std::string aDirectory = "<a directory>";
+inline const std::string aFifo = "<a fifo>";
+inline const std::string aLinkHead = "<a symbolic link to ";
+inline std::string aLinkTo(const std::string& target) { return aLinkHead + target + ">"; }
+
+// Every file of the working directory, by its file-system name, with its bytes, or what
+// stands there instead (aDirectory, aFifo, aLinkTo the link's target); none is opened but a
+// regular file.
 inline std::map<std::string, std::string> workDirectoryFiles(const TestPlatform& t) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(t.dir.work())) {
-        if (entry.is_directory()) {
-            files[entry.path().filename().string()] = "<a directory>";
-            continue;
+        const std::string name = entry.path().filename().string();
+        const auto status = entry.symlink_status();
+        if (std::filesystem::is_symlink(status)) files[name] = aLinkTo(std::filesystem::read_symlink(entry.path()).string());
+        else if (std::filesystem::is_directory(status)) files[name] = aDirectory;
+        else if (std::filesystem::is_fifo(status)) files[name] = aFifo;
+        else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name] = std::string(std::istreambuf_iterator<char>(in), {});
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
 }

@@ -198,9 +198,9 @@ bool FileSystem::renameOntoNothing(std::string_view fromGbkName, std::string_vie
 }
 
 bool FileSystem::renameAt(std::string_view fromGbkName, std::string_view toGbkName, unsigned flags) const {
-    // What could not be looked at keeps its own reason.
+    // What could not be looked at keeps its own reason (permission denied, an I/O error).
     const auto refuse = [](const FileState& state, int error) {
-        errno = state.kind == OpenFailure::other ? state.error : error;
+        errno = state.known() ? error : state.error;
         return false;
     };
     if (const FileState from = stateOf(fromGbkName); from.kind != OpenFailure::none)
@@ -226,10 +226,22 @@ WriteOutcome refusedWrite(std::string_view gbkName, const File& f) {
     return {std::string(gbkName), f.why().empty() ? "could not be written" : f.why(), OpenFailure::other};
 }
 
-// Opens the file as `file` (made when missing, never emptied on opening) and makes the bytes
-// its whole text, on the disk; a file that cannot be written whole is removed, so that no
-// half-written file is left.
+// A regular file with one name under the name is removed, so that the file is made anew
+// whatever mode it was left with; anything else there is left for the open to refuse.
+WriteOutcome removeToWriteAnew(const FileSystem& files, std::string_view gbkName) {
+    const FileState state = files.stateOf(gbkName, true);
+    if (!state.known()) return {std::string(gbkName), state.why(), state.kind};
+    if (state.kind != OpenFailure::none || files.remove(gbkName) || errno == ENOENT) return {};
+    const int error = errno;
+    if (openFailureOf(error) == OpenFailure::denied)
+        return {std::string(gbkName), "may not be replaced (permission denied or read-only)", OpenFailure::denied};
+    return {std::string(gbkName), withReason("could not be replaced", error), OpenFailure::other};
+}
+
+// Makes the file anew as `file` and makes the bytes its whole text, on the disk; a file that
+// cannot be written whole is removed, so that no half-written file is left.
 WriteOutcome openWrittenWhole(const FileSystem& files, std::string_view gbkName, std::string_view bytes, File& file) {
+    if (const WriteOutcome removed = removeToWriteAnew(files, gbkName); !removed) return removed;
     file = files.open(gbkName, OpenMode::createInPlace);
     if (!file.isOpen()) return refusedOpen(gbkName, file);
     if (file.writeWhole(bytes)) return {};
@@ -330,6 +342,10 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error = errno;
+        // Refused where the file stands, it is the file's mode that refuses it, not the folder.
+        struct stat info {};
+        if ((error == EACCES || error == EPERM) && ::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            return {{}, {std::string(gbkName), describe(OpenFailure::readDenied), OpenFailure::readDenied}};
         return {{}, {std::string(gbkName), describeOpenError(error), openFailureOf(error)}};
     }
     FileLock held(fd);

@@ -24,7 +24,7 @@ struct FileState {
     // (a regular file with another name, where that was asked), readDenied or writeDenied
     // (where that was asked); or refusedName, denied or other: not found out.
     OpenFailure kind = OpenFailure::missing;
-    int error = 0;  // the system's reason, for other
+    int error = 0;  // the system's reason, where it was not found out
 
     bool missing() const { return kind == OpenFailure::missing; }
     // Whether what stands there, or that nothing does, is known.
@@ -80,15 +80,17 @@ public:
     // leaves nothing to do.
     WriteOutcome syncDirectoryOf(std::string_view gbkName) const;
 
-    // Writes the bytes as the whole of a regular file with one name (made when missing) and
-    // puts them on the disk; a file that cannot be written whole is removed.
+    // Writes the bytes as the whole of a regular file with one name, made anew (a regular file
+    // with one name that stands there is removed first, whatever its mode), and puts them on
+    // the disk; a file that cannot be written whole is removed.
     WriteOutcome writeSynced(std::string_view gbkName, std::string_view bytes) const;
     // Appends and returns only once the bytes are on the disk; on failure the file keeps its
     // old length. The name of a file it makes is put on the disk by syncDirectoryOf.
     WriteOutcome appendSynced(std::string_view gbkName, std::string_view bytes) const;
     // Takes an advisory lock on the file `gbkName` (made empty when missing, never written),
     // so that two runs sharing a directory take turns. When another process holds it,
-    // `onWait` runs once and the lock is waited for, ending the run at an interrupt.
+    // `onWait` runs once and the lock is waited for, ending the run at an interrupt. A file
+    // there that this process may not read is readDenied: its mode refuses it, not the folder.
     struct Locked {
         FileLock lock;
         WriteOutcome failure;  // why it could not be taken, when it is not held
@@ -114,12 +116,13 @@ private:
 };
 
 // A replacement of a file's text got ready before anything else is changed: the new text is
-// written whole to a new file beside the old one (`freshGbkName`) and put on the disk at
-// once, so that a directory where it cannot be made, or a disk with no room for it, refuses
-// the change before it starts, leaving no new file. `commit` then only renames it over the old name, so that a reader finds
-// either the whole old or the whole new text; a replacement dropped without that removes the
-// new file it made, unless it was told to keep it (a change that later steps finish from it).
-// An old file that is not a regular file is left alone and refused.
+// written whole to a new file beside the old one (`freshGbkName`, made anew as writeSynced
+// makes it) and put on the disk at once, so that a directory where it cannot be made, or a
+// disk with no room for it, refuses the change before it starts, leaving no new file.
+// `commit` then only renames it over the old name, so that a reader finds either the whole
+// old or the whole new text; a replacement dropped without that removes the new file it made,
+// unless it was told to keep it (a change that later steps finish from it). An old file that
+// is not a regular file is left alone and refused.
 class Replacement {
 public:
     Replacement(const FileSystem& files, std::string_view gbkName, std::string_view freshGbkName,
