@@ -3,12 +3,12 @@
 # examples/ it was staged from, since every run stages it anew and a mend of the staged copy
 # is lost. Where quor's refusal gives one of its removals of bytes from the staged GBK text,
 # it gives the same removal as a command on the example's UTF-8 file, from its own copy.
-# Usage: example-refusal.sh EXAMPLE_DIR DATA_DIR REFUSAL
-#   REFUSAL: quor's line "quor: the input cannot be analysed: ..."; the directories absolute.
+# Usage: example-refusal.sh EXAMPLE_DIR DATA_DIR FAULT
+#   FAULT: what quor's refusal of the input says after its start (run-example.sh finds the
+#   refusal among quor's notes); the directories absolute.
 set -euo pipefail
 exec >&2
-example=$1 data=$2
-refusal=${3#quor: the input cannot be analysed: }
+example=$1 data=$2 refusal=$3
 
 case $refusal in
   "tagged text: "*)

@@ -77,16 +77,17 @@ echo
 root=$PWD
 cd "$run"
 
-# quor's notes reach standard error through a reader that keeps quor's refusal of the input,
-# if it says one, so that the example's own file can be named for the mend. Once quor has
-# ended, the reader is asked for it with a line that only this command writes, behind all
-# that quor said; what programs that quor started say later passes on, unwaited for. Ctrl-C
-# is quor's: the reader lives on, so that quor's last notes still reach the terminal.
+# quor's notes reach standard error through a reader that keeps what quor's refusal of the
+# input says after its start, if quor says one, so that example-refusal.sh, given that, can
+# name the example's own file for the mend. Once quor has ended, the reader is asked for it
+# with a line that only this command writes, behind all that quor said; what programs that
+# quor started say later passes on, unwaited for. Ctrl-C is quor's: the reader lives on, so
+# that quor's last notes still reach the terminal.
 ask="run-example.sh asks for quor's refusal $$ $RANDOM$RANDOM"
 refused="quor: the input cannot be analysed: "  # how quor's refusal of the input starts
 pass_notes() {
   trap '' INT
-  local line refusal=
+  local line fault refusal=
   while IFS= read -r line || [ -n "$line" ]; do
     if [[ $line == *"$ask" ]]; then
       # A line that another program left unfinished stands before it.
@@ -97,7 +98,8 @@ pass_notes() {
     fi
     printf '%s\n' "$line" >&2
     # Only a line that starts so: another of quor's lines may hold that text in a path.
-    case $line in "$refused"*) refusal=$line ;; esac
+    fault=${line#"$refused"}
+    [ "$fault" = "$line" ] || refusal=$fault
   done
 }
 # fd 3, the standard output given, is quor's alone.

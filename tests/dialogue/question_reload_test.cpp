@@ -1,5 +1,5 @@
-// The question library read back for the answers: the table of lines a reload leaves after
-// a store mended the library's end.
+// The question library read back for the answers: a read that fails or comes back short,
+// and the library's lock held while it is read.
 #include "dialogue/virtual_question.h"
 
 #include <fcntl.h>
@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/dialogue_test_support.h"
@@ -22,37 +21,6 @@ namespace {
 
 using namespace quor::testing;
 using library_store::LibraryError;
-
-// A question cut in its first lines (its opening line and empty slot lines, a kill after
-// its first bytes) is dropped with them, and with any further empty lines before them, however
-// many, so that the next question stands where the reloaded table of lines looks for its words.
-TEST(LibraryMending, AQuestionCutInItsFirstLinesLeavesNoLineBeforeTheNext) {
-    const std::string first = recordText({{0, "来_ss00200500v"}}, "q1", 1);
-    for (const std::size_t emptyLines : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 100, 100'000}) {
-        // The last empty line opens the question; then, or not, its first word, two empty slot
-        // lines and a token cut short.
-        for (const std::string wordLines : {"", "来_ss00200500v\n\n\n去_ss002"}) {
-            const std::string torn = std::string(emptyLines, '\n') + wordLines;
-            SCOPED_TRACE(std::to_string(emptyLines) + " empty lines" + (wordLines.empty() ? "" : ", then word lines"));
-            TestWorld t;
-            writeWorkFile(t, question.library, first + torn);
-            writeWorkFile(t, question.count, "1");
-            sentenceIs(t.world, 0, 5);
-            putWords(t.world, intake::Component::predicate, {"去_ss00200500v"});
-            ASSERT_TRUE(runVirtualQuestion(t.world, {0, "q2"}));
-            EXPECT_EQ(t.world.dialogue.question.lineCount, 110);
-            // Record 2 opens on line 55: its first word, its text and its number where they stand.
-            for (const auto& [line, word] :
-                 {std::pair{1, "来_ss00200500v"}, {55, ""}, {56, "去_ss00200500v"}, {104, "q2"}, {109, "2"}})
-                EXPECT_EQ(libraryLine(t.world, line), word) << "line " << line;
-            EXPECT_EQ(t.os.notes.recorded(),
-                      std::vector<std::string>{wholePathOf(t, question.library) +
-                                               " ended in a record cut short: its last " + std::to_string(torn.size()) +
-                                               " bytes were dropped, back to its last whole record"});
-        }
-    }
-}
-
 
 // A library that cannot be read whole ends the reload with its reason, also where a read
 // fails after the first piece: the answers never come from part of it.

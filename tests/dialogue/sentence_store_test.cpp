@@ -23,9 +23,11 @@ TEST(SentenceStore, TheFirstStoreWritesOneRecordCountsItAndPrintsItsNumber) {
     putWords(t.world, Component::subject, {"我_ss00100400rr"});
     putWords(t.world, Component::adverbial, {"把_ss00500400pba", "苹果_ss00500400n"});
     storeSentence(t.world, LibraryId::baBei, "我_ss00100400rr$把_ss00500400pba");
-    const std::string expected = baSentenceRecord("我_ss00100400rr$把_ss00500400pba", 1);
-    EXPECT_EQ(workFile(t, baBei.library), expected);
-    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 55);
+    const std::string file = workFile(t, baBei.library);
+    EXPECT_EQ(file, baSentenceRecord("我_ss00100400rr$把_ss00500400pba", 1));
+    // One record: its opening line, 6 groups of 8 word lines, its text, the reserved text and
+    // 3 reserved numbers, its number.
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 55);
     EXPECT_EQ(workFile(t, baBei.count), "1");  // the missing count file was an empty library
     EXPECT_EQ(t.log(), "1");
     EXPECT_EQ(t.world.store.library(LibraryId::baBei).recordCount, 1);

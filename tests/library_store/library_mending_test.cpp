@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "library_format/line_words.h"
+#include "library_store/library_reading.h"
 #include "support/file_faults.h"
 #include "support/file_size_limit.h"
 #include "support/library_test_support.h"
@@ -61,6 +65,49 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
                             " ended in text without a line end: one was added after it, so that the record numbered " +
                             std::to_string(c.store.number) + " stands on lines of its own");
         EXPECT_EQ(t.os.notes.recorded(), notes);
+    }
+}
+
+// The question library's lines as the answers' reload reads them: the first word of each
+// line that a line feed ends.
+std::vector<std::string> reloadedLines(const TestStore& t) {
+    struct Words {
+        std::vector<std::string> lines;
+        void append(std::string_view word) { lines.emplace_back(word); }
+    } words;
+    library_format::LineWords reader(words);
+    EXPECT_TRUE(readLibraryPieces(t.os.files, question.library, [&](std::string_view piece) { reader.take(piece); }));
+    return words.lines;
+}
+
+// A question cut in its first lines (its opening line and empty slot lines, a kill after
+// its first bytes) is dropped with them, and with any further empty lines before them, however
+// many, so that the next question stands where the reloaded table of lines looks for its words.
+TEST(LibraryMending, AQuestionCutInItsFirstLinesLeavesNoLineBeforeTheNext) {
+    const std::string first = recordText({{0, "来_ss00200500v"}}, "q1", 1);
+    for (const std::size_t emptyLines : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 100, 100'000}) {
+        // The last empty line opens the question; then, or not, its first word, two empty slot
+        // lines and a token cut short.
+        for (const std::string wordLines : {"", "来_ss00200500v\n\n\n去_ss002"}) {
+            const std::string torn = std::string(emptyLines, '\n') + wordLines;
+            SCOPED_TRACE(std::to_string(emptyLines) + " empty lines" + (wordLines.empty() ? "" : ", then word lines"));
+            TestStore t;
+            writeWorkFile(t, question.library, first + torn);
+            writeWorkFile(t, question.count, "1");
+            t.sentence = sentenceOf({{0, "去_ss00200500v"}});
+            store(t, LibraryId::question, "q2");
+            EXPECT_EQ(t.log(), "2");
+            const std::vector<std::string> lines = reloadedLines(t);
+            ASSERT_EQ(lines.size(), 110u);
+            // Record 2 opens on line 55: its first word, its text and its number where they stand.
+            for (const auto& [line, word] : {std::pair{std::size_t{1}, "来_ss00200500v"},
+                                             {55, ""}, {56, "去_ss00200500v"}, {104, "q2"}, {109, "2"}})
+                EXPECT_EQ(lines[line], word) << "line " << line;
+            EXPECT_EQ(t.os.notes.recorded(),
+                      std::vector<std::string>{wholePathOf(t, question.library) +
+                                               " ended in a record cut short: its last " + std::to_string(torn.size()) +
+                                               " bytes were dropped, back to its last whole record"});
+        }
     }
 }
 

@@ -6,14 +6,9 @@
 # where the program built already stands for the build and nothing is installed.
 # Usage: run_example_test.sh REPO_ROOT QUOR STDOUT_PIPE
 set -u
-source "$(dirname "$0")/../support/hang_guard.sh"
 source "$(dirname "$0")/run_example_tree.sh"
-root=$1
-quor=$(realpath "$2")
+begin_run_example_test "$1" "$2"
 stdout_pipe=$(realpath "$3")
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail=0
 
 # bytes the reader takes before it closes (0: closed before the command starts) | status | start of standard output
 while IFS='|' read -r bytes status starts; do

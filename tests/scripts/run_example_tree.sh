@@ -1,5 +1,17 @@
-# Sourced by the tests of the run command, which set $root (the repository), $quor (the
-# program built) and $tmp (a directory of the test's own), and source hang_guard.sh.
+# Sourced by the tests of the run command, with the hang guard (hang_guard.sh); each starts
+# with begin_run_example_test.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/hang_guard.sh"
+
+# begin_run_example_test REPO_ROOT QUOR: sets root to the repository, quor to the program
+# built (absolute), tmp to a directory of the test's own, removed when the test ends, and
+# fail to 0.
+begin_run_example_test() {
+    root=$1
+    quor=$(realpath "$2")
+    tmp=$(mktemp -d)
+    trap 'rm -rf "$tmp"' EXIT
+    fail=0
+}
 
 # run_example_tree TREE: makes TREE a copy of the repository's scripts and CMakeLists.txt,
 # with an empty examples/, and writes into $tmp/bin stand-ins for what the run command and
