@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds quor normally and with the sanitizers, and runs every
 # test in both builds: unit tests and the golden runs of tests/golden. First: every file
-# includes only folders its library links, and every relative link of the documents leads to
-# a file and section that exist.
+# includes only folders its library links, every relative link of the documents leads to a
+# file and section that exist, and ARCHITECTURE.md names every file of src/ in its folder's
+# row, and no file that is not there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-includes.sh
 python3 scripts/check-links.py
+python3 scripts/check-architecture.py
 export QUOR_HEADLESS=${QUOR_HEADLESS:-1} QUOR_SPEECH=${QUOR_SPEECH:-off} QUOR_DELAY_SCALE=${QUOR_DELAY_SCALE:-0}
 # In CI a new warning fails the build.
 [ "${CI:-}" = true ] && export QUOR_WERROR=ON

@@ -8,9 +8,8 @@
 # and nothing else.
 # Usage: check_links_test.sh CHECK_LINKS_SCRIPT
 set -u
+source "$(dirname "$0")/check_outcomes.sh"
 fail=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 t=$work/tree
 mkdir -p "$t/docs" "$t/examples"
 
@@ -64,11 +63,8 @@ run_check() {
     python3 "$work/check-links.py" "$t" > "$work/out" 2>&1
 }
 
-if ! run_check; then
-    echo "the tree as written fails:"; cat "$work/out"; fail=1
-elif [ -s "$work/out" ]; then
-    echo "the tree as written passes but the check says:"; cat "$work/out"; fail=1
-fi
+run_check
+check_passes_silently $? "$work/out" || fail=1
 
 # Broken links, each on a line of its own: FILE LINE LINK (the link as written).
 cat >> "$t/README.md" <<'EOF'
@@ -89,13 +85,7 @@ planted=(
     "docs/input.md:16: broken link #settings"
     "ARCHITECTURE.md:6: broken link ARCHITECTURE.md#the-src-folder-1"
 )
-if run_check; then
-    echo "the check passes with broken links planted:"; cat "$work/out"; fail=1
-fi
-for line in "${planted[@]}"; do
-    grep -qF -- "$line: " "$work/out" || { echo "not named: $line"; fail=1; }
-done
-said=$(grep -c ': broken link ' "$work/out")
-[ "$said" = "${#planted[@]}" ] || { echo "named $said broken links, not ${#planted[@]}:"; cat "$work/out"; fail=1; }
+run_check
+planted_faults_named $? "$work/out" ': broken link ' "${planted[@]/%/: }" || fail=1
 [ $fail = 0 ] && echo "check-links: every broken link named, nothing else"
 exit $fail
