@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/text/control_escapes.h"
+
 namespace quor {
 
 std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& settings, const DisplayOpener& open) {
@@ -14,13 +16,15 @@ std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& s
             names += " or ";
             drivers += ",";
         }
-        names += v;
+        names += platform::escapeControlBytes(v);
         drivers += driver;
     }
     if (names.empty()) return nullptr;
     std::string whyNot;
     auto display = open(drivers, settings.textureWindows, whyNot);
-    if (!display) settings.notes.insert(settings.notes.begin(), "no display at " + names + " (" + whyNot + "); running headless");
+    if (!display)
+        settings.notes.insert(settings.notes.begin(), "no display at " + names + " (" +
+                                                          platform::escapeControlBytes(whyNot) + "); running headless");
     return display;
 }
 

@@ -15,9 +15,9 @@ using DisplayOpener = std::function<std::unique_ptr<platform::DisplayBackend>(
     const std::string& drivers, bool textureWindows, std::string& whyNot)>;
 
 // The display that DISPLAY or WAYLAND_DISPLAY names, with the settings' choice of windows
-// (QUOR_TEXTURE_WINDOWS), or nullptr when neither is set. One
-// that cannot be opened becomes the first of the settings' notes, said when the run
-// starts, and the run goes on headless.
+// (QUOR_TEXTURE_WINDOWS), or nullptr when neither is set. One that cannot be opened becomes
+// the first of the settings' notes (its name and the reason with their control bytes
+// escaped), said when the run starts, and the run goes on headless.
 std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& settings, const DisplayOpener& open);
 
 }  // namespace quor

@@ -48,9 +48,8 @@ InputText readInputText(const platform::FileSystem& files, std::string_view name
 
 void announceWait(const platform::FileSystem& files, platform::OpenFailure failure, platform::Notes* notes) {
     if (!notes) return;
-    const auto path = files.resolve(signalFileName).value_or(files.dataDir());
-    std::string text = "waiting for the signal file " + path.string() + " to read 2 (data directory " +
-                       files.dataDir().string();
+    std::string text = "waiting for the signal file " + files.shownPath(signalFileName) + " to read 2 (data directory " +
+                       platform::wholePath(files.dataDir());
     std::error_code ec;
     const auto dataDir = std::filesystem::status(files.dataDir(), ec);
     if (!std::filesystem::exists(dataDir))
@@ -73,7 +72,8 @@ bool pauseBetweenPolls(platform::WindowSystem* windows, std::chrono::millisecond
     return !windows->quitPosted();
 }
 
-// A file's whole path in a GBK message; its own name where the path has no GBK form.
+// A file's whole path in a GBK message, its control bytes escaped; its own name where the
+// path has no GBK form. Never a name to open.
 std::string nameInMessages(const platform::FileSystem& files, std::string_view name) {
     return platform::utf8ToGbk(files.shownPath(name)).value_or(std::string(name));
 }

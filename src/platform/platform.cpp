@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/text/control_escapes.h"
+
 namespace quor::platform {
 namespace {
 
@@ -45,7 +47,7 @@ bool isAskedFor(const OneValueSetting& setting, std::vector<std::string>& notes)
     const auto v = env(setting.name);
     if (!v || v->empty()) return false;
     if (*v == setting.value) return true;
-    notes.push_back(std::string(setting.name) + "=" + std::string(*v) + " is not " + std::string(setting.value) +
+    notes.push_back(std::string(setting.name) + "=" + escapeControlBytes(*v) + " is not " + std::string(setting.value) +
                     ", the one value it takes (" + std::string(setting.meaning) + "); " +
                     std::string(setting.otherwise));
     return false;
@@ -62,7 +64,8 @@ Settings Settings::fromEnvironment() {
         const std::string text(*v);
         if (const auto scale = delayScaleOf(text)) s.delayScale = *scale;
         else
-            s.notes.push_back("QUOR_DELAY_SCALE=" + text + " is not a number of nanoseconds from 0 to " +
+            s.notes.push_back("QUOR_DELAY_SCALE=" + escapeControlBytes(text) +
+                              " is not a number of nanoseconds from 0 to " +
                               std::to_string(static_cast<int>(maxDelayScale)) + "; the default 1 is used");
     }
     if (isAskedFor(noSpeech, s.notes)) s.speech = SpeechMode::off;

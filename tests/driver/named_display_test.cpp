@@ -44,6 +44,8 @@ TEST(NamedDisplay, OneThatCannotBeOpenedIsSaidAndTheRunGoesOnHeadless) {
         {":99", "", "x11", "no display at :99 (no such display); running headless"},
         {"", "wayland-9", "wayland", "no display at wayland-9 (no such display); running headless"},
         {":99", "wayland-9", "x11,wayland", "no display at :99 or wayland-9 (no such display); running headless"},
+        // A name's control bytes are escaped, so that the note stays one line.
+        {":9\nquor: x\x1b[2J", "", "x11", "no display at :9\\nquor: x\\x1b[2J (no such display); running headless"},
     };
     for (const auto& c : cases) {
         Environment env(c.display, c.wayland);

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "intake/main_window.h"
+#include "platform/text/encoding.h"
 #include "support/mirror_display.h"
 #include "support/test_world.h"
 
@@ -110,6 +114,26 @@ TEST(Handshake, TheWaitSaysOnceWhatItWaitsFor) {
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_NE((notes[0] + "\n").find(c.expected), std::string::npos) << notes[0];
     }
+}
+
+// A data directory whose name holds a line end followed by the words of a refusal, and the
+// bytes that clear a terminal, is named whole with them escaped: in the note of the wait, and
+// in the names the input's messages give its files.
+TEST(Handshake, ADataDirectoryWithControlBytesIsNamedOnOneLine) {
+    TestWorld t;
+    const std::filesystem::path odd = t.dir.path() / "d\nquor: the input cannot be analysed: x\x1b[2J";
+    std::filesystem::create_directory(odd);
+    const platform::FileSystem files(odd, t.dir.work());
+    EXPECT_FALSE(waitForInputSignal(files, t.os.console, std::chrono::milliseconds(0), 1, &t.os.notes));
+    const std::string shown =
+        t.dir.path().lexically_normal().string() + "/d\\nquor: the input cannot be analysed: x\\x1b[2J";
+    EXPECT_EQ(t.os.notes.recorded(), std::vector<std::string>{"waiting for the signal file " + shown +
+                                                              platform::gbkToUtf8("/应答信号d.txt") +
+                                                              " to read 2 (data directory " + shown +
+                                                              "; the signal file is missing)"});
+    const InputNames names = inputNames(files);
+    EXPECT_EQ(platform::gbkToUtf8(names.signal), shown + platform::gbkToUtf8("/应答信号d.txt"));
+    EXPECT_EQ(platform::gbkToUtf8(names.counts), shown + platform::gbkToUtf8("/标注参数d.txt"));
 }
 
 // With a display, the wait for the signal takes the windows' events as every other wait

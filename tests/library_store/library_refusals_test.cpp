@@ -76,6 +76,28 @@ TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
     }
 }
 
+// A working directory whose name holds a line end followed by the words of a refusal, and
+// the bytes that clear a terminal, is named on the refusal's one line, those bytes escaped:
+// no name can add a line of quor's nor move a terminal's cursor.
+TEST(LibraryRefusals, AWorkingDirectoryWithControlBytesIsNamedOnOneLine) {
+    TestStore t;
+    const std::filesystem::path odd = t.dir.work() / "run\nquor: the input cannot be analysed: x\x1b[2J";
+    std::filesystem::create_directory(odd);
+    const platform::FileSystem files(t.dir.data(), odd);
+    std::filesystem::create_directory(files.resolve(baBei.library).value());
+    std::string refusal;
+    try {
+        library_store::storeInLibrary(files, t.os.notes, t.state, LibraryId::baBei, {});
+        ADD_FAILURE() << "not refused";
+    } catch (const LibraryError& e) {
+        refusal = e.what();
+    }
+    EXPECT_EQ(refusal, t.dir.work().lexically_normal().string() +
+                           "/run\\nquor: the input cannot be analysed: x\\x1b[2J/" + platform::gbkToUtf8(baBei.library) +
+                           " is a directory");
+    EXPECT_TRUE(std::filesystem::is_directory(files.resolve(baBei.library).value()));
+}
+
 // A number that is the largest int, in the count file or in a record of the library, leaves
 // none for another record, and so does one past it or a count below 0: every library refuses
 // it under its lock,

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@
 #include "library_store/sentence_library.h"
 #include "support/file_faults.h"
 #include "support/library_test_support.h"
+#include "support/scoped_working_dir.h"
 #include "support/store_fixtures.h"
 
 namespace quor::library_store {
@@ -248,6 +250,56 @@ TEST(StoreFaults, OnlyADirectoryThatCannotBeSyncedAtAllIsPassedOver) {
                 EXPECT_NE(refusal.find("(Invalid argument)"), std::string::npos) << refusal;
             }
         }
+    }
+}
+
+// quor's own working directory is given as ".": a message names it whole as a user writes
+// it, without a trailing slash, where the directory could not be put on the disk and where
+// quor may not write in it.
+TEST(StoreFaults, AWorkingDirectoryGivenAsADotIsNamedWithoutATrailingSlash) {
+    struct Row {
+        const char* name;
+        FileCall failing;
+        int error;
+        std::string refusal;  // {w}: the working directory, as getcwd names it
+    };
+    const Row rows[] = {
+        {"the working directory put on the disk", syncWork, EIO,
+         "cannot append to the library file {w}/quor00k.txt: it could not be written in its directory {w} "
+         "(Input/output error); the sentence was stored as record 1 all the same, and the next store of the library "
+         "numbers its record after it"},
+        {"the count's new text made there", {"openat", "data00.txt.new"}, EACCES,
+         "cannot write the count file {w}/data00.txt: {w}/data00.txt.new may not be opened (permission denied or "
+         "read-only); quor keeps its sentence libraries in its working directory {w}: make it writable, or start quor "
+         "in a directory you may write"},
+    };
+    // A store of "s" in a library not yet made, from inside the working directory.
+    const auto storeFromInside = [](TestStore& t) {
+        const ScopedWorkingDir inWork(t.dir.work());
+        library_format::LibraryRecord record;
+        record.storedText = "s";
+        storeInLibrary(platform::FileSystem(t.dir.data(), "."), t.os.notes, t.state, LibraryId::question, record);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int failing = 0;
+        {
+            TestStore clean;
+            const FileCallFaults counting;
+            storeFromInside(clean);
+            failing = callNumber(counting.calls(), row.failing);
+        }
+        ASSERT_GT(failing, 0);
+        TestStore t;
+        std::string refusal;
+        try {
+            const FileCallFaults failed(AtFileCall::failing(failing, row.error));
+            storeFromInside(t);
+        } catch (const LibraryError& e) {
+            refusal = e.what();
+        }
+        const ScopedWorkingDir inWork(t.dir.work());
+        EXPECT_EQ(refusal, withWorkDirAs(row.refusal, std::filesystem::current_path().string()));
     }
 }
 

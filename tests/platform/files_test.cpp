@@ -14,6 +14,7 @@
 
 #include "support/file_faults.h"
 #include "support/file_size_limit.h"
+#include "support/scoped_working_dir.h"
 #include "support/temp_dir.h"
 
 namespace quor::platform {
@@ -39,6 +40,37 @@ TEST(Files, NamesThatWouldLeaveTheirDirectoryAreRefused) {
     const FileSystem files("/data", "/work");
     for (const char* name : {"d:\\..\\etc\\passwd", "../x", "/etc/passwd", "\\x", "c:\\x.txt", "d:\\", "", "a/../../b"})
         EXPECT_FALSE(files.resolve(name).has_value()) << name;
+}
+
+// A message names a path whole and as a user writes it: a directory without a trailing
+// slash, whether it was given as "." (quor's own working directory), with a slash or with
+// "..", the root as "/"; a name with control bytes escaped, while the file opened is the one
+// of that very name.
+TEST(Files, AWholePathNamesADirectoryAsAUserWritesItAndEscapesControlBytes) {
+    testing::TempDir dir;
+    const testing::ScopedWorkingDir inDir(dir.path());
+    const std::string here = std::filesystem::current_path().string();  // as getcwd names it
+    struct Case { const char* path; std::string shown; };
+    const Case cases[] = {
+        {".", here},
+        {"./", here},
+        {"work/", here + "/work"},
+        {"work/.", here + "/work"},
+        {"work/../d/", here + "/d"},
+        {"work/a.txt", here + "/work/a.txt"},
+        {"/", "/"},
+        {"/.", "/"},
+        {"a\nb\x1b" "c", here + "/a\\nb\\x1bc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wholePath(c.path), c.shown) << c.path;
+
+    const std::filesystem::path odd = dir.work() / "a\nquor: b\x1b[2J";
+    std::filesystem::create_directory(odd);
+    const FileSystem files(dir.data(), odd);
+    ASSERT_TRUE(files.write("x.txt", "text", OpenMode::createTruncate));
+    EXPECT_EQ(files.shownPath("x.txt"), here + "/work/a\\nquor: b\\x1b[2J/x.txt");
+    std::ifstream in(odd / "x.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "text");
 }
 
 TEST(Files, OpenModesReadCreateAndAppend) {
@@ -369,26 +401,35 @@ TEST(Files, AFlushOrACloseThatFailsIsSaid) {
 
 // The directory that holds a file is put on the disk, or its failure said with the directory
 // and the system's reason; a file system that has no such sync for a directory (EINVAL)
-// leaves nothing to do.
+// leaves nothing to do. The directory is named whole and without a trailing slash, also where
+// the working directory is given as ".", as quor's own is.
 TEST(Files, ADirectoryIsPutOnTheDiskOrItsFailureSaid) {
     testing::TempDir dir;
-    const FileSystem files(dir.data(), dir.work());
-    int syncing = 0;
-    {
-        const testing::FileCallFaults counting;
-        ASSERT_TRUE(files.syncDirectoryOf("a.txt"));
-        syncing = testing::callNumber(counting.calls(), {"fsync", "work"});
+    const testing::ScopedWorkingDir inWork(dir.work());
+    struct Case { std::filesystem::path given; std::string shown; };
+    const Case cases[] = {
+        {dir.work(), dir.work().lexically_normal().string()},
+        {".", std::filesystem::current_path().string()},  // as getcwd names it
+    };
+    for (const auto& [given, shown] : cases) {
+        SCOPED_TRACE(given.string());
+        const FileSystem files(dir.data(), given);
+        int syncing = 0;
+        {
+            const testing::FileCallFaults counting;
+            ASSERT_TRUE(files.syncDirectoryOf("a.txt"));
+            syncing = testing::callNumber(counting.calls(), {"fsync", "work"});
+        }
+        ASSERT_GT(syncing, 0);
+        {
+            const testing::FileCallFaults failing(testing::AtFileCall::failing(syncing, EIO));
+            const WriteOutcome synced = files.syncDirectoryOf("a.txt");
+            EXPECT_EQ(synced.refusedFile, "a.txt");
+            EXPECT_EQ(synced.why, "could not be written in its directory " + shown + " (Input/output error)");
+        }
+        const testing::FileCallFaults unsupported(testing::AtFileCall::failing(syncing, EINVAL));
+        EXPECT_TRUE(files.syncDirectoryOf("a.txt"));
     }
-    ASSERT_GT(syncing, 0);
-    {
-        const testing::FileCallFaults failing(testing::AtFileCall::failing(syncing, EIO));
-        const WriteOutcome synced = files.syncDirectoryOf("a.txt");
-        EXPECT_EQ(synced.refusedFile, "a.txt");
-        EXPECT_EQ(synced.why, "could not be written in its directory " + dir.work().lexically_normal().string() +
-                                  " (Input/output error)");
-    }
-    const testing::FileCallFaults unsupported(testing::AtFileCall::failing(syncing, EINVAL));
-    EXPECT_TRUE(files.syncDirectoryOf("a.txt"));
 }
 
 }  // namespace

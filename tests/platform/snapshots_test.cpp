@@ -230,5 +230,23 @@ TEST(Snapshots, APlaceWithATrailingSlashIsSaidAsWithout) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
 }
 
+// A place and the target of its link are named with their control bytes escaped, so that
+// the note stays one line and moves no terminal's cursor.
+TEST(Snapshots, APlaceWithControlBytesIsNamedOnOneLine) {
+    quor::testing::TempDir dir;
+    const Surface s(30, 20, {0x0000FF});
+    const auto dangling = dir.path() / "shots\n\x1b[2J";
+    std::filesystem::create_symlink(dir.path() / "nowhere\nquor: x", dangling);
+    Notes notes(nullptr);
+    Snapshots shots(dangling, notes);
+    EXPECT_FALSE(shots.write(s).has_value());
+    const std::string d = dir.path().lexically_normal().string();
+    EXPECT_EQ(notes.recorded(), std::vector<std::string>{"QUOR_SNAPSHOTS: " + d + "/shots\\n\\x1b[2J/scene-00001.png "
+                                                         "cannot be written (" + d + "/shots\\n\\x1b[2J is a symbolic "
+                                                         "link to " + d + "/nowhere\\nquor: x, which does not exist); "
+                                                         "the run goes on, and later pictures that cannot be written "
+                                                         "are not said"});
+}
+
 }  // namespace
 }  // namespace quor::platform

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "support/named_libraries.h"
 #include "support/test_platform.h"
@@ -60,11 +61,16 @@ inline void writeFiles(const TestPlatform& t, const Files& files) {
     }
 }
 
-// The text with every "{w}" the working directory's whole path, as messages name it.
-inline std::string withWorkDir(const TestPlatform& t, std::string text) {
-    const std::string w = t.dir.work().lexically_normal().string();
+// The text with every "{w}" the working directory's whole path `w`.
+inline std::string withWorkDirAs(std::string text, const std::string& w) {
     for (std::size_t at; (at = text.find("{w}")) != std::string::npos;) text.replace(at, 3, w);
     return text;
+}
+
+// The same with the test's working directory as messages name it: its whole path, without a
+// trailing slash.
+inline std::string withWorkDir(const TestPlatform& t, std::string text) {
+    return withWorkDirAs(std::move(text), t.dir.work().lexically_normal().string());
 }
 
 }  // namespace quor::testing

@@ -1,6 +1,8 @@
 // Notes: one-line messages to the user on standard error, apart from the log: a setting
 // or a display that is not taken, a library that cannot be loaded, a file mended or not
-// written, what ends a run. Each line starts "quor: ". A recording form keeps them for tests.
+// written, what ends a run. Each line starts "quor: ". A path or a setting's value in a note
+// has its control bytes escaped where the note is made (control_escapes.h), so that it stays
+// one line. A recording form keeps them for tests.
 #pragma once
 #include <cstdio>
 #include <string>

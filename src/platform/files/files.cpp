@@ -11,6 +11,7 @@
 
 #include "platform/console/reason.h"
 #include "platform/signals/interruption.h"
+#include "platform/text/control_escapes.h"
 #include "platform/text/encoding.h"
 #include "platform/time/time_units.h"
 
@@ -59,12 +60,15 @@ std::optional<std::filesystem::path> FileSystem::resolve(std::string_view gbkNam
 std::string wholePath(const std::filesystem::path& path) {
     std::error_code ec;
     const auto whole = std::filesystem::absolute(path, ec);
-    return (ec ? path : whole).lexically_normal().string();
+    auto normal = (ec ? path : whole).lexically_normal();
+    // "/w/." normalises to "/w/": a directory is named as a user writes it, "/w" (the root "/").
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return escapeControlBytes(normal.string());
 }
 
 std::string FileSystem::shownPath(std::string_view gbkName) const {
     const auto path = resolve(gbkName);
-    return path ? wholePath(*path) : gbkToUtf8(gbkName);
+    return path ? wholePath(*path) : escapeControlBytes(gbkToUtf8(gbkName));
 }
 
 std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName) const {
