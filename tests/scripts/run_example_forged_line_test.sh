@@ -8,13 +8,8 @@
 # (run_example_tree.sh), whose examples/ holds the test's example alone.
 # Usage: run_example_forged_line_test.sh REPO_ROOT QUOR
 set -u
-source "$(dirname "$0")/../support/hang_guard.sh"
 source "$(dirname "$0")/run_example_tree.sh"
-root=$1
-quor=$(realpath "$2")
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail=0
+begin_run_example_test "$1" "$2"
 name=my-sentence
 
 # The refusal, and its removal of control bytes as the path holds it and as quor shows it
