@@ -10,6 +10,7 @@
 
 #include "library_format/library_end.h"
 #include "library_format/library_files.h"
+#include "library_store/library_error.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
@@ -21,9 +22,6 @@ platform::FileState lookAt(const platform::FileSystem& files, std::string_view w
 
 // Whether anything stands under the name, the same way.
 bool isThere(const platform::FileSystem& files, std::string_view what, std::string_view name);
-
-// What a message advises about a file whose mode this run may not read.
-inline constexpr std::string_view makeItReadable = "make it readable";
 
 // The file's first `maxBytes` bytes; LibraryError when it cannot be read, with `ifUnreadable`
 // where its mode refuses this run.

@@ -14,7 +14,7 @@ using library_format::restartText;
 constexpr std::string_view newTextWhat = "the restart's new text";
 constexpr std::string_view recordWhat = "the restart's record";
 // Such a file may be quor's or the user's: which, is known once it is read.
-constexpr std::string_view readableOrMoved = "make it readable, or, if it is a file of yours, move it away";
+const std::string readableOrMoved = std::string(makeItReadable) + ", or, " + std::string(ifYoursMoveItAway);
 
 // Whether a regular file with one name stands there; none when nothing does.
 std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::string_view what, std::string_view name) {
@@ -30,7 +30,7 @@ std::string usersFile(const platform::FileSystem& files, std::string_view name, 
     const std::string what = state.kind == platform::OpenFailure::none
                                  ? "holds something other than " + std::string(other)
                                  : state.why();
-    return files.shownPath(name) + " " + what + "; if it is a file of yours, move it away";
+    return files.shownPath(name) + " " + what + "; " + std::string(ifYoursMoveItAway);
 }
 
 }  // namespace
@@ -63,6 +63,8 @@ bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view
 bool nameAsideTaken(const platform::FileSystem& files, std::string_view name) {
     return isThere(files, theLibraryKeptAside, name);
 }
+
+std::string nameAsideTakenSaid() { return "that name is taken; " + std::string(ifYoursMoveItAway); }
 
 int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
     int k = 1;

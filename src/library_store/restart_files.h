@@ -37,6 +37,10 @@ bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view
 // be found out.
 bool nameAsideTaken(const platform::FileSystem& files, std::string_view name);
 
+// What a message says of a name aside that something stands under: "that name is taken; if
+// it is a file of yours, move it away".
+std::string nameAsideTakenSaid();
+
 // The first k whose name aside ("quor00k.K.txt", k from 1) nothing stands under.
 int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 

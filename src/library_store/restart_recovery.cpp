@@ -80,7 +80,7 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
         if (newTextOf(files, names) == NewText::users) throw LibraryError(refused + usersNewText(files, names));
         if (isThere(files, theLibraryFile, names.library) && nameAsideTaken(files, stopped.keptAs))
             throw LibraryError(refused + "the library is to be kept aside as " + files.shownPath(stopped.keptAs) +
-                               ", but that name is taken; if it is a file of yours, move it away");
+                               ", but " + nameAsideTakenSaid());
     }
     runStoreSteps(files, notes, names, StoreStep::putCount, stopped);
     notes.say(files.shownPath(names.library) +

@@ -29,8 +29,8 @@ void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names
         if (why.kind == platform::OpenFailure::none) return;
         std::string refusal = files.shownPath(file) + " " + why.why();
         // Its mode, which its owner may change.
-        if (why.kind == platform::OpenFailure::readDenied) refusal += "; make it readable";
-        if (why.kind == platform::OpenFailure::writeDenied) refusal += "; make it writable";
+        if (why.kind == platform::OpenFailure::readDenied) refusal += "; " + std::string(makeItReadable);
+        if (why.kind == platform::OpenFailure::writeDenied) refusal += "; " + std::string(makeItWritable);
         throw LibraryError(refusal);
     };
     refuse(names.library, files.whyNotWritableInPlace(names.library));
@@ -50,7 +50,7 @@ platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Note
         std::string refusal = failureMessage(files, "cannot lock the library file", names.library, locked.failure);
         // The lock file is only ever read: any run may make it anew.
         if (locked.failure.kind == platform::OpenFailure::readDenied)
-            refusal += "; make it readable, or remove it while no run of quor is storing in the library";
+            refusal += "; " + std::string(makeItReadable) + ", or remove it while no run of quor is storing in the library";
         throw LibraryError(refusal);
     }
     return std::move(locked.lock);

@@ -49,12 +49,10 @@ void keepAside(const platform::FileSystem& files, const LibraryFiles& names, con
     const std::string doing = "cannot keep " + files.shownPath(names.library) + " as";
     if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library) &&
         !files.renameOntoNothing(names.library, keptAs)) {
-        const std::string renaming = platform::withReason("could not be renamed", errno);
+        const std::string renaming = "it " + platform::withReason("could not be renamed", errno);
         // Something put under the name since the restart chose it: never replaced.
-        if (nameAsideTaken(files, keptAs))
-            throw LibraryError(doing + " " + files.shownPath(keptAs) +
-                               ": that name is taken; if it is a file of yours, move it away");
-        throw LibraryError(doing + " " + files.shownPath(keptAs) + ": it " + renaming);
+        throw LibraryError(doing + " " + files.shownPath(keptAs) + ": " +
+                           (nameAsideTaken(files, keptAs) ? nameAsideTakenSaid() : renaming));
     }
     syncDirectoryOrRefuse(files, doing, keptAs);
 }

@@ -49,22 +49,11 @@ int directorySync(const Files& before, int nth) {
 }
 
 TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
-    const std::string restarting = "cannot restart the library file {w}/quor00k.txt: ";
-    const std::string finishing =
-        "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run was stopped in: ";
-    const std::string moveIt = "; if it is a file of yours, move it away";
-    const std::string restartLeft = "; the question was stored as record 1001, and the library's restart is left as "
-                                    "it stands: the next store of the library finishes it";
-    const Files restarts = {{"quor00k.txt", older}, {"data00.txt", "1000"}};
-    const auto with = [](Files files, const std::string& name, const std::string& bytes) {
-        files[name] = bytes;
-        return files;
-    };
     // The question library stopped after its restarting question "q1", before keeping it aside.
     const Files stopped = {
         {"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}};
-    const int keepingAside = callNumber(callsOfAStore(restarts), {"renameat2", "quor00k.1.txt"});
-    const int removalSynced = directorySync(restarts, 5);
+    const int keepingAside = callNumber(callsOfAStore(aboutToRestart), {"renameat2", "quor00k.1.txt"});
+    const int removalSynced = directorySync(aboutToRestart, 5);
     ASSERT_GT(keepingAside, 0);
     ASSERT_GT(removalSynced, 0);
     struct Row {
@@ -79,32 +68,32 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
     };
     const auto plainly = [](TestStore& t) { return refusalOf(t, LibraryId::question); };
     const Row rows[] = {
-        {"notes of the user's where a restart writes its text", with(restarts, "quor00k.txt.new", "mine"), plainly,
-         restarting + "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveIt,
+        {"notes of the user's where a restart writes its text", withFile(aboutToRestart, "quor00k.txt.new", "mine"), plainly,
+         restartRefused + "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveItAway,
          [](const TestPlatform& t) { moveAway(t, "quor00k.txt.new"); }, "1001", restartedFiles("n", {})},
-        {"a directory where a restart writes its text", with(restarts, "quor00k.txt.new", aDirectory), plainly,
-         restarting + "{w}/quor00k.txt.new is a directory" + moveIt,
+        {"a directory where a restart writes its text", withFile(aboutToRestart, "quor00k.txt.new", aDirectory), plainly,
+         restartRefused + "{w}/quor00k.txt.new is a directory" + moveItAway,
          [](const TestPlatform& t) { moveAway(t, "quor00k.txt.new"); }, "1001", restartedFiles("n", {})},
-        {"a fifo where a restart writes its record", with(restarts, "quor00k.txt.restart", aFifo), plainly,
-         restarting + "{w}/quor00k.txt.restart is not a regular file" + moveIt,
+        {"a fifo where a restart writes its record", withFile(aboutToRestart, "quor00k.txt.restart", aFifo), plainly,
+         restartRefused + "{w}/quor00k.txt.restart is not a regular file" + moveItAway,
          [](const TestPlatform& t) { moveAway(t, "quor00k.txt.restart"); }, "1001", restartedFiles("n", {})},
-        {"notes of the user's where a finishing puts the restart's text", with(stopped, "quor00k.txt.new", "mine"),
+        {"notes of the user's where a finishingRefused puts the restart's text", withFile(stopped, "quor00k.txt.new", "mine"),
          plainly,
-         finishing + "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveIt,
+         finishingRefused + "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveItAway,
          [](const TestPlatform& t) { moveAway(t, "quor00k.txt.new"); }, "1", restartedFiles("q1", {"n"})},
-        {"a file of the user's under the name aside of a stopped restart", with(stopped, "quor00k.1.txt", "mine"),
+        {"a file of the user's under the name aside of a stopped restart", withFile(stopped, "quor00k.1.txt", "mine"),
          plainly,
-         finishing + "the library is to be kept aside as {w}/quor00k.1.txt, but that name is taken" + moveIt,
+         finishingRefused + "the library is to be kept aside as {w}/quor00k.1.txt, but that name is taken" + moveItAway,
          [](const TestPlatform& t) { moveAway(t, "quor00k.1.txt"); }, "1", restartedFiles("q1", {"n"})},
-        {"a file put under the name aside while the restart runs", restarts,
+        {"a file put under the name aside while the restart runs", aboutToRestart,
          [&](TestStore& t) {
              const FileCallFaults putting(
                  AtFileCall::pausingFor(keepingAside, [&] { writeWorkFile(t, "quor00k.1.txt", "mine"); }));
              return plainly(t);
          },
-         "cannot keep {w}/quor00k.txt as {w}/quor00k.1.txt: that name is taken" + moveIt + restartLeft,
+         "cannot keep {w}/quor00k.txt as {w}/quor00k.1.txt: that name is taken" + moveItAway + restartLeft,
          [](const TestPlatform& t) { moveAway(t, "quor00k.1.txt"); }, "1", restartedFiles("x", {"n"})},
-        {"the library kept aside by a rename that fails", restarts,
+        {"the library kept aside by a rename that fails", aboutToRestart,
          [&](TestStore& t) {
              const RenameFailsOnto failing(t.os.files.resolve("quor00k.1.txt").value(), EIO);
              return plainly(t);
@@ -122,7 +111,7 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
          nullptr, "4",
          {{"quor00k.txt", twoRecords + record("x", 3) + record("n", 4)}, {"data00.txt", "4"}, {"quor00k.txt.lock", ""}}},
         // A crash of the machine may bring the record back: put back as it would stand.
-        {"the record of intent's removal not put on the disk", restarts,
+        {"the record of intent's removal not put on the disk", aboutToRestart,
          [&](TestStore& t) {
              const FileCallFaults failing(AtFileCall::failing(removalSynced, EIO));
              return plainly(t);
@@ -215,9 +204,9 @@ TEST(LibraryAdviceDeathTest, QuorsOwnScratchIsMadeAnewWhateverItsMode) {
         {"a count's new text of mode 0000", {{"data00.txt.new", "7"}}, "data00.txt.new", 0, first},
         {"a count's new text of mode 0444", {{"data00.txt.new", "7"}}, "data00.txt.new", 0444, first},
         {"a restart's new text of mode 0444",
-         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}}, "quor00k.txt.new", 0444, restarted},
+         withFile(aboutToRestart, "quor00k.txt.new", hw), "quor00k.txt.new", 0444, restarted},
         {"a start of its record of intent of mode 0444",
-         {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.restart", "quor restart 10"}},
+         withFile(aboutToRestart, "quor00k.txt.restart", "quor restart 10"),
          "quor00k.txt.restart", 0444, restarted},
     };
     for (const Row& row : rows) {

@@ -194,7 +194,7 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
         Files firstThenSecond, secondThenFirst;  // "a" is the first store, "b" the one started during it
     };
     const Case cases[] = {
-        {"a restart", {{"quor00k.txt", older}, {"data00.txt", "1000"}}, restartedFiles("a", {"b"}),
+        {"a restart", aboutToRestart, restartedFiles("a", {"b"}),
          restartedFiles("b", {"a"})},
         {"a store that does not restart", {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}}, numbered("a", "b"),
          numbered("b", "a")},

@@ -239,7 +239,7 @@ TEST(RestartRecovery, WhatIsNoRegularFileUnderANameAsideTakesItAndIsNoLibrary) {
         {
             TestStore t;  // a restart
             writeFiles(t, elsewhere);
-            writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.1.txt", thing}});
+            writeFiles(t, withFile(aboutToRestart, "quor00k.1.txt", thing));
             store(t, LibraryId::question, "x");
             EXPECT_EQ(t.log(), "1001");
             EXPECT_EQ(workDirectoryFiles(t), (Files{{"elsewhere.txt", appended}, {"quor00k.1.txt", thing},
@@ -263,18 +263,9 @@ TEST(RestartRecovery, WhatIsNoRegularFileUnderANameAsideTakesItAndIsNoLibrary) {
 // lock before anything is written, saying to move it away, whatever it is: the lock file is
 // made, and every other file stays as it was.
 TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
-    const std::string restarting = "cannot restart the library file {w}/quor00k.txt: ";
-    const std::string finishing =
-        "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run was stopped in: ";
-    const std::string moveIt = "; if it is a file of yours, move it away";
     const std::string foreign =
-        "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveIt;
-    const std::string usersRecord = "{w}/quor00k.txt.restart holds something other than a record of quor's restart" + moveIt;
-    const Files restarts = {{"quor00k.txt", older}, {"data00.txt", "1000"}};
-    const auto with = [](Files files, const std::string& name, const std::string& bytes) {
-        files[name] = bytes;
-        return files;
-    };
+        "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveItAway;
+    const std::string usersRecord = "{w}/quor00k.txt.restart holds something other than a record of quor's restart" + moveItAway;
     struct Row {
         const char* name;
         Files before;
@@ -282,51 +273,51 @@ TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
         std::string refusal;
     };
     const Row rows[] = {
-        {"notes of the user's beside a library the question restarts",
-         with(restarts, "quor00k.txt.new", "my own notes, keep me"), nullptr, restarting + foreign},
-        {"the restart's text with more after it", with(restarts, "quor00k.txt.new", "hello world and more"), nullptr,
-         restarting + foreign},
-        {"a directory under the new text's name", with(restarts, "quor00k.txt.new", aDirectory), nullptr,
-         restarting + "{w}/quor00k.txt.new is a directory" + moveIt},
-        {"a fifo under the new text's name", with(restarts, "quor00k.txt.new", aFifo), nullptr,
-         restarting + "{w}/quor00k.txt.new is not a regular file" + moveIt},
-        {"a link under the new text's name", with(restarts, "quor00k.txt.new", aLinkTo("elsewhere.txt")), nullptr,
-         restarting + "{w}/quor00k.txt.new is a symbolic link, which is not followed" + moveIt},
-        {"the restart's text under another name too", with(restarts, "quor00k.txt.new", hw), "quor00k.txt.new",
-         restarting + "{w}/quor00k.txt.new has another name (a hard link), so it is not written" + moveIt},
-        {"a file of the user's under the record's name", with(restarts, "quor00k.txt.restart", "my own notes"), nullptr,
-         restarting + usersRecord},
-        {"a directory under the record's name", with(restarts, "quor00k.txt.restart", aDirectory), nullptr,
-         restarting + "{w}/quor00k.txt.restart is a directory" + moveIt},
-        {"a fifo under the record's name", with(restarts, "quor00k.txt.restart", aFifo), nullptr,
-         restarting + "{w}/quor00k.txt.restart is not a regular file" + moveIt},
-        {"a link under the record's name", with(restarts, "quor00k.txt.restart", aLinkTo("elsewhere.txt")), nullptr,
-         restarting + "{w}/quor00k.txt.restart is a symbolic link, which is not followed" + moveIt},
-        {"a record of quor's under another name too", with(restarts, "quor00k.txt.restart", "quor restart 10"),
+        {"notes of the user's beside a library the question aboutToRestart",
+         withFile(aboutToRestart, "quor00k.txt.new", "my own notes, keep me"), nullptr, restartRefused + foreign},
+        {"the restart's text with more after it", withFile(aboutToRestart, "quor00k.txt.new", "hello world and more"), nullptr,
+         restartRefused + foreign},
+        {"a directory under the new text's name", withFile(aboutToRestart, "quor00k.txt.new", aDirectory), nullptr,
+         restartRefused + "{w}/quor00k.txt.new is a directory" + moveItAway},
+        {"a fifo under the new text's name", withFile(aboutToRestart, "quor00k.txt.new", aFifo), nullptr,
+         restartRefused + "{w}/quor00k.txt.new is not a regular file" + moveItAway},
+        {"a link under the new text's name", withFile(aboutToRestart, "quor00k.txt.new", aLinkTo("elsewhere.txt")), nullptr,
+         restartRefused + "{w}/quor00k.txt.new is a symbolic link, which is not followed" + moveItAway},
+        {"the restart's text under another name too", withFile(aboutToRestart, "quor00k.txt.new", hw), "quor00k.txt.new",
+         restartRefused + "{w}/quor00k.txt.new has another name (a hard link), so it is not written" + moveItAway},
+        {"a file of the user's under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", "my own notes"), nullptr,
+         restartRefused + usersRecord},
+        {"a directory under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", aDirectory), nullptr,
+         restartRefused + "{w}/quor00k.txt.restart is a directory" + moveItAway},
+        {"a fifo under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", aFifo), nullptr,
+         restartRefused + "{w}/quor00k.txt.restart is not a regular file" + moveItAway},
+        {"a link under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", aLinkTo("elsewhere.txt")), nullptr,
+         restartRefused + "{w}/quor00k.txt.restart is a symbolic link, which is not followed" + moveItAway},
+        {"a record of quor's under another name too", withFile(aboutToRestart, "quor00k.txt.restart", "quor restart 10"),
          "quor00k.txt.restart",
-         restarting + "{w}/quor00k.txt.restart has another name (a hard link), so it is not written" + moveIt},
+         restartRefused + "{w}/quor00k.txt.restart has another name (a hard link), so it is not written" + moveItAway},
         {"a line past 256 bytes under the record's name, then another",
-         with(restarts, "quor00k.txt.restart", "quor restart " + std::string(300, '1') + "\nmy notes\n"), nullptr,
-         restarting + usersRecord},
-        {"one line of the user's under the record's name", with(restarts, "quor00k.txt.restart", "quor restart notes\n"),
-         nullptr, restarting + usersRecord},
+         withFile(aboutToRestart, "quor00k.txt.restart", "quor restart " + std::string(300, '1') + "\nmy notes\n"), nullptr,
+         restartRefused + usersRecord},
+        {"one line of the user's under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", "quor restart notes\n"),
+         nullptr, restartRefused + usersRecord},
         // Its checksum right (zlib's crc32), beside the question it names.
         {"a record naming a name aside that quor never gives",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
           {"quor00k.txt.restart", "quor restart 1001 quor00k.-1.txt 82e870d9\n"}},
-         nullptr, restarting + usersRecord},
+         nullptr, restartRefused + usersRecord},
         {"notes of the user's where the restart's question was appended",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", "备注"},
           {"quor00k.txt.restart", intent1001}},
-         nullptr, finishing + foreign},
+         nullptr, finishingRefused + foreign},
         {"a directory where the restart's question was appended",
          {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", aDirectory},
           {"quor00k.txt.restart", intent1001}},
-         nullptr, finishing + "{w}/quor00k.txt.new is a directory" + moveIt},
+         nullptr, finishingRefused + "{w}/quor00k.txt.new is a directory" + moveItAway},
         {"notes of the user's where the library was kept aside",
          {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "hello world\n"},
           {"quor00k.txt.restart", intent1001}},
-         nullptr, finishing + foreign},
+         nullptr, finishingRefused + foreign},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -349,13 +340,13 @@ TEST(RestartRecovery, ANewTextChangedDuringTheRestartIsLeftAlone) {
     int keepingAside = 0;  // the call that keeps the library aside, in a restart that runs clean
     {
         TestStore t;
-        writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}});
+        writeFiles(t, aboutToRestart);
         const FileCallFaults counting;
         store(t, LibraryId::question, "x");
         keepingAside = callNumber(counting.calls(), {"renameat2", "quor00k.1.txt"});
     }
     TestStore t;
-    writeFiles(t, {{"quor00k.txt", older}, {"data00.txt", "1000"}});
+    writeFiles(t, aboutToRestart);
     {
         const FileCallFaults changing(
             AtFileCall::pausingFor(keepingAside, [&] { writeWorkFile(t, "quor00k.txt.new", "备注"); }));

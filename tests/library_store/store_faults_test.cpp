@@ -82,7 +82,7 @@ const Scenario scenarios[] = {
      {{"quor00k.txt", twoRecords + record("s", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}},
      newText("data00.txt.new") + append + putCount},
     // The record of intent and its name are on the disk before the question is appended.
-    {"a restart", {{"quor00k.txt", older}, {"data00.txt", "1000"}}, 1001, restartedFiles("s", {"n"}), restartedFiles("n", {}),
+    {"a restart", aboutToRestart, 1001, restartedFiles("s", {"n"}), restartedFiles("n", {}),
      restartedFiles("s", {}),
      newText("data00.txt.new") + newText("quor00k.txt.new") + newText("quor00k.txt.restart") +
          std::vector<FileCall>{syncWork} + append + restartSteps},
@@ -165,8 +165,6 @@ TEST(StoreFaults, AWorkingDirectoryThatCannotBePutOnTheDiskIsSaid) {
     const std::string failed = " could not be written in its directory {w} (Input/output error)";
     const std::string sentenceStored = "; the sentence was stored as record {n} all the same, and the next store of "
                                        "the library numbers its record after it";
-    const std::string restartLeft = "; the question was stored as record 1001, and the library's restart is left as "
-                                    "it stands: the next store of the library finishes it";
     const std::string restartDone = "the library's restart is done, but the removal of its record may not be on "
                                     "the disk: a next store that finds the record only removes it";
     const std::string appendedS = older + record("s", 1001);

@@ -27,6 +27,8 @@ inline std::string record(const char* text, long long n) { return recordText({},
 inline const std::string hw = "hello world";
 // A question library whose last record is 1000: its next question restarts it.
 inline const std::string older = record("older", 1000);
+// That library with its count.
+inline const Files aboutToRestart = {{"quor00k.txt", older}, {"data00.txt", "1000"}};
 // The same with the restarting question, "q1", appended as record 1001.
 inline const std::string appended = older + record("q1", 1001);
 inline const std::string twoRecords = record("one", 1) + record("two", 2);
@@ -50,6 +52,22 @@ inline Files restartedFiles(const char* restarting, std::initializer_list<const 
 
 // Writes each file with its bytes, or makes what the table names instead: a directory, a
 // fifo or a symbolic link (work_files.h).
+// The files with one of them made or replaced.
+inline Files withFile(Files files, const std::string& name, const std::string& bytes) {
+    files[name] = bytes;
+    return files;
+}
+
+// How the refusals of a restart begin and end, {w} the working directory (withWorkDir): one
+// refused before its question, one finishing a stopped restart, the advice on a file of the
+// user's, and what a restart of question 1001 that fails after its append leaves.
+inline const std::string restartRefused = "cannot restart the library file {w}/quor00k.txt: ";
+inline const std::string finishingRefused =
+    "cannot finish the restart of the library file {w}/quor00k.txt that an earlier run was stopped in: ";
+inline const std::string moveItAway = "; if it is a file of yours, move it away";
+inline const std::string restartLeft = "; the question was stored as record 1001, and the library's restart is left as "
+                                       "it stands: the next store of the library finishes it";
+
 inline void writeFiles(const TestPlatform& t, const Files& files) {
     for (const auto& [name, bytes] : files) {
         const auto path = t.os.files.resolve(name).value();

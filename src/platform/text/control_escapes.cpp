@@ -1,5 +1,7 @@
 #include "platform/text/control_escapes.h"
 
+#include "platform/text/gbk_marks.h"
+
 namespace quor::platform {
 namespace {
 
@@ -14,8 +16,6 @@ char escapeLetter(char c) {
     }
 }
 
-bool isControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
-
 }  // namespace
 
 std::string escapeControlBytes(std::string_view text) {
@@ -27,7 +27,7 @@ std::string escapeControlBytes(std::string_view text) {
         if (const char letter = escapeLetter(c)) {
             shown += '\\';
             shown += letter;
-        } else if (isControlByte(byte)) {
+        } else if (isControlByte(c)) {
             shown += "\\x";
             shown += hexDigits[byte >> 4];
             shown += hexDigits[byte & 0xf];
