@@ -77,7 +77,7 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
         {"a fifo where a restart writes its record", withFile(aboutToRestart, "quor00k.txt.restart", aFifo), plainly,
          restartRefused + "{w}/quor00k.txt.restart is not a regular file" + moveItAway,
          [](const TestPlatform& t) { moveAway(t, "quor00k.txt.restart"); }, "1001", restartedFiles("n", {})},
-        {"notes of the user's where a finishingRefused puts the restart's text", withFile(stopped, "quor00k.txt.new", "mine"),
+        {"notes of the user's where a finishing puts the restart's text", withFile(stopped, "quor00k.txt.new", "mine"),
          plainly,
          finishingRefused + "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveItAway,
          [](const TestPlatform& t) { moveAway(t, "quor00k.txt.new"); }, "1", restartedFiles("q1", {"n"})},

@@ -267,32 +267,20 @@ TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
         "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveItAway;
     const std::string usersRecord = "{w}/quor00k.txt.restart holds something other than a record of quor's restart" + moveItAway;
     struct Row {
-        const char* name;
+        std::string name;
         Files before;
         const char* hardLinked;  // a file given a second name outside the working directory
         std::string refusal;
     };
-    const Row rows[] = {
-        {"notes of the user's beside a library the question aboutToRestart",
+    std::vector<Row> rows = {
+        {"notes of the user's beside a library the question restarts",
          withFile(aboutToRestart, "quor00k.txt.new", "my own notes, keep me"), nullptr, restartRefused + foreign},
         {"the restart's text with more after it", withFile(aboutToRestart, "quor00k.txt.new", "hello world and more"), nullptr,
          restartRefused + foreign},
-        {"a directory under the new text's name", withFile(aboutToRestart, "quor00k.txt.new", aDirectory), nullptr,
-         restartRefused + "{w}/quor00k.txt.new is a directory" + moveItAway},
-        {"a fifo under the new text's name", withFile(aboutToRestart, "quor00k.txt.new", aFifo), nullptr,
-         restartRefused + "{w}/quor00k.txt.new is not a regular file" + moveItAway},
-        {"a link under the new text's name", withFile(aboutToRestart, "quor00k.txt.new", aLinkTo("elsewhere.txt")), nullptr,
-         restartRefused + "{w}/quor00k.txt.new is a symbolic link, which is not followed" + moveItAway},
         {"the restart's text under another name too", withFile(aboutToRestart, "quor00k.txt.new", hw), "quor00k.txt.new",
          restartRefused + "{w}/quor00k.txt.new has another name (a hard link), so it is not written" + moveItAway},
         {"a file of the user's under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", "my own notes"), nullptr,
          restartRefused + usersRecord},
-        {"a directory under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", aDirectory), nullptr,
-         restartRefused + "{w}/quor00k.txt.restart is a directory" + moveItAway},
-        {"a fifo under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", aFifo), nullptr,
-         restartRefused + "{w}/quor00k.txt.restart is not a regular file" + moveItAway},
-        {"a link under the record's name", withFile(aboutToRestart, "quor00k.txt.restart", aLinkTo("elsewhere.txt")), nullptr,
-         restartRefused + "{w}/quor00k.txt.restart is a symbolic link, which is not followed" + moveItAway},
         {"a record of quor's under another name too", withFile(aboutToRestart, "quor00k.txt.restart", "quor restart 10"),
          "quor00k.txt.restart",
          restartRefused + "{w}/quor00k.txt.restart has another name (a hard link), so it is not written" + moveItAway},
@@ -319,6 +307,19 @@ TEST(RestartRecovery, AFileOfTheUsersIsNeverWrittenOver) {
           {"quor00k.txt.restart", intent1001}},
          nullptr, finishingRefused + foreign},
     };
+    // What is no regular file under either name, each kind said as what it is.
+    const struct {
+        std::string made;
+        const char* is;
+    } kinds[] = {
+        {aDirectory, "is a directory"},
+        {aFifo, "is not a regular file"},
+        {aLinkTo("elsewhere.txt"), "is a symbolic link, which is not followed"},
+    };
+    for (const char* name : {"quor00k.txt.new", "quor00k.txt.restart"})
+        for (const auto& kind : kinds)
+            rows.push_back({std::string(name) + ": " + kind.made, withFile(aboutToRestart, name, kind.made), nullptr,
+                            restartRefused + "{w}/" + name + " " + kind.is + moveItAway});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestStore t;
