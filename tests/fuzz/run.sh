@@ -2,8 +2,8 @@
 # Runs the in-process fuzz driver for a time or a number of inputs and prints the
 # executions, the executions per second and the findings (each saved with its input).
 #   tests/fuzz/run.sh [--seconds S | --runs N] [--seed K] [--build DIR] [--findings DIR]
-# DIR defaults to build-asan (scripts/build.sh asan). For long runs an optimised
-# sanitizer build is several times faster:
+# DIR defaults to build-asan (scripts/build.sh asan). For long runs a sanitizer build at
+# -O2 is faster still:
 #   cmake -S . -B build-fuzz -DQUOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 #   cmake --build build-fuzz --target quor_fuzz
 #   tests/fuzz/run.sh --build build-fuzz --runs 10000000
