@@ -3,7 +3,7 @@
 # test in both builds: unit tests and the golden runs of tests/golden. First: every file
 # includes only folders its library links, every relative link of the documents leads to a
 # file and section that exist, and ARCHITECTURE.md names every file of src/ in its folder's
-# row, and no file that is not there.
+# section, and no file that is not there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-includes.sh

@@ -6,10 +6,10 @@
 #pragma once
 #include <string_view>
 
+#include "lexicon/fun_key_lines.h"
 #include "lexicon/handler_table.h"
 #include "lexicon/key_text.h"
 #include "lexicon/person_names.h"
-#include "lexicon/test_lines.h"
 #include "world/follow_up_state.h"
 
 namespace quor::lexicon {

@@ -1,6 +1,6 @@
 #include "lexicon/shared_handlers.h"
 
-#include "lexicon/test_lines.h"
+#include "lexicon/fun_key_lines.h"
 #include "world/sense_state.h"
 #include "world/world.h"
 

@@ -276,6 +276,11 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
         {"", "1,", "it holds no token"},
         {std::string("\xff") + "_ss00200001v$", "1,", "byte 0 is not GBK"},
         {"走_ss00200001v$", "\xff,", "byte 0 is not GBK"},
+        // A lead byte whose next byte makes no GBK character with it; B0 5F is one, so
+        // its "_" is no mark.
+        {"走_ss00200001v\xb0$", "1,", "tagged text: byte 14 is not GBK text"},
+        {"走_ss00200001v$跑\xa2\xa0_ss00200001v$", "2,", "tagged text: byte 17 is not GBK text"},
+        {"走\xb0_ss00200001v$", "1,", "tagged text: token 1 (byte 0) lacks \"_ss\""},
     };
     for (const auto& c : cases) {
         const auto message = checkInput(c.text, c.counts);

@@ -24,21 +24,48 @@ TEST(Encoding, GbkLiteralsReachTheConsoleAsUtf8) {
     EXPECT_EQ(utf8ToGbk("\xe6\x90\xad\xe9\x85\x8d").value(), "搭配");
 }
 
+// GBK texts with what is not GBK in them: where the first such byte stands, and the text in
+// UTF-8 with "?" for each byte that starts no character. A lead byte (81-FE) starts a
+// character only with a second byte of 40-FE but 7F that makes one with it; "_" may be that
+// second byte (B0 5F is a character), "$" or a digit never is.
+struct GbkCase {
+    std::string gbk;
+    std::optional<std::size_t> firstNonGbk;
+    std::string utf8;
+};
+const GbkCase gbkCases[] = {
+    {"走_ss00200001v$", std::nullopt, "\xe8\xb5\xb0_ss00200001v$"},
+    {"走\xb0_ss", std::nullopt, "\xe8\xb5\xb0\xe7\x99\xac" "ss"},
+    {"走\xb0$", 2, "\xe8\xb5\xb0?$"},
+    {"走\xb0" "0_ss", 2, "\xe8\xb5\xb0?0_ss"},
+    {"\xb0\x7f", 0, "?\x7f"},
+    {"\xd7\xff", 0, "??"},
+    {"走\xa2\xa0", 2, "\xe8\xb5\xb0??"},  // in the second byte's range, yet no character
+    {"苹果\x81\x20走", 4, "\xe8\x8b\xb9\xe6\x9e\x9c? \xe8\xb5\xb0"},
+    {"ab\xff", 2, "ab?"},
+    {"a\xb0", 1, "a?"},  // a lead byte without its second byte
+    {"a\xffz", 1, "a?z"},
+    {"\xc6", 0, "?"},
+    {"苹果", std::nullopt, "\xe8\x8b\xb9\xe6\x9e\x9c"},
+    {"ascii only", std::nullopt, "ascii only"},
+    {"", std::nullopt, ""},
+};
+
 TEST(Encoding, BytesThatAreNotGbkAreFound) {
-    EXPECT_FALSE(firstNonGbkByte("走_ss00200001v$").has_value());
-    EXPECT_EQ(firstNonGbkByte(std::string("ab\xff", 3)), 2u);
-    EXPECT_EQ(firstNonGbkByte(std::string("a\xb0", 2)), 1u);  // a lead byte without its second byte
-    EXPECT_EQ(gbkToUtf8(std::string("a\xffz", 3)), "a?z");
+    for (const GbkCase& c : gbkCases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(firstNonGbkByte(c.gbk), c.firstNonGbk);
+        EXPECT_EQ(gbkToUtf8(c.gbk), c.utf8);
+        EXPECT_EQ(gbkToUtf8Strict(c.gbk).has_value(), !c.firstNonGbk.has_value());
+    }
 }
 
 // The console's converter stays open across texts: each text converts as on its own,
 // whatever the text before it left behind.
 TEST(Encoding, AConverterKeptOpenConvertsEachTextAsOnItsOwn) {
     GbkToUtf8Converter toUtf8;
-    for (const std::string& text : {std::string("搭配正确"), std::string("a\xffz", 3), std::string("ascii only"),
-                                   std::string("\xc6"), std::string("苹果\x81\x20走"), std::string()})
-        EXPECT_EQ(toUtf8(text), gbkToUtf8(text)) << text;
-    EXPECT_EQ(toUtf8("苹果"), "\xe8\x8b\xb9\xe6\x9e\x9c");
+    for (const GbkCase& c : gbkCases) EXPECT_EQ(toUtf8(c.gbk), c.utf8) << c.utf8;
+    for (const GbkCase& c : gbkCases) EXPECT_EQ(toUtf8(c.gbk), c.utf8) << c.utf8 << ", again";
 }
 
 TEST(Console, AGbkCharacterSplitAcrossWritesIsPrintedWhole) {

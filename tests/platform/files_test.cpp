@@ -242,6 +242,34 @@ TEST(Files, AFileWithAnotherNameIsNeverWritten) {
     EXPECT_EQ(contentOf(outside), "precious");
 }
 
+// A file made anew under a name (a whole file written afresh, a new text got ready beside
+// its file) replaces only a file that has that name alone: one with another name too is the
+// user's, so the write is refused and both names keep the file and its bytes.
+TEST(Files, AFreshWriteOntoANameWithAnotherNameLeavesBothNames) {
+    testing::TempDir dir;
+    const FileSystem files(dir.data(), dir.work());
+    const auto outside = dir.path() / "outside.txt";
+    std::ofstream(outside) << "precious";
+    const auto fresh = dir.work() / "a.txt.new";
+    struct Case { const char* name; std::function<WriteOutcome()> write; };
+    const Case cases[] = {
+        {"a whole file written anew", [&] { return files.writeSynced("a.txt.new", "new"); }},
+        {"a new text got ready", [&] { return Replacement(files, "a.txt", "a.txt.new", "new").readiness(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(fresh);
+        std::filesystem::create_hard_link(outside, fresh);
+        const WriteOutcome written = c.write();
+        EXPECT_EQ(written.refusedFile, "a.txt.new");
+        EXPECT_EQ(written.kind, OpenFailure::hardLinked);
+        EXPECT_TRUE(std::filesystem::equivalent(outside, fresh));
+        EXPECT_EQ(contentOf(fresh), "precious");
+        EXPECT_EQ(contentOf(outside), "precious");
+        EXPECT_FALSE(std::filesystem::exists(dir.work() / "a.txt"));
+    }
+}
+
 // A name the file gains while the run holds it open (a hard link made after the check at
 // the open) is noticed on the open file before each append and each rewrite.
 TEST(Files, ANameGainedAfterTheOpenIsNotWritten) {

@@ -1,7 +1,7 @@
 // Starting another program without a shell: its arguments, its environment (quor's own
 // unless given), standard input on /dev/null (and its output too, where asked), optionally
 // another working directory. Every signal has its default action in the program started,
-// and none is blocked: quor ignores SIGXFSZ and SIGPIPE for itself (time/run_signals.h), and
+// and none is blocked: quor ignores SIGXFSZ and SIGPIPE for itself (signals/run_signals.h), and
 // whoever started quor may have ignored or blocked others (nohup ignores SIGHUP); no program
 // it starts inherits that.
 #pragma once

@@ -1,4 +1,5 @@
-// The fixed lines that the lexicons' test entries print, shared by every table that has them.
+// The lines that the keys fun1, fun2 and fun3 print ("call test::func1", ...), shared by every
+// sense and follow-up table that holds those keys.
 #pragma once
 #include <string_view>
 
