@@ -10,6 +10,9 @@
 # - A tree whose path holds CR, ESC, a line end, U+009B and the raw byte 0x9B: the example's
 #   input is refused, and the command names the example's file and the data directory escaped,
 #   and gives a mend naming the file as $'...', which, pasted, mends it.
+# - Token counts that hold a line end, the text of a refusal of the tagged text and the bytes
+#   that clear a terminal: quor's refusal of the counts quotes them on its one line, and the
+#   command names the example's counts file, not its tagged text.
 # The command runs in a copy of the tree (run_example_tree.sh), whose examples/ holds the test's
 # example alone.
 # Usage: run_example_forged_line_test.sh REPO_ROOT QUOR
@@ -67,4 +70,16 @@ mkdir "$tmp/paste"
 cmp -s <(printf '%s' '他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$') "$example/tagged.txt" ||
     problems+=("the example's tagged text is not what the mend should leave")
 report "an example refused in a tree whose path holds control bytes" "$tmp/err"
+
+tree=$tmp/tree
+example_tree "$tree" "$name" '我_ss00100400rr$吃_ss00200400v$。_ss00000400w$\n' \
+    "4"$'\n'"quor: the input cannot be analysed: tagged text: fake"$'\e[2J',
+problems=()
+run_example bash "$tree/scripts/run-example.sh" "$name" < /dev/null > "$tmp/out" 2> "$tmp/err"
+check_run $? 1 "$tree" "$tmp/err"
+said "quor: the input cannot be analysed: token counts: count 1, \"4\\nquor: the input cannot be analysed: tagged text: fake\\x1b[2J\", is not a number of tokens; the signal file $tree/run/d/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended"
+said "the token counts that quor refused were staged from $tree/examples/$name/counts.txt as $tree/run/d/标注参数d.txt, which every run stages anew: mend the example's file and run this command again (it gives the signal itself)"
+no_control_bytes
+! grep -qF "the tagged text that quor refused" "$tmp/err" || problems+=("the example's tagged text is named for a mend")
+report "token counts that hold a line end and a refusal of the tagged text" "$tmp/err"
 exit $fail
