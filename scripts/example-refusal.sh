@@ -9,7 +9,7 @@
 set -euo pipefail
 exec >&2
 example=$1 data=$2 refusal=$3
-source "$(dirname "$0")/shown-text.sh"
+source "$(dirname "$0")/control-escapes.sh"
 
 case $refusal in
   "tagged text: "*)
@@ -47,14 +47,14 @@ case $offered in
 esac
 
 # The file's name as one word of the shell on one line: in single quotes, each of its own
-# quotes written '\''; a name with control bytes in $'...', with the escapes of shown and
-# its backslashes and quotes escaped, which the shell reads back as the name's bytes.
+# quotes written '\''; a name with control bytes in $'...', written as escape_control_bytes
+# writes it, its backslashes and quotes escaped, which the shell reads back as its bytes.
 quoted() {
-  if [ "$(shown "$1")" = "$1" ]; then
+  if [ "$(escape_control_bytes "$1")" = "$1" ]; then
     printf "'%s'" "${1//\'/\'\\\'\'}"
   else
     local name=${1//\\/\\\\}
-    printf "\$'%s'" "$(shown "${name//\'/\\\'}")"
+    printf "\$'%s'" "$(escape_control_bytes "${name//\'/\\\'}")"
   fi
 }
 file=$(quoted "$source") mended=$(quoted "$source.mended")

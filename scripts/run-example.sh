@@ -12,7 +12,7 @@ exec 3>&1 1>&2
 started_in=$PWD
 cd "$(dirname "$0")/.."
 # say: every line that holds a path or a name is said with its control bytes escaped.
-source scripts/shown-text.sh
+source scripts/control-escapes.sh
 
 name=${1:-judged-sentences}
 known=()

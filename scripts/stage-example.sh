@@ -5,7 +5,7 @@
 # error, escaped as the run command says every line, and nothing is staged.
 # Usage: stage-example.sh EXAMPLE_DIR DATA_DIR
 set -euo pipefail
-source "$(dirname "$0")/shown-text.sh"
+source "$(dirname "$0")/control-escapes.sh"
 mkdir -p "$2"
 refusal=$(python3 - "$1" "$2" <<'PY'
 import sys, pathlib

@@ -5,8 +5,8 @@
 # byte from 0x80 to 0x9F that is no part of a UTF-8 character "\x9b"; every other byte,
 # UTF-8 text and a backslash among them, stays as it is.
 
-# shown TEXT: prints TEXT so escaped, without a line end.
-shown() {
+# escape_control_bytes TEXT: prints TEXT so escaped, without a line end.
+escape_control_bytes() {
   local LC_ALL=C
   local text=$1 out= at=0 byte second length low high k next hex
   while ((at < ${#text})); do
@@ -50,4 +50,4 @@ shown() {
 }
 
 # say WORDS...: says the words on standard error as one line, escaped.
-say() { printf '%s\n' "$(shown "$*")" >&2; }
+say() { printf '%s\n' "$(escape_control_bytes "$*")" >&2; }
