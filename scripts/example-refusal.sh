@@ -9,6 +9,7 @@
 set -euo pipefail
 exec >&2
 example=$1 data=$2 refusal=$3
+source "$(dirname "$0")/control-escapes.sh"
 
 case $refusal in
   "tagged text: "*)
@@ -19,7 +20,7 @@ case $refusal in
     said="the token counts that quor refused were staged from $source as $data/标注参数d.txt" ;;
   *) exit 0 ;;  # the signal file's fault: none of the example's
 esac
-echo "$said, which every run stages anew: mend the example's file and run this command again (it gives the signal itself)"
+say "$said, which every run stages anew: mend the example's file and run this command again (it gives the signal itself)"
 
 # quor's removals on the staged text, as the filters they run on the example's UTF-8 file:
 # one of single bytes (tr), and one of blanks, which quor runs between a conversion to UTF-8
@@ -45,8 +46,17 @@ case $offered in
   *) exit 0 ;;
 esac
 
-# The file's name in single quotes, each of its own quotes written '\''.
-quoted() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+# The file's name as one word of the shell on one line: in single quotes, each of its own
+# quotes written '\''; a name with control bytes in $'...', written as escape_control_bytes
+# writes it, its backslashes and quotes escaped, which the shell reads back as its bytes.
+quoted() {
+  if [ "$(escape_control_bytes "$1")" = "$1" ]; then
+    printf "'%s'" "${1//\'/\'\\\'\'}"
+  else
+    local name=${1//\\/\\\\}
+    printf "\$'%s'" "$(escape_control_bytes "${name//\'/\\\'}")"
+  fi
+}
 file=$(quoted "$source") mended=$(quoted "$source.mended")
 echo "the same removal on the example's file:"
-echo "    $filter < $file > $mended && mv $mended $file"
+say "    $filter < $file > $mended && mv $mended $file"

@@ -11,6 +11,8 @@ set -euo pipefail
 exec 3>&1 1>&2
 started_in=$PWD
 cd "$(dirname "$0")/.."
+# say: every line that holds a path or a name is said with its control bytes escaped.
+source scripts/control-escapes.sh
 
 name=${1:-judged-sentences}
 known=()
@@ -21,8 +23,8 @@ done
 found=
 for k in "${known[@]}"; do [ "$k" = "$name" ] && found=1; done
 if [ -z "$found" ]; then
-  echo "no example \"$name\"; the examples are:" >&2
-  printf '  %s\n' "${known[@]}" >&2
+  say "no example \"$name\"; the examples are:"
+  for k in "${known[@]}"; do say "  $k"; done
   echo "usage: bash scripts/run-example.sh [example-name]   (default: judged-sentences)" >&2
   exit 1
 fi
@@ -68,8 +70,8 @@ data=${QUOR_DATA_DIR:-$run/d}
 case $data in /*) ;; *) data=$started_in/$data ;; esac
 mkdir -p "$run" "$data"
 bash scripts/stage-example.sh "examples/$name" "$data"
-echo "example $name staged in the data directory $data"
-echo "running build/quor in $run (its working directory: the sentence libraries are written there)"
+say "example $name staged in the data directory $data"
+say "running build/quor in $run (its working directory: the sentence libraries are written there)"
 if [ "${QUOR_HEADLESS:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "after the last sentence the windows stay: close the main window (quor_0), or press Ctrl-C here, to end the run"
 fi
@@ -118,5 +120,5 @@ fi
 if [ "$status" = 1 ] && [ -n "$refusal" ]; then
   bash "$root/scripts/example-refusal.sh" "$root/examples/$name" "$data" "$refusal" || true
 fi
-printf '\nquor ended with status %s; its working directory was %s\n' "$status" "$run" >&2 || true
+{ echo >&2 && say "quor ended with status $status; its working directory was $run"; } || true
 exit "$status"

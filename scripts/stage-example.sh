@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Puts an example of examples/ into a data directory as the tagging process would: the
 # tagged text (GBK) and its token counts, then 2 into the signal file. A tagged text that
-# is not UTF-8, or holds a character GBK lacks, is named (file, line, character) and
-# nothing is staged.
+# is not UTF-8, or holds a character GBK lacks, is named (file, line, character) on standard
+# error, escaped as the run command says every line, and nothing is staged.
 # Usage: stage-example.sh EXAMPLE_DIR DATA_DIR
 set -euo pipefail
+source "$(dirname "$0")/control-escapes.sh"
 mkdir -p "$2"
-python3 - "$1" "$2" <<'PY'
+refusal=$(python3 - "$1" "$2" <<'PY'
 import sys, pathlib
 example, data = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
 source = example / "tagged.txt"
 
 def refuse(line, why):
-    sys.exit(f"stage-example.sh: {source} line {line}: {why}; nothing was staged")
+    said = f"stage-example.sh: {source} line {line}: {why}; nothing was staged"
+    sys.stdout.buffer.write(said.encode("utf-8", "surrogateescape"))
+    sys.exit(1)
 
 raw = source.read_bytes()
 for number, line in enumerate(raw.split(b"\n"), 1):
@@ -31,3 +34,4 @@ for number, line in enumerate(text.split("\n"), 1):
 (data / "标注参数d.txt").write_bytes((example / "counts.txt").read_bytes().rstrip(b"\n"))
 (data / "应答信号d.txt").write_bytes(b"2")
 PY
+) || { [ -z "$refusal" ] || say "$refusal"; exit 1; }

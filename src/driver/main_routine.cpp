@@ -10,7 +10,6 @@
 #include "intake/input_check.h"
 #include "intake/input_files.h"
 #include "intake/main_window.h"
-#include "platform/text/encoding.h"
 #include "platform/time/time_units.h"
 #include "world/world.h"
 
@@ -44,7 +43,7 @@ int runMainRoutine(World& world) {
         return os.windows.quitCode();
     if (const auto error = takeInput(world)) {
         os.console.flush();
-        os.notes.say("the input cannot be analysed: " + platform::gbkToUtf8(*error));
+        os.notes.say("the input cannot be analysed: " + *error);
         return 1;
     }
     try {
@@ -57,7 +56,7 @@ int runMainRoutine(World& world) {
                                         [](const library_store::SentenceLibrary& l) { return l.recordCount > 0; });
         os.console.flush();
         os.notes.say(std::string("a sentence library cannot be used: ") + e.what() +
-                     platform::gbkToUtf8(intake::signalUsed(intake::inputNames(os.files))) +
+                     intake::signalUsed(intake::inputNames(os.files)) +
                      (stored ? "; the records this run stored stay stored, and the same input given again stores "
                                "them a second time"
                              : ""));

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/text/control_escapes.h"
 
 namespace quor {
 
@@ -16,7 +15,7 @@ std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& s
             names += " or ";
             drivers += ",";
         }
-        names += platform::escapeControlBytes(v);
+        names += v;
         drivers += driver;
     }
     if (names.empty()) return nullptr;
@@ -24,7 +23,7 @@ std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& s
     auto display = open(drivers, settings.textureWindows, whyNot);
     if (!display)
         settings.notes.insert(settings.notes.begin(), "no display at " + names + " (" +
-                                                          platform::escapeControlBytes(whyNot) + "); running headless");
+                                                          whyNot + "); running headless");
     return display;
 }
 

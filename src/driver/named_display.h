@@ -16,8 +16,8 @@ using DisplayOpener = std::function<std::unique_ptr<platform::DisplayBackend>(
 
 // The display that DISPLAY or WAYLAND_DISPLAY names, with the settings' choice of windows
 // (QUOR_TEXTURE_WINDOWS), or nullptr when neither is set. One that cannot be opened becomes
-// the first of the settings' notes (its name and the reason with their control bytes
-// escaped), said when the run starts, and the run goes on headless.
+// the first of the settings' notes (its name and the reason), said when the run starts, and
+// the run goes on headless.
 std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& settings, const DisplayOpener& open);
 
 }  // namespace quor

@@ -62,7 +62,9 @@ std::optional<std::string> checkCounts(std::string_view counts, std::vector<long
         const long index = static_cast<long>(values.size()) + 1;
         const std::string_view written = trimmed(counts.substr(from, comma - from));
         const auto value = tokenCountIn(written);
-        if (!value) return message("token counts: count ", index, ", \"", written, "\", is not a number of tokens");
+        if (!value)
+            return message("token counts: count ", index, ", \"", platform::gbkToUtf8(written),
+                           "\", is not a number of tokens");
         if (*value < 1) return message("token counts: sentence ", index, " has no tokens");
         values.push_back(*value);
         if (values.size() > maxSentences)
@@ -91,7 +93,7 @@ std::optional<std::string> checkSum(std::span<const long> counts, std::string_vi
     const auto unreadCount = tokenCountIn(unread);
     std::string said = "token counts: ";
     if (sum < tokens && unreadCount) {
-        said += message("the last count in ", countsName, ", ", unread,
+        said += message("the last count in ", countsName, ", ", platform::gbkToUtf8(unread),
                         ", lacks the \",\" that ends every count, so it was not read");
         if (sum + *unreadCount == tokens) return said;
         said += "; ";
@@ -150,10 +152,12 @@ bool convertingMends(std::string_view text) {
 
 }  // namespace
 
-// Bytes of the file that the program would not read.
-std::optional<std::string> checkWhole(const InputText& input, const char* what, std::size_t readLimit) {
+// A file that could not be read, named by its whole path, or bytes of it that the program
+// would not read.
+std::optional<std::string> checkWhole(const InputText& input, const char* what, std::string_view name,
+                                      std::size_t readLimit) {
     if (input.failure != platform::OpenFailure::none)
-        return std::string(what) + ": the file " + platform::describe(input.failure);
+        return message(what, ": ", name, " ", platform::describe(input.failure));
     if (!input.unreadByte) return std::nullopt;
     const auto at = static_cast<long>(*input.unreadByte);
     if (*input.unreadByte < readLimit)
@@ -185,8 +189,8 @@ std::string signalUsed(const InputNames& names) {
 }
 
 std::optional<std::string> checkTakenInput(const InputRead& input) {
-    auto error = checkWhole(input.tagged, "tagged text", taggedTextBytes);
-    if (!error) error = checkWhole(input.counts, "token counts", paramsTextBytes);
+    auto error = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes);
+    if (!error) error = checkWhole(input.counts, "token counts", input.names.counts, paramsTextBytes);
     if (!input.acknowledged) {
         const std::string notTaken =
             "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;

@@ -10,8 +10,9 @@
 
 namespace quor::intake {
 
-// A message saying what is wrong and where, or nullopt for input the program can take.
-// `names` are the files as the message names them.
+// A message saying what is wrong and where, or nullopt for input the program can take. The
+// messages are UTF-8: the GBK text they quote is converted where it is quoted. `names` are
+// the files as the message names them.
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText,
                                       const InputNames& names = {});
 

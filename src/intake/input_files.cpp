@@ -72,12 +72,6 @@ bool pauseBetweenPolls(platform::WindowSystem* windows, std::chrono::millisecond
     return !windows->quitPosted();
 }
 
-// A file's whole path in a GBK message, its control bytes escaped; its own name where the
-// path has no GBK form. Never a name to open.
-std::string nameInMessages(const platform::FileSystem& files, std::string_view name) {
-    return platform::utf8ToGbk(files.shownPath(name)).value_or(std::string(name));
-}
-
 // The value as atoi reads it, 0 when there is none.
 int atoiOf(std::string_view text) { return platform::leadingNumber(text).value_or(0); }
 
@@ -103,7 +97,7 @@ bool waitForInputSignal(const platform::FileSystem& files, platform::Console& co
 }
 
 InputNames inputNames(const platform::FileSystem& files) {
-    return {nameInMessages(files, paramsFileName), nameInMessages(files, signalFileName)};
+    return {files.shownPath(paramsFileName), files.shownPath(signalFileName), files.shownPath(taggedTextFileName)};
 }
 
 InputRead readInputFiles(const platform::FileSystem& files, platform::Console& console) {

@@ -11,6 +11,7 @@
 #include "platform/console/console.h"
 #include "platform/console/notes.h"
 #include "platform/files/files.h"
+#include "platform/text/encoding.h"
 #include "platform/windows/windows.h"
 #include "world/intake_state.h"
 
@@ -44,10 +45,12 @@ struct InputText {
     std::optional<std::size_t> unreadByte;
 };
 
-// The files as the input's messages name them (GBK): their whole paths.
+// The files as the input's messages name them (UTF-8, as the messages are): their whole paths,
+// byte for byte as the file system has them, whatever the data directory's name holds.
 struct InputNames {
-    std::string counts{paramsFileName};
-    std::string signal{signalFileName};
+    std::string counts = platform::gbkToUtf8(paramsFileName);
+    std::string signal = platform::gbkToUtf8(signalFileName);
+    std::string tagged = platform::gbkToUtf8(taggedTextFileName);
 };
 
 // The names of the data directory's files in messages.
@@ -57,7 +60,7 @@ struct InputRead {
     InputText tagged;
     InputText counts;
     bool acknowledged = false;  // "0" reached the signal file
-    std::string whyNotAcknowledged;  // GBK: else the signal file's whole path and why
+    std::string whyNotAcknowledged;  // else the signal file's whole path and why
     InputNames names;
 };
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/text/control_escapes.h"
 
 namespace quor::platform {
 namespace {
@@ -47,7 +46,7 @@ bool isAskedFor(const OneValueSetting& setting, std::vector<std::string>& notes)
     const auto v = env(setting.name);
     if (!v || v->empty()) return false;
     if (*v == setting.value) return true;
-    notes.push_back(std::string(setting.name) + "=" + escapeControlBytes(*v) + " is not " + std::string(setting.value) +
+    notes.push_back(std::string(setting.name) + "=" + std::string(*v) + " is not " + std::string(setting.value) +
                     ", the one value it takes (" + std::string(setting.meaning) + "); " +
                     std::string(setting.otherwise));
     return false;
@@ -64,7 +63,7 @@ Settings Settings::fromEnvironment() {
         const std::string text(*v);
         if (const auto scale = delayScaleOf(text)) s.delayScale = *scale;
         else
-            s.notes.push_back("QUOR_DELAY_SCALE=" + escapeControlBytes(text) +
+            s.notes.push_back("QUOR_DELAY_SCALE=" + text +
                               " is not a number of nanoseconds from 0 to " +
                               std::to_string(static_cast<int>(maxDelayScale)) + "; the default 1 is used");
     }

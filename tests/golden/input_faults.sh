@@ -24,12 +24,12 @@ blank-past-the-read-limit | 我_ss00100400rr$%1200s | 1,%300s | - | 0 | 0 | -
 underscore-second-byte | 塤_ss00100400n$ | 1, | - | 0 | 0 | -
 full-width-space-a-token | 他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$　_ss00000400w$ | 4, | - | 0 | 0 | -
 saved-as-utf8 | 走_ss00200001v$ | 1, | utf8 | 1 | 0 | analysed: tagged text: it reads as UTF-8, but it must be GBK: convert it
-tagged-text-missing | - | 1, | - | 1 | 0 | tagged text: the file is missing
-counts-are-a-directory | 我_ss00100400rr$ | - | counts-dir | 1 | 0 | token counts: the file is a directory
+tagged-text-missing | - | 1, | - | 1 | 0 | /d/标注d.txt is missing; the signal file /
+counts-are-a-directory | 我_ss00100400rr$ | - | counts-dir | 1 | 0 | /d/标注参数d.txt is a directory; the signal file /
 signal-read-only | 我_ss00100400rr$ | 1, | signal-read-only | 1 | 2 | signal file: "0" could not be written, so the input is not acknowledged: /
 signal-linked-outside | 我_ss00100400rr$ | 1, | signal-link | 124 | - | the signal file is a symbolic link, which is not followed
-tagged-text-linked-outside | 我_ss00100400rr$ | 1, | tagged-link | 1 | 0 | tagged text: the file is a symbolic link, which is not followed
-counts-linked-outside | 我_ss00100400rr$ | 1, | counts-link | 1 | 0 | token counts: the file is a symbolic link, which is not followed
+tagged-text-linked-outside | 我_ss00100400rr$ | 1, | tagged-link | 1 | 0 | /d/标注d.txt is a symbolic link, which is not followed; the signal file /
+counts-linked-outside | 我_ss00100400rr$ | 1, | counts-link | 1 | 0 | /d/标注参数d.txt is a symbolic link, which is not followed; the signal file /
 data-directory-missing | - | - | no-data-dir | 124 | - | , which does not exist: create it, or set QUOR_DATA_DIR to the directory that the tagging process writes to)
 data-directory-a-file | - | - | data-dir-file | 124 | - | , which is not a directory)
 signal-hard-linked-outside | 我_ss00100400rr$ | 1, | signal-hard-link | 1 | 2 | /d/应答信号d.txt has another name (a hard link), so it is not written
@@ -49,7 +49,7 @@ full-width-space-in-a-tag | 我_ss00100400rr$把_ss00500400p　ba$ | 2, | librar
 last-count-without-its-comma | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,1 | libraries | 1 | 0 | token counts: the last count in /
 last-count-without-its-comma-not-adding-up | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,2 | libraries | 1 | 0 | , 2, lacks the "," that ends every count, so it was not read; /
 tokens-past-the-last-count | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1, | libraries | 1 | 0 | /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 3: after sentence 2, the last one counted, token 3 is counted in none; the signal file /
-tagged-text-missing-signal-read-only | - | 1, | signal-read-only | 1 | 2 | tagged text: the file is missing; signal file: "0" could not be written, so the input is not acknowledged: /
+tagged-text-missing-signal-read-only | - | 1, | signal-read-only | 1 | 2 | /d/标注d.txt is missing; signal file: "0" could not be written, so the input is not acknowledged: /
 library-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-dir | 1 | 0 | /work/把被句库.txt is a directory; the signal file /
 library-hard-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-hard-link | 1 | 0 | /work/把被句库.txt has another name (a hard link), so it is not written; the signal file /
 count-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-link | 1 | 0 | /work/data_00.txt is a symbolic link, which is not followed; the signal file /

@@ -2,7 +2,8 @@
 # The staging of an example as the run command does it: a good one lands in the data
 # directory as GBK with its counts and the signal 2; a tagged text with a character GBK
 # lacks, or bytes that are not UTF-8, is named by line and character on standard error,
-# with no traceback, and nothing is staged.
+# with no traceback, on one line whose control bytes are escaped (a C1 control has no GBK
+# form), and nothing is staged.
 # Usage: stage_example.sh
 set -u
 stage=$(cd "$(dirname "$0")/../.." && pwd)/scripts/stage-example.sh
@@ -32,9 +33,12 @@ while IFS='|' read -r name text said; do
     [ "$status" = 1 ] || { echo "$name: status $status, not 1"; fail=1; }
     grep -qF -- "$said" "$tmp/$name/err" || { echo "$name: standard error does not say: $said"; cat "$tmp/$name/err"; fail=1; }
     ! grep -q Traceback "$tmp/$name/err" || { echo "$name: a traceback"; fail=1; }
+    [ "$(wc -l < "$tmp/$name/err")" = 1 ] && ! LC_ALL=C grep -q $'[\x01-\x1f\x7f]\|\xc2[\x80-\x9f]' "$tmp/$name/err" ||
+        { echo "$name: standard error is not one line free of control bytes"; fail=1; }
     [ -z "$(ls -A "$tmp/$name/d")" ] || { echo "$name: something was staged: $(ls "$tmp/$name/d")"; fail=1; }
 done <<'CASES'
 no-gbk-form|我_ss00100400rr$\n走🍎_ss00200400v$\n|tagged.txt line 2: character 2, "🍎" (U+1F34E), has no GBK form
 not-utf8|我_ss00100400rr$\n\xff_ss00200400v$\n|tagged.txt line 2: byte 1 of the line is not UTF-8
+c1-control|我_ss00100400rr$\n走\xc2\x9b[2J_ss00200400v$\n|tagged.txt line 2: character 2, "\xc2\x9b" (U+009B), has no GBK form
 CASES
 exit $fail

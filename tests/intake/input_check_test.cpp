@@ -446,19 +446,19 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const auto read = [](InputText tagged, InputText counts, bool acknowledged) {
         return InputRead{std::move(tagged), std::move(counts), acknowledged,
                          acknowledged ? "" : "/d/signal.txt has another name (a hard link), so it is not written",
-                         InputNames{"/d/标注参数d.txt", "/d/应答信号d.txt"}};
+                         InputNames{"/d/标注参数d.txt", "/d/应答信号d.txt", "/d/标注d.txt"}};
     };
     const Case cases[] = {
         {read(file(token), file("1,"), true), nullptr},
-        {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: the file is missing"},
+        {read(file("", OpenFailure::missing), file("1,"), true), "tagged text: /d/标注d.txt is missing"},
         // Both are said: the file must be mended, and the signal is taken again once it is.
         {read(file("", OpenFailure::missing), file("1,"), false),
-         "tagged text: the file is missing; signal file: \"0\" could not be written, so the input is not "
+         "tagged text: /d/标注d.txt is missing; signal file: \"0\" could not be written, so the input is not "
          "acknowledged: /d/signal.txt has another name (a hard link), so it is not written"},
         {read(file(token), file("1,", OpenFailure::none, 300), false),
          "token counts: byte 300 lies past the first 199 bytes, which are all that is read; signal file: \"0\" could "
          "not be written"},
-        {read(file(token), file("", OpenFailure::directory), true), "token counts: the file is a directory"},
+        {read(file(token), file("", OpenFailure::directory), true), "token counts: /d/标注参数d.txt is a directory"},
         {read(file(token), file("1,"), false),
          "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
         {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},

@@ -62,8 +62,9 @@ TEST(Handshake, ReadingTheInputAcknowledgesWithZero) {
     EXPECT_EQ(t.os.files.readUpTo(signalFileName, 100).value(), "0");
     // A refusal names the files by their whole paths.
     const std::string dataDir = std::filesystem::absolute(t.dir.data()).lexically_normal().string();
-    EXPECT_EQ(input.names.counts, dataDir + "/" + std::string(paramsFileName.substr(3)));
-    EXPECT_EQ(input.names.signal, dataDir + "/" + std::string(signalFileName.substr(3)));
+    EXPECT_EQ(input.names.counts, dataDir + "/" + platform::gbkToUtf8(paramsFileName.substr(3)));
+    EXPECT_EQ(input.names.signal, dataDir + "/" + platform::gbkToUtf8(signalFileName.substr(3)));
+    EXPECT_EQ(input.names.tagged, dataDir + "/" + platform::gbkToUtf8(taggedTextFileName.substr(3)));
 }
 
 TEST(Handshake, MissingInputFilesAreReportedAndLeaveEmptyTexts) {
@@ -116,24 +117,28 @@ TEST(Handshake, TheWaitSaysOnceWhatItWaitsFor) {
     }
 }
 
-// A data directory whose name holds a line end followed by the words of a refusal, and the
-// bytes that clear a terminal, is named whole with them escaped: in the note of the wait, and
-// in the names the input's messages give its files.
-TEST(Handshake, ADataDirectoryWithControlBytesIsNamedOnOneLine) {
+// A data directory whose name holds a line end followed by the words of a refusal, the bytes
+// that clear a terminal and characters that GBK lacks (U+009B, an emoji) is named by the path
+// as it was given: in the note of the wait, on its one line with the control bytes escaped,
+// and byte for byte in the names the input's messages give its files, never by the program's
+// own name for them.
+TEST(Handshake, ADataDirectoryIsNamedAsGiven) {
     TestWorld t;
-    const std::filesystem::path odd = t.dir.path() / "d\nquor: the input cannot be analysed: x\x1b[2J";
+    const std::string name = "d\nquor: the input cannot be analysed: x\x1b[2J\xc2\x9b\xf0\x9f\x98\x80";
+    const std::filesystem::path odd = t.dir.path() / name;
     std::filesystem::create_directory(odd);
     const platform::FileSystem files(odd, t.dir.work());
     EXPECT_FALSE(waitForInputSignal(files, t.os.console, std::chrono::milliseconds(0), 1, &t.os.notes));
-    const std::string shown =
-        t.dir.path().lexically_normal().string() + "/d\\nquor: the input cannot be analysed: x\\x1b[2J";
+    const std::string parent = t.dir.path().lexically_normal().string();
+    const std::string shown = parent + "/d\\nquor: the input cannot be analysed: x\\x1b[2J\\xc2\\x9b\xf0\x9f\x98\x80";
     EXPECT_EQ(t.os.notes.recorded(), std::vector<std::string>{"waiting for the signal file " + shown +
                                                               platform::gbkToUtf8("/应答信号d.txt") +
                                                               " to read 2 (data directory " + shown +
                                                               "; the signal file is missing)"});
     const InputNames names = inputNames(files);
-    EXPECT_EQ(platform::gbkToUtf8(names.signal), shown + platform::gbkToUtf8("/应答信号d.txt"));
-    EXPECT_EQ(platform::gbkToUtf8(names.counts), shown + platform::gbkToUtf8("/标注参数d.txt"));
+    EXPECT_EQ(names.signal, parent + "/" + name + platform::gbkToUtf8("/应答信号d.txt"));
+    EXPECT_EQ(names.counts, parent + "/" + name + platform::gbkToUtf8("/标注参数d.txt"));
+    EXPECT_EQ(names.tagged, parent + "/" + name + platform::gbkToUtf8("/标注d.txt"));
 }
 
 // With a display, the wait for the signal takes the windows' events as every other wait

@@ -77,9 +77,10 @@ TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
 }
 
 // A working directory whose name holds a line end followed by the words of a refusal, and
-// the bytes that clear a terminal, is named on the refusal's one line, those bytes escaped:
-// no name can add a line of quor's nor move a terminal's cursor.
-TEST(LibraryRefusals, AWorkingDirectoryWithControlBytesIsNamedOnOneLine) {
+// the bytes that clear a terminal, is named whole, byte for byte: the notes escape those bytes
+// where the refusal is said, so that no name can add a line of quor's nor move a terminal's
+// cursor.
+TEST(LibraryRefusals, AWorkingDirectoryWithControlBytesIsNamedWhole) {
     TestStore t;
     const std::filesystem::path odd = t.dir.work() / "run\nquor: the input cannot be analysed: x\x1b[2J";
     std::filesystem::create_directory(odd);
@@ -93,7 +94,7 @@ TEST(LibraryRefusals, AWorkingDirectoryWithControlBytesIsNamedOnOneLine) {
         refusal = e.what();
     }
     EXPECT_EQ(refusal, t.dir.work().lexically_normal().string() +
-                           "/run\\nquor: the input cannot be analysed: x\\x1b[2J/" + platform::gbkToUtf8(baBei.library) +
+                           "/run\nquor: the input cannot be analysed: x\x1b[2J/" + platform::gbkToUtf8(baBei.library) +
                            " is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(files.resolve(baBei.library).value()));
 }

@@ -44,9 +44,9 @@ TEST(Files, NamesThatWouldLeaveTheirDirectoryAreRefused) {
 
 // A message names a path whole and as a user writes it: a directory without a trailing
 // slash, whether it was given as "." (quor's own working directory), with a slash or with
-// "..", the root as "/"; a name with control bytes escaped, while the file opened is the one
-// of that very name.
-TEST(Files, AWholePathNamesADirectoryAsAUserWritesItAndEscapesControlBytes) {
+// "..", the root as "/"; a name with control bytes byte for byte as it is (the notes escape
+// them where they say it), the file opened being the one of that very name.
+TEST(Files, AWholePathNamesADirectoryAsAUserWritesIt) {
     testing::TempDir dir;
     const testing::ScopedWorkingDir inDir(dir.path());
     const std::string here = std::filesystem::current_path().string();  // as getcwd names it
@@ -60,7 +60,7 @@ TEST(Files, AWholePathNamesADirectoryAsAUserWritesItAndEscapesControlBytes) {
         {"work/a.txt", here + "/work/a.txt"},
         {"/", "/"},
         {"/.", "/"},
-        {"a\nb\x1b" "c", here + "/a\\nb\\x1bc"},
+        {"a\nb\x1b" "c\x9b", here + "/a\nb\x1b" "c\x9b"},
     };
     for (const Case& c : cases) EXPECT_EQ(wholePath(c.path), c.shown) << c.path;
 
@@ -68,7 +68,7 @@ TEST(Files, AWholePathNamesADirectoryAsAUserWritesItAndEscapesControlBytes) {
     std::filesystem::create_directory(odd);
     const FileSystem files(dir.data(), odd);
     ASSERT_TRUE(files.write("x.txt", "text", OpenMode::createTruncate));
-    EXPECT_EQ(files.shownPath("x.txt"), here + "/work/a\\nquor: b\\x1b[2J/x.txt");
+    EXPECT_EQ(files.shownPath("x.txt"), here + "/work/a\nquor: b\x1b[2J/x.txt");
     std::ifstream in(odd / "x.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "text");
 }

@@ -138,17 +138,19 @@ TEST(Settings, TheDelayScaleTakesANumberFrom0To1000AndSaysWhatItRefuses) {
               "quor: QUOR_DELAY_SCALE=1e99 is not a number of nanoseconds from 0 to 1000; the default 1 is used\n");
 }
 
-// A value echoed back in a note has its control bytes escaped, so that it cannot add a line
-// of quor's nor move a terminal's cursor.
+// A value echoed back in a note is said with its control bytes escaped, so that it cannot add
+// a line of quor's nor move a terminal's cursor.
 TEST(Settings, AValueSaidBackIsShownOnOneLine) {
     NoOneValueSettings none;
     ScopedEnv scale("QUOR_DELAY_SCALE", "1\nquor: the input cannot be analysed: x");
-    ScopedEnv speech("QUOR_SPEECH", "off\x1b[2J");
-    EXPECT_EQ(Settings::fromEnvironment().notes,
-              (std::vector<std::string>{
-                  "QUOR_DELAY_SCALE=1\\nquor: the input cannot be analysed: x is not a number of nanoseconds from 0 "
-                  "to 1000; the default 1 is used",
-                  "QUOR_SPEECH=off\\x1b[2J is not off, the one value it takes (no speech); the sentences are spoken"}));
+    ScopedEnv speech("QUOR_SPEECH", "off\x1b[2J\xc2\x9b");
+    ::testing::internal::CaptureStderr();
+    { Platform os(Settings::fromEnvironment()); }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "quor: QUOR_DELAY_SCALE=1\\nquor: the input cannot be analysed: x is not a number of nanoseconds from 0 "
+              "to 1000; the default 1 is used\n"
+              "quor: QUOR_SPEECH=off\\x1b[2J\\xc2\\x9b is not off, the one value it takes (no speech); the sentences are "
+              "spoken\n");
 }
 
 TEST(Settings, AGbkConsoleWritesTheBytesUnchangedAndTheDefaultConvertsThem) {

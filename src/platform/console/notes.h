@@ -1,8 +1,9 @@
 // Notes: one-line messages to the user on standard error, apart from the log: a setting
 // or a display that is not taken, a library that cannot be loaded, a file mended or not
-// written, what ends a run. Each line starts "quor: ". A path or a setting's value in a note
-// has its control bytes escaped where the note is made (control_escapes.h), so that it stays
-// one line. A recording form keeps them for tests.
+// written, what ends a run. Each line starts "quor: ". A note is said here with its control
+// bytes escaped (control_escapes.h), whatever it holds (a path, a setting's value, a count,
+// a file's text), so that it stays one line; its parts are put together as they are. A
+// recording form keeps the lines as they would be said, for tests.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@ public:
     explicit Notes(std::FILE* out) : out_(out) {}
     // Says one line (UTF-8, without its "quor: " and line end).
     void say(std::string_view line);
+    // The lines said so far in recording form, escaped, without their "quor: " and line end.
     const std::vector<std::string>& recorded() const { return recorded_; }
 
 private:

@@ -11,7 +11,6 @@
 
 #include "platform/console/reason.h"
 #include "platform/signals/interruption.h"
-#include "platform/text/control_escapes.h"
 #include "platform/text/encoding.h"
 #include "platform/time/time_units.h"
 
@@ -63,12 +62,12 @@ std::string wholePath(const std::filesystem::path& path) {
     auto normal = (ec ? path : whole).lexically_normal();
     // "/w/." normalises to "/w/": a directory is named as a user writes it, "/w" (the root "/").
     if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
-    return escapeControlBytes(normal.string());
+    return normal.string();
 }
 
 std::string FileSystem::shownPath(std::string_view gbkName) const {
     const auto path = resolve(gbkName);
-    return path ? wholePath(*path) : escapeControlBytes(gbkToUtf8(gbkName));
+    return path ? wholePath(*path) : gbkToUtf8(gbkName);
 }
 
 std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName) const {

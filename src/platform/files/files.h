@@ -16,8 +16,8 @@
 namespace quor::platform {
 
 // A path made absolute and normal, for a message only: a directory without a trailing slash
-// ("/w", the root "/"), its control bytes escaped (control_escapes.h), so that no name can
-// break the message's line. As given, so escaped, when it cannot be made absolute.
+// ("/w", the root "/"); as given when it cannot be made absolute. Its bytes stay as they are:
+// the notes escape what they say (notes.h).
 std::string wholePath(const std::filesystem::path& path);
 
 // What stands under a name, or why that could not be found out: never a guess.
@@ -45,7 +45,7 @@ public:
     // Where a program file name lies on this machine; nullopt for a refused name.
     std::optional<std::filesystem::path> resolve(std::string_view gbkName) const;
     // The whole path of a file, UTF-8, for a message only (the name itself when it is
-    // refused), escaped as wholePath's: never a name to open.
+    // refused), as wholePath gives it: never a name to open.
     std::string shownPath(std::string_view gbkName) const;
 
     // Opens a regular file; a symbolic link, a directory or another kind of file is

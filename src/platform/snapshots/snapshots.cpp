@@ -10,7 +10,6 @@
 #include "platform/files/files.h"
 #include "platform/signals/interruption.h"
 #include "platform/snapshots/png_functions.h"
-#include "platform/text/control_escapes.h"
 
 namespace quor::platform {
 
@@ -71,7 +70,7 @@ std::string whyNoFolder(const std::filesystem::path& given, const std::error_cod
     const auto status = std::filesystem::status(dir, ec);
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(dir, ec)) && !std::filesystem::exists(status))
         return "cannot be written (" + wholePath(dir) + " is a symbolic link to " +
-               escapeControlBytes(std::filesystem::read_symlink(dir, ec).string()) + ", which does not exist)";
+               std::filesystem::read_symlink(dir, ec).string() + ", which does not exist)";
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
         return "cannot be written (" + wholePath(dir) + " is not a directory)";
     return withReason("cannot be written", made.value());

@@ -11,29 +11,65 @@ char escapeLetter(char c) {
     case '\n': return 'n';
     case '\t': return 't';
     case '\r': return 'r';
-    case '\\': return '\\';
     default: return 0;
     }
+}
+
+unsigned char byteAt(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
+
+// The length of the well-formed UTF-8 character that starts at `at`; 0 where none does.
+std::size_t utf8CharacterAt(std::string_view text, std::size_t at) {
+    const unsigned char lead = byteAt(text, at);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80, secondHigh = 0xBF;  // what the second byte may be
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else return 0;
+    if (lead == 0xE0) secondLow = 0xA0;   // no overlong form
+    if (lead == 0xED) secondHigh = 0x9F;  // no surrogate
+    if (lead == 0xF0) secondLow = 0x90;
+    if (lead == 0xF4) secondHigh = 0x8F;  // nothing past U+10FFFF
+    if (at + length > text.size()) return 0;
+    if (byteAt(text, at + 1) < secondLow || byteAt(text, at + 1) > secondHigh) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byteAt(text, at + k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// A C1 control: U+0080 to U+009F, written C2 80 to C2 9F.
+bool isC1Control(std::string_view text, std::size_t at, std::size_t length) {
+    return length == 2 && byteAt(text, at) == 0xC2 && byteAt(text, at + 1) <= 0x9F;
+}
+
+void appendHexEscape(std::string& shown, unsigned char byte) {
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    shown += "\\x";
+    shown += hexDigits[byte >> 4];
+    shown += hexDigits[byte & 0xf];
 }
 
 }  // namespace
 
 std::string escapeControlBytes(std::string_view text) {
-    static constexpr char hexDigits[] = "0123456789abcdef";
     std::string shown;
     shown.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const std::size_t length = utf8CharacterAt(text, at);
         if (const char letter = escapeLetter(c)) {
             shown += '\\';
             shown += letter;
-        } else if (isControlByte(c)) {
-            shown += "\\x";
-            shown += hexDigits[byte >> 4];
-            shown += hexDigits[byte & 0xf];
+        } else if (isControlByte(c) || (length == 0 && byteAt(text, at) <= 0x9F)) {
+            appendHexEscape(shown, byteAt(text, at));
+        } else if (isC1Control(text, at, length)) {
+            appendHexEscape(shown, byteAt(text, at));
+            appendHexEscape(shown, byteAt(text, at + 1));
         } else {
-            shown += c;
+            shown.append(text.substr(at, length == 0 ? 1 : length));
         }
+        at += length == 0 ? 1 : length;
     }
     return shown;
 }

@@ -1,8 +1,9 @@
-// A text that a message shows as it stands but for its control bytes, written as C escapes,
-// so that a path or a setting's value in a note stays on the note's one line and cannot move
-// a terminal's cursor: each byte below 0x20 and 0x7F as "\n", "\t", "\r" or "\x1b" (two
-// lowercase hex digits), and a backslash as "\\", so that the shown form reads back as the
-// bytes it stands for. Bytes from 0x80 on (UTF-8 text) are left as they are.
+// A message's text with its control bytes written as C escapes, so that a message stays on
+// its one line and cannot move a terminal's cursor, whatever it holds: each byte below 0x20
+// and 0x7F as "\n", "\t", "\r" or "\x1b" (two lowercase hex digits), and each byte of a C1
+// control (U+0080 to U+009F, UTF-8 C2 80 to C2 9F) or a byte from 0x80 to 0x9F that is no
+// part of a UTF-8 character as "\x9b". Every other byte stays as it is: UTF-8 text, and a
+// backslash, which the commands a message offers hold.
 #pragma once
 #include <string>
 #include <string_view>

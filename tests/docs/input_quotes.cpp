@@ -1,0 +1,73 @@
+// The rows of the input's messages that docs/input.md and docs/mends.md quote.
+#include <string>
+
+#include "docs/quote_rows.h"
+#include "intake/input_files.h"
+
+namespace quor::testing {
+namespace {
+
+// A sentence of four tokens, 63 bytes (GBK).
+const std::string fourTokens = "你_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$";
+
+// What quor said of the input staged in a home of its own.
+Said refusalOf(const std::string& tagged, const std::string& counts) {
+    const Home home;
+    stage(home, tagged, counts);
+    return quorSays(home);
+}
+
+}  // namespace
+
+std::vector<QuoteRow> inputQuoteRows() {
+    const auto countWithASign = [] { return refusalOf(fourTokens, "+4,"); };
+    return {
+        {"docs/input.md", "token counts: count 1, \"3x\"", [] { return refusalOf(fourTokens, "3x,"); }},
+        {"docs/input.md", "token counts: sentence 4 has no tokens",
+         [] { return refusalOf(fourTokens + fourTokens + fourTokens, "4,4,4,0,"); }},
+        {"docs/input.md", "…; the signal file", [] { return refusalOf(fourTokens, "3x,"); }},
+        {"docs/input.md", "quor: the input cannot be analysed: tagged text: it reads as UTF-8",
+         [] { return refusalOf("\xe8\xb5\xb0_ss00200001v$", "1,"); }},  // 走 in UTF-8
+        {"docs/input.md", "tagged text: a line end at byte 63",
+         [] { return refusalOf(fourTokens + "\n" + fourTokens, "4,4,"); }},
+        {"docs/input.md", "tagged text: a tab at byte 14", [] { return refusalOf("我_ss00100400r\tr$", "1,"); }},
+        {"docs/input.md", "tagged text: a space at byte 14", [] { return refusalOf("我_ss00100400r r$", "1,"); }},
+        {"docs/input.md", "token counts: /home/u/quor/run/d/标注参数d.txt adds up to 5",
+         [] { return refusalOf(fourTokens, "2,3,"); }},
+        {"docs/input.md", "... adds up to 3 tokens", [] { return refusalOf(fourTokens, "2,1,"); }},
+        {"docs/input.md", "token counts: the last count in", [] { return refusalOf(fourTokens + fourTokens, "4,4"); }},
+        {"docs/input.md", "...so it was not read;",
+         [] { return refusalOf(fourTokens + fourTokens + fourTokens, "4,4,3"); }},
+        // No tagged text, and a signal file with another name, which quor does not write.
+        {"docs/input.md", "tagged text: /home/u/quor/run/d/标注d.txt is missing",
+         [] {
+             const Home home;
+             stage(home, fourTokens, "4,");
+             const platform::FileSystem files(home.data(), home.work());
+             std::filesystem::remove(files.resolve(intake::taggedTextFileName).value());
+             std::filesystem::create_hard_link(files.resolve(intake::signalFileName).value(), home.path() / "signal");
+             return quorSays(home);
+         }},
+        {"docs/input.md", "tagged text: token 1 (byte 0) has no eight-digit",
+         [] { return refusalOf("他_ss0010040xrr$", "1,"); }},
+        {"docs/input.md", "token counts: count 1, \"+4\"", countWithASign},
+        {"docs/input.md", "…, which does not exist",
+         [] {
+             const Home home;
+             return waitSays(home, home.path() / "no such directory");
+         }},
+        {"docs/input.md", "…, which is not a directory",
+         [] {
+             const Home home;
+             home.plant("a file", "2");
+             return waitSays(home, home.workFile("a file"));
+         }},
+        {"docs/mends.md", "token counts: sentence 2 has no tokens", [] { return refusalOf(fourTokens, "4,0,"); }},
+        {"docs/mends.md", "token counts: count 1, \"+4\"", countWithASign},
+        {"docs/mends.md", "tagged text: token 1 (byte 0) lacks", [] { return refusalOf("他$", "1,"); }},
+        {"docs/mends.md", "tagged text: byte 17 follows a zero byte",
+         [] { return refusalOf(std::string("我_ss00100400rr$") + '\0' + "走_ss00200400v$", "1,"); }},
+    };
+}
+
+}  // namespace quor::testing
