@@ -20,7 +20,8 @@ namespace quor::library_format {
 inline void PrintTo(const LibraryEnd& end, std::ostream* out) {
     *out << "{size " << end.size << ", kept "
          << (end.keptLength ? std::to_string(*end.keptLength) : std::string("all"))
-         << (end.tornAfterNote ? ", after a note" : "") << (end.lineEndFirst ? ", line end first" : "")
+         << (end.tornAfterNote ? ", after a note" : "") << (end.tornAfterRestartText ? ", after the restart's text" : "")
+         << (end.lineEndFirst ? ", line end first" : "")
          << ", largest " << (end.largestNumber ? std::to_string(*end.largestNumber) : std::string("none"))
          << (end.largestPastTheIntRange.empty() ? "" : " written " + end.largestPastTheIntRange) << "}";
 }

@@ -193,6 +193,33 @@ FileState FileSystem::whyNotWritableInPlace(std::string_view gbkName) const {
     return {OpenFailure::none};
 }
 
+FolderAccess FileSystem::folderAccessOf(std::string_view gbkName) const {
+    const auto path = resolve(gbkName);
+    if (!path) return {};
+    const std::filesystem::path parent = path->parent_path();
+    const char* folder = parent.c_str();
+    struct stat info {};
+    if (::stat(folder, &info) != 0) return {};
+    FolderAccess access;
+    // Only a refusal counts: what could not be found out is said where the folder is used.
+    access.mayRead = ::faccessat(AT_FDCWD, folder, R_OK, AT_EACCESS) == 0 || errno != EACCES;
+    const bool writable = ::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) == 0;
+    access.readOnly = !writable && errno == EROFS;
+    access.mayWrite = writable || (errno != EACCES && errno != EROFS);
+    access.sticky = (info.st_mode & S_ISVTX) != 0;
+    access.mayChangeMode = ::geteuid() == 0 || info.st_uid == ::geteuid();
+    return access;
+}
+
+Ownership FileSystem::ownershipOf(std::string_view gbkName) const {
+    const auto path = resolve(gbkName);
+    struct stat info {}, folder {};
+    if (!path || ::lstat(path->c_str(), &info) != 0 || ::stat(path->parent_path().c_str(), &folder) != 0) return {};
+    const uid_t me = ::geteuid();
+    const bool stickyBars = (folder.st_mode & S_ISVTX) != 0 && me != 0 && info.st_uid != me && folder.st_uid != me;
+    return {true, info.st_uid, me == 0 || info.st_uid == me, folderAccessOf(gbkName).mayWrite && !stickyBars};
+}
+
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
     return renameAt(fromGbkName, toGbkName, 0);
 }
@@ -347,9 +374,12 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
     if (fd < 0) {
         const int error = errno;
         // Refused where the file stands, it is the file's mode that refuses it, not the folder.
+        // Refused where a link stands, it is the link that is not followed.
         struct stat info {};
-        if ((error == EACCES || error == EPERM) && ::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-            return {{}, {std::string(gbkName), describe(OpenFailure::readDenied), OpenFailure::readDenied}};
+        if ((error == EACCES || error == EPERM) && ::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            const OpenFailure why = S_ISLNK(info.st_mode) ? OpenFailure::symbolicLink : OpenFailure::readDenied;
+            return {{}, {std::string(gbkName), describe(why), why}};
+        }
         return {{}, {std::string(gbkName), describeOpenError(error), openFailureOf(error)}};
     }
     FileLock held(fd);
