@@ -46,6 +46,20 @@ int openFlags(OpenMode mode) {
     return O_RDONLY;
 }
 
+// Opens `name` in the directory `dir`, made when nothing stands there: O_CREAT is given only
+// then, as a shared folder with the sticky bit refuses it on a file of another user's that
+// stands there (fs.protected_regular, which Debian sets), though the file itself may be opened.
+int openMaking(int dir, const char* name, int flags) {
+    const int withoutMaking = flags & ~O_CREAT;
+    for (int tries = 0;; ++tries) {
+        const int fd = ::openat(dir, name, withoutMaking);
+        if (fd >= 0 || errno != ENOENT || withoutMaking == flags || tries == 3) return fd;
+        // Made by another run in between: opened as it stands.
+        const int made = ::openat(dir, name, flags | O_EXCL, 0666);
+        if (made >= 0 || errno != EEXIST) return made;
+    }
+}
+
 }  // namespace
 
 FileSystem::FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir)
@@ -141,7 +155,7 @@ File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
     const Descriptor dir(openParent(gbkName, name, failure));
     if (dir.get() < 0) return File(failure, failure == OpenFailure::other ? describeOpenError(errno) : describe(failure));
     // Non-blocking, so that a planted pipe does not hang the open.
-    return adoptDescriptor(::openat(dir.get(), name.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
+    return adoptDescriptor(openMaking(dir.get(), name.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC),
                            mode);
 }
 
@@ -369,8 +383,7 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
         return {{}, {std::string(gbkName), why, failure}};
     }
     // Read-only: the lock is the file's only use, and it is never written.
-    const int fd = ::openat(dir.get(), name.c_str(),
-                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = openMaking(dir.get(), name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         // Refused where the file stands, it is the file's mode that refuses it, not the folder.
@@ -388,8 +401,10 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
         const int error = errno;
         return {{}, {std::string(gbkName), withReason("could not be looked at", error), OpenFailure::other}};
     }
-    if (!S_ISREG(info.st_mode))
-        return {{}, {std::string(gbkName), describe(OpenFailure::notRegularFile), OpenFailure::notRegularFile}};
+    if (!S_ISREG(info.st_mode)) {
+        const OpenFailure why = S_ISDIR(info.st_mode) ? OpenFailure::directory : OpenFailure::notRegularFile;
+        return {{}, {std::string(gbkName), describe(why), why}};
+    }
     bool said = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
