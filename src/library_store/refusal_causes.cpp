@@ -60,6 +60,18 @@ const RefusalCause& refusalCauseOf(Cause cause, Mender mender) {
     return *any;
 }
 
+std::optional<Cause> causeOf(platform::OpenFailure kind, Cause ifUnreadable) {
+    switch (kind) {
+    case platform::OpenFailure::readDenied: return ifUnreadable;
+    case platform::OpenFailure::writeDenied: return Cause::unwritable;
+    case platform::OpenFailure::symbolicLink:
+    case platform::OpenFailure::directory:
+    case platform::OpenFailure::notRegularFile:
+    case platform::OpenFailure::hardLinked: return Cause::notRegular;
+    default: return std::nullopt;
+    }
+}
+
 Mender menderOf(const platform::FileSystem& files, Cause cause, std::string_view file) {
     if (cause == Cause::folderUnreadable || cause == Cause::folderUnwritable)
         return files.folderAccessOf(file).mayChangeMode ? Mender::thisUser : Mender::itsOwner;

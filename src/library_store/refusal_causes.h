@@ -5,6 +5,7 @@
 // is written here and nowhere else; the steps that find a cause (sentence_library.cpp,
 // store_permissions.cpp, restart_files.cpp) only say which it is.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ std::span<const RefusalCause> refusalCauses();
 
 // The row of a cause and its mender; every pair has one.
 const RefusalCause& refusalCauseOf(Cause cause, Mender mender);
+
+// The cause of a file that a store cannot use for what stands there or for its mode (a
+// FileState's or a failed open's kind), its mode's refusal of reading said as `ifUnreadable`;
+// none where what stands there was not found out: the system's reason says why.
+std::optional<Cause> causeOf(platform::OpenFailure kind, Cause ifUnreadable = Cause::unreadable);
 
 // Who may mend a cause found on `file`: this user where it may change the file's mode (a
 // cause of its mode) or move it (any other cause), else its owner.

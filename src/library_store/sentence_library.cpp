@@ -34,17 +34,10 @@ void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names
                              " may not be read (permission denied)",
                          names.library, Cause::folderUnreadable);
     const auto refuse = [&](std::string_view file, const platform::FileState& why) {
+        if (why.kind == platform::OpenFailure::none) return;
         const std::string refusal = files.shownPath(file) + " " + why.why();
-        switch (why.kind) {
-        case platform::OpenFailure::none: return;
-        case platform::OpenFailure::readDenied: throw refusedFor(files, refusal, file, Cause::unreadable);
-        case platform::OpenFailure::writeDenied: throw refusedFor(files, refusal, file, Cause::unwritable);
-        case platform::OpenFailure::symbolicLink:
-        case platform::OpenFailure::directory:
-        case platform::OpenFailure::notRegularFile:
-        case platform::OpenFailure::hardLinked: throw refusedFor(files, refusal, file, Cause::notRegular);
-        default: throw LibraryError(refusal);  // not found out: the system's reason says why
-        }
+        if (const auto cause = causeOf(why.kind)) throw refusedFor(files, refusal, file, *cause);
+        throw LibraryError(refusal);
     };
     refuse(names.library, files.whyNotWritableInPlace(names.library));
     for (const std::string& file : {std::string(names.count), newTextFileOf(names.count)})
@@ -62,13 +55,10 @@ platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Note
     });
     if (!locked.lock.held()) {
         const LibraryError refusal = writeRefusal(files, "cannot lock the library file", names.library, locked.failure);
-        switch (locked.failure.kind) {
-        case platform::OpenFailure::readDenied: throw refusedFor(files, refusal.what(), lockFile, Cause::lockUnreadable);
-        case platform::OpenFailure::symbolicLink:
-        case platform::OpenFailure::directory:
-        case platform::OpenFailure::notRegularFile: throw refusedFor(files, refusal.what(), lockFile, Cause::notRegular);
-        default: throw refusal;
-        }
+        // The lock file is only ever read: any run may make it anew.
+        if (const auto cause = causeOf(locked.failure.kind, Cause::lockUnreadable))
+            throw refusedFor(files, refusal.what(), lockFile, *cause);
+        throw refusal;
     }
     return std::move(locked.lock);
 }

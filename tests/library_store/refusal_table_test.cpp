@@ -331,8 +331,9 @@ std::string mendOf(const TestPlatform& t, const RefusalCause& row, uid_t owner) 
     return mend;
 }
 
-// Does what the mend says, as the user it speaks to would, and returns the number the next
-// store then gives; `restore` runs that store (in the same folder or another).
+// Does what the mend says, as the user it speaks to would (or its owner, where the mend asks
+// them), and checks that the next store stores with the number expected: in the same folder,
+// or in a folder of the user's own where only that is left to them.
 void followTheMend(const TestPlatform& t, const Row& row, const RefusalCause& cause) {
     const std::string planted = nameOf(row.plant.role);
     const std::filesystem::path path =
