@@ -57,10 +57,10 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
                                                   baSentenceRecord("x", c.store.number));
         std::vector<std::string> notes;
         // What the cut goes back to: a note, the restart's text alone, nothing, or a record.
-        const std::string keptBefore = c.reader.afterNote                ? "the note before them"
-                                       : kept == 0                       ? "the file's start"
-                                       : c.bytes.substr(0, kept) == "hello world" ? "the restart's text \"hello world\""
-                                                                         : "its last whole record";
+        const std::string keptBefore = c.reader.afterNote         ? "the note before them"
+                                       : c.reader.afterRestartText ? "the restart's text \"hello world\""
+                                       : kept == 0                 ? "the file's start"
+                                                                   : "its last whole record";
         if (dropped > 0)
             notes.push_back(wholePathOf(t, files.library) + " ended in a record cut short: its last " +
                             std::to_string(dropped) + " bytes were dropped, back to " + keptBefore);
