@@ -179,7 +179,7 @@ TEST(SentenceLibrary, ALibraryRestartedBeforeNumbersOnAndRestartsAgain) {
         writeFiles(t, files);
         store(t, LibraryId::question, "q");
         EXPECT_EQ(t.log(), "1000");
-        // Compared whole, not line by line: a failure's diff of 55,000 lines would not end.
+        // Compared whole, not line by line: a failure's diff of a library's lines takes long.
         EXPECT_TRUE(workFile(t, question.library) ==
                     library.substr(0, library.size() - record("r", 1000).size()) + record("q", 1000));
         EXPECT_EQ(workFile(t, question.count), "1000");

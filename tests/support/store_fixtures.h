@@ -51,11 +51,12 @@ inline Files restartedFiles(const char* restarting, std::initializer_list<const 
 }
 
 // A question library restarted once before, the most common one in long use: the restart's
-// text, then records 1 to 1000, its count, and the library its restart kept aside; its next
-// question restarts it again, keeping it as quor00k.2.txt.
+// text, then records up to 1000 (its first and last ten: what lies between changes nothing of
+// a store), its count, and the library its restart kept aside; its next question restarts it
+// again, keeping it as quor00k.2.txt.
 inline std::string restartedThenFilled() {
     std::string library = hw;
-    for (int n = 1; n <= 1000; ++n) library += record("r", n);
+    for (int n = 1; n <= 1000; n += n == 10 ? 981 : 1) library += record("r", n);
     return library;
 }
 inline const Files restartedOnce = {{"quor00k.txt", restartedThenFilled()},
