@@ -6,8 +6,9 @@
 // sticky bit) x the step (an ordinary store, a library's first store, the store that restarts
 // at 1000, finishing a stopped restart). Each row either stores, or is refused with every file
 // as it was, naming the file, the cause and the mend the causes' table gives; the mend is then
-// done as a user would, and the next store stores with the number expected. Rows are run in
-// forked children, as root or with the user's uid, split by step so that they run side by side.
+// done as a user would, and the next store stores with the number expected. Rows run as root
+// in the test's process, as a user in forked children that take the user's uid, split by step
+// so that they run side by side.
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -269,23 +270,33 @@ struct Outcome {
     int causeRow = -1;
 };
 
+// The store alone, without a whole platform: the rows run hundreds of them.
+Outcome storeHere(const TestPlatform& earlier) {
+    const platform::FileSystem files(earlier.dir.data(), earlier.dir.work());
+    platform::Notes notes(nullptr);
+    StoreState state;
+    library_format::LibraryRecord sentence;
+    sentence.storedText = "x";
+    try {
+        return {true, std::to_string(storeInLibrary(files, notes, state, LibraryId::question, sentence).number)};
+    } catch (const LibraryError& e) {
+        const auto rows = refusalCauses();
+        return {false, e.what(), e.cause() ? static_cast<int>(e.cause() - rows.data()) : -1};
+    }
+}
+
+// As root in this process; as a user in a child that takes the user's uid.
 Outcome storeAs(const TestPlatform& earlier, std::optional<uid_t> uid) {
+    if (!uid) return storeHere(earlier);
     int out[2];
     if (::pipe(out) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(out[0]);
-        std::string report;
-        if (uid && (::setgroups(0, nullptr) != 0 || ::setgid(*uid) != 0 || ::setuid(*uid) != 0)) ::_exit(2);
-        try {
-            LaterRun run(earlier);
-            store(run, LibraryId::question, "x");
-            report = "stored\n-1\n" + run.log();
-        } catch (const LibraryError& e) {
-            const auto rows = refusalCauses();
-            const long at = e.cause() ? e.cause() - rows.data() : -1;
-            report = "refused\n" + std::to_string(at) + "\n" + e.what();
-        }
+        if (::setgroups(0, nullptr) != 0 || ::setgid(*uid) != 0 || ::setuid(*uid) != 0) ::_exit(2);
+        const Outcome outcome = storeHere(earlier);
+        const std::string report =
+            (outcome.stored ? "stored\n" : "refused\n") + std::to_string(outcome.causeRow) + "\n" + outcome.said;
         if (::write(out[1], report.data(), report.size()) < 0) ::_exit(3);
         ::_exit(0);
     }
