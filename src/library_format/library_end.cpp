@@ -264,6 +264,7 @@ LibraryEnd LibraryWalk::finish() {
     if (kept < read_) {
         end.keptLength = kept;
         end.tornAfterNote = *opening > boundary_;
+        end.tornAfterRestartText = restart;
     }
     // A file that is just the restart text is closed by the first record's line end.
     const bool insideALine = count_ > 0 && !at(count_ - 1).ended;

@@ -58,6 +58,8 @@ struct LibraryEnd {
     // That number as its line holds it, where it is past the int range ("99999999999"), so
     // that a message names it as it stands; empty otherwise.
     std::string largestPastTheIntRange;
+    // The restart's text opening the file, which is kept, stands right before the torn record.
+    bool tornAfterRestartText = false;
 
     bool operator==(const LibraryEnd&) const = default;
 };

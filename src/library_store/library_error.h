@@ -1,26 +1,30 @@
 // The bottom of the store, which every file of it may include and which includes none of
-// them: the error that ends a store when a file of its library cannot be used, how the
-// store's messages name the files they are about, and what they advise doing about one.
+// them: the error that ends a store when a file of its library cannot be used, with the
+// cause it was refused for (refusal_causes.h), and how the store's messages name the files
+// they are about.
 #pragma once
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace quor::library_store {
 
+struct RefusalCause;
+
 // A library or count file that exists but cannot be read or written; the message is UTF-8.
+// Where the refusal gives advice, the row of the causes' table it was found by.
 class LibraryError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit LibraryError(const std::string& message, const RefusalCause* cause = nullptr)
+        : std::runtime_error(message), cause_(cause) {}
+    const RefusalCause* cause() const { return cause_; }
+
+private:
+    const RefusalCause* cause_;
 };
 
 // How the messages name the files they read.
 inline constexpr std::string_view theLibraryFile = "the library file";
 inline constexpr std::string_view theLibraryKeptAside = "the library kept aside";
-
-// What the messages advise about the file they name: one whose mode refuses this run, and
-// one under a name of quor's that quor did not write there.
-inline constexpr std::string_view makeItReadable = "make it readable";
-inline constexpr std::string_view makeItWritable = "make it writable";
-inline constexpr std::string_view ifYoursMoveItAway = "if it is a file of yours, move it away";
 
 }  // namespace quor::library_store

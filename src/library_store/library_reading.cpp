@@ -22,9 +22,9 @@ LibraryError cannotRead(const platform::FileSystem& files, std::string_view what
 // A file that did not open for reading; one whose mode refuses this run is said with what to
 // do about it.
 LibraryError cannotOpen(const platform::FileSystem& files, std::string_view what, std::string_view name,
-                        const platform::File& file, std::string_view ifUnreadable = makeItReadable) {
+                        const platform::File& file, Cause ifUnreadable = Cause::unreadable) {
     if (file.failure() != platform::OpenFailure::readDenied) return cannotRead(files, what, name, file.why());
-    return cannotRead(files, what, name, file.why() + "; " + std::string(ifUnreadable));
+    return refusedFor(files, cannotRead(files, what, name, file.why()).what(), name, ifUnreadable);
 }
 
 // A number that leaves none for another record, named as the file holds it, with the least
@@ -94,7 +94,7 @@ bool isThere(const platform::FileSystem& files, std::string_view what, std::stri
 }
 
 std::string readStart(const platform::FileSystem& files, std::string_view what, std::string_view name,
-                      std::size_t maxBytes, std::string_view ifUnreadable) {
+                      std::size_t maxBytes, Cause ifUnreadable) {
     platform::File file = files.open(name, platform::OpenMode::readOnly);
     if (!file.isOpen()) throw cannotOpen(files, what, name, file, ifUnreadable);
     auto bytes = file.readAt(0, maxBytes);

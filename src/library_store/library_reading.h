@@ -11,6 +11,7 @@
 #include "library_format/library_end.h"
 #include "library_format/library_files.h"
 #include "library_store/library_error.h"
+#include "library_store/refusal_causes.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
@@ -23,10 +24,10 @@ platform::FileState lookAt(const platform::FileSystem& files, std::string_view w
 // Whether anything stands under the name, the same way.
 bool isThere(const platform::FileSystem& files, std::string_view what, std::string_view name);
 
-// The file's first `maxBytes` bytes; LibraryError when it cannot be read, with `ifUnreadable`
-// where its mode refuses this run.
+// The file's first `maxBytes` bytes; LibraryError when it cannot be read, mended as
+// `ifUnreadable` (refusal_causes.h) where its mode refuses this run.
 std::string readStart(const platform::FileSystem& files, std::string_view what, std::string_view name,
-                      std::size_t maxBytes, std::string_view ifUnreadable = makeItReadable);
+                      std::size_t maxBytes, Cause ifUnreadable = Cause::unreadable);
 
 // Hands the library file to `take` from its start, a piece of libraryPieceBytes at a time;
 // false when it is missing, LibraryError when it cannot be opened (one this run may not read

@@ -2,34 +2,41 @@
 
 #include <cerrno>
 
-#include "library_store/library_error.h"
+#include "library_store/refusal_causes.h"
 #include "platform/console/reason.h"
 
 namespace quor::library_store {
 
-std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
-                           const platform::WriteOutcome& outcome) {
-    std::string message = std::string(doing) + " " + files.shownPath(target) + ": " +
-                          (outcome.refusedFile == target ? std::string("it") : files.shownPath(outcome.refusedFile)) +
-                          " " + outcome.why;
-    if (outcome.kind == platform::OpenFailure::denied)
-        message += "; quor keeps its sentence libraries in its working directory " + platform::wholePath(files.workDir()) +
-                   ": make it writable, or start quor in a directory you may write";
-    return message;
+LibraryError writeRefusal(const platform::FileSystem& files, std::string_view doing, std::string_view target,
+                          const platform::WriteOutcome& outcome) {
+    const std::string message = std::string(doing) + " " + files.shownPath(target) + ": " +
+                                (outcome.refusedFile == target ? std::string("it") : files.shownPath(outcome.refusedFile)) +
+                                " " + outcome.why;
+    // What this user may not move in a folder that may be written is refused before the store
+    // starts (refuseUnmovable): a file that may not be made is the folder's.
+    if (outcome.kind == platform::OpenFailure::denied) return refusedFor(files, message, target, Cause::folderUnwritable);
+    return LibraryError(message);
 }
 
 void refuseUnready(const platform::FileSystem& files, std::string_view doing, std::string_view file,
                    const platform::Replacement& replacement) {
-    if (!replacement.readiness()) throw LibraryError(failureMessage(files, doing, file, replacement.readiness()));
+    if (!replacement.readiness()) throw writeRefusal(files, doing, file, replacement.readiness());
 }
 
 void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file,
                     platform::Replacement& replacement) {
-    if (const auto written = replacement.commit(); !written) throw LibraryError(failureMessage(files, doing, file, written));
+    if (const auto written = replacement.commit(); !written) throw writeRefusal(files, doing, file, written);
 }
 
 void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file) {
-    if (const auto synced = files.syncDirectoryOf(file); !synced) throw LibraryError(failureMessage(files, doing, file, synced));
+    if (const auto synced = files.syncDirectoryOf(file); !synced) throw writeRefusal(files, doing, file, synced);
+}
+
+void refuseUnmovable(const platform::FileSystem& files, std::string_view file, std::string_view refused) {
+    const platform::Ownership owner = files.ownershipOf(file);
+    if (!owner.there || owner.mayMove || !files.folderAccessOf(file).mayWrite) return;
+    throw refusedFor(files, std::string(refused) + files.shownPath(file) + " " + stickyFolderWords(files, file), file,
+                     Cause::stickyFolder);
 }
 
 void removeOrRefuse(const platform::FileSystem& files, std::string_view file, std::string_view refused,

@@ -1,19 +1,22 @@
 // What a sentence library's store says when it cannot write one of the library's files:
-// the file and why, with how to mend a working directory that may not be written; and the
+// the file and why, with how to mend a working directory that may not be written; the
 // refusal of a store whose new text (platform::Replacement) is not ready or not put in place,
-// whose directory is not put on the disk, or whose file left by a restart is not removed.
+// whose directory is not put on the disk, or whose file left by a restart is not removed;
+// and, before a store's first change, of a step that renames or removes a file that this
+// user may not.
 #pragma once
 #include <string>
 #include <string_view>
 
+#include "library_store/library_error.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
 
 // "cannot append to the library file /w/把被句库.txt: it could not be written (No space left
 // on device)"; a file that may not be made or opened there says how to mend that.
-std::string failureMessage(const platform::FileSystem& files, std::string_view doing, std::string_view target,
-                           const platform::WriteOutcome& outcome);
+LibraryError writeRefusal(const platform::FileSystem& files, std::string_view doing, std::string_view target,
+                          const platform::WriteOutcome& outcome);
 
 // A new text that could not be written whole and put on the disk refuses the store before
 // anything is changed: LibraryError.
@@ -34,5 +37,10 @@ void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view d
 // is, where the message says that ("" or ", left by ...,").
 void removeOrRefuse(const platform::FileSystem& files, std::string_view file, std::string_view refused,
                     std::string_view what = {});
+
+// A step that will rename, replace or remove `file`, where something stands that this user
+// may not move (another's file in a folder with the sticky bit), refused before anything is
+// changed: LibraryError, "`refused`/w/FILE belongs to uid N, and the sticky bit ...".
+void refuseUnmovable(const platform::FileSystem& files, std::string_view file, std::string_view refused);
 
 }  // namespace quor::library_store

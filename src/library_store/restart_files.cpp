@@ -3,6 +3,7 @@
 #include "library_format/record_layout.h"
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
+#include "library_store/refusal_causes.h"
 
 namespace quor::library_store {
 namespace {
@@ -13,8 +14,6 @@ using library_format::restartText;
 
 constexpr std::string_view newTextWhat = "the restart's new text";
 constexpr std::string_view recordWhat = "the restart's record";
-// Such a file may be quor's or the user's: which, is known once it is read.
-const std::string readableOrMoved = std::string(makeItReadable) + ", or, " + std::string(ifYoursMoveItAway);
 
 // Whether a regular file with one name stands there; none when nothing does.
 std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::string_view what, std::string_view name) {
@@ -25,12 +24,13 @@ std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::stri
 
 // "X holds something other than TEXT; if it is a file of yours, move it away", or what it is
 // with the same advice: quor writes only a regular file of its own there.
-std::string usersFile(const platform::FileSystem& files, std::string_view name, std::string_view other) {
+LibraryError notQuorsFile(const platform::FileSystem& files, const std::string& refused, std::string_view name,
+                          std::string_view other) {
     const platform::FileState state = files.stateOf(name, true);
-    const std::string what = state.kind == platform::OpenFailure::none
-                                 ? "holds something other than " + std::string(other)
-                                 : state.why();
-    return files.shownPath(name) + " " + what + "; " + std::string(ifYoursMoveItAway);
+    const bool regular = state.kind == platform::OpenFailure::none;
+    const std::string what = regular ? "holds something other than " + std::string(other) : state.why();
+    return refusedFor(files, refused + files.shownPath(name) + " " + what, name,
+                      regular ? Cause::notQuorsText : Cause::notRegular);
 }
 
 }  // namespace
@@ -39,10 +39,10 @@ NewText newTextOf(const platform::FileSystem& files, const library_format::Libra
     const std::string fresh = newTextFileOf(names.library);
     const auto regular = soleRegularFile(files, newTextWhat, fresh);
     if (!regular) return NewText::none;
-    if (!*regular) return NewText::users;
-    const std::string text = readStart(files, newTextWhat, fresh, restartText.size() + 1, readableOrMoved);
+    if (!*regular) return NewText::notQuors;
+    const std::string text = readStart(files, newTextWhat, fresh, restartText.size() + 1, Cause::scratchUnreadable);
     if (text == restartText) return NewText::restartText;
-    return restartText.starts_with(text) ? NewText::startOfIt : NewText::users;
+    return restartText.starts_with(text) ? NewText::startOfIt : NewText::notQuors;
 }
 
 std::optional<library_format::RestartRecordReading> findRestartRecord(const platform::FileSystem& files,
@@ -52,7 +52,8 @@ std::optional<library_format::RestartRecordReading> findRestartRecord(const plat
     if (!regular) return std::nullopt;
     if (!*regular) return library_format::RestartRecordReading{};
     return library_format::readRestartRecord(
-        readStart(files, recordWhat, record, library_format::restartRecordBytes, readableOrMoved), names.library);
+        readStart(files, recordWhat, record, library_format::restartRecordBytes, Cause::scratchUnreadable),
+        names.library);
 }
 
 bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {
@@ -64,7 +65,9 @@ bool nameAsideTaken(const platform::FileSystem& files, std::string_view name) {
     return isThere(files, theLibraryKeptAside, name);
 }
 
-std::string nameAsideTakenSaid() { return "that name is taken; " + std::string(ifYoursMoveItAway); }
+LibraryError nameAsideTakenRefusal(const platform::FileSystem& files, const std::string& refused, std::string_view name) {
+    return refusedFor(files, refused + std::string(nameAsideTakenWords), name, Cause::nameAsideTaken);
+}
 
 int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
     int k = 1;
@@ -72,12 +75,15 @@ int firstFreeNameAside(const platform::FileSystem& files, const library_format::
     return k;
 }
 
-std::string usersNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
-    return usersFile(files, newTextFileOf(names.library), "the restart's text \"" + std::string(restartText) + "\"");
+LibraryError notQuorsNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             const std::string& refused) {
+    return notQuorsFile(files, refused, newTextFileOf(names.library),
+                        "the restart's text \"" + std::string(restartText) + "\"");
 }
 
-std::string usersRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
-    return usersFile(files, restartRecordFileOf(names), "a record of quor's restart");
+LibraryError notQuorsRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                   const std::string& refused) {
+    return notQuorsFile(files, refused, restartRecordFileOf(names), "a record of quor's restart");
 }
 
 }  // namespace quor::library_store

@@ -10,6 +10,7 @@
 
 #include "library_format/library_files.h"
 #include "library_format/restart_record.h"
+#include "library_store/library_error.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
@@ -19,7 +20,7 @@ enum class NewText {
     none,         // nothing
     restartText,  // the restart's text, whole
     startOfIt,    // a start of it, empty too: a restart stopped while writing it
-    users,        // anything else
+    notQuors,     // anything else: the user's
 };
 
 NewText newTextOf(const platform::FileSystem& files, const library_format::LibraryFiles& names);
@@ -37,19 +38,22 @@ bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view
 // be found out.
 bool nameAsideTaken(const platform::FileSystem& files, std::string_view name);
 
-// What a message says of a name aside that something stands under: "that name is taken; if
-// it is a file of yours, move it away".
-std::string nameAsideTakenSaid();
+// The refusal `refused` ("cannot keep /w/quor00k.txt as /w/quor00k.1.txt: ", say) of a
+// name aside that something stands under: "... that name is taken; if it is a file of yours,
+// move it away".
+LibraryError nameAsideTakenRefusal(const platform::FileSystem& files, const std::string& refused, std::string_view name);
 
 // The first k whose name aside ("quor00k.K.txt", k from 1) nothing stands under.
 int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 
-// Why a file of the user's stands under the new text's name, in words that follow what could
-// not be done: "/w/quor00k.txt.new holds something other than the restart's text "hello
-// world"; if it is a file of yours, move it away", "/w/quor00k.txt.new is a directory; if it is
-// a file of yours, move it away".
-std::string usersNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names);
+// The refusal `refused` of a file of the user's under the new text's name, saying what it is
+// after what could not be done: "... /w/quor00k.txt.new holds something other than the
+// restart's text "hello world"; if it is a file of yours, move it away", "... /w/quor00k.txt.new
+// is a directory; if it is a file of yours, move it away".
+LibraryError notQuorsNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             const std::string& refused);
 // The same for the record of intent's name.
-std::string usersRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names);
+LibraryError notQuorsRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                   const std::string& refused);
 
 }  // namespace quor::library_store

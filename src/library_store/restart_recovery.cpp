@@ -1,6 +1,7 @@
 #include "library_store/restart_recovery.h"
 
 #include <string>
+#include <vector>
 
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
@@ -71,17 +72,30 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
         stopped.keptAs = stoppedWithoutARecord(files, names);
         if (stopped.keptAs.empty()) return false;
     }
+    const std::string refused = "cannot finish the restart of the library file " + files.shownPath(names.library) +
+                                " that an earlier run was stopped in: ";
+    const std::string recordFile = library_format::restartRecordFileOf(names);
+    // Put in place and put on the disk before its record was removed, the restart's text tells
+    // that only the removal was left: all that the next store does is that.
+    if (holdsOnlyTheRestartText(files, names.library)) {
+        refuseUnmovable(files, recordFile, refused);
+        runStoreSteps(files, notes, names, StoreStep::clearIntent, stopped);
+        return false;
+    }
     // A file of the user's where a step is to put the library or the restart's text refuses
     // the finishing before any of its steps: the name aside was free when the record was
     // written, so what stands there since, with the library not yet aside, is none of quor's.
-    const std::string refused = "cannot finish the restart of the library file " + files.shownPath(names.library) +
-                                " that an earlier run was stopped in: ";
-    if (!holdsOnlyTheRestartText(files, names.library)) {
-        if (newTextOf(files, names) == NewText::users) throw LibraryError(refused + usersNewText(files, names));
-        if (isThere(files, theLibraryFile, names.library) && nameAsideTaken(files, stopped.keptAs))
-            throw LibraryError(refused + "the library is to be kept aside as " + files.shownPath(stopped.keptAs) +
-                               ", but " + nameAsideTakenSaid());
-    }
+    // So does a file of quor's that a step renames or removes and this user may not.
+    const NewText newText = newTextOf(files, names);
+    if (newText == NewText::notQuors) throw notQuorsNewText(files, names, refused);
+    const bool libraryThere = isThere(files, theLibraryFile, names.library);
+    if (libraryThere && nameAsideTaken(files, stopped.keptAs))
+        throw nameAsideTakenRefusal(
+            files, refused + "the library is to be kept aside as " + files.shownPath(stopped.keptAs) + ", but ",
+            stopped.keptAs);
+    if (libraryThere) refuseUnmovable(files, names.library, refused);
+    if (newText != NewText::none) refuseUnmovable(files, library_format::newTextFileOf(names.library), refused);
+    refuseUnmovable(files, recordFile, refused);
     runStoreSteps(files, notes, names, StoreStep::putCount, stopped);
     notes.say(files.shownPath(names.library) +
               ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the "
@@ -90,10 +104,15 @@ bool finishStoppedRestart(const platform::FileSystem& files, platform::Notes& no
 }
 
 void dropRestartLeftovers(const platform::FileSystem& files, const LibraryFiles& names) {
+    std::vector<std::string> leftovers;
     if (const auto record = findRestartRecord(files, names); record && record->kind != RestartRecordKind::foreign)
-        dropLeftover(files, names, library_format::restartRecordFileOf(names));
+        leftovers.push_back(library_format::restartRecordFileOf(names));
     if (const NewText text = newTextOf(files, names); text == NewText::restartText || text == NewText::startOfIt)
-        dropLeftover(files, names, library_format::newTextFileOf(names.library));
+        leftovers.push_back(library_format::newTextFileOf(names.library));
+    // Each found removable before the first goes.
+    for (const std::string& file : leftovers)
+        refuseUnmovable(files, file, "cannot store in the library file " + files.shownPath(names.library) + ": ");
+    for (const std::string& file : leftovers) dropLeftover(files, names, file);
 }
 
 }  // namespace quor::library_store

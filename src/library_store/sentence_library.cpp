@@ -8,6 +8,7 @@
 #include "library_format/restart_record.h"
 #include "library_store/library_reading.h"
 #include "library_store/library_writes.h"
+#include "library_store/refusal_causes.h"
 #include "library_store/restart_files.h"
 #include "library_store/restart_recovery.h"
 #include "library_store/restart_thresholds.h"
@@ -21,16 +22,21 @@ using library_format::LibraryRecord;
 using library_format::newTextFileOf;
 using library_format::restartText;
 
-// What no other run changes is refused before the lock file is made: a file of the library
-// that is a link, a directory or another kind of file, or a library this run may not read or
-// write; so is such a file in the place of the count's new text.
+// What no other run changes is refused before the lock file is made: a working directory
+// this user may not read, as putting it on the disk needs; a file of the library that is a
+// link, a directory or another kind of file, or a library this run may not read or write; so
+// is such a file in the place of the count's new text.
 void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names) {
+    if (!files.folderAccessOf(names.library).mayRead)
+        throw refusedFor(files,
+                         "cannot store in the library file " + files.shownPath(names.library) +
+                             ": the working directory " + platform::wholePath(files.workDir()) +
+                             " may not be read (permission denied)",
+                         names.library, Cause::folderUnreadable);
     const auto refuse = [&](std::string_view file, const platform::FileState& why) {
         if (why.kind == platform::OpenFailure::none) return;
-        std::string refusal = files.shownPath(file) + " " + why.why();
-        // Its mode, which its owner may change.
-        if (why.kind == platform::OpenFailure::readDenied) refusal += "; " + std::string(makeItReadable);
-        if (why.kind == platform::OpenFailure::writeDenied) refusal += "; " + std::string(makeItWritable);
+        const std::string refusal = files.shownPath(file) + " " + why.why();
+        if (const auto cause = causeOf(why.kind)) throw refusedFor(files, refusal, file, *cause);
         throw LibraryError(refusal);
     };
     refuse(names.library, files.whyNotWritableInPlace(names.library));
@@ -42,18 +48,27 @@ void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names
 // writing the new count, so that no number is given twice.
 platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
                               bool& waitSaid) {
-    auto locked = files.lock(library_format::lockFileOf(names), [&] {
+    const std::string lockFile = library_format::lockFileOf(names);
+    auto locked = files.lock(lockFile, [&] {
         if (std::exchange(waitSaid, true)) return;
         notes.say("waiting for another run that is storing in " + files.shownPath(names.library));
     });
     if (!locked.lock.held()) {
-        std::string refusal = failureMessage(files, "cannot lock the library file", names.library, locked.failure);
+        const LibraryError refusal = writeRefusal(files, "cannot lock the library file", names.library, locked.failure);
         // The lock file is only ever read: any run may make it anew.
-        if (locked.failure.kind == platform::OpenFailure::readDenied)
-            refusal += "; " + std::string(makeItReadable) + ", or remove it while no run of quor is storing in the library";
-        throw LibraryError(refusal);
+        if (const auto cause = causeOf(locked.failure.kind, Cause::lockUnreadable))
+            throw refusedFor(files, refusal.what(), lockFile, *cause);
+        throw refusal;
     }
     return std::move(locked.lock);
+}
+
+// Every store replaces the count file by its new text, made anew: what stands under either
+// name that this user may not remove or replace refuses the store before it changes anything.
+void refuseUnmovableCount(const platform::FileSystem& files, const LibraryFiles& names) {
+    const std::string refused = "cannot write the count file " + files.shownPath(names.count) + ": ";
+    refuseUnmovable(files, names.count, refused);
+    refuseUnmovable(files, newTextFileOf(names.count), refused);
 }
 
 // What a store goes by: the library's end and the number the new record follows.
@@ -81,10 +96,15 @@ StoreBasis checkLibrary(const platform::FileSystem& files, const LibraryFiles& n
 // disk too full for them, refuses it before anything is changed.
 void getRestartReady(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
     const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
-    if (newTextOf(files, names) == NewText::users) throw LibraryError(doing + usersNewText(files, names));
-    if (const auto record = findRestartRecord(files, names);
-        record && record->kind == library_format::RestartRecordKind::foreign)
-        throw LibraryError(doing + usersRestartRecord(files, names));
+    const NewText newText = newTextOf(files, names);
+    if (newText == NewText::notQuors) throw notQuorsNewText(files, names, doing);
+    const auto record = findRestartRecord(files, names);
+    if (record && record->kind == library_format::RestartRecordKind::foreign)
+        throw notQuorsRestartRecord(files, names, doing);
+    // The library is kept aside, and what is left of quor's under the restart's names made anew.
+    refuseUnmovable(files, names.library, doing);
+    if (newText != NewText::none) refuseUnmovable(files, newTextFileOf(names.library), doing);
+    if (record) refuseUnmovable(files, library_format::restartRecordFileOf(names), doing);
     store.keptAs = library_format::keptAsideName(names.library, firstFreeNameAside(files, names));
     refuseUnready(files, "cannot restart the library file", names.library,
                   store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
@@ -92,11 +112,11 @@ void getRestartReady(const platform::FileSystem& files, const LibraryFiles& name
     const std::string recordFile = library_format::restartRecordFileOf(names);
     if (const auto written = files.writeSynced(recordFile, library_format::restartRecordOf({store.number, store.keptAs}));
         !written)
-        throw LibraryError(failureMessage(files, "cannot restart the library file", names.library, written));
+        throw writeRefusal(files, "cannot restart the library file", names.library, written);
     // Its name too, before the append it names a restart for.
     if (const auto synced = files.syncDirectoryOf(recordFile); !synced) {
         files.remove(recordFile);
-        throw LibraryError(failureMessage(files, "cannot restart the library file", names.library, synced));
+        throw writeRefusal(files, "cannot restart the library file", names.library, synced);
     }
 }
 
@@ -106,9 +126,12 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
                     const LibraryEnd& end) {
     if (!end.keptLength) return;
     platform::File file = files.open(libraryFile, platform::OpenMode::readWrite);
+    const std::string keptBefore = end.tornAfterRestartText ? "the restart's text \"" + std::string(restartText) + "\""
+                                   : end.tornAfterNote      ? std::string("the note before them")
+                                   : *end.keptLength == 0   ? std::string("the file's start")
+                                                            : std::string("its last whole record");
     const std::string dropped = files.shownPath(libraryFile) + " ended in a record cut short: its last " +
-                                std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " +
-                                (end.tornAfterNote ? "the note before them" : "its last whole record");
+                                std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " + keptBefore;
     if (!file.isOpen() || !file.truncate(*end.keptLength)) {
         // Cut back, but not put on the disk: said as it is.
         if (file.size() == end.keptLength)
@@ -135,6 +158,7 @@ StoredRecord storeInLibrary(const platform::FileSystem& files, platform::Notes& 
     // whole and put on the disk before anything of the library is written: a disk too full
     // for them refuses the store untouched. Once the record is appended, every step left can
     // be finished by the next store.
+    refuseUnmovableCount(files, names);
     if (names.restartsPastThreshold) finishStoppedRestart(files, notes, names);
     const StoreBasis basis = checkLibrary(files, names, library);
     StoreInProgress store;

@@ -22,7 +22,7 @@ void appendRecord(const platform::FileSystem& files, platform::Notes& notes, con
     if (const auto written = files.appendSynced(names.library, store.appended); !written) {
         // Cut back: no restart passed its append, and its record names none.
         if (store.restarts) files.remove(library_format::restartRecordFileOf(names));
-        throw LibraryError(failureMessage(files, "cannot append to the library file", names.library, written));
+        throw writeRefusal(files, "cannot append to the library file", names.library, written);
     }
     store.appendDone = true;
     // From here on the restart's text stays until it stands in the library's place.
@@ -50,39 +50,37 @@ void keepAside(const platform::FileSystem& files, const LibraryFiles& names, con
     if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library) &&
         !files.renameOntoNothing(names.library, keptAs)) {
         const std::string renaming = "it " + platform::withReason("could not be renamed", errno);
+        const std::string refused = doing + " " + files.shownPath(keptAs) + ": ";
         // Something put under the name since the restart chose it: never replaced.
-        throw LibraryError(doing + " " + files.shownPath(keptAs) + ": " +
-                           (nameAsideTaken(files, keptAs) ? nameAsideTakenSaid() : renaming));
+        if (nameAsideTaken(files, keptAs)) throw nameAsideTakenRefusal(files, refused, keptAs);
+        throw LibraryError(refused + renaming);
     }
     syncDirectoryOrRefuse(files, doing, keptAs);
 }
 
-// Only the restart's text, whole, takes the library's place: the new text the restart wrote,
-// or, where a stopped run left none or a start of it, one written anew. Done already where
-// the library is there.
-void placeRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
+// Only the restart's text, whole, takes the library's place: the new text this store wrote,
+// or, finishing a stopped restart, one written anew, whatever mode or owner the stopped run's
+// was left with. Done already where the library is there.
+void placeRestartText(const platform::FileSystem& files, const LibraryFiles& names, bool writtenByThisStore) {
     if (isThere(files, theLibraryFile, names.library)) return;
     const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
     const std::string fresh = newTextFileOf(names.library);
-    switch (newTextOf(files, names)) {
-    case NewText::users: throw LibraryError(doing + usersNewText(files, names));
-    case NewText::restartText:
+    const NewText found = newTextOf(files, names);
+    if (found == NewText::notQuors) throw notQuorsNewText(files, names, doing);
+    if (found == NewText::restartText && writtenByThisStore) {
         if (!files.rename(fresh, names.library))
             throw LibraryError(doing + files.shownPath(fresh) + " " +
                                platform::withReason("could not be put in its place", errno));
         return;
-    case NewText::none:
-    case NewText::startOfIt: {
-        platform::Replacement anew(files, names.library, fresh, restartText);
-        refuseUnready(files, "cannot restart the library file", names.library, anew);
-        commitOrRefuse(files, "cannot restart the library file", names.library, anew);
     }
-    }
+    platform::Replacement anew(files, names.library, fresh, restartText);
+    refuseUnready(files, "cannot restart the library file", names.library, anew);
+    commitOrRefuse(files, "cannot restart the library file", names.library, anew);
 }
 
 // The same, put on the disk either way before the record of intent goes.
-void putRestartText(const platform::FileSystem& files, const LibraryFiles& names) {
-    placeRestartText(files, names);
+void putRestartText(const platform::FileSystem& files, const LibraryFiles& names, bool writtenByThisStore) {
+    placeRestartText(files, names, writtenByThisStore);
     syncDirectoryOrRefuse(files, "cannot restart the library file", names.library);
 }
 
@@ -106,7 +104,7 @@ void runStep(const platform::FileSystem& files, platform::Notes& notes, const Li
     case StoreStep::appendRecord: appendRecord(files, notes, names, store); break;
     case StoreStep::putCount: putCount(files, names, store); break;
     case StoreStep::keepAside: keepAside(files, names, store.keptAs); break;
-    case StoreStep::putRestartText: putRestartText(files, names); break;
+    case StoreStep::putRestartText: putRestartText(files, names, store.restartText.has_value()); break;
     case StoreStep::clearIntent: clearIntent(files, names, store); break;
     }
 }
@@ -139,7 +137,7 @@ void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, co
             runStep(files, notes, names, step, store);
         } catch (const LibraryError& e) {
             if (step == StoreStep::appendRecord && !store.appendDone) throw;
-            throw LibraryError(std::string(e.what()) + whatIsLeft(store));
+            throw LibraryError(std::string(e.what()) + whatIsLeft(store), e.cause());
         }
     }
 }

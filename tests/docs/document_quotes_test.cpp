@@ -3,6 +3,7 @@
 // path under /home/u standing for the run's own folder. A quote that no row covers, or one
 // that differs from what its run said, fails, naming the document and the line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,7 @@ TEST_P(QuoteMade, ByTheRunOfItsRow) {
         if (covers(row, quote)) quotes.push_back(quote);
     ASSERT_FALSE(quotes.empty()) << row.document << ": no quoted message starts \""
                                  << platform::gbkToUtf8(row.quoteStart) << "\"";
+    if (row.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
     const Said said = row.situation();
     std::string saidShown;
     for (const auto& line : said) saidShown += "\n    " + line;

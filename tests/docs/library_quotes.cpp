@@ -2,6 +2,7 @@
 // statement of 把 or a question in a working directory that holds the files named; the faults
 // of the file system are the test's stand-ins (file_faults.h).
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +49,28 @@ Said storeAsAUserSays(const std::string& sentences, const Files& files, const ch
     return quorSays(home, run);
 }
 
+// The same where, once the home is the user's, root gives the file (or the working directory,
+// "") to uid 1001, the documents' other user, and the mode given, the working directory its
+// sticky bit where `shared`, as a folder such as /tmp is.
+constexpr uid_t otherUser = 1001;
+Said storeBesideAnotherSays(const std::string& sentences, const Files& files, const char* file, mode_t mode,
+                            bool shared) {
+    const Home home;
+    prepare(home, files, sentences);
+    QuorRun run;
+    run.asAUser = true;
+    run.thenAsRoot = [&](const Home& h) {
+        const std::filesystem::path path = *file ? h.workFile(file) : h.work();
+        ::lchown(path.c_str(), otherUser, otherUser);
+        ::chmod(path.c_str(), mode);
+        if (shared) {
+            ::lchown(h.work().c_str(), 0, 0);
+            ::chmod(h.work().c_str(), 01777);
+        }
+    };
+    return quorSays(home, run);
+}
+
 // The number of the first call `wanted` after the first call `after` in a store that nothing
 // disturbs of the sentences in a working directory that holds the files (callAfter).
 int callAfter(const std::string& sentences, const Files& files, const FileCall& after, const FileCall& wanted) {
@@ -89,6 +112,10 @@ std::vector<QuoteRow> libraryQuoteRows() {
          }},
         {"docs/libraries.md", "quor: " + w + "/把被句库.txt ended in a record cut short",
          [] { return storeSays(baStatement, baLibrary(record("one", 1) + std::string(31, '\n'), 1)); }},
+        {"docs/libraries.md", "…, back to the restart's text",
+         [] { return storeSays(question, {{"quor00k.txt", hw + "\n" + std::string(31, '\n')}, {"data00.txt", "0"}}); }},
+        {"docs/libraries.md", "…, back to the file's start",
+         [] { return storeSays(baStatement, baLibrary(std::string(31, '\n'), 0)); }},
         {"docs/libraries.md", "…, back to the note before them",
          [] {
              const std::string note = "备注：这是手写的笔记\n";
@@ -164,6 +191,31 @@ std::vector<QuoteRow> libraryQuoteRows() {
         {"docs/libraries.md",
          "cannot lock the library file " + w + "/把被句库.txt: " + w + "/把被句库.txt.lock may not be opened",
          [] { return storeAsAUserSays(baStatement, {}, "", 0555); }},
+        {"docs/libraries.md", "cannot store in the library file " + w + "/把被句库.txt: the working directory",
+         [] { return storeAsAUserSays(baStatement, {}, "", 0333); }},
+        {"docs/libraries.md", "…: start quor in a directory you may read and write",
+         [] { return storeBesideAnotherSays(baStatement, {}, "", 0333, false); }, true},
+        {"docs/libraries.md", "cannot read the restart's new text " + w + "/quor00k.txt.new: it may not be read",
+         [] { return storeAsAUserSays(question, withFile(aboutToRestart, "quor00k.txt.new", hw), "quor00k.txt.new", 0); }},
+        {"docs/libraries.md", "…; ask its owner, uid 1001, to make it readable",
+         [] {
+             return storeBesideAnotherSays(question, {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}}, "data00.txt", 0,
+                                           false);
+         },
+         true},
+        {"docs/libraries.md", w + "/data00.txt.new is a directory; if it is a file of yours",
+         [] { return storeSays(question, {{"data00.txt.new", aDirectory}}); }},
+        {"docs/libraries.md", "cannot write the count file " + w + "/data00.txt: " + w + "/data00.txt belongs to uid 1001",
+         [] {
+             return storeBesideAnotherSays(question, {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}}, "data00.txt",
+                                           0644, true);
+         },
+         true},
+        {"docs/libraries.md", "cannot restart the library file " + w + "/quor00k.txt: " + w + "/quor00k.txt belongs",
+         [] { return storeBesideAnotherSays(question, aboutToRestart, "quor00k.txt", 0666, true); }, true},
+        {"docs/libraries.md", w + "/data00.txt.new is a directory; ask its owner",
+         [] { return storeBesideAnotherSays(question, {{"data00.txt.new", aDirectory}}, "data00.txt.new", 0755, true); },
+         true},
         {"docs/libraries.md",
          "cannot lock the library file " + w + "/把被句库.txt: " + w + "/把被句库.txt.lock may not be read",
          [] { return storeAsAUserSays(baStatement, {{"把被句库.txt.lock", ""}}, "把被句库.txt.lock", 0); }},

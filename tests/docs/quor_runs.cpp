@@ -128,6 +128,7 @@ void giveTheHomeTo(const Home& home, uid_t user) {
 void runAsAUser(const Home& home, const QuorRun& run, std::FILE* log) {
     const bool asNobody = ::geteuid() == 0;
     if (asNobody) giveTheHomeTo(home, nobody);
+    if (run.thenAsRoot) run.thenAsRoot(home);
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {

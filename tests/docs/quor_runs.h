@@ -65,6 +65,9 @@ struct QuorRun {
     std::optional<std::string> snapshots;
     // A lock file (its GBK name) that another run holds until this run has found it held.
     std::optional<std::string> heldLock;
+    // Run as a user, what is changed as root once the home is the user's: a file given to
+    // another owner, the working directory given its sticky bit.
+    std::function<void(const Home&)> thenAsRoot;
 };
 
 // quor run in the home, its main routine in this process, on the input staged there.

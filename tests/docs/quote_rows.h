@@ -15,6 +15,8 @@ struct QuoteRow {
     const char* document;    // "docs/input.md"
     std::string quoteStart;  // as the document writes it, a line end as a space (the source's GBK)
     std::function<Said()> situation;
+    // Only root makes the situation: it gives a file to another user.
+    bool needsRoot = false;
 };
 
 // docs/input.md and docs/mends.md: the input's refusals and the wait for the signal.

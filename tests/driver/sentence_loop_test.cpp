@@ -250,7 +250,8 @@ TEST(SentenceLoop, ALibraryThatCannotBeUsedEndsTheRunAndIsSaid) {
     const auto signal = t.os.files.resolve(intake::signalFileName).value().lexically_normal().string();
     EXPECT_EQ(t.os.notes.recorded(),
               std::vector<std::string>{"a sentence library cannot be used: " + library.lexically_normal().string() +
-                                       " is a directory; the signal file " + signal +
+                                       " is a directory; if it is a file of yours, move it away; the signal file " +
+                                       signal +
                                        " was used (it reads 0 now): write 2 into it again once the files are mended"});
 }
 
@@ -269,7 +270,8 @@ TEST(SentenceLoop, ARefusalAfterAStoreSaysWhatStaysStored) {
     const auto signal = t.os.files.resolve(intake::signalFileName).value().lexically_normal().string();
     EXPECT_EQ(t.os.notes.recorded(),
               std::vector<std::string>{"a sentence library cannot be used: " + library.lexically_normal().string() +
-                                       " is a directory; the signal file " + signal +
+                                       " is a directory; if it is a file of yours, move it away; the signal file " +
+                                       signal +
                                        " was used (it reads 0 now): write 2 into it again once the files are mended; "
                                        "the records this run stored stay stored, and the same input given again "
                                        "stores them a second time"});

@@ -50,15 +50,15 @@ last-count-without-its-comma | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$
 last-count-without-its-comma-not-adding-up | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,2 | libraries | 1 | 0 | , 2, lacks the "," that ends every count, so it was not read; /
 tokens-past-the-last-count | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1, | libraries | 1 | 0 | /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 3: after sentence 2, the last one counted, token 3 is counted in none; the signal file /
 tagged-text-missing-signal-read-only | - | 1, | signal-read-only | 1 | 2 | /d/标注d.txt is missing; signal file: "0" could not be written, so the input is not acknowledged: /
-library-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-dir | 1 | 0 | /work/把被句库.txt is a directory; the signal file /
-library-hard-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-hard-link | 1 | 0 | /work/把被句库.txt has another name (a hard link), so it is not written; the signal file /
-count-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-link | 1 | 0 | /work/data_00.txt is a symbolic link, which is not followed; the signal file /
+library-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-dir | 1 | 0 | /work/把被句库.txt is a directory; if it is a file of yours, move it away; the signal file /
+library-hard-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-library-hard-link | 1 | 0 | /work/把被句库.txt has another name (a hard link), so it is not written; if it is a file of yours, move it away; the signal file /
+count-linked | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-link | 1 | 0 | /work/data_00.txt is a symbolic link, which is not followed; if it is a file of yours, move it away; the signal file /
 count-below-0 | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-negative | 1 | 0 | /work/data_00.txt holds the record number -5, below 0, so no further record can be numbered: to store more, move /
 count-at-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-at-limit | 1 | 0 | /work/data_00.txt holds the record number 2147483647, the largest there is, so no further record can be numbered: to store more, move /
 count-past-the-limit | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-past-limit | 1 | 0 | /work/data_00.txt holds the record number 99999999999, past the largest record number there is, 2147483647, so no further record can be numbered: to store more, move /
 count-far-below-0 | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-count-far-below-0 | 1 | 0 | /work/data_00.txt holds the record number -99999999999, below 0, so no further record can be numbered: to store more, move /
 restart-onto-a-file-of-the-users | 他_ss00100500rr$拿_ss00200500v$苹果_ss00300500n$？_ss00000500w$ | 4, | question-new-text-of-the-users | 1 | 0 | /work/quor00k.txt.new holds something other than the restart's text "hello world"; if it is a file of yours, move it away; the signal file /
-count-new-text-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-new-dir | 1 | 0 | /work/data_00.txt.new is a directory; the signal file /
+count-new-text-a-directory | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-new-dir | 1 | 0 | /work/data_00.txt.new is a directory; if it is a file of yours, move it away; the signal file /
 append-on-a-full-disk | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$把_ss00500400pba$ | 4, | store-full-disk | 1 | 0 | /work/把被句库.txt: it could not be written (File too large); the signal file /
 TABLE
 )

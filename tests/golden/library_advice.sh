@@ -20,6 +20,7 @@ count-below-0 | statement | count-below-0 | /work/data_00.txt elsewhere, and the
 notes-where-a-restart-writes | question | restart-onto-notes | /work/quor00k.txt.new holds something other than the restart's text "hello world"; if it is a file of yours, move it away | mv quor00k.txt.new ../moved | data00.txt 0
 a-lock-that-may-not-be-read | statement | lock-unreadable | may not be read (permission denied); make it readable, or remove it while no run of quor is storing in the library | chmod a+r 把被句库.txt.lock | data_00.txt 1
 a-working-directory-that-may-not-be-written | statement | work-read-only | : make it writable, or start quor in a directory you may write | chmod a+w . | data_00.txt 1
+a-working-directory-that-may-not-be-read | statement | work-unreadable | /work may not be read (permission denied); make it readable: quor keeps its sentence libraries in it, and reads it to put them on the disk | chmod u+r . | data_00.txt 1
 TABLE
 )
 
@@ -53,13 +54,15 @@ while IFS='|' read -r name tagged plant advice mend after; do
                             printf 1000 > "$w/data00.txt"; printf 'my notes' > "$w/quor00k.txt.new" ;;
         lock-unreadable) : > "$w/把被句库.txt.lock"; chmod 000 "$w/把被句库.txt.lock" ;;
         work-read-only) chmod 555 "$w" ;;
+        work-unreadable) chmod 333 "$w" ;;
     esac
-    if [ "$(id -u)" = 0 ] && { [ "$plant" = lock-unreadable ] || [ "$plant" = work-read-only ]; }; then
+    if [ "$(id -u)" = 0 ] && { [ "$plant" = lock-unreadable ] || [ "${plant#work-}" != "$plant" ]; }; then
         as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
         chmod -R a+rX "$tmp"; chmod a+rw "$d"/*
         # The working directory and what is planted in it are that user's own.
         chown -R 65534:65534 "$w"
         [ "$plant" = work-read-only ] && chmod 555 "$w"
+        [ "$plant" = work-unreadable ] && chmod 333 "$w"
         [ "$plant" = lock-unreadable ] && chmod 000 "$w/把被句库.txt.lock"
         run_as=("${as_user[@]}")
     fi

@@ -39,7 +39,7 @@ std::vector<std::size_t> splitOffsets(std::size_t size, std::optional<std::uint6
 
 // The end a reading of the bytes is expected to find.
 LibraryEnd expectedEnd(std::string_view bytes, const ReaderExpects& e) {
-    return {bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest, {}};
+    return {bytes.size(), e.kept, e.afterNote, e.lineEndFirst, e.largest, {}, e.afterRestartText};
 }
 
 // The bytes in the pieces the store reads a library in.
@@ -150,7 +150,7 @@ TEST(LibraryWalk, EveryEmptyLineEndingALibraryOrBeforeARecordCutShortGoes) {
                 } befores[] = {
                     {" after a whole record", lines(one), {lines(one).size(), 1}},
                     {" after a note", lines(one + note), {lines(one + note).size(), 1, true}},
-                    {" after the restart text", "hello world", {11, {}}},
+                    {" after the restart text", "hello world", {11, {}, false, false, true}},
                     {" at the file's start", "", {0, {}}},
                 };
                 for (const auto& before : befores) {

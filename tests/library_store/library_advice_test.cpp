@@ -39,13 +39,14 @@ std::vector<FileCall> callsOfAStore(const Files& before) {
     return counting.calls();
 }
 
-// The how-manieth sync of the working directory in such a store.
-int directorySync(const Files& before, int nth) {
+// The number of the first sync of the working directory after the call `after` in such a
+// store; 0 when there is none.
+int directorySyncAfter(const Files& before, const FileCall& after) {
     const std::vector<FileCall> calls = callsOfAStore(before);
-    int syncs = 0;
-    for (std::size_t k = 0; k < calls.size(); ++k)
-        if (calls[k] == FileCall{"fsync", "work"} && ++syncs == nth) return static_cast<int>(k + 1);
-    return 0;
+    const int from = callNumber(calls, after);
+    if (from == 0) return 0;
+    const int next = callNumber(std::vector<FileCall>(calls.begin() + from, calls.end()), {"fsync", "work"});
+    return next == 0 ? 0 : from + next;
 }
 
 TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
@@ -53,7 +54,7 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
     const Files stopped = {
         {"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}};
     const int keepingAside = callNumber(callsOfAStore(aboutToRestart), {"renameat2", "quor00k.1.txt"});
-    const int removalSynced = directorySync(aboutToRestart, 5);
+    const int removalSynced = directorySyncAfter(aboutToRestart, {"unlinkat", "quor00k.txt.restart"});
     ASSERT_GT(keepingAside, 0);
     ASSERT_GT(removalSynced, 0);
     struct Row {

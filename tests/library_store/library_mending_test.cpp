@@ -56,10 +56,14 @@ TEST(LibraryMending, ARecordCutShortIsDroppedBeforeTheNextIsAdded) {
         EXPECT_EQ(workFile(t, files.library), c.bytes.substr(0, kept) + (c.reader.lineEndFirst ? "\n" : "") +
                                                   baSentenceRecord("x", c.store.number));
         std::vector<std::string> notes;
+        // What the cut goes back to: a note, the restart's text alone, nothing, or a record.
+        const std::string keptBefore = c.reader.afterNote         ? "the note before them"
+                                       : c.reader.afterRestartText ? "the restart's text \"hello world\""
+                                       : kept == 0                 ? "the file's start"
+                                                                   : "its last whole record";
         if (dropped > 0)
             notes.push_back(wholePathOf(t, files.library) + " ended in a record cut short: its last " +
-                            std::to_string(dropped) + " bytes were dropped, back to " +
-                            (c.reader.afterNote ? "the note before them" : "its last whole record"));
+                            std::to_string(dropped) + " bytes were dropped, back to " + keptBefore);
         if (c.reader.lineEndFirst)
             notes.push_back(wholePathOf(t, files.library) +
                             " ended in text without a line end: one was added after it, so that the record numbered " +

@@ -14,6 +14,7 @@
 #include "platform/text/encoding.h"
 #include "support/file_faults.h"
 #include "support/file_size_limit.h"
+#include "support/store_fixtures.h"
 
 namespace quor::library_store {
 namespace {
@@ -62,7 +63,8 @@ TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
     {
         TestStore t;  // a refusal touches no file: the missing count file is not made
         std::filesystem::create_symlink(t.dir.path() / "outside.txt", t.os.files.resolve(baBei.library).value());
-        EXPECT_EQ(refusalOf(t, LibraryId::baBei), wholePathOf(t, baBei.library) + " is a symbolic link, which is not followed");
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei),
+                  wholePathOf(t, baBei.library) + " is a symbolic link, which is not followed" + moveItAway);
         EXPECT_FALSE(isInWorkDir(t, baBei.count));
         EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "outside.txt"));
     }
@@ -70,7 +72,7 @@ TEST(LibraryRefusals, AFileThatCannotBeUsedEndsTheRunAndLosesNothing) {
         TestStore t;  // the file a new count is written to first is named, before anything is written
         const std::string fresh = std::string(baBei.count) + ".new";
         std::filesystem::create_directory(t.os.files.resolve(fresh).value());
-        EXPECT_EQ(refusalOf(t, LibraryId::baBei), wholePathOf(t, fresh) + " is a directory");
+        EXPECT_EQ(refusalOf(t, LibraryId::baBei), wholePathOf(t, fresh) + " is a directory" + moveItAway);
         EXPECT_FALSE(isInWorkDir(t, baBei.library));
         EXPECT_FALSE(isInWorkDir(t, baBei.count));
     }
@@ -95,7 +97,7 @@ TEST(LibraryRefusals, AWorkingDirectoryWithControlBytesIsNamedWhole) {
     }
     EXPECT_EQ(refusal, t.dir.work().lexically_normal().string() +
                            "/run\nquor: the input cannot be analysed: x\x1b[2J/" + platform::gbkToUtf8(baBei.library) +
-                           " is a directory");
+                           " is a directory" + moveItAway);
     EXPECT_TRUE(std::filesystem::is_directory(files.resolve(baBei.library).value()));
 }
 
@@ -223,7 +225,7 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
         std::filesystem::create_directory(t.os.files.resolve(lockFileOf(baBei)).value());
         EXPECT_EQ(refusalOf(t, LibraryId::baBei), "cannot lock the library file " + wholePathOf(t, baBei.library) +
                                                             ": " + wholePathOf(t, lockFileOf(baBei)) +
-                                                            " is a directory");
+                                                            " is a directory" + moveItAway);
         EXPECT_FALSE(isInWorkDir(t, baBei.library));
     }
     // A file system out of inodes: the file that cannot be made is named with the system's
@@ -319,8 +321,8 @@ TEST(LibraryRefusalsDeathTest, AFileBesideTheLibraryThatMayNotBeReadIsNamedSo) {
         const char* numbered;  // the count once the next store stored
     } cases[] = {
         {"data00.txt", "5",
-         "^cannot read the count file /[^;]*/data00\\.txt: it may not be read \\(permission denied\\); make it "
-         "readable$",
+         "^cannot read the count file /[^;]*/data00\\.txt: it may not be read \\(permission denied\\); ask its "
+         "owner, uid 0, to make it readable, or start quor in a directory of your own$",
          false, "6"},
         {"quor00k.txt.restart", "quor restart 1001 quor00k.1.txt 86acfd0f\n",
          "^cannot read the restart's record /[^;]*/quor00k\\.txt\\.restart: it may not be read \\(permission "

@@ -61,9 +61,10 @@ TEST(RestartRecovery, TheRecordOfIntentNamesWhatTheNextStoreFinishes) {
         {"the library aside, the restart's text cut short",
          {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", "hel"}, {"quor00k.txt.restart", intent1001}},
          "1", finished, "quor00k.1.txt"},
+        // Done but for the record's removal: all that is left, done without a word.
         {"the restart's text in place, its record not yet removed",
          {{"quor00k.1.txt", appended}, {"quor00k.txt", hw}, {"data00.txt", "0"}, {"quor00k.txt.restart", intent1001}},
-         "1", finished, "quor00k.1.txt"},
+         "1", finished, nullptr},
         {"the question not yet appended",
          {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
          "1001", {{"quor00k.1.txt", older + record("x", 1001)}, {"quor00k.txt", hw}, {"data00.txt", "0"}},

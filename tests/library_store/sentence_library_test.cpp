@@ -12,6 +12,7 @@
 
 #include "support/file_faults.h"
 #include "support/library_test_support.h"
+#include "support/store_fixtures.h"
 #include "platform/text/encoding.h"
 
 namespace quor::library_store {
@@ -164,6 +165,35 @@ TEST(SentenceLibrary, ARestartedQuestionLibraryNumbersFrom1WhateverItsCount) {
     EXPECT_EQ(t.log(), "1");
     EXPECT_EQ(workFile(t, question.count), "1");
     EXPECT_FALSE(isInWorkDir(t, "quor00k.1.txt"));
+}
+
+// A library that restarted before starts with the restart's text and holds records after it:
+// it numbers on after them, and restarts again past 1000.
+TEST(SentenceLibrary, ALibraryRestartedBeforeNumbersOnAndRestartsAgain) {
+    {
+        TestStore t;  // at 999
+        Files files = restartedOnce;
+        const std::string library = files["quor00k.txt"];
+        files["quor00k.txt"] = library.substr(0, library.size() - record("r", 1000).size());
+        files["data00.txt"] = "999";
+        writeFiles(t, files);
+        store(t, LibraryId::question, "q");
+        EXPECT_EQ(t.log(), "1000");
+        // Compared whole, not line by line: a failure's diff of a library's lines takes long.
+        EXPECT_TRUE(workFile(t, question.library) ==
+                    library.substr(0, library.size() - record("r", 1000).size()) + record("q", 1000));
+        EXPECT_EQ(workFile(t, question.count), "1000");
+        EXPECT_FALSE(isInWorkDir(t, "quor00k.2.txt"));
+    }
+    {
+        TestStore t;  // at 1000, its count 0 as a run stopped before counting left it
+        writeFiles(t, withFile(restartedOnce, "data00.txt", "0"));
+        store(t, LibraryId::question, "q");
+        EXPECT_EQ(t.log(), "1001");
+        const Files after = workDirectoryFiles(t), expected = restartedAgainFiles("q", {});
+        for (const auto& [name, bytes] : expected) EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name;
+        EXPECT_EQ(after.size(), expected.size());
+    }
 }
 
 TEST(SentenceLibraryDeathTest, ARunKilledBetweenRecordAndCountLeavesALibraryTheNextRunContinues) {

@@ -58,10 +58,13 @@ const FileCall syncWork = {"fsync", "work"};
 const std::vector<FileCall> append = {{"write", "quor00k.txt"}, {"fsync", "quor00k.txt"}};
 // The count's new text in its place, and that on the disk.
 const std::vector<FileCall> putCount = {{"renameat2", "data00.txt"}, syncWork};
-// A restart's steps after its append, each put on the disk before the next.
-const std::vector<FileCall> restartSteps = putCount + std::vector<FileCall>{
-    {"renameat2", "quor00k.1.txt"}, syncWork, {"renameat2", "quor00k.txt"}, syncWork,
-    {"unlinkat", "quor00k.txt.restart"}, syncWork};
+// A restart's steps after its append, each put on the disk before the next, keeping the
+// library as `keptAs`.
+std::vector<FileCall> restartStepsKeeping(const char* keptAs) {
+    return putCount + std::vector<FileCall>{{"renameat2", keptAs}, syncWork, {"renameat2", "quor00k.txt"}, syncWork,
+                                            {"unlinkat", "quor00k.txt.restart"}, syncWork};
+}
+const std::vector<FileCall> restartSteps = restartStepsKeeping("quor00k.1.txt");
 
 // The first lines of a record, as a kill in its append leaves them.
 const std::string torn = firstLines(record("torn", 3), 20);
@@ -89,7 +92,12 @@ const Scenario scenarios[] = {
     {"a store finishing a restart stopped after its question",
      {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
      1, restartedFiles("q1", {"s", "n"}), restartedFiles("q1", {"n"}), restartedFiles("q1", {"s"}),
-     newText("data00.txt.new") + restartSteps + newText("data00.txt.new") + append + putCount},
+     // The restart's text made anew from quor's own, whatever the stopped run's was left as.
+     newText("data00.txt.new") + putCount +
+         std::vector<FileCall>{{"renameat2", "quor00k.1.txt"}, syncWork, {"unlinkat", "quor00k.txt.new"}} +
+         newText("quor00k.txt.new") +
+         std::vector<FileCall>{{"renameat2", "quor00k.txt"}, syncWork, {"unlinkat", "quor00k.txt.restart"}, syncWork} +
+         newText("data00.txt.new") + append + putCount},
     // The record cut short is dropped and that put on the disk before the append.
     {"a store that drops a record cut short",
      {{"quor00k.txt", twoRecords + torn}, {"data00.txt", "2"}},
@@ -99,6 +107,11 @@ const Scenario scenarios[] = {
      {{"quor00k.txt", twoRecords + record("s", 3)}, {"data00.txt", "3"}, {"quor00k.txt.lock", ""}},
      newText("data00.txt.new") + std::vector<FileCall>{{"ftruncate", "quor00k.txt"}, {"fsync", "quor00k.txt"}} +
          append + putCount},
+    // A library that restarted before starts with the restart's text: it restarts again.
+    {"a restart of a library restarted before", restartedOnce, 1001, restartedAgainFiles("s", {"n"}),
+     restartedAgainFiles("n", {}), restartedAgainFiles("s", {}),
+     newText("data00.txt.new") + newText("quor00k.txt.new") + newText("quor00k.txt.restart") +
+         std::vector<FileCall>{syncWork} + append + restartStepsKeeping("quor00k.2.txt")},
 };
 
 // The calls of the store of "s" run clean, and the files it leaves.

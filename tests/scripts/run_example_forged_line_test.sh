@@ -41,7 +41,7 @@ mkdir -p "$tree/run/把被句库.txt"
 problems=()
 run_example env "QUOR_DATA_DIR=$data" bash "$tree/scripts/run-example.sh" "$name" < /dev/null > "$tmp/out" 2> "$tmp/err"
 check_run $? 1 "$tree" "$tmp/err"
-said "quor: a sentence library cannot be used: $tree/run/把被句库.txt is a directory; the signal file $shown/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended"
+said "quor: a sentence library cannot be used: $tree/run/把被句库.txt is a directory; if it is a file of yours, move it away; the signal file $shown/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended"
 said "example $name staged in the data directory $shown"
 no_control_bytes
 ! grep -qF "staged from" "$tmp/err" || problems+=("an example's file is named for a mend")

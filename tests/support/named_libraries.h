@@ -20,7 +20,8 @@ namespace quor::library_format {
 inline void PrintTo(const LibraryEnd& end, std::ostream* out) {
     *out << "{size " << end.size << ", kept "
          << (end.keptLength ? std::to_string(*end.keptLength) : std::string("all"))
-         << (end.tornAfterNote ? ", after a note" : "") << (end.lineEndFirst ? ", line end first" : "")
+         << (end.tornAfterNote ? ", after a note" : "") << (end.tornAfterRestartText ? ", after the restart's text" : "")
+         << (end.lineEndFirst ? ", line end first" : "")
          << ", largest " << (end.largestNumber ? std::to_string(*end.largestNumber) : std::string("none"))
          << (end.largestPastTheIntRange.empty() ? "" : " written " + end.largestPastTheIntRange) << "}";
 }
@@ -95,6 +96,7 @@ struct ReaderExpects {
     std::optional<int> largest;         // the largest number of its whole records
     bool afterNote = false;             // a note, which stays, stands right before the torn record
     bool lineEndFirst = false;          // what is kept ends inside a note's last line
+    bool afterRestartText = false;      // the restart text opening the file, alone, stands before it
 };
 
 // The library a store adds the record to, in the store's order of its libraries.
@@ -235,11 +237,12 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         {"CR LF number lines", withCrLf(one + "5\n99999\n"), {all, 1}, {baBei, "", 2}},
         // The restart text opening a question library stays.
         {"the restart text", "hello world", {all, {}}, {question, "0", 1}},
-        {"the restart text and its line end", "hello world\n", {11, {}}, {question, "0", 1}},
-        {"the restart text and a record cut short", "hello world" + cut(one, 10), {11, {}}, {question, "0", 1}},
+        {"the restart text and its line end", "hello world\n", {11, {}, false, false, true}, {question, "0", 1}},
+        {"the restart text and a record cut short", "hello world" + cut(one, 10), {11, {}, false, false, true},
+         {question, "0", 1}},
         {"the restart text and a whole record", "hello world" + one, {all, 1}, {question, "1", 2}},
         {"more empty lines than a record has after the restart text", "hello world" + std::string(60, '\n'),
-         {11, {}}, {question, "0", 1}},
+         {11, {}, false, false, true}, {question, "0", 1}},
         // Runs of empty lines longer than a record: the torn record's lines start where what
         // follows fits (its token on a word line, its empty lines before its reserved numbers),
         // and the whole run before them goes with it; lines of a record the run leaves no room
@@ -251,7 +254,7 @@ inline std::vector<NamedLibrary> namedLibraries(const LibraryPieces& pieces) {
         {"a run of empty lines at the start, then a record cut short", empties + cut(one, 30), {0, {}},
          {baBei, "", 1}},
         {"the restart text and a run of empty lines, then a record cut short",
-         "hello world" + withCrLf(empties + cut(one, 30)), {11, {}}, {question, "0", 1}},
+         "hello world" + withCrLf(empties + cut(one, 30)), {11, {}, false, false, true}, {question, "0", 1}},
         {"a run of empty lines, then a whole record", one + empties + two, {all, 2}, {baBei, "", 3}},
         {"a run of empty lines at the start, then a record", empties + one, {all, 1}, {baBei, "", 2}},
         {"a record's first word, then more empty lines than it has room for", one + cut(two, 2) + std::string(54, '\n'),

@@ -50,6 +50,28 @@ inline Files restartedFiles(const char* restarting, std::initializer_list<const 
             {"quor00k.txt.lock", ""}};
 }
 
+// A question library restarted once before, the most common one in long use: the restart's
+// text, then records up to 1000 (its first and last ten: what lies between changes nothing of
+// a store), its count, and the library its restart kept aside; its next question restarts it
+// again, keeping it as quor00k.2.txt.
+inline std::string restartedThenFilled() {
+    std::string library = hw;
+    for (int n = 1; n <= 1000; n += n == 10 ? 981 : 1) library += record("r", n);
+    return library;
+}
+inline const Files restartedOnce = {{"quor00k.txt", restartedThenFilled()},
+                                    {"data00.txt", "1000"},
+                                    {"quor00k.1.txt", older + record("q0", 1001)}};
+
+// The files of stores never stopped from there: `restarting` stored as record 1001 restarts
+// the library again, then `after` in the new library, numbered from 1.
+inline Files restartedAgainFiles(const char* restarting, std::initializer_list<const char*> after) {
+    Files files = restartedFiles(restarting, after);
+    files["quor00k.1.txt"] = restartedOnce.at("quor00k.1.txt");
+    files["quor00k.2.txt"] = restartedThenFilled() + record(restarting, 1001);
+    return files;
+}
+
 // Writes each file with its bytes, or makes what the table names instead: a directory, a
 // fifo or a symbolic link (work_files.h).
 // The files with one of them made or replaced.

@@ -45,6 +45,20 @@ int openFlags(OpenMode mode) {
     return O_RDONLY;
 }
 
+// Opens `name` in the directory `dir`, made when nothing stands there: O_CREAT is given only
+// then, as a shared folder with the sticky bit refuses it on a file of another user's that
+// stands there (fs.protected_regular, which Debian sets), though the file itself may be opened.
+int openMaking(int dir, const char* name, int flags) {
+    const int withoutMaking = flags & ~O_CREAT;
+    for (int tries = 0;; ++tries) {
+        const int fd = ::openat(dir, name, withoutMaking);
+        if (fd >= 0 || errno != ENOENT || withoutMaking == flags || tries == 3) return fd;
+        // Made by another run in between: opened as it stands.
+        const int made = ::openat(dir, name, flags | O_EXCL, 0666);
+        if (made >= 0 || errno != EEXIST) return made;
+    }
+}
+
 }  // namespace
 
 FileSystem::FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir)
@@ -140,7 +154,7 @@ File FileSystem::open(std::string_view gbkName, OpenMode mode) const {
     const Descriptor dir(openParent(gbkName, name, failure));
     if (dir.get() < 0) return File(failure, failure == OpenFailure::other ? describeOpenError(errno) : describe(failure));
     // Non-blocking, so that a planted pipe does not hang the open.
-    return adoptDescriptor(::openat(dir.get(), name.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
+    return adoptDescriptor(openMaking(dir.get(), name.c_str(), openFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC),
                            mode);
 }
 
@@ -190,6 +204,33 @@ FileState FileSystem::whyNotWritableInPlace(std::string_view gbkName) const {
         return {why == OpenFailure::denied ? denied : why, errno};
     }
     return {OpenFailure::none};
+}
+
+FolderAccess FileSystem::folderAccessOf(std::string_view gbkName) const {
+    const auto path = resolve(gbkName);
+    if (!path) return {};
+    const std::filesystem::path parent = path->parent_path();
+    const char* folder = parent.c_str();
+    struct stat info {};
+    if (::stat(folder, &info) != 0) return {};
+    FolderAccess access;
+    // Only a refusal counts: what could not be found out is said where the folder is used.
+    access.mayRead = ::faccessat(AT_FDCWD, folder, R_OK, AT_EACCESS) == 0 || errno != EACCES;
+    const bool writable = ::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) == 0;
+    access.readOnly = !writable && errno == EROFS;
+    access.mayWrite = writable || (errno != EACCES && errno != EROFS);
+    access.sticky = (info.st_mode & S_ISVTX) != 0;
+    access.mayChangeMode = ::geteuid() == 0 || info.st_uid == ::geteuid();
+    return access;
+}
+
+Ownership FileSystem::ownershipOf(std::string_view gbkName) const {
+    const auto path = resolve(gbkName);
+    struct stat info {}, folder {};
+    if (!path || ::lstat(path->c_str(), &info) != 0 || ::stat(path->parent_path().c_str(), &folder) != 0) return {};
+    const uid_t me = ::geteuid();
+    const bool stickyBars = (folder.st_mode & S_ISVTX) != 0 && me != 0 && info.st_uid != me && folder.st_uid != me;
+    return {true, info.st_uid, me == 0 || info.st_uid == me, folderAccessOf(gbkName).mayWrite && !stickyBars};
 }
 
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
@@ -341,14 +382,16 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
         return {{}, {std::string(gbkName), why, failure}};
     }
     // Read-only: the lock is the file's only use, and it is never written.
-    const int fd = ::openat(dir.get(), name.c_str(),
-                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = openMaking(dir.get(), name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         // Refused where the file stands, it is the file's mode that refuses it, not the folder.
+        // Refused where a link stands, it is the link that is not followed.
         struct stat info {};
-        if ((error == EACCES || error == EPERM) && ::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-            return {{}, {std::string(gbkName), describe(OpenFailure::readDenied), OpenFailure::readDenied}};
+        if ((error == EACCES || error == EPERM) && ::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            const OpenFailure why = S_ISLNK(info.st_mode) ? OpenFailure::symbolicLink : OpenFailure::readDenied;
+            return {{}, {std::string(gbkName), describe(why), why}};
+        }
         return {{}, {std::string(gbkName), describeOpenError(error), openFailureOf(error)}};
     }
     FileLock held(fd);
@@ -357,8 +400,10 @@ FileSystem::Locked FileSystem::lock(std::string_view gbkName, const std::functio
         const int error = errno;
         return {{}, {std::string(gbkName), withReason("could not be looked at", error), OpenFailure::other}};
     }
-    if (!S_ISREG(info.st_mode))
-        return {{}, {std::string(gbkName), describe(OpenFailure::notRegularFile), OpenFailure::notRegularFile}};
+    if (!S_ISREG(info.st_mode)) {
+        const OpenFailure why = S_ISDIR(info.st_mode) ? OpenFailure::directory : OpenFailure::notRegularFile;
+        return {{}, {std::string(gbkName), describe(why), why}};
+    }
     bool said = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 #include "platform/files/file.h"
 
@@ -38,6 +39,25 @@ struct FileState {
     std::string why() const;
 };
 
+// Who may change what stands under a name: its owner, and whether this process may change
+// its mode or rename and remove it where it stands (a folder with the sticky bit lets only
+// the file's owner, the folder's or root do that).
+struct Ownership {
+    bool there = false;
+    uid_t owner = 0;
+    bool mayChangeMode = false;  // this process's own file, or this process is root
+    bool mayMove = false;        // renamed or removed by this process, or replaced by a rename onto it
+};
+
+// What this process may do in the folder that holds a file.
+struct FolderAccess {
+    bool mayRead = true;    // open it, as its sync on the disk needs
+    bool mayWrite = true;   // make, rename and remove names in it
+    bool readOnly = false;  // on a read-only file system: nobody may write it
+    bool sticky = false;    // only a file's owner, the folder's or root renames or removes it
+    bool mayChangeMode = false;  // this process's own folder, or this process is root
+};
+
 class FileSystem {
 public:
     FileSystem(std::filesystem::path dataDir, std::filesystem::path workDir);
@@ -61,6 +81,11 @@ public:
     // replaced by a new one: also readDenied or writeDenied when this process may not read or
     // write it (its mode, a read-only file system).
     FileState whyNotWritableInPlace(std::string_view gbkName) const;
+    // Who may change what stands under the name; nothing there is not `there`.
+    Ownership ownershipOf(std::string_view gbkName) const;
+    // What this process may do in the folder that holds the named file (every right, where it
+    // cannot be reached: what refuses then is said where a file is used).
+    FolderAccess folderAccessOf(std::string_view gbkName) const;
     // The file's first `maxBytes` bytes; nullopt when it cannot be opened or read.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
     // Writes the bytes; the outcome says why they did not reach the file.
