@@ -37,6 +37,7 @@ constexpr std::array refusalCauseTable = {
     RefusalCause{Cause::folderUnwritable, Mender::thisUser,
                  "quor keeps its sentence libraries in its working directory {w}: make it writable, or start quor "
                  "in a directory you may write"},
+    RefusalCause{Cause::folderReadOnly, Mender::thisUser, "start quor in a directory you may write"},
     RefusalCause{Cause::folderUnreadable, Mender::thisUser,
                  "make it readable: quor keeps its sentence libraries in it, and reads it to put them on the disk"},
     RefusalCause{Cause::folderUnreadable, Mender::itsOwner,
@@ -73,6 +74,7 @@ std::optional<Cause> causeOf(platform::OpenFailure kind, Cause ifUnreadable) {
 }
 
 Mender menderOf(const platform::FileSystem& files, Cause cause, std::string_view file) {
+    if (cause == Cause::folderReadOnly) return Mender::thisUser;  // nobody's mode mends it
     if (cause == Cause::folderUnreadable || cause == Cause::folderUnwritable)
         return files.folderAccessOf(file).mayChangeMode ? Mender::thisUser : Mender::itsOwner;
     const platform::Ownership owner = files.ownershipOf(file);

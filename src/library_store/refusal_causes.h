@@ -27,6 +27,7 @@ enum class Cause {
     stickyFolder,       // another's file that a step renames or removes, in a folder with the sticky bit
     folderUnwritable,   // the working directory may not be written
     folderUnreadable,   // the working directory may not be read, as putting it on the disk needs
+    folderReadOnly,     // the working directory lies on a read-only file system: no mode mends that
 };
 
 // Who may do the mend: this user, or only the file's (or folder's) owner.

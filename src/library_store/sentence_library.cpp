@@ -22,17 +22,20 @@ using library_format::LibraryRecord;
 using library_format::newTextFileOf;
 using library_format::restartText;
 
-// What no other run changes is refused before the lock file is made: a working directory
-// this user may not read, as putting it on the disk needs; a file of the library that is a
-// link, a directory or another kind of file, or a library this run may not read or write; so
-// is such a file in the place of the count's new text.
+// What no other run changes is refused before the lock file is made: a working directory on a
+// read-only file system, or one this user may not read, as putting it on the disk needs; a
+// file of the library that is a link, a directory or another kind of file, or a library this
+// run may not read or write; so is such a file in the place of the count's new text.
 void refuseUnusable(const platform::FileSystem& files, const LibraryFiles& names) {
-    if (!files.folderAccessOf(names.library).mayRead)
-        throw refusedFor(files,
-                         "cannot store in the library file " + files.shownPath(names.library) +
-                             ": the working directory " + platform::wholePath(files.workDir()) +
-                             " may not be read (permission denied)",
-                         names.library, Cause::folderUnreadable);
+    const platform::FolderAccess folder = files.folderAccessOf(names.library);
+    const std::string refused = "cannot store in the library file " + files.shownPath(names.library) +
+                                ": the working directory " + platform::wholePath(files.workDir());
+    // Every store writes: on a read-only file system none can, root's neither.
+    if (folder.readOnly)
+        throw refusedFor(files, refused + " lies on a read-only file system", names.library, Cause::folderReadOnly);
+    if (!folder.mayRead)
+        throw refusedFor(files, refused + " may not be read (permission denied)", names.library,
+                         Cause::folderUnreadable);
     const auto refuse = [&](std::string_view file, const platform::FileState& why) {
         if (why.kind == platform::OpenFailure::none) return;
         const std::string refusal = files.shownPath(file) + " " + why.why();

@@ -11,6 +11,8 @@
 // so that they run side by side.
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,8 +44,8 @@ enum class Step { ordinary, first, restart, finishing };
 
 enum class Role { library, count, countNewText, lock, restartNewText, restartRecord, nameAside, workingDirectory };
 
-// Who runs quor, and in what folder.
-enum class Where { root, ownFolder, stickyFolder };
+// Who runs quor, and in what folder: readOnlyFolder is root's folder mounted read-only.
+enum class Where { root, ownFolder, stickyFolder, readOnlyFolder };
 
 // usersText: a regular file holding what quor never writes under the name.
 enum class Kind { regular, usersText, directory, symbolicLink, fifo, secondName };
@@ -128,6 +130,7 @@ Expected expectedOf(Step step, const Plant& plant, Where where) {
     const Mender mender = plant.othersFile ? Mender::itsOwner : Mender::thisUser;
     const auto refused = [&](Cause cause) { return Expected{cause, mender}; };
     const Role role = plant.role;
+    if (where == Where::readOnlyFolder) return refused(Cause::folderReadOnly);
     if (role == Role::workingDirectory)  // a mode of the folder: 0333 may not be read, 0555 not written
         return refused(plant.mode == 0555 ? Cause::folderUnwritable : Cause::folderUnreadable);
     // A name aside that a stopped restart's record gives, taken since.
@@ -181,7 +184,8 @@ std::string describe(const Plant& plant, Where where) {
                                         "record of intent", "name aside", "working directory"};
     static const char* const kinds[] = {"file",   "file of the user's text", "directory", "symbolic link",
                                         "fifo", "file with a second name"};
-    static const char* const runs[] = {"as root", "as a user in a folder of theirs", "as a user in a sticky folder"};
+    static const char* const runs[] = {"as root", "as a user in a folder of theirs", "as a user in a sticky folder",
+                                       "as root on a read-only file system"};
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(plant.mode));
     return std::string(roles[static_cast<int>(plant.role)]) + ": " + kinds[static_cast<int>(plant.kind)] +
@@ -215,6 +219,7 @@ std::vector<Row> rowsOf(Step step) {
     add({Role::workingDirectory, Kind::regular, 0333}, Where::ownFolder);
     add({Role::workingDirectory, Kind::regular, 0555}, Where::ownFolder);
     add({Role::workingDirectory, Kind::regular, 0333, true}, Where::ownFolder);  // the other user's folder
+    add({Role::workingDirectory, Kind::regular, 0755}, Where::readOnlyFolder);
     return rows;
 }
 
@@ -244,7 +249,7 @@ void layOut(const TestPlatform& t, const Row& row) {
             break;
         }
     }
-    const bool asRoot = row.where == Where::root;
+    const bool asRoot = row.where == Where::root || row.where == Where::readOnlyFolder;
     for (const auto& entry : std::filesystem::directory_iterator(work))
         if (!asRoot) chownPath(entry.path(), user);
     if (!planted.empty()) {
@@ -285,15 +290,14 @@ Outcome storeHere(const TestPlatform& earlier) {
     }
 }
 
-// As root in this process; as a user in a child that takes the user's uid.
-Outcome storeAs(const TestPlatform& earlier, std::optional<uid_t> uid) {
-    if (!uid) return storeHere(earlier);
+// The store in a child, once `become` made it what the row runs as (false: it could not).
+Outcome storeInAChild(const TestPlatform& earlier, const std::function<bool()>& become) {
     int out[2];
     if (::pipe(out) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(out[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(*uid) != 0 || ::setuid(*uid) != 0) ::_exit(2);
+        if (!become()) ::_exit(2);
         const Outcome outcome = storeHere(earlier);
         const std::string report =
             (outcome.stored ? "stored\n" : "refused\n") + std::to_string(outcome.causeRow) + "\n" + outcome.said;
@@ -317,6 +321,36 @@ Outcome storeAs(const TestPlatform& earlier, std::optional<uid_t> uid) {
 std::optional<uid_t> runnerOf(Where where) {
     if (where == Where::root) return std::nullopt;
     return user;
+}
+
+// As root in this process; as a user in a child that takes the user's uid.
+Outcome storeAs(const TestPlatform& earlier, std::optional<uid_t> uid) {
+    if (!uid) return storeHere(earlier);
+    return storeInAChild(earlier, [&] { return ::setgroups(0, nullptr) == 0 && ::setgid(*uid) == 0 && ::setuid(*uid) == 0; });
+}
+
+// The working directory mounted read-only in a mount namespace of the child's own; false
+// where this machine lets no test mount.
+bool mountReadOnly(const std::filesystem::path& folder) {
+    const char* path = folder.c_str();
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+// Whether a child may mount the folder read-only here.
+bool mayMountReadOnly() {
+    const TempDir probe;
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(mountReadOnly(probe.path()) ? 0 : 1);
+    const int status = childStatus(pid, "a probe of mounting");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+Outcome storeFor(const TestPlatform& earlier, Where where) {
+    if (where == Where::readOnlyFolder)
+        return storeInAChild(earlier, [&] { return mountReadOnly(earlier.dir.work()); });
+    return storeAs(earlier, runnerOf(where));
 }
 
 // The files the store left, as a store of `number` leaves them: a restart keeps the library
@@ -352,6 +386,12 @@ void followTheMend(const TestPlatform& t, const Row& row, const RefusalCause& ca
     const auto moveAway = [&] { std::filesystem::rename(path, t.dir.path() / "moved away"); };
     const bool ofItsMode = cause.cause == Cause::unreadable || cause.cause == Cause::unwritable ||
                            cause.cause == Cause::folderUnreadable;
+    if (cause.cause == Cause::folderReadOnly) {
+        // This user starts quor in a folder they may write.
+        TestStore other;
+        expectStored(other, storeAs(other, runnerOf(Where::root)), 1);
+        return;
+    }
     if (cause.mender == Mender::itsOwner && ofItsMode) {
         // Only its owner may change it: this user starts quor in a folder of their own.
         TestStore other;
@@ -385,7 +425,7 @@ void runRow(const Row& row) {
     if (::testing::Test::HasFatalFailure()) return;
     const Files before = workDirectoryFiles(t);
     const Expected expected = expectedOf(row.step, row.plant, row.where);
-    const Outcome outcome = storeAs(t, runnerOf(row.where));
+    const Outcome outcome = storeFor(t, row.where);
     if (!expected.cause) {
         expectStored(t, outcome, numberOf(row.step));
         return;
@@ -436,6 +476,11 @@ TEST(RefusalTable, ARestartInAStickyFolder) { runRows(Step::restart, Where::stic
 TEST(RefusalTable, FinishingAStoppedRestartAsRoot) { runRows(Step::finishing, Where::root); }
 TEST(RefusalTable, FinishingAStoppedRestartAsAUser) { runRows(Step::finishing, Where::ownFolder); }
 TEST(RefusalTable, FinishingAStoppedRestartInAStickyFolder) { runRows(Step::finishing, Where::stickyFolder); }
+TEST(RefusalTable, EveryStepOnAReadOnlyFileSystem) {
+    if (!mayMountReadOnly()) GTEST_SKIP() << "this machine lets no test mount a folder read-only";
+    for (const Step step : {Step::ordinary, Step::first, Step::restart, Step::finishing})
+        runRows(step, Where::readOnlyFolder);
+}
 
 }  // namespace
 }  // namespace quor::library_store
