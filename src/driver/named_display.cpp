@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-
 namespace quor {
 
 std::unique_ptr<platform::DisplayBackend> openNamedDisplay(platform::Settings& settings, const DisplayOpener& open) {

@@ -6,12 +6,12 @@
 // the next store finishes it, running the restart's steps from the count on (store_steps.h),
 // or only the record's removal where the restart's text stands in the library's place, or
 // refuses before the first of them where a file of the user's stands where a step is to put
-// one, saying to move it, or where this user may not do a step. With no record, a torn one, or one whose question was never
-// appended, no restart passed its append, and what it left of quor's (its record, its new
-// text "hello world" or a start of it) is a leftover, dropped without a word. One restart of
-// the release before the record is still finished: the library gone, its count 0, the library
-// kept aside last holding a number past that release's threshold (restart_thresholds.h), and
-// "quor00k.txt.new" holding the restart's text alone.
+// one, saying to move it, or where this user may not do a step. With no record, a torn one,
+// or one whose question was never appended, no restart passed its append, and what it left of
+// quor's (its record, its new text "hello world" or a start of it) is a leftover, dropped
+// without a word. One restart of the release before the record is still finished: the
+// library gone, its count 0, the library kept aside last holding a number past that release's
+// threshold (restart_thresholds.h), and "quor00k.txt.new" holding the restart's text alone.
 #pragma once
 
 #include "library_format/library_files.h"

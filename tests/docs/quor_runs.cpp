@@ -269,25 +269,14 @@ Said settingsSay(const Home& home, const std::vector<std::pair<const char*, std:
 Said runCommandSays(const std::string& tagged, const std::string& counts) {
     const Home home(Home::Name::plain);
     const std::string script = std::string(QUOR_SOURCE_DIR) + "/tests/docs/run_command.sh";
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        ::close(out[1]);
+    const ChildOutput run = childOutput("the run command", [&](int out) {
+        ::dup2(out, 1);
+        ::close(out);
         ::execlp("bash", "bash", script.c_str(), QUOR_SOURCE_DIR, QUOR_PROGRAM, home.path().c_str(), tagged.c_str(),
                  counts.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    childStatus(pid, "the run command");
-    return home.asTheDocumentsWriteIt(said);
+    });
+    return home.asTheDocumentsWriteIt(run.written);
 }
 
 }  // namespace quor::testing

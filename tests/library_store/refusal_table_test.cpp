@@ -292,24 +292,15 @@ Outcome storeHere(const TestPlatform& earlier) {
 
 // The store in a child, once `become` made it what the row runs as (false: it could not).
 Outcome storeInAChild(const TestPlatform& earlier, const std::function<bool()>& become) {
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
+    const ChildOutput child = childOutput("a store in a child", [&](int out) {
         if (!become()) ::_exit(2);
         const Outcome outcome = storeHere(earlier);
         const std::string report =
             (outcome.stored ? "stored\n" : "refused\n") + std::to_string(outcome.causeRow) + "\n" + outcome.said;
-        if (::write(out[1], report.data(), report.size()) < 0) ::_exit(3);
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    const int status = childStatus(pid, "a store in a child");
+        if (::write(out, report.data(), report.size()) < 0) ::_exit(3);
+    });
+    const std::string& report = child.written;
+    const int status = child.status;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     const auto first = report.find('\n');
     const auto second = report.find('\n', first + 1);

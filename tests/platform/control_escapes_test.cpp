@@ -38,6 +38,11 @@ TEST(ControlEscapes, ControlBytesAreWrittenAsCEscapes) {
         {"\xb1\xea\xd7\xa2", "\xb1\xea\xd7\xa2"},
         {"\x81\x40", "\\x81\x40"},
         {"\xff", "\xff"},
+        // An overlong form, a surrogate and a form past U+10FFFF are no characters: a byte of
+        // theirs from 0x80 to 0x9F is escaped, as it would be alone.
+        {"\xe0\x80\x9b", "\xe0\\x80\\x9b"},
+        {"\xed\xa0\x80", "\xed\xa0\\x80"},
+        {"\xf4\x90\x80\x80", "\xf4\\x90\\x80\\x80"},
         // A backslash stays: the commands a refusal offers hold backslashes.
         {"tr -d '\\000-\\037\\177'", "tr -d '\\000-\\037\\177'"},
         {"a\\\nb", "a\\\\nb"},

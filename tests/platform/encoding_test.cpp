@@ -155,6 +155,35 @@ TEST(Encoding, Utf8TextIsRecognised) {
     EXPECT_FALSE(readsAsUtf8("abc"));                    // nothing beyond ASCII
     EXPECT_FALSE(readsAsUtf8("走_ss00200001v$"));         // GBK
     EXPECT_FALSE(readsAsUtf8("\xe8\xb5"));               // cut short
+    EXPECT_FALSE(readsAsUtf8("\xe0\x80\xbf"));           // an overlong form
+}
+
+TEST(Encoding, Utf8CharactersAreWellFormedOnly) {
+    struct Case {
+        std::string text;
+        std::size_t length;
+    };
+    const std::vector<Case> cases = {
+        {"a", 1},
+        {"\xc2\x80", 2},          // U+0080, the first of two bytes
+        {"\xdf\xbf", 2},
+        {"\xe0\xa0\x80", 3},      // U+0800, the first of three
+        {"\xed\x9f\xbf", 3},      // the last before the surrogates
+        {"\xf0\x90\x80\x80", 4},  // U+10000
+        {"\xf4\x8f\xbf\xbf", 4},  // U+10FFFF
+        {"\x80", 0},              // a byte that continues, alone
+        {"\xc0\xaf", 0},          // overlong forms
+        {"\xc1\xbf", 0},
+        {"\xe0\x9f\xbf", 0},
+        {"\xf0\x8f\xbf\xbf", 0},
+        {"\xed\xa0\x80", 0},      // a surrogate
+        {"\xf4\x90\x80\x80", 0},  // past U+10FFFF
+        {"\xf5\x80\x80\x80", 0},
+        {"\xe6\x88", 0},          // cut short
+        {"\xe6\x88" "a", 0},
+        {"\xb1\xea", 0},          // GBK
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8CharacterAt(c.text, 0), c.length) << c.text;
 }
 
 TEST(Console, RecordsGbkBytesUnchanged) {

@@ -1,5 +1,6 @@
 // The end of a child process that a test started, waited for under the hang guard: a child
 // that hangs is killed once the guard runs out, and the test fails naming what it waited for.
+// Also a child whose words come back to the test through a pipe.
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,7 +8,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/time/time_units.h"
@@ -34,6 +38,40 @@ inline int childStatus(pid_t pid, std::string_view what) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+// What a child wrote on a pipe until it ended, and how it ended (as waitpid gives it).
+struct ChildOutput {
+    std::string written;
+    int status = -1;
+};
+
+// Runs `child` in a child process, given the pipe's end to write on, and ends the child with
+// status 0 should `child` return; a pipe or child that cannot be made gives nothing written.
+inline ChildOutput childOutput(std::string_view what, const std::function<void(int out)>& child) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return {};
+    }
+    if (pid == 0) {
+        ::close(out[0]);
+        child(out[1]);
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    ChildOutput output;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        output.written.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    output.status = childStatus(pid, what);
+    return output;
 }
 
 }  // namespace quor::testing

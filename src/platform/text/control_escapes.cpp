@@ -1,5 +1,6 @@
 #include "platform/text/control_escapes.h"
 
+#include "platform/text/encoding.h"
 #include "platform/text/gbk_marks.h"
 
 namespace quor::platform {
@@ -16,27 +17,6 @@ char escapeLetter(char c) {
 }
 
 unsigned char byteAt(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
-
-// The length of the well-formed UTF-8 character that starts at `at`; 0 where none does.
-std::size_t utf8CharacterAt(std::string_view text, std::size_t at) {
-    const unsigned char lead = byteAt(text, at);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char secondLow = 0x80, secondHigh = 0xBF;  // what the second byte may be
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    else return 0;
-    if (lead == 0xE0) secondLow = 0xA0;   // no overlong form
-    if (lead == 0xED) secondHigh = 0x9F;  // no surrogate
-    if (lead == 0xF0) secondLow = 0x90;
-    if (lead == 0xF4) secondHigh = 0x8F;  // nothing past U+10FFFF
-    if (at + length > text.size()) return 0;
-    if (byteAt(text, at + 1) < secondLow || byteAt(text, at + 1) > secondHigh) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if ((byteAt(text, at + k) & 0xC0) != 0x80) return 0;
-    return length;
-}
 
 // A C1 control: U+0080 to U+009F, written C2 80 to C2 9F.
 bool isC1Control(std::string_view text, std::size_t at, std::size_t length) {

@@ -125,14 +125,27 @@ std::optional<std::size_t> firstNonGbkByte(std::string_view bytes) {
 
 std::size_t utf8CharLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
 
+std::size_t utf8CharacterAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2 || lead > 0xF4) return 0;
+    const std::size_t length = utf8CharLength(lead);
+    if (at + length > text.size()) return 0;
+    // What the second byte may be: no overlong form, no surrogate, nothing past U+10FFFF.
+    const unsigned char secondLow = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char secondHigh = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < secondLow || byte(1) > secondHigh) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
 bool readsAsUtf8(std::string_view bytes) {
     bool beyondAscii = false;
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t n = utf8CharLength(lead);
-        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + n > bytes.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        const std::size_t n = utf8CharacterAt(bytes, i);
+        if (n == 0) return false;
         beyondAscii = beyondAscii || n > 1;
         i += n;
     }

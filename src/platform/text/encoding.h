@@ -42,6 +42,10 @@ std::u32string gbkCodePoints(std::string_view gbk);
 // True for well-formed UTF-8 that holds at least one character beyond ASCII.
 bool readsAsUtf8(std::string_view bytes);
 
+// The length (1 to 4) of the well-formed UTF-8 character that starts at `at`: no overlong
+// form, no surrogate, nothing past U+10FFFF; 0 where none does.
+std::size_t utf8CharacterAt(std::string_view text, std::size_t at);
+
 // Bytes of the UTF-8 character that `lead` starts (1 to 4).
 std::size_t utf8CharLength(unsigned char lead);
 
