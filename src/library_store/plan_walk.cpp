@@ -142,10 +142,9 @@ bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
 }
 
 // The causes found on what stands under one name.
-void causesOn(const platform::FileSystem& files, const std::string& file, Name name, const Needs& needs,
-              const PlannedStore& plan, std::vector<FoundCause>& found) {
+void causesOn(const platform::FileSystem& files, const platform::FolderAccess& folder, const std::string& file,
+              Name name, const Needs& needs, const PlannedStore& plan, std::vector<FoundCause>& found) {
     const platform::Standing standing = files.standingOf(file);
-    const platform::FolderAccess folder = files.folderAccessOf(file);
     if (!standing.state.known()) throw LibraryError(files.shownPath(file) + " " + standing.state.why());
     if (standing.state.missing()) return;
     const auto add = [&](Cause cause, bool mayDoIt) {
@@ -193,9 +192,8 @@ void causesOn(const platform::FileSystem& files, const std::string& file, Name n
 }
 
 // The working directory's causes, said before the names'.
-void causesOfTheFolder(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+void causesOfTheFolder(const platform::FolderAccess& folder, const library_format::LibraryFiles& names,
                        const PlannedStore& plan, const FolderNeeds& needs, std::vector<FoundCause>& found) {
-    const platform::FolderAccess folder = files.folderAccessOf(names.library);
     const std::string library(names.library);
     const auto add = [&](Cause cause, std::string file, Subject subject, Doing doing) {
         found.push_back(foundOn(cause, std::move(file), subject, doing,
@@ -297,8 +295,9 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
         }
     }
     std::vector<FoundCause> found;
-    causesOfTheFolder(files, names, plans.front(), folder, found);
-    for (const Used& u : used) causesOn(files, u.file, u.name, u.needs, *u.plan, found);
+    const platform::FolderAccess access = files.folderAccessOf(names.library);
+    causesOfTheFolder(access, names, plans.front(), folder, found);
+    for (const Used& u : used) causesOn(files, access, u.file, u.name, u.needs, *u.plan, found);
     // Only a restart known to be stopped is said to be another's to finish.
     foldOthersStoppedRestart(files, names, plans.front(), found);
     return found;

@@ -27,6 +27,7 @@
 
 #include "library_store/sentence_library.h"
 #include "library_store/refusal_model.h"
+#include "library_store/stores_as_users.h"
 #include "support/guarded_child.h"
 #include "support/store_fixtures.h"
 #include "support/temp_dir.h"
@@ -110,71 +111,9 @@ void layOut(const TempDir& dir, const std::filesystem::path& work, const Row& ro
     ASSERT_EQ(::chmod(work.c_str(), folder.mode), 0);
 }
 
-// What a store gave: the number it stored, or its refusal.
-struct Outcome {
-    bool stored = false;
-    std::string said;
-};
-
-Outcome storeHere(const std::filesystem::path& data, const std::filesystem::path& work) {
-    const platform::FileSystem files(data, work);
-    platform::Notes notes(nullptr);
-    StoreState state;
-    library_format::LibraryRecord sentence;
-    sentence.storedText = "x";
-    try {
-        return {true, std::to_string(storeInLibrary(files, notes, state, LibraryId::question, sentence).number)};
-    } catch (const LibraryError& e) {
-        return {false, e.what()};
-    }
-}
-
-bool become(uid_t uid) { return ::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0; }
-
-// The working directory mounted read-only in a mount namespace of the child's own; false
-// where this machine lets no test mount.
-bool mountReadOnly(const std::filesystem::path& folder) {
-    const char* path = folder.c_str();
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
-           ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-}
-
-bool mayMountReadOnly() {
-    const TempDir probe;
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(mountReadOnly(probe.path()) ? 0 : 1);
-    const int status = childStatus(pid, "a probe of mounting");
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The store in a child, once `enter` made it what the row runs as.
-Outcome storeInAChild(const std::filesystem::path& data, const std::filesystem::path& work,
-                      const std::function<bool()>& enter) {
-    const ChildOutput child = childOutput("a store in a child", [&](int out) {
-        if (!enter()) ::_exit(2);
-        const Outcome outcome = storeHere(data, work);
-        const std::string report = (outcome.stored ? "stored\n" : "refused\n") + outcome.said;
-        if (::write(out, report.data(), report.size()) < 0) ::_exit(3);
-    });
-    EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << "status " << child.status;
-    const auto line = child.written.find('\n');
-    if (line == std::string::npos) return {};
-    return {child.written.substr(0, line) == "stored", child.written.substr(line + 1)};
-}
-
-Outcome storeAs(const std::filesystem::path& data, const std::filesystem::path& work, Runner runner) {
+Outcome storeFor(const std::filesystem::path& data, const std::filesystem::path& work, Runner runner) {
     if (runner == Runner::readOnly) return storeInAChild(data, work, [&] { return mountReadOnly(work); });
-    const uid_t uid = runnerOf(runner);
-    if (uid == 0) return storeHere(data, work);
-    return storeInAChild(data, work, [&] { return become(uid); });
-}
-
-// Does `act` as `uid`, in a child where it is not root: true where it could.
-bool doAs(uid_t uid, const std::function<bool()>& act) {
-    if (uid == 0) return act();
-    const ChildOutput child = childOutput("a mend in a child", [&](int) { ::_exit(become(uid) && act() ? 0 : 1); });
-    return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0;
+    return storeAs(data, work, runnerOf(runner));
 }
 
 // Every regular file under the folder, read whole.
@@ -335,7 +274,7 @@ void runRow(const Row& row) {
         library == Kind::regular || library == Kind::secondName ? bytesOf(row.step, Role::library, library) : "";
     const auto before = filesIn(work);
     const std::vector<Found> found = causesOf(row);
-    const Outcome outcome = storeAs(dir.data(), work, row.runner);
+    const Outcome outcome = storeFor(dir.data(), work, row.runner);
     if (found.empty()) {
         ASSERT_TRUE(outcome.stored) << outcome.said;
         EXPECT_EQ(outcome.said, std::to_string(plannedOf(row).number));
@@ -363,14 +302,14 @@ void runRow(const Row& row) {
         // A directory of the user's own, with nothing in it.
         const TempDir own;
         chownPath(own.work(), runnerOf(row.runner));
-        const Outcome stored = storeAs(own.data(), own.work(), row.runner == Runner::readOnly ? Runner::root : row.runner);
+        const Outcome stored = storeFor(own.data(), own.work(), row.runner == Runner::readOnly ? Runner::root : row.runner);
         ASSERT_TRUE(stored.stored) << stored.said;
         EXPECT_EQ(stored.said, "1");
         return;
     }
     SCOPED_TRACE("mended: " + describe(mended));
     ASSERT_EQ(causesOf(mended).size(), 0u) << "the mends leave in the way: " << refusalOf(mended, causesOf(mended), w);
-    const Outcome stored = storeAs(dir.data(), work, row.runner);
+    const Outcome stored = storeFor(dir.data(), work, row.runner);
     ASSERT_TRUE(stored.stored) << stored.said;
     EXPECT_EQ(stored.said, std::to_string(plannedOf(mended).number));
     // Every record the library held is in it, kept aside, or in a file a mend moved.
@@ -382,18 +321,21 @@ std::vector<Plant> plantsOf(Runner runner) {
     const Role roles[] = {Role::library,     Role::count,  Role::countText, Role::lock,
                           Role::restartText, Role::intent, Role::nameAside};
     const bool shared = runner == Runner::stickyFolder || runner == Runner::stickyFolderOwner;
+    const bool asAUser = runnerOf(runner) != 0;
     std::vector<Plant> plants;
     for (const Role role : roles) {
         const bool scratch = role == Role::restartText || role == Role::intent;
         for (const Kind kind : {Kind::directory, Kind::symbolicLink, Kind::fifo, Kind::secondName})
             plants.push_back({role, kind, 0644, shared});
         if (scratch) plants.push_back({role, Kind::usersText, 0644, shared});
+        // The user's own notes under a restart's name, which they may not read.
+        if (scratch && asAUser) plants.push_back({role, Kind::usersText, 0, false});
         if (shared) {
             for (const mode_t mode : {mode_t{0666}, mode_t{0644}, mode_t{0600}}) plants.push_back({role, Kind::regular, mode, true});
             plants.push_back({role, Kind::regular, 0, false});
         } else {
             for (const mode_t mode : {mode_t{0}, mode_t{0444}}) plants.push_back({role, Kind::regular, mode, false});
-            if (runner == Runner::ownFolder) plants.push_back({role, Kind::regular, 0600, true});
+            if (asAUser) plants.push_back({role, Kind::regular, 0600, true});
         }
     }
     return plants;
