@@ -4,7 +4,8 @@
 // moved: another user's whole library in a folder with the sticky bit, their restart stopped
 // there, the owner of such a folder beside another's files, a library and its count that may
 // not be read or written, a read-only mount, a folder of root's, a library kept with a second
-// name as a backup, and folders whose names hold what the refusal's texts fill in.
+// name as a backup, a count at the limit beside another cause, and folders whose names hold
+// what the refusal's texts fill in.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -286,6 +287,29 @@ TEST(RefusalSituations, ALibraryWithASecondName) {
         EXPECT_EQ(own.read(c.kept), c.library + record("x", std::stoi(c.numbered)));
         EXPECT_EQ(own.read("backup.txt"), c.library);
     }
+}
+
+// A number that leaves none for another record is said with what else stands in the way, and
+// done as both mends say, the next store starts the library afresh.
+TEST(RefusalSituations, ACountAtTheLimitBesideADirectoryWhereItsNewTextGoes) {
+    const Folder own;
+    own.file("data00.txt", "2147483647", user);
+    std::filesystem::create_directory(own.work / "data00.txt.new");
+    ASSERT_EQ(::chown((own.work / "data00.txt.new").c_str(), user, user), 0);
+    own.is(user, 0755);
+    const std::string w = own.w;
+    const Outcome refused = own.storeAs(user);
+    ASSERT_FALSE(refused.stored);
+    EXPECT_EQ(refused.said, "cannot store in the library file " + w + "/quor00k.txt: " + w +
+                                "/data00.txt.new is a directory and " + w + "/data00.txt holds the record number "
+                                "2147483647, the largest there is, so no further record can be numbered; if " + w +
+                                "/data00.txt.new is a file of yours, move it away; to store more, move " + w +
+                                "/data00.txt elsewhere, and the next store starts the library afresh");
+    own.movedBy(user, "data00.txt.new", "my folder");
+    own.movedBy(user, "data00.txt", "my count");
+    const Outcome stored = own.storeAs(user);
+    EXPECT_TRUE(stored.stored) << stored.said;
+    EXPECT_EQ(stored.said, "1");
 }
 
 // A working directory whose name holds what the refusal's texts fill in ("{w}", "{owner}"),
