@@ -2,7 +2,8 @@
 // the way, after the name of what they are said of, and the mend, for the user who ran quor
 // and for the owner of the file or folder where only they may do it; with how a refusal
 // begins (what could not be done) and the mends that cover several causes at once. Every word
-// of the store's refusals is written here. The texts hold placeholders that the refusal fills
+// the store says of what stands in its way is written here; a step that fails once begun says
+// why as it failed (write_failures.h). The texts hold placeholders that the refusal fills
 // (filled_text.h): "{it}" what the words are said of ("it", or its path where one refusal
 // names several), "{owner}" the owner's uid, "{w}" the working directory, and the values that
 // a cause names ("{number}", "{files}", ...).
