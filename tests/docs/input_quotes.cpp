@@ -38,6 +38,7 @@ std::vector<QuoteRow> inputQuoteRows() {
         {"docs/input.md", "tagged text: a full-width space at byte 16", [] { return refusalOf(taggerFaults, "4,4,"); }},
         {"docs/input.md", "…; token 2 (byte 16) lacks", [] { return refusalOf("我_ss00100400rr$　$", "2,"); }},
         {"docs/input.md", "token counts: count 1, \"+2\"", [] { return refusalOf(fourTokens, "+2,0,"); }},
+        {"docs/input.md", "token counts: count 1, \"4 4\"", [] { return refusalOf(fourTokens, "4 4,"); }},
         {"docs/input.md", "token counts: /home/u/quor/run/d/标注参数d.txt adds up to 5",
          [] { return refusalOf(fourTokens, "2,3,"); }},
         {"docs/input.md", "... adds up to 3 tokens", [] { return refusalOf(fourTokens, "2,1,"); }},
