@@ -11,8 +11,9 @@ exec >&2
 example=$1 data=$2 refusal=$3
 source "$(dirname "$0")/control-escapes.sh"
 
-# The tagged text's faults come first, and their part holds no path and quotes no text: the
-# counts' part, where there is one, follows it.
+# The tagged text's faults come first and the counts' follow them, where there are any. The
+# text's account of its bytes and tokens holds no path and quotes no text; only a file that
+# could not be read is named by a path, which at worst names the counts file here as well.
 case $refusal in
   "tagged text: "*) text=1 counts=; [[ $refusal == *"; token counts: "* ]] && counts=1 ;;
   "token counts: "*) text= counts=1 ;;

@@ -113,19 +113,19 @@ void findBlanks(const Plain& plain, bool closed, long k, std::vector<Finding>& f
     const std::size_t beforeEnd = runBefore(token, token.size());
     for (std::size_t i = 0; i < token.size(); i += platform::gbkCharLengthAt(token, i)) {
         const std::size_t length = platform::blankLengthAt(token, i);
+        const auto mustGo = [&](std::string_view where, std::string_view rule) {
+            found.push_back({plain.from[i], k, where, rule});
+            for (std::size_t b = 0; b < length; ++b) removed[plain.from[i + b]] = true;
+        };
         if (length == 0) continue;
-        Finding finding{plain.from[i], k, {}, {}};
-        if (!wordOfBlanks && i < wordStart) finding = {plain.from[i], k, beforeToken, noSeparators};
+        if (!wordOfBlanks && i < wordStart) mustGo(beforeToken, noSeparators);
         else if (!wordOfBlanks && i < mark && i >= beforeMark)
-            finding = {plain.from[i], k, " before the \"_ss\" of token ", ", but a word runs right up to its \"_ss\""};
+            mustGo(" before the \"_ss\" of token ", ", but a word runs right up to its \"_ss\"");
         else if (closed && i >= beforeEnd)
-            finding = {plain.from[i], k, " before the \"$\" of token ", ", but a tag runs right up to its \"$\""};
+            mustGo(" before the \"$\" of token ", ", but a tag runs right up to its \"$\"");
         else if (mark != none && i > mark)
-            finding = {plain.from[i], k, " among the \"_ss\", the sense digits and the tag of token ",
-                       ", but these follow each other without blanks"};
-        else continue;
-        found.push_back(finding);
-        for (std::size_t b = 0; b < length; ++b) removed[plain.from[i + b]] = true;
+            mustGo(" among the \"_ss\", the sense digits and the tag of token ", ", but these follow each other without blanks");
+        // Any other stands inside a word, or in a word of blanks alone.
     }
 }
 
