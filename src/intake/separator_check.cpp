@@ -167,11 +167,10 @@ std::string namesOf(std::string_view text, std::span<const Finding> group) {
 // How to remove them all: the control bytes first, so that the blanks go as they stand
 // without them.
 std::string removal(bool controlBytes, bool blanks, bool several) {
-    std::string command, taken;
-    if (controlBytes) command = removeControlBytes, taken = controlBytesTaken;
-    if (controlBytes && blanks) command += " | ", taken += ", then ";
-    if (blanks) command += removeBlanks, taken += blanksTaken;
-    return message(": remove ", several ? "them" : "it", ", for instance with ", command, " (", taken,
+    const std::string_view join = controlBytes && blanks ? " | " : "", thenJoin = controlBytes && blanks ? ", then " : "";
+    return message(": remove ", several ? "them" : "it", ", for instance with ",
+                   controlBytes ? removeControlBytes : "", join, blanks ? removeBlanks : "", " (",
+                   controlBytes ? controlBytesTaken : "", thenJoin, blanks ? blanksTaken : "",
                    "; GBK characters stay whole)");
 }
 
