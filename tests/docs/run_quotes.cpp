@@ -56,14 +56,14 @@ std::vector<QuoteRow> runQuoteRows() {
              const Home home;
              return settingsSay(home, {{"QUOR_SPEECH", "OFF"}});
          }},
-        {"docs/settings.md", "quor: d:\\Wildlife.WMV: not opened (headless)",
+        {"docs/settings.md", "quor: /home/u/quor/run/d/Wildlife.WMV: not opened (headless)",
          [] {
              const Home home;
              home.plant("d:\\Wildlife.WMV", "a video");
              stage(home, watching, "4,5,");
              return quorSays(home);
          }},
-        {"docs/settings.md", "quor: d:\\Wildlife.WMV: not opened (no regular file",
+        {"docs/settings.md", "quor: /home/u/quor/run/d/Wildlife.WMV: not opened (no regular file",
          [] { return runSays(watching, "4,5,"); }},
         // The disk found full as the picture's bytes are flushed to it; the one word's scene
         // step is the run's one picture.
