@@ -244,6 +244,12 @@ std::vector<QuoteRow> libraryQuoteRows() {
          [] { return storeSays(baStatement + question, {{"quor00k.txt", aDirectory}}); }},
         {"docs/libraries.md", w + "/data_00.txt holds the record number 99999999999",
          [] { return storeSays(baStatement, {{"data_00.txt", "99999999999"}}); }},
+        // Beside a library of three records, the count file's number leaves none.
+        {"docs/libraries.md", "and the next store numbers its record",
+         [] {
+             const std::string records = record("one", 1) + record("two", 2) + record("three", 3);
+             return storeSays(baStatement, {{"把被句库.txt", records}, {"data_00.txt", "99999999999"}});
+         }},
         {"docs/libraries.md", "quor: waiting for another run that is storing in",
          [] {
              QuorRun run;

@@ -50,7 +50,10 @@ std::vector<QuoteRow> runQuoteRows() {
              std::filesystem::create_directory(home.path() / "d\nx");
              return waitSays(home, home.path() / "d\nx");
          }},
-        {"docs/running.md", "quor: the input cannot be analysed: …", [] { return runSays(statement, "3x,"); }},
+        {{{"docs/running.md", "quor: the input cannot be analysed: …"}, {"docs/running.md", "quor: "}},
+         [] { return runSays(statement, "3x,"); }},
+        // quor's removal of the blanks, which the run command's mend writes the same.
+        {"docs/running.md", "LC_ALL=C sed -E '", [] { return runSays("我_ss00100400r r$", "1,"); }},
         {"docs/settings.md", "quor: QUOR_SPEECH=OFF",
          [] {
              const Home home;
