@@ -32,7 +32,7 @@ struct QuoteRow {
 
 // docs/input.md and docs/mends.md: the input's refusals and the wait for the signal.
 std::vector<QuoteRow> inputQuoteRows();
-// docs/libraries.md: the sentence libraries' refusals and notes.
+// docs/libraries.md and docs/mends.md: the sentence libraries' refusals and notes.
 std::vector<QuoteRow> libraryQuoteRows();
 // docs/running.md, docs/settings.md and docs/display.md: the run command, the log, the wait, the
 // settings, the shell's requests and the snapshots.
