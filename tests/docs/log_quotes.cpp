@@ -80,8 +80,8 @@ std::vector<QuoteRow> logQuoteRows() {
         {"docs/questions.md", "no function0:他_ss00100500rr", [] { return exampleLog("question-want"); }},
         {"docs/questions.md", "no function0:，", [] { return exampleLog("question-how-much-money"); }},
         // A who-question that names 他, stored as the question library's record 1000, then one
-        // that restarts the library: it finds the subject of record 1 past the new library's
-        // one line.
+        // that restarts the library: it names nobody, the subject it reads standing past the new
+        // library's one line.
         {"docs/libraries.md", "00-t1000oooooorr",
          [whoQuestion] {
              const std::string fact = recordText(
