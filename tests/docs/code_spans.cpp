@@ -76,6 +76,10 @@ void findCodeSpans(std::vector<CodeSpan>& spans, const std::string& document, in
         if (close == std::string::npos) break;
         std::string span = text.substr(at + ticks, close - at - ticks);
         std::replace(span.begin(), span.end(), '\n', ' ');
+        // As Markdown shows it: one space is dropped at each end where both hold one, so that a
+        // span can start or end with a backtick (`` - `name`: ``).
+        const bool padded = span.size() > 2 && span.front() == ' ' && span.back() == ' ';
+        if (padded && span.find_first_not_of(' ') != std::string::npos) span = span.substr(1, span.size() - 2);
         keepIfSpaced(spans, document, lineAt[at], {span});
         at = close + ticks;
     }

@@ -1,8 +1,9 @@
 // The code of the documents that holds a space, each a code span or a code block: a text of
 // quor's (or of the run command's) that a run must make, or one that is no words of quor's
 // (a command to type, a file's text, a name in the code, a token). A line end inside a code
-// span is a space; a code block holds lines that follow each other, each whole, indented as
-// the block's first line is.
+// span is a space, and the one space that pads each of its ends is dropped, as Markdown shows
+// it; a code block holds lines that follow each other, each whole, indented as the block's
+// first line is.
 //
 // As a quote of what a run says:
 // - a span that opens as a whole line of quor's or of the run command's ("quor: " and more,

@@ -11,8 +11,9 @@ namespace quor::testing {
 namespace {
 
 // A document's code spans and code blocks that hold a space, a span across lines read with a
-// space for the line end; those that open as a whole line of quor's or of the run command's
-// are whole lines, any other parts of lines; code without a space is none.
+// space for the line end and without the one space that pads each of its ends; those that open
+// as a whole line of quor's or of the run command's are whole lines, any other parts of lines;
+// code without a space is none.
 TEST(CodeSpans, AreTheCodeThatHoldsASpace) {
     const std::string document =
         "Said so (`quor: waiting for\n"
@@ -35,7 +36,7 @@ TEST(CodeSpans, AreTheCodeThatHoldsASpace) {
         {"d.md", 2, {"cannot read x"}, false},
         {"d.md", 3, {"/home/u/x is a directory"}, false},
         {"d.md", 3, {"...so it was not read"}, false},
-        {"d.md", 3, {" - `name`: "}, false},
+        {"d.md", 3, {"- `name`:"}, false},
         {"d.md", 5, {"the token counts that quor refused were staged from x", "    tr -d x"}, true},
         {"d.md", 10, {"mkdir examples/x"}, false},
     };
