@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,15 +82,12 @@ TEST(DocumentQuotes, EachSpanIsMadeByOneRowOrListedAsNoWordsOfQuors) {
 TEST(DocumentQuotes, ASpanChangedByOneWordFails) {
     struct Case {
         const char* document;
-        std::string from, to;  // the document's text, and the copy's
-        std::string place;     // of the span changed
+        std::string from, to;  // the document's text, and the copy's: inside one span, or from its opening
     };
     const Case cases[] = {
-        {"docs/libraries.md", "next store numbers its record 4", "next store numbers its record 5", "docs/libraries.md:260"},
-        {"docs/running.md", "and ends with status 1` for the pipe", "and ends with status 0` for the pipe",
-         "docs/running.md:47"},
-        {"README.md", "`bash scripts/run-example.sh my-sentence`", "`bash scripts/run-example.sh my-sentences`",
-         "README.md:157"},
+        {"docs/libraries.md", "next store numbers its record 4", "next store numbers its record 5"},
+        {"docs/running.md", "and ends with status 1` for the pipe", "and ends with status 0` for the pipe"},
+        {"README.md", "`bash scripts/run-example.sh my-sentence`", "`bash scripts/run-example.sh my-sentences`"},
     };
     for (const Case& c : cases) {
         auto texts = documents();
@@ -97,18 +95,22 @@ TEST(DocumentQuotes, ASpanChangedByOneWordFails) {
         const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.document << " no longer holds: " << c.from;
         ASSERT_EQ(text.find(c.from, at + 1), std::string::npos) << c.document << " holds twice: " << c.from;
+        // The span changed is named by the line of its opening backtick.
+        const std::size_t opening = text.rfind('`', at);
+        const std::string place = std::string(c.document) + ":" +
+                                  std::to_string(1 + std::count(text.begin(), text.begin() + opening, '\n'));
         text.replace(at, c.from.size(), c.to);
         const SpanCoverage changed = coverageOf(texts);
         std::vector<std::string> faults = changed.faults;
         for (std::size_t r = 0; r < rows().size(); ++r)
             for (const CodeSpan& span : changed.spansOfRow[r])
-                if (placeOf(span) == c.place)
+                if (placeOf(span) == place)
                     for (auto& fault : unmadeSpans({span}, rows()[r].situation())) faults.push_back(std::move(fault));
-        const auto namesThePlace = [&](const std::string& fault) { return fault.starts_with(c.place + ":"); };
-        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), namesThePlace)) << c.place << " changed passes";
+        const auto namesThePlace = [&](const std::string& fault) { return fault.starts_with(place + ":"); };
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), namesThePlace)) << place << " changed passes";
         for (const auto& fault : faults)
             EXPECT_TRUE(namesThePlace(fault) || fault.starts_with("tests/docs/not_quors_words.txt:"))
-                << c.place << " changed, another fails: " << fault;
+                << place << " changed, another fails: " << fault;
     }
 }
 

@@ -40,6 +40,15 @@ std::vector<QuoteRow> runQuoteRows() {
         // the mend of the example's file.
         {"docs/running.md", "the tagged text that quor refused",
          [] { return runCommandSays(platform::gbkToUtf8(statement + "\n" + question) + "\n", "4,4,"); }},
+        // A full-width space between two tokens and CR LF after each sentence: both kinds named,
+        // and one removal of them all.
+        {"docs/running.md", "quor: the input cannot be analysed: tagged text: a full-width space",
+         [] {
+             return runCommandSays(platform::gbkToUtf8("我_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$"
+                                                       "\r\n他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。"
+                                                       "_ss00000400w$\r\n"),
+                                   "4,4,");
+         }},
         {"docs/running.md", "quor: standard output: the log could not be written whole (Broken pipe)",
          [] { return runSays(statement, "4,", withTheLog(LogGoes::intoAClosedPipe)); }},
         {"docs/running.md", "quor: standard output: the log could not be written whole (No space left on device)",
