@@ -8,8 +8,16 @@
 # escape_control_bytes TEXT: prints TEXT so escaped, without a line end.
 escape_control_bytes() {
   local LC_ALL=C
-  local text=$1 out= at=0 byte second length low high k next hex
+  local text=$1 out= at=0 byte second length low high k next hex plain
   while ((at < ${#text})); do
+    # A run of printable ASCII stays as it is, taken whole.
+    plain=${text:at}
+    plain=${plain%%[!\ -\~]*}
+    if ((${#plain} > 0)); then
+      out+=$plain
+      at=$((at + ${#plain}))
+      continue
+    fi
     printf -v byte '%d' "'${text:at:1}"
     printf -v second '%d' "'${text:at+1:1}"
     # The length of the well-formed UTF-8 character that starts here, or 0.

@@ -59,7 +59,8 @@ show_progress() {
 : > "$log"
 if ! { cmake -S . -B build && cmake --build build --target quor -j "$jobs"; } 2>&1 \
     | show_progress; then
-  tail -n 40 "$log" >&2
+  # The compiler quotes the sources and their paths: its lines are said escaped as well.
+  tail -n 40 "$log" | while IFS= read -r line || [ -n "$line" ]; do say "$line"; done
   echo "building quor failed; the whole log is $log" >&2
   exit 1
 fi

@@ -53,26 +53,34 @@ std::optional<long> tokenCountIn(std::string_view piece) {
     return value;
 }
 
-// Counts: decimal integers, each followed by ","; what follows the last "," is ignored.
-std::optional<std::string> checkCounts(std::string_view counts, std::vector<long>& values) {
-    if (const auto bad = platform::firstNonGbkByte(counts))
-        return message("token counts: byte ", *bad, " is not GBK text");
+// The pieces of the counts, and each kind of fault among them at its first place: decimal
+// integers, each followed by ","; what follows the last "," is ignored.
+std::vector<std::string> checkCounts(std::string_view counts, std::vector<long>& values) {
+    if (const auto bad = platform::firstNonGbkByte(counts)) return {message("byte ", *bad, " is not GBK text")};
+    std::vector<std::string> faults;
+    bool notANumber = false, noTokens = false;
+    long index = 0;
     std::size_t from = 0;
     for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
-        const long index = static_cast<long>(values.size()) + 1;
+        ++index;
         const std::string_view written = trimmed(counts.substr(from, comma - from));
         const auto value = tokenCountIn(written);
-        if (!value)
-            return message("token counts: count ", index, ", \"", platform::gbkToUtf8(written),
-                           "\", is not a number of tokens");
-        if (*value < 1) return message("token counts: sentence ", index, " has no tokens");
-        values.push_back(*value);
-        if (values.size() > maxSentences)
-            return message("token counts: more than ", maxSentences, " sentences");
+        if (!value && !notANumber) {
+            notANumber = true;
+            faults.push_back(message("count ", index, ", \"", platform::gbkToUtf8(written), "\", is not a number of tokens"));
+        } else if (value && *value < 1 && !noTokens) {
+            noTokens = true;
+            faults.push_back(message("sentence ", index, " has no tokens"));
+        }
+        values.push_back(value.value_or(0));
+        if (values.size() > maxSentences) {
+            faults.push_back(message("more than ", maxSentences, " sentences"));
+            break;
+        }
         from = comma + 1;
     }
-    if (values.empty()) return std::string("token counts: no count ends with \",\"");
-    return std::nullopt;
+    if (values.empty()) faults.emplace_back("no count ends with \",\"");
+    return faults;
 }
 
 // "token 9", "tokens 9 to 12".
@@ -112,33 +120,71 @@ std::optional<std::string> checkSum(std::span<const long> counts, std::string_vi
                    tokenRange(sum + 1, tokens), sum + 1 == tokens ? " is" : " are", " counted in none");
 }
 
-std::optional<std::string> checkTokens(std::string_view given, std::span<const long> counts, long& tokenCount) {
-    if (const auto bad = platform::firstNonGbkByte(given))
-        return message("tagged text: byte ", *bad, " is not GBK text");
+// The faults of the tagged text, each kind at its first place, and its tokens where none is
+// malformed.
+struct TokensChecked {
+    std::vector<std::string> faults;
+    std::optional<long> tokens;
+};
+
+// The bytes that must go around the tokens, with their removal, then each kind of fault of
+// the tokens as that removal leaves them (named where the text has them), so that one round
+// of mending meets them all.
+TokensChecked checkTokens(std::string_view given, std::span<const long> counts) {
+    if (const auto bad = platform::firstNonGbkByte(given)) return {{message("byte ", *bad, " is not GBK text")}, {}};
     // Checked as the program reads it: an "@" anywhere is a "0", byte for byte.
     std::string read(given);
     const std::string_view text = readMasksAsZero(read);
     const std::size_t end = tokensEnd(text);
-    if (end == 0) return std::string("tagged text: it holds no token");
-    if (auto error = checkSeparators(text, counts)) return error;
-    std::size_t at = 0;
-    tokenCount = 0;
+    if (end == 0) return {{"it holds no token"}, {}};
+    const SeparatorFaults separators = checkSeparators(text, counts);
+    TokensChecked checked;
+    if (!separators.said.empty()) checked.faults.push_back(separators.said);
+    enum class Kind { token, noDollar, pastTheLimit };
+    std::vector<std::pair<Kind, library_format::TokenFault>> named;
+    bool malformed = false;
+    const auto name = [&](Kind kind, library_format::TokenFault fault, std::string said) {
+        malformed = true;
+        if (std::find(named.begin(), named.end(), std::pair{kind, fault}) != named.end()) return;
+        named.emplace_back(kind, fault);
+        checked.faults.push_back(std::move(said));
+    };
+    using library_format::TokenFault;
+    std::size_t at = 0, removedBefore = 0;
+    long k = 0;
     while (at < end) {
-        const long k = tokenCount + 1;
+        ++k;
+        if (k > static_cast<long>(maxTokens)) {
+            checked.faults.push_back(message("more than ", maxTokens, " tokens"));
+            return checked;
+        }
         const std::size_t dollar = platform::findMark(text, "$", at);
-        if (dollar == std::string_view::npos || dollar >= end)
-            return message("tagged text: token ", k, " (byte ", at, ") does not end with \"$\"");
-        const std::string_view token = text.substr(at, dollar - at);
-        if (const auto fault = library_format::tokenFault(token); fault != library_format::TokenFault::none)
-            return message("tagged text: token ", k, " (byte ", at, ") ", faultOf(fault));
-        if (dollar >= tokenEndLimit)
-            return message("tagged text: token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1);
-        ++tokenCount;
-        if (tokenCount > static_cast<long>(maxTokens))
-            return message("tagged text: more than ", maxTokens, " tokens");
+        if (dollar == std::string_view::npos || dollar >= end) {
+            name(Kind::noDollar, TokenFault::none, message("token ", k, " (byte ", at, ") does not end with \"$\""));
+            break;
+        }
+        std::string token;
+        for (std::size_t i = at; i < dollar; ++i) {
+            if (separators.removed[i]) ++removedBefore;
+            else token += text[i];
+        }
+        if (const auto fault = library_format::tokenFault(token); fault != TokenFault::none)
+            name(Kind::token, fault, message("token ", k, " (byte ", at, ") ", faultOf(fault)));
+        // Where the token ends once the bytes around the tokens are removed.
+        if (dollar - removedBefore >= tokenEndLimit)
+            name(Kind::pastTheLimit, TokenFault::none,
+                 message("token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1));
         at = dollar + 1;
     }
-    return std::nullopt;
+    if (!malformed) checked.tokens = k;
+    return checked;
+}
+
+// The faults joined on one line.
+std::string joined(std::span<const std::string> faults) {
+    std::string said;
+    for (const auto& fault : faults) said += (said.empty() ? "" : "; ") + fault;
+    return said;
 }
 
 // Only a text that converted from UTF-8 would pass is named as UTF-8: a GBK text whose
@@ -146,8 +192,7 @@ std::optional<std::string> checkTokens(std::string_view given, std::span<const l
 bool convertingMends(std::string_view text) {
     if (!platform::readsAsUtf8(text)) return false;
     const auto converted = platform::utf8ToGbk(text);
-    long tokens = 0;
-    return converted && !checkTokens(*converted, {}, tokens);
+    return converted && checkTokens(*converted, {}).faults.empty();
 }
 
 }  // namespace
@@ -168,19 +213,22 @@ std::optional<std::string> checkWhole(const InputText& input, const char* what, 
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText,
                                       const InputNames& names) {
     std::vector<long> counts;
-    const auto countsError = checkCounts(countsText, counts);
-    if (countsError) counts.clear();
-    long tokens = 0;
-    if (auto error = checkTokens(taggedText, counts, tokens)) {
-        constexpr std::string_view what = "tagged text: ";
-        if (!convertingMends(taggedText)) return error;
-        std::string_view asGbk = *error;
-        if (asGbk.starts_with(what)) asGbk.remove_prefix(what.size());
-        return message(what, "it reads as UTF-8, but it must be GBK: convert it, for instance with ",
-                       "iconv -f UTF-8 -t GBK (taken as GBK, ", asGbk, ")");
+    const auto countsFaults = checkCounts(countsText, counts);
+    if (!countsFaults.empty()) counts.clear();
+    const TokensChecked tokens = checkTokens(taggedText, counts);
+    // A text that is UTF-8 is told so first; its tokens, read as GBK, are counted wrong.
+    const bool utf8 = !tokens.faults.empty() && convertingMends(taggedText);
+    std::vector<std::string> said;
+    if (utf8)
+        said.push_back(message("tagged text: it reads as UTF-8, but it must be GBK: convert it, for instance with ",
+                               "iconv -f UTF-8 -t GBK (taken as GBK, ", joined(tokens.faults), ")"));
+    else if (!tokens.faults.empty()) said.push_back("tagged text: " + joined(tokens.faults));
+    if (!countsFaults.empty()) said.push_back("token counts: " + joined(countsFaults));
+    else if (tokens.tokens && !utf8) {
+        if (auto sum = checkSum(counts, countsText, *tokens.tokens, names.counts)) said.push_back(std::move(*sum));
     }
-    if (countsError) return countsError;
-    return checkSum(counts, countsText, tokens, names.counts);
+    if (said.empty()) return std::nullopt;
+    return joined(said);
 }
 
 std::string signalUsed(const InputNames& names) {
@@ -189,17 +237,22 @@ std::string signalUsed(const InputNames& names) {
 }
 
 std::optional<std::string> checkTakenInput(const InputRead& input) {
-    auto error = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes);
-    if (!error) error = checkWhole(input.counts, "token counts", input.names.counts, paramsTextBytes);
+    std::vector<std::string> said;
+    if (auto fault = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes))
+        said.push_back(std::move(*fault));
+    if (auto fault = checkWhole(input.counts, "token counts", input.names.counts, paramsTextBytes))
+        said.push_back(std::move(*fault));
     if (!input.acknowledged) {
-        const std::string notTaken =
-            "signal file: \"0\" could not be written, so the input is not acknowledged: " + input.whyNotAcknowledged;
-        return error ? *error + "; " + notTaken : notTaken;
+        said.push_back("signal file: \"0\" could not be written, so the input is not acknowledged: " +
+                       input.whyNotAcknowledged);
+        return joined(said);
     }
-    if (!error) error = checkInput(input.tagged.text, input.counts.text, input.names);
+    if (said.empty()) {
+        if (auto fault = checkInput(input.tagged.text, input.counts.text, input.names)) said.push_back(std::move(*fault));
+    }
+    if (said.empty()) return std::nullopt;
     // The signal was taken: a run on the mended files waits until it is given again.
-    if (error) *error += signalUsed(input.names);
-    return error;
+    return joined(said) + signalUsed(input.names);
 }
 
 }  // namespace quor::intake

@@ -11,15 +11,28 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quor::intake {
 
-// A message naming the first such byte (or full-width space), where it stands and how to
-// remove it, or nullopt. The first byte of a token that must go is named, whatever rule it
-// breaks; one that breaks several is named for the first of: a control byte, a blank
-// starting the token, one before its "_ss", one before its "$", one after its "_".
-// `counts` place the token in its sentence; empty counts place it nowhere.
-std::optional<std::string> checkSeparators(std::string_view text, std::span<const long> counts);
+// What must go from among the tokens, and one removal of all of it: the control bytes
+// first, then the blanks of the text as it stands without them (so that the blanks of a
+// word made of blanks and a tab stay).
+struct SeparatorFaults {
+    // The first place of every kind of byte that must go (what it is, where it stands, the
+    // rule it breaks), in the text's order, those at one place of one token joined, then
+    // how to remove them all: "a carriage return at byte 63 and a line end at byte 64 stand
+    // before token 5 (sentence 2, token 1), but ...: remove them, for instance with ...".
+    // Empty when nothing must go.
+    std::string said;
+    // For each byte of the text, whether that removal takes it from among the tokens.
+    std::vector<bool> removed;
+};
+
+// A byte that breaks two rules is named for the first of: a control byte, a blank starting
+// the token, one before its "_ss", one before its "$", one after its "_". `counts` place
+// the tokens in their sentences; empty counts place them nowhere.
+SeparatorFaults checkSeparators(std::string_view text, std::span<const long> counts);
 
 // Where the tokens end: right after the last "$" when only blanks and control bytes follow
 // it, else before the spaces, tabs and line ends that end the text (an unfinished token).

@@ -9,6 +9,9 @@ namespace {
 
 // A sentence of four tokens, 63 bytes (GBK).
 const std::string fourTokens = "你_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$";
+// Two sentences as a tagger may write them: a full-width space before 拿, CR LF after each.
+const std::string taggerFaults = "我_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\r\n"
+                                 "他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\r\n";
 
 // What quor said of the input staged in a home of its own.
 Said refusalOf(const std::string& tagged, const std::string& counts) {
@@ -32,6 +35,10 @@ std::vector<QuoteRow> inputQuoteRows() {
          [] { return refusalOf(fourTokens + "\n" + fourTokens, "4,4,"); }},
         {"docs/input.md", "tagged text: a tab at byte 14", [] { return refusalOf("我_ss00100400r\tr$", "1,"); }},
         {"docs/input.md", "tagged text: a space at byte 14", [] { return refusalOf("我_ss00100400r r$", "1,"); }},
+        {"docs/input.md", "tagged text: a full-width space at byte 16", [] { return refusalOf(taggerFaults, "4,4,"); }},
+        {"docs/input.md", "…; token 2 (byte 16) lacks", [] { return refusalOf("我_ss00100400rr$　$", "2,"); }},
+        {"docs/input.md", "token counts: count 1, \"+2\"", [] { return refusalOf(fourTokens, "+2,0,"); }},
+        {"docs/input.md", "token counts: count 1, \"4 4\"", [] { return refusalOf(fourTokens, "4 4,"); }},
         {"docs/input.md", "token counts: /home/u/quor/run/d/标注参数d.txt adds up to 5",
          [] { return refusalOf(fourTokens, "2,3,"); }},
         {"docs/input.md", "... adds up to 3 tokens", [] { return refusalOf(fourTokens, "2,1,"); }},

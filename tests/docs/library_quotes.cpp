@@ -1,6 +1,6 @@
-// The rows of the sentence libraries' messages that docs/libraries.md quotes. Each stores a
-// statement of 把 or a question in a working directory that holds the files named; the faults
-// of the file system are the test's stand-ins (file_faults.h).
+// The rows of the sentence libraries' messages that docs/libraries.md and docs/mends.md quote.
+// Each stores a statement of 把 or a question in a working directory that holds the files
+// named; the faults of the file system are the test's stand-ins (file_faults.h).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -314,6 +314,23 @@ std::vector<QuoteRow> libraryQuoteRows() {
              return quorSays(home, run);
          },
          true},
+        // Beside a library of three records, the count file's number leaves none.
+        {"docs/libraries.md", "and the next store numbers its record",
+         [] {
+             const std::string records = record("one", 1) + record("two", 2) + record("three", 3);
+             return storeSays(baStatement, {{"把被句库.txt", records}, {"data_00.txt", "99999999999"}});
+         }},
+        // What the mends ask of the folder: reading it, writing it, and reading the library.
+        {"docs/mends.md", "…: the working directory " + w + " may not be read",
+         [] { return storeAsAUserSays(baStatement, {}, "", 0333); }},
+        {"docs/mends.md", w + "/data_00.txt.new may not be opened",
+         [] {
+             Files library = baLibrary(record("one", 1), 1);
+             library["把被句库.txt.lock"] = "";
+             return storeAsAUserSays(baStatement, library, "", 0555);
+         }},
+        {"docs/mends.md", w + "/把被句库.txt may not be read",
+         [] { return storeAsAUserSays(baStatement, baLibrary(record("one", 1), 1), "把被句库.txt", 0200); }},
         {"docs/libraries.md", "quor: waiting for another run that is storing in",
          [] {
              QuorRun run;

@@ -93,6 +93,15 @@ public:
     LogStream(const LogStream&) = delete;
     LogStream& operator=(const LogStream&) = delete;
     std::FILE* stream() const { return out_; }
+    // What the run wrote into a file; nothing for the others.
+    std::string text() const {
+        std::string text;
+        if (!out_ || std::fflush(out_) != 0) return text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::pread(::fileno(out_), buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        return text;
+    }
 
 private:
     std::FILE* out_ = nullptr;
@@ -214,14 +223,29 @@ void stage(const Home& home, std::string_view tagged, std::string_view counts) {
     files.write(intake::signalFileName, "2", platform::OpenMode::createTruncate);
 }
 
-Said quorSays(const Home& home, const QuorRun& run) {
+namespace {
+
+// What a run wrote: its notes on standard error and its log.
+struct Written {
+    std::string notes;
+    std::string log;
+};
+
+Written runIn(const Home& home, const QuorRun& run) {
     const LogStream log(run.log);
     StandardErrorCaught caught;
     if (run.asAUser) runAsAUser(home, run, log.stream());
     else if (run.heldLock) runBesideAnotherHolding(home, run, log.stream());
     else runQuor(home, run, log.stream());
-    return notesSaid(home, caught.text());
+    std::string notes = caught.text();
+    return {std::move(notes), log.text()};
 }
+
+}  // namespace
+
+Said quorSays(const Home& home, const QuorRun& run) { return notesSaid(home, runIn(home, run).notes); }
+
+Said quorLogs(const Home& home, const QuorRun& run) { return home.asTheDocumentsWriteIt(runIn(home, run).log); }
 
 int callAfter(const std::function<void(const Home&)>& make, const QuorRun& run, const FileCall& after,
               const FileCall& wanted) {

@@ -1,7 +1,7 @@
-// Runs of quor that make the messages the documents quote, and what they said on standard
-// error: quor's main routine run in this process in a home of its own (so that the test's
-// stand-ins of the file system can fail a write), the wait for the signal, the settings taken
-// from the environment, and the run command in a copy of the tree.
+// Runs of quor that make the texts the documents quote, and what they said on standard error
+// or in their log: quor's main routine run in this process in a home of its own (so that the
+// test's stand-ins of the file system can fail a write), the wait for the signal, the settings
+// taken from the environment, and the run command in a copy of the tree.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -46,7 +46,7 @@ private:
     std::string shown_;  // its path as messages show it
 };
 
-// Lines said on standard error.
+// Lines said on standard error, or of the log.
 using Said = std::vector<std::string>;
 
 // The tagged text and its counts staged in the home's data directory as the tagging process
@@ -70,8 +70,11 @@ struct QuorRun {
     std::function<void(const Home&)> thenAsRoot;
 };
 
-// quor run in the home, its main routine in this process, on the input staged there.
+// quor run in the home, its main routine in this process, on the input staged there: what it
+// said on standard error.
 Said quorSays(const Home& home, const QuorRun& run = {});
+// The same run's log, line by line (UTF-8).
+Said quorLogs(const Home& home, const QuorRun& run = {});
 
 // The number of the first call of the file system `wanted` after the first call `after` (from
 // the start, where `after` names no call), in a run of quor that nothing disturbs in a home

@@ -40,6 +40,15 @@ std::vector<QuoteRow> runQuoteRows() {
         // the mend of the example's file.
         {"docs/running.md", "the tagged text that quor refused",
          [] { return runCommandSays(platform::gbkToUtf8(statement + "\n" + question) + "\n", "4,4,"); }},
+        // A full-width space between two tokens and CR LF after each sentence: both kinds named,
+        // and one removal of them all.
+        {"docs/running.md", "quor: the input cannot be analysed: tagged text: a full-width space",
+         [] {
+             return runCommandSays(platform::gbkToUtf8("我_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$"
+                                                       "\r\n他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。"
+                                                       "_ss00000400w$\r\n"),
+                                   "4,4,");
+         }},
         {"docs/running.md", "quor: standard output: the log could not be written whole (Broken pipe)",
          [] { return runSays(statement, "4,", withTheLog(LogGoes::intoAClosedPipe)); }},
         {"docs/running.md", "quor: standard output: the log could not be written whole (No space left on device)",
@@ -50,20 +59,23 @@ std::vector<QuoteRow> runQuoteRows() {
              std::filesystem::create_directory(home.path() / "d\nx");
              return waitSays(home, home.path() / "d\nx");
          }},
-        {"docs/running.md", "quor: the input cannot be analysed: …", [] { return runSays(statement, "3x,"); }},
+        {{{"docs/running.md", "quor: the input cannot be analysed: …"}, {"docs/running.md", "quor: "}},
+         [] { return runSays(statement, "3x,"); }},
+        // quor's removal of the blanks, which the run command's mend writes the same.
+        {"docs/running.md", "LC_ALL=C sed -E '", [] { return runSays("我_ss00100400r r$", "1,"); }},
         {"docs/settings.md", "quor: QUOR_SPEECH=OFF",
          [] {
              const Home home;
              return settingsSay(home, {{"QUOR_SPEECH", "OFF"}});
          }},
-        {"docs/settings.md", "quor: d:\\Wildlife.WMV: not opened (headless)",
+        {"docs/settings.md", "quor: /home/u/quor/run/d/Wildlife.WMV: not opened (headless)",
          [] {
              const Home home;
              home.plant("d:\\Wildlife.WMV", "a video");
              stage(home, watching, "4,5,");
              return quorSays(home);
          }},
-        {"docs/settings.md", "quor: d:\\Wildlife.WMV: not opened (no regular file",
+        {"docs/settings.md", "quor: /home/u/quor/run/d/Wildlife.WMV: not opened (no regular file",
          [] { return runSays(watching, "4,5,"); }},
         // The disk found full as the picture's bytes are flushed to it; the one word's scene
         // step is the run's one picture.

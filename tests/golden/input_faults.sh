@@ -5,14 +5,18 @@
 # outside the data directory has changed, nothing was analysed (but where a library planted
 # in the working directory refuses the store, after the analysis), and the signal file reads
 # as the row says; a refusal that leaves it at 0 says once, at its end, that it must be
-# given again, one that leaves it at 2 does not.
+# given again, one that leaves it at 2 does not. The rows run side by side, each in a folder
+# of its own.
 #   input_faults.sh QUOR_BINARY
 set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
+source "$(dirname "$0")/../support/side_by_side.sh"
 quor=$1
 fail=0
-pid_file=$(mktemp)
-trap 'rm -f "$pid_file"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A row run as another user reaches its folder through this one.
+chmod 755 "$work"
 
 # name | tagged text (printf format, UTF-8, stored as GBK) | counts (printf format) | plant | status | signal after | stderr line
 # (status 124: the run keeps waiting after it said why, until it is stopped)
@@ -66,10 +70,9 @@ TABLE
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
 snapshot() { (cd "$1" && find . -path ./d -prune -o -print0 | sort -z | xargs -0 -r sha256sum -- 2>/dev/null; find . -path ./d -prune -o -type d -print | sort); }
 
-while IFS='|' read -r name tagged counts plant status signal stderr_line; do
-    name=$(trim "$name"); tagged=$(trim "$tagged"); counts=$(trim "$counts"); plant=$(trim "$plant")
-    status=$(trim "$status"); signal=$(trim "$signal"); stderr_line=$(trim "$stderr_line")
-    tmp=$(mktemp -d)
+# One row, read below, in the folder $tmp.
+run_row() {
+    local pid_file=$tmp.pid
     chmod 755 "$tmp"
     mkdir -p "$tmp/d" "$tmp/work"
     printf 'keep me' > "$tmp/outside.txt"
@@ -176,5 +179,14 @@ while IFS='|' read -r name tagged counts plant status signal stderr_line; do
         echo "ok   $name"
     fi
     rm -rf "$tmp"
+}
+
+rows_run=0
+while IFS='|' read -r name tagged counts plant status signal stderr_line; do
+    name=$(trim "$name"); tagged=$(trim "$tagged"); counts=$(trim "$counts"); plant=$(trim "$plant")
+    status=$(trim "$status"); signal=$(trim "$signal"); stderr_line=$(trim "$stderr_line")
+    rows_run=$((rows_run + 1))
+    side_by_side_start "$work/row-$rows_run" run_row
 done <<< "$rows"
+side_by_side_end
 exit $fail

@@ -43,43 +43,52 @@ TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceTokenAndPart) {
                                "characters stay whole)";
     EXPECT_EQ(checkInput(sentence1 + "\n" + sentence2, "4,4,"),
               "tagged text: a line end at byte 63 stands before token 5 (sentence 2, token 1)" + between + remedy);
-    // text | counts | what the message says of the byte, where it stands and why it must go
-    struct Case { std::string text; std::string counts; std::string where; };
+    // text | counts | what the message says of the byte, where it stands and why it must go |
+    // what else it says after the removal (of the text as the removal leaves it, and the counts)
+    struct Case { std::string text; std::string counts; std::string where; std::string after; };
     const Case cases[] = {
-        {sentence1 + "\r\n" + sentence2, "4,4,",
-         "a carriage return at byte 63 stands before token 5 (sentence 2, token 1)" + between},
-        {sentence1 + "\t" + sentence2 + "\n", "4,4,", "a tab at byte 63 stands before token 5 (sentence 2, token 1)" + between},
-        {"\n" + sentence1, "4,", "a line end at byte 0 stands before token 1 (sentence 1, token 1)" + between},
+        {sentence1 + "\t" + sentence2 + "\n", "4,4,", "a tab at byte 63 stands before token 5 (sentence 2, token 1)" + between, ""},
+        {"\n" + sentence1, "4,", "a line end at byte 0 stands before token 1 (sentence 1, token 1)" + between, ""},
         // Inside a token: its word, its "_ss", its eight sense digits, its tag after them. Named
         // for what it is, not for the sense code or tag it spoils.
         {sentence1 + "走\x7f_ss00200400v$", "5,",
-         "the control byte 0x7F at byte 65 stands inside the word of token 5 (sentence 1, token 5)" + inside},
-        {"我_s\ts00100400rr$", "1,", "a tab at byte 4 stands inside the \"_ss\" of token 1 (sentence 1, token 1)" + inside},
+         "the control byte 0x7F at byte 65 stands inside the word of token 5 (sentence 1, token 5)" + inside, ""},
+        {"我_s\ts00100400rr$", "1,", "a tab at byte 4 stands inside the \"_ss\" of token 1 (sentence 1, token 1)" + inside, ""},
         {"我_ss\n00100400rr$", "1,",
-         "a line end at byte 5 stands among the sense digits of token 1 (sentence 1, token 1)" + inside},
-        {"我_ss0010\t0400rr$", "1,", "a tab at byte 9 stands among the sense digits of token 1 (sentence 1, token 1)" + inside},
+         "a line end at byte 5 stands among the sense digits of token 1 (sentence 1, token 1)" + inside, ""},
+        {"我_ss0010\t0400rr$", "1,", "a tab at byte 9 stands among the sense digits of token 1 (sentence 1, token 1)" + inside, ""},
         {"我_ss0010040\n0rr$", "1,",
-         "a line end at byte 12 stands among the sense digits of token 1 (sentence 1, token 1)" + inside},
-        {"我_ss00100400\trr$", "1,", "a tab at byte 13 stands inside the tag of token 1 (sentence 1, token 1)" + inside},
-        {"我_ss00100400r\nr$", "1,", "a line end at byte 14 stands inside the tag of token 1 (sentence 1, token 1)" + inside},
+         "a line end at byte 12 stands among the sense digits of token 1 (sentence 1, token 1)" + inside, ""},
+        {"我_ss00100400\trr$", "1,", "a tab at byte 13 stands inside the tag of token 1 (sentence 1, token 1)" + inside, ""},
+        {"我_ss00100400r\nr$", "1,", "a line end at byte 14 stands inside the tag of token 1 (sentence 1, token 1)" + inside, ""},
         {"我_ss00100400rr\x1b$", "1,",
-         "the control byte 0x1B at byte 15 stands inside the tag of token 1 (sentence 1, token 1)" + inside},
-        {sentence1 + "拿_ss00200400v\t$", "5,", "a tab at byte 77 stands inside the tag of token 5 (sentence 1, token 5)" + inside},
-        // A token without a "_" has no parts to name.
-        {"走\x7f$", "1,", "the control byte 0x7F at byte 2 stands inside token 1 (sentence 1, token 1)" + inside},
-        // A word of blanks is one of spaces and full-width spaces: a tab there is a control byte.
-        {"\t_ss00000400w$", "1,", "a tab at byte 0 stands before token 1 (sentence 1, token 1)" + between},
-        {sentence1 + "\t　_ss00000400w$", "5,", "a tab at byte 63 stands before token 5 (sentence 1, token 5)" + between},
+         "the control byte 0x1B at byte 15 stands inside the tag of token 1 (sentence 1, token 1)" + inside, ""},
+        {sentence1 + "拿_ss00200400v\t$", "5,", "a tab at byte 77 stands inside the tag of token 5 (sentence 1, token 5)" + inside, ""},
+        // A token without a "_" has no parts to name, and lacks its "_ss" once the byte is gone.
+        {"走\x7f$", "1,", "the control byte 0x7F at byte 2 stands inside token 1 (sentence 1, token 1)" + inside,
+         "; token 1 (byte 0) lacks \"_ss\""},
+        // A word of blanks is one of spaces and full-width spaces: a tab there goes, and what is
+        // left of the word stays; nothing is left of a word of a tab alone.
+        {"\t_ss00000400w$", "1,", "a tab at byte 0 stands before token 1 (sentence 1, token 1)" + between,
+         "; token 1 (byte 0) has no word before \"_ss\""},
+        {sentence1 + "\t　_ss00000400w$", "5,", "a tab at byte 63 stands before token 5 (sentence 1, token 5)" + between, ""},
+        {" \t_ss00000400w$", "1,", "a tab at byte 1 stands before token 1 (sentence 1, token 1)" + between, ""},
+        // Counted too few tokens, or counts that cannot be read: said after the removal.
         {sentence1 + "\n" + sentence2, "4,",
-         "a line end at byte 63 stands before token 5 (past the tokens counted)" + between},
-        {sentence1 + "\nx", "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)" + between},
-        {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5" + between},
+         "a line end at byte 63 stands before token 5 (past the tokens counted)" + between,
+         "; token counts: /d/counts.txt adds up to 4 tokens, the tagged text holds 8: after sentence 1, the last "
+         "one counted, tokens 5 to 8 are counted in none"},
+        {sentence1 + "\nx", "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)" + between,
+         "; token 5 (byte 63) does not end with \"$\""},
+        {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5" + between,
+         "; token counts: count 2, \"x\", is not a number of tokens"},
     };
-    for (const auto& c : cases) EXPECT_EQ(checkInput(c.text, c.counts), "tagged text: " + c.where + remedy) << c.where;
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    for (const auto& c : cases)
+        EXPECT_EQ(checkInput(c.text, c.counts, names), "tagged text: " + c.where + remedy + c.after) << c.where;
 }
 
-// What stands before and after the command that a blank's message gives.
-const std::string blankRemedyStart = ": remove it, for instance with ";
+// What stands after the command that a blank's message gives.
 const std::string blankRemedyEnd =
     " (only the spaces and full-width spaces at token boundaries and after a token's \"_\", not a word of them alone; GBK "
     "characters stay whole)";
@@ -95,8 +104,9 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
     const std::string inCode = "the \"_ss\", the sense digits and the tag of token 1 (sentence 1, token 1), but these "
                                "follow each other without blanks";
     const std::string spaced = "我_ss00100400rr$ 拿_ss00200400v$ 苹果_ss00300400n$ 。_ss00000400w$ ";
-    // text | counts | the message between "tagged text: " and the remedy
-    struct Case { std::string text; std::string counts; std::string where; };
+    // text | counts | the message between "tagged text: " and the remedy | what it says after
+    // the remedy (of the text as the removal leaves it, and the counts)
+    struct Case { std::string text; std::string counts; std::string where; std::string after = ""; };
     const Case cases[] = {
         {sentence1 + " " + sentence2, "4,4,", "a space at byte 63 stands before token 5 (sentence 2, token 1)" + betweenTokens},
         {spaced + spaced, "4,4,", "a space at byte 16 stands before token 2 (sentence 1, token 2)" + betweenTokens},
@@ -107,8 +117,10 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {"我_ss00100400rr $", "1,",
          "a space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1), but a tag runs right up to its "
          "\"$\""},
-        {sentence1 + " x", "4,", "a space at byte 63 stands before token 5 (past the tokens counted)" + betweenTokens},
-        {sentence1 + " " + sentence2, "4,x,", "a space at byte 63 stands before token 5" + betweenTokens},
+        {sentence1 + " x", "4,", "a space at byte 63 stands before token 5 (past the tokens counted)" + betweenTokens,
+         "; token 5 (byte 63) does not end with \"$\""},
+        {sentence1 + " " + sentence2, "4,x,", "a space at byte 63 stands before token 5" + betweenTokens,
+         "; token counts: count 2, \"x\", is not a number of tokens"},
         // After the "_": in the "_ss", the sense digits, the tag.
         {sentence1 + "拿_ss00200400 v$", "5,",
          "a space at byte 76 stands among the \"_ss\", the sense digits and the tag of token 5 (sentence 1, token 5), "
@@ -130,31 +142,34 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {"　_ss00000400w$　他_ss00100400rr$", "2,",
          "a full-width space at byte 15 stands before token 2 (sentence 1, token 2)" + betweenTokens},
         {"　_ss00000400w$ 　他　_ss00100400rr$", "2,",
-         "a space at byte 15 stands before token 2 (sentence 1, token 2)" + betweenTokens},
-        // A tab is no blank of such a word: the space starts a word of other characters.
-        {" \t_ss00000400w$", "1,", "a space at byte 0 stands before token 1 (sentence 1, token 1)" + betweenTokens},
+         "a space at byte 15 and a full-width space at byte 16 stand before token 2 (sentence 1, token 2)" +
+             betweenTokens + "; a full-width space at byte 20 stands before the \"_ss\" of token 2 (sentence 1, token 2)" +
+             beforeMark},
         {"　_ss00000400w$他 _ss00100400rr$", "2,",
          "a space at byte 17 stands before the \"_ss\" of token 2 (sentence 1, token 2)" + beforeMark},
         {"　_ss0000 0400w$", "1,", "a space at byte 9 stands among the \"_ss\", the sense digits and the tag of token 1 "
                                  "(sentence 1, token 1), but these follow each other without blanks"},
         {" 　_ss00000400w　$", "1,",
          "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
-        {"我_ss00100400rr$　$", "2,", "a full-width space at byte 16 stands before token 2 (sentence 1, token 2)" + betweenTokens},
+        {"我_ss00100400rr$　$", "2,", "a full-width space at byte 16 stands before token 2 (sentence 1, token 2)" + betweenTokens,
+         "; token 2 (byte 16) lacks \"_ss\""},
         // After a character whose second byte is A1, never a byte early.
         {"啊　_ss00300400n$", "1,",
          "a full-width space at byte 2 stands before the \"_ss\" of token 1 (sentence 1, token 1)" + beforeMark},
         {"我_ss00100400r啊　、r$", "1,", "a full-width space at byte 16 stands among " + inCode},
-        // A run of blanks is named by its first.
+        // Each kind of blank in a run is named by its first, the run's sharing their account.
         {"他 　_ss00100400rr$", "1,",
-         "a space at byte 2 stands before the \"_ss\" of token 1 (sentence 1, token 1)" + beforeMark},
+         "a space at byte 2 and a full-width space at byte 3 stand before the \"_ss\" of token 1 (sentence 1, token 1)" +
+             beforeMark},
         {"他_ss00100400rr　 $", "1,",
-         "a full-width space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1)" + beforeDollar},
+         "a full-width space at byte 15 and a space at byte 17 stand before the \"$\" of token 1 (sentence 1, token 1)" +
+             beforeDollar},
     };
     // The message up to the command it gives and after it; the command is run below.
     for (const auto& c : cases) {
         const std::string message = checkInput(c.text, c.counts).value_or("accepted");
-        EXPECT_EQ(message.substr(0, message.find(blankRemedyStart)), "tagged text: " + c.where);
-        EXPECT_TRUE(message.ends_with(blankRemedyEnd)) << message;
+        EXPECT_EQ(message.substr(0, message.find(": remove ")), "tagged text: " + c.where);
+        EXPECT_TRUE(message.ends_with(blankRemedyEnd + c.after)) << message;
     }
     // A word made only of blanks, standing whole between a token's "$" (or the text's start)
     // and its own "_ss", is a word like any other: a tagger may keep a full-width space of the
@@ -167,12 +182,13 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {"苹　果_ss00300400n$　_ss00000400w$啊_ss00300400n$　_ss00000400w$", "4,"},
     };
     for (const auto& t : taken) EXPECT_EQ(checkInput(t.text, t.counts).value_or("accepted"), "accepted") << t.text;
-    // The first byte that must go is named, whichever it is; a byte that breaks two rules
-    // for the first of them: a blank ending the tag stands before the "$".
+    // Every kind is named in the text's order, so the first byte that must go comes first; a
+    // byte that breaks two rules is named for the first of them: a blank ending the tag stands
+    // before the "$".
     struct First { std::string text; const char* message; };
     const First firsts[] = {
-        {sentence1 + " \n" + sentence2, "tagged text: a space at byte 63 stands"},
-        {sentence1 + "\n " + sentence2, "tagged text: a line end at byte 63 stands"},
+        {sentence1 + " \n" + sentence2, "tagged text: a space at byte 63 and a line end at byte 64 stand"},
+        {sentence1 + "\n " + sentence2, "tagged text: a line end at byte 63 and a space at byte 64 stand"},
         {"我 _ss0010 0400rr $", "tagged text: a space at byte 2 stands before the \"_ss\""},
         {"我_ss0010 0400rr $", "tagged text: a space at byte 9 stands among"},
         {"我_ss00100400r\tr $", "tagged text: a tab at byte 14 stands inside the tag of token 1"},
@@ -203,6 +219,16 @@ std::string filtered(const std::string& command, const std::string& input) {
     return {std::istreambuf_iterator<char>(mended), {}};
 }
 
+// The command that a refusal offers to remove the bytes that must go, or "".
+std::string offeredRemoval(const std::string& message) {
+    const std::string offer = ", for instance with ";
+    const std::size_t start = message.find(offer);
+    if (start == std::string::npos) return "";
+    std::size_t end = message.find(" (every control byte", start);
+    if (end == std::string::npos) end = message.find(" (only the spaces", start);
+    return end == std::string::npos ? "" : message.substr(start + offer.size(), end - start - offer.size());
+}
+
 // The command named removes the blanks at token boundaries and after a token's "_", and
 // only those: blanks inside a word stay, so does a word of blanks alone, and no GBK
 // character is cut, also where the second byte of one and the first of the next read A1 A1
@@ -229,14 +255,113 @@ TEST(InputCheck, TheCommandNamedForABlankRemovesOnlyTheBlanksItNames) {
     for (const auto& c : cases) {
         const auto message = checkInput(c.text, c.counts);
         ASSERT_TRUE(message.has_value()) << c.text;
-        const std::size_t from = message->find(blankRemedyStart);
-        ASSERT_TRUE(from != std::string::npos && message->ends_with(blankRemedyEnd)) << *message;
-        const std::size_t start = from + blankRemedyStart.size();
-        const std::string command = message->substr(start, message->size() - blankRemedyEnd.size() - start);
+        ASSERT_TRUE(message->ends_with(blankRemedyEnd)) << *message;
+        const std::string command = offeredRemoval(*message);
         const std::string mended = filtered(command, c.text);
         EXPECT_EQ(platform::gbkToUtf8(mended), platform::gbkToUtf8(c.mended)) << command;
         EXPECT_EQ(mended, c.mended);
         EXPECT_FALSE(checkInput(mended, c.counts).has_value()) << *checkInput(mended, c.counts);
+    }
+}
+
+// The removals as a refusal offers them, the test's own copies.
+const std::string removeControlBytes = "tr -d '\\000-\\037\\177'";
+const std::string removeBlanks =
+    "iconv -f GBK -t UTF-8 | LC_ALL=C sed -E ':a; s/(_[^$_]*)( |\\xe3\\x80\\x80)/\\1/; ta; s/(^|[$])( "
+    "|\\xe3\\x80\\x80)+([^ _\\xe3]|\\xe3[^\\x80]|\\xe3\\x80[^\\x80])/\\1\\3/g; :b; s/((^|[$])([^ "
+    "_\\xe3]|\\xe3[^\\x80]|\\xe3\\x80[^\\x80])[^$_]*)( |\\xe3\\x80\\x80)_/\\1_/; tb; s/( |\\xe3\\x80\\x80)+([$]|$)/\\2/g' | "
+    "iconv -f UTF-8 -t GBK";
+const std::string blanksGo =
+    "only the spaces and full-width spaces at token boundaries and after a token's \"_\", not a word of them alone";
+
+// A text holds every kind of fault of a tagger at once (a full-width space between its
+// tokens and a line end CR LF after each sentence; counts written by hand): each kind is
+// named at its first place, on one line, in the text's order, those at one place of one
+// token sharing their account; one removal takes every byte that must go, the control bytes
+// first; what that removal leaves is judged too, and the counts beside it.
+TEST(InputCheck, EveryKindOfFaultIsNamedAtItsFirstPlace) {
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const std::string between = ", but tokens follow each other without separators";
+    const std::string both = ": remove them, for instance with " + removeControlBytes + " | " + removeBlanks +
+                             " (every control byte, then " + blanksGo + "; GBK characters stay whole)";
+    // text | counts | the message
+    struct Case { std::string text; const char* counts; std::string message; };
+    const Case cases[] = {
+        // 我 is bytes 0-15, the full-width space 16-17, 拿 18-32, 苹果 33-49, 。 50-64, CR LF 65-66.
+        {"我_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\r\n" + sentence2 + "\r\n", "4,4,\r\n",
+         "tagged text: a full-width space at byte 16 stands before token 2 (sentence 1, token 2)" + between +
+             "; a carriage return at byte 65 and a line end at byte 66 stand before token 5 (sentence 2, token 1)" +
+             between + both},
+        // 我, a space, "_ss00100400rr$" to byte 16; a line end; 拿 at 18, its "_" at 20, its tag
+        // at 31, a tab, "$" at 33.
+        {"我 _ss00100400rr$\n拿_ss00200400v\t$", "2,",
+         "tagged text: a space at byte 2 stands before the \"_ss\" of token 1 (sentence 1, token 1), but a word runs "
+         "right up to its \"_ss\"; a line end at byte 17 stands before token 2 (sentence 1, token 2)" + between +
+             "; a tab at byte 32 stands inside the tag of token 2 (sentence 1, token 2), where no control byte may "
+             "stand" + both},
+        // A blank that stands at a boundary once the line end before it is gone.
+        {"我_ss00100400rr$\n 拿_ss00200400v$", "2,",
+         "tagged text: a line end at byte 16 and a space at byte 17 stand before token 2 (sentence 1, token 2)" +
+             between + both},
+        // What the removal leaves malformed, and the counts' own faults (which place no token).
+        {"他_ss0010040xrr$ 拿_ss00200400v$", "+2,0,",
+         "tagged text: a space at byte 16 stands before token 2" + between + ": remove it, for instance with " +
+             removeBlanks + " (" + blanksGo + "; GBK characters stay whole); token 1 (byte 0) has no eight-digit sense "
+             "code; token counts: count 1, \"+2\", is not a number of tokens; sentence 2 has no tokens"},
+        // A kind of malformed token at its first place: token 4 lacks its "_ss" as token 1 does.
+        {"走ss00200001v$_ss00200001v$走_ss00200001v$跑ss00200001v$", "4,",
+         "tagged text: token 1 (byte 0) lacks \"_ss\"; token 2 (byte 14) has no word before \"_ss\""},
+        // Counts that do not add up to the tokens that the removal leaves.
+        {"我_ss00100400rr$\n走_ss00200400v$", "1,",
+         "tagged text: a line end at byte 16 stands before token 2 (past the tokens counted)" + between +
+             ": remove it, for instance with " + removeControlBytes + " (every control byte; GBK characters stay "
+             "whole); token counts: /d/counts.txt adds up to 1 token, the tagged text holds 2: after sentence 1, the "
+             "last one counted, token 2 is counted in none"},
+        {sentence1, "4x,\v4,0,0,",
+         "token counts: count 1, \"4x\", is not a number of tokens; sentence 3 has no tokens"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checkInput(c.text, c.counts, names).value_or("accepted"), c.message);
+}
+
+// Texts with faults two and three at a time (full-width spaces, spaces, tabs, CR and LF at a
+// token's boundaries, inside it, or in a word, where a blank stays), beside counts written
+// with blanks and line ends, which are taken: the one removal offered, run on the text, leaves
+// it exactly as written here, every GBK character whole (啊 B0 A1 before a full-width space
+// A1 A1 and 、 A1 A2; 乗 81 5C, 亅 81 7C, 乢 81 5F and 塤 89 5F, whose second bytes read as
+// "\", "|" and "_"; 園 88 40, whose second byte reads as "@"), and the input is then taken.
+TEST(InputCheck, TheOneRemovalOfferedLeavesATextThatIsTaken) {
+    // text | counts | the text that the removal leaves
+    struct Case { std::string text; const char* counts; std::string mended; };
+    const Case cases[] = {
+        {"我_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\r\n" + sentence2 + "\r\n", "4,4,\r\n",
+         sentence1 + sentence2},
+        {"我 _ss00100400rr$拿_ss00200400v\t$\n苹果_ss00300400n$", " 3 ,\n", "我_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$"},
+        {"啊_ss00300400n　$我_ss0010 0400rr$苹\r果_ss00300400n$", "3,\r\n", "啊_ss00300400n$我_ss00100400rr$苹果_ss00300400n$"},
+        {"　啊、_ss00300400n$\t塤_ss00300400n$", "2,", "啊、_ss00300400n$塤_ss00300400n$"},
+        {"我_ss00100400rr$　\n_ss00000400w$ 拿_ss00200400v$", "3,", "我_ss00100400rr$　_ss00000400w$拿_ss00200400v$"},
+        {"苹 果_ss00300400n$\t我_ss00100400rr$\r", "2,\n", "苹 果_ss00300400n$我_ss00100400rr$"},
+        {"苹　果_ss00300400n $\n我_ss00100400rr$", "0002,\r\n", "苹　果_ss00300400n$我_ss00100400rr$"},
+        {"我_ss00100400rr$ 拿_ss00200400v$\r\n　他_ss00100400rr$", "2, 1,\r\n",
+         "我_ss00100400rr$拿_ss00200400v$他_ss00100400rr$"},
+        {"我_ss00100400rr$\n 拿_ss00200400v$", "2,", "我_ss00100400rr$拿_ss00200400v$"},
+        {"我 \n_ss00100400rr$拿_ss00200400v$", "2,", "我_ss00100400rr$拿_ss00200400v$"},
+        {" \t_ss00000400w$　我_ss00100400rr$", "2,", " _ss00000400w$我_ss00100400rr$"},
+        {"園\t_ss00100400n$塤　_ss00300400n$", "2,", "園_ss00100400n$塤_ss00300400n$"},
+        {"我_ss0010\t0400rr$他　_ss00100400rr$把_ss00500400p ba$", "3,", "我_ss00100400rr$他_ss00100400rr$把_ss00500400pba$"},
+        {"乗\r\n亅_ss00300400n$　乢_ss00300400n$啊　、_ss00300400n$", "3,\t\n",
+         "乗亅_ss00300400n$乢_ss00300400n$啊　、_ss00300400n$"},
+        {"我\t_ss00100400rr$\r\n拿_ss00200400v$", "2,", "我_ss00100400rr$拿_ss00200400v$"},
+        {"我_ss00100400r r$　拿_ss00200400v$", "2,", "我_ss00100400rr$拿_ss00200400v$"},
+    };
+    for (const auto& c : cases) {
+        const auto message = checkInput(c.text, c.counts);
+        ASSERT_TRUE(message.has_value()) << platform::gbkToUtf8(c.text);
+        const std::string command = offeredRemoval(*message);
+        ASSERT_FALSE(command.empty()) << *message;
+        const std::string mended = filtered(command, c.text);
+        EXPECT_EQ(platform::gbkToUtf8(mended), platform::gbkToUtf8(c.mended)) << *message;
+        EXPECT_EQ(mended, c.mended);
+        EXPECT_EQ(checkInput(mended, c.counts).value_or("accepted"), "accepted");
     }
 }
 

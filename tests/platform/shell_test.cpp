@@ -69,6 +69,32 @@ TEST(Shell, HeadlessRecordsWhatWouldBeOpenedAndRefusesWhatMayNotBe) {
     EXPECT_EQ(shell.requests()[0].target, "d:\\Kalimba.Mp3");
 }
 
+// The program's own names ("d:\\Wildlife.WMV") are no paths here: a file is said by the whole
+// path it was looked for at, the data directory named as a user writes it however it was
+// given; the second copy, which is this program, by the name it stands in for.
+TEST(Shell, HeadlessNotesNameTheFileByItsWholePathInTheDataDirectory) {
+    testing::TempDir dir;
+    const FileSystem files(dir.work() / ".." / "d" / ".", dir.work());
+    makeFile(dir.data() / "Kalimba.Mp3");
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* notes = open_memstream(&buffer, &size);
+    {
+        Notes said(notes);
+        Shell shell(ShellMode::record, files, false, &said);
+        shell.open("d:\\Kalimba.Mp3");
+        shell.open("d:\\Wildlife.WMV");
+        shell.startSecondCopy("d:\\copy.exe");
+    }
+    std::fclose(notes);
+    const std::string text(buffer, size);
+    std::free(buffer);
+    const std::string data = dir.path().string() + "/d/";
+    EXPECT_EQ(text, "quor: " + data + "Kalimba.Mp3: not opened (headless)\n" + "quor: " + data +
+                        "Wildlife.WMV: not opened (no regular file in the data directory)\n" +
+                        "quor: d:\\copy.exe: second copy not started (headless)\n");
+}
+
 TEST(Shell, TheSecondCopyIsRecordedHeadlessAndNeverStartsAThird) {
     testing::TempDir dir;
     const FileSystem files(dir.data(), dir.work());
@@ -118,9 +144,10 @@ TEST(Shell, WithADisplayARefusedFileIsSaidAndAnOpenedOneIsNot) {
     std::fclose(notes);
     const std::string text(buffer, size);
     std::free(buffer);
-    EXPECT_EQ(text, "quor: d:\\\xe6\x9d\x8e\xe6\x98\x8e.jpg: not opened (no regular file in the data directory)\n"
-                    "quor: d:\\tool.sh: not opened (executable)\n"
-                    "quor: d:\\Kalimba.Mp3: not opened (could not be started)\n");
+    const std::string data = dir.data().string() + "/";
+    EXPECT_EQ(text, "quor: " + data + "\xe6\x9d\x8e\xe6\x98\x8e.jpg: not opened (no regular file in the data directory)\n" +
+                        "quor: " + data + "tool.sh: not opened (executable)\n" + "quor: " + data +
+                        "Kalimba.Mp3: not opened (could not be started)\n");
 }
 
 TEST(Shell, TheSecondCopyRunsInItsOwnDirectoryMarkedAndOnlyOnce) {

@@ -1,24 +1,27 @@
-# Sourced by the tests of the run command, with the hang guard (hang_guard.sh); each starts
-# with begin_run_example_test.
+# Sourced by the tests of the run command, with the hang guard (hang_guard.sh) and the running
+# of cases side by side (side_by_side.sh); each starts with begin_run_example_test.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/hang_guard.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/side_by_side.sh"
 
 # begin_run_example_test REPO_ROOT QUOR: sets root to the repository, quor to the program
-# built (absolute), tmp to a directory of the test's own, removed when the test ends, and
-# fail to 0.
+# built (absolute), tmp to a directory of the test's own, removed when the test ends, fail to
+# 0, and python3 to the interpreter that python3 starts, found once: a shim in front of it
+# (pyenv's) would otherwise take its time at every staging of an example.
 begin_run_example_test() {
     root=$1
     quor=$(realpath "$2")
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
     fail=0
+    python3=$(python3 -c 'import sys; print(sys.executable)')
 }
 
 # run_example_tree TREE: makes TREE a copy of the repository's scripts and CMakeLists.txt,
 # with an empty examples/, and writes into $tmp/bin stand-ins for what the run command and
-# the install script call: cmake stands for the build by copying $quor, dpkg-query says every
-# package is installed, and apt-get may not run. The stand-ins take only what the real
-# commands are given there; anything else they refuse, on standard error and in
-# $tmp/complaints, with status 2.
+# the install script call: cmake stands for the build by linking $quor, dpkg-query says every
+# package is installed, and apt-get may not run; python3 is the interpreter itself. The
+# stand-ins take only what the real commands are given there; anything else they refuse, on
+# standard error and in $tmp/complaints, with status 2.
 run_example_tree() {
     local tree=$1
     mkdir -p "$tmp/bin" "$tree/examples"
@@ -34,7 +37,7 @@ if [ "${1:-}" = --build ]; then
     [ -f build/CMakeCache.txt ] || complain "build/ in $PWD is not configured"
     echo "[ 50%] Building CXX object src/CMakeFiles/quor.dir/main.cpp.o"
     echo "[100%] Linking CXX executable quor"
-    cp "$QUOR_BUILT" build/quor
+    ln -sf "$QUOR_BUILT" build/quor
 else
     [ $# = 4 ] && [ "$1" = -S ] && [ "$2" = . ] && [ "$3" = -B ] && [ "$4" = build ] ||
         complain "given $*, not -S . -B build"
@@ -48,11 +51,15 @@ STUB
 #!/bin/sh
 complain() { echo "dpkg-query stand-in: $*" | tee -a "$(dirname "$0")/../complaints" >&2; exit 2; }
 [ $# = 3 ] && [ "$1" = -W ] && [ "$2" = '-f=${Status}' ] || complain "given $*, not -W -f=\${Status} PACKAGE"
-echo "$3" | grep -qx '[a-z0-9][a-z0-9+.-]\{1,\}' || complain "given \"$3\", which is no package name"
+case $3 in
+    [a-z0-9]?*) case ${3#?} in *[!a-z0-9+.-]*) complain "given \"$3\", which is no package name" ;; esac ;;
+    *) complain "given \"$3\", which is no package name" ;;
+esac
 printf "install ok installed"
 STUB
     printf '#!/bin/sh\necho "apt-get may not run here" >&2\nexit 1\n' > "$tmp/bin/apt-get"
-    chmod +x "$tmp/bin"/*
+    chmod +x "$tmp/bin/cmake" "$tmp/bin/dpkg-query" "$tmp/bin/apt-get"
+    [ -z "$python3" ] || ln -sf "$python3" "$tmp/bin/python3"
 }
 
 # example_tree TREE NAME TAGGED COUNTS: makes TREE anew by run_example_tree, with the one

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "platform/display/sdl_functions.h"
@@ -231,13 +230,14 @@ std::unique_ptr<DisplayBackend> makeSdlDisplay(const std::string& drivers, bool 
     sdl.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdl.SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    // Before SDL's X11 driver starts: it chains to the handler it finds and puts that one back
+    // as it closes its connections, whose last answers (a wake-up's BadWindow) come only then.
+    passOverSendsToGoneWindows();
     if (sdl.SDL_Init(SDL_INIT_VIDEO) != 0) {
         whyNot = sdl.SDL_GetError();
         sdl.SDL_Quit();
         return nullptr;
     }
-    if (const char* driver = sdl.SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11")
-        passOverSendsToGoneWindows();
     sdl.SDL_StartTextInput();
     return std::make_unique<SdlDisplay>(sdl, textureWindows);
 }

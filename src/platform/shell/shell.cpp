@@ -50,13 +50,12 @@ void Shell::reapFinished() {
     std::erase_if(children_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-ShellOutcome Shell::keep(std::string_view target, ShellOutcome outcome) {
+ShellOutcome Shell::keep(std::string_view target, std::string_view named, ShellOutcome outcome) {
     requests_.push_back({std::string(target), outcome});
     // Headless every request is noted; with a display, what was not done.
     const bool done = outcome == ShellOutcome::opened || outcome == ShellOutcome::secondCopyStarted;
-    if (notes_ && (mode_ == ShellMode::record || !done)) {
-        notes_->say(gbkToUtf8(target) + ": " + std::string(outcomeText(outcome)));
-    }
+    if (notes_ && (mode_ == ShellMode::record || !done))
+        notes_->say(std::string(named) + ": " + std::string(outcomeText(outcome)));
     return outcome;
 }
 
@@ -74,28 +73,32 @@ ShellOutcome Shell::checkFile(std::string_view gbkName, fs::path& path) const {
 
 ShellOutcome Shell::open(std::string_view gbkName) {
     reapFinished();
+    // Named by the path it was looked for at: the program's own Windows name is no path here.
+    const std::string named = files_.shownPath(gbkName);
     fs::path path;
     const ShellOutcome checked = checkFile(gbkName, path);
-    if (checked != ShellOutcome::opened) return keep(gbkName, checked);
-    if (mode_ == ShellMode::record) return keep(gbkName, ShellOutcome::wouldOpen);
+    if (checked != ShellOutcome::opened) return keep(gbkName, named, checked);
+    if (mode_ == ShellMode::record) return keep(gbkName, named, ShellOutcome::wouldOpen);
     ProgramStart opener;
     opener.args = {opener_, path.string()};
     const Started started = startProgram(opener);
-    if (started.pid < 0) return keep(gbkName, ShellOutcome::failed);
+    if (started.pid < 0) return keep(gbkName, named, ShellOutcome::failed);
     children_.push_back(started.pid);
-    return keep(gbkName, ShellOutcome::opened);
+    return keep(gbkName, named, ShellOutcome::opened);
 }
 
 ShellOutcome Shell::startSecondCopy(std::string_view gbkName) {
     reapFinished();
-    if (isSecondCopy_ || secondCopyStarted_) return keep(gbkName, ShellOutcome::noThirdCopy);
-    if (mode_ == ShellMode::record) return keep(gbkName, ShellOutcome::wouldStartSecondCopy);
+    // This program is started, whatever the name it stands in for: that name is said as it is.
+    const std::string named = gbkToUtf8(gbkName);
+    if (isSecondCopy_ || secondCopyStarted_) return keep(gbkName, named, ShellOutcome::noThirdCopy);
+    if (mode_ == ShellMode::record) return keep(gbkName, named, ShellOutcome::wouldStartSecondCopy);
 
     std::error_code ec;
     const fs::path self = program_.empty() ? fs::read_symlink("/proc/self/exe", ec) : program_;
     const fs::path directory = fs::absolute(files_.workDir(), ec) / secondCopyDirectory;
     fs::create_directories(directory, ec);
-    if (self.empty() || !fs::is_directory(directory)) return keep(gbkName, ShellOutcome::failed);
+    if (self.empty() || !fs::is_directory(directory)) return keep(gbkName, named, ShellOutcome::failed);
 
     // The copy finds the same data directory from its own working directory.
     std::vector<std::string> env;
@@ -109,10 +112,10 @@ ShellOutcome Shell::startSecondCopy(std::string_view gbkName) {
     copy.directory = directory;
     copy.searchPath = false;
     const Started started = startProgram(copy);
-    if (started.pid < 0) return keep(gbkName, ShellOutcome::failed);
+    if (started.pid < 0) return keep(gbkName, named, ShellOutcome::failed);
     secondCopyStarted_ = true;
     children_.push_back(started.pid);
-    return keep(gbkName, ShellOutcome::secondCopyStarted);
+    return keep(gbkName, named, ShellOutcome::secondCopyStarted);
 }
 
 }  // namespace quor::platform

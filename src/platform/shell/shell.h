@@ -4,7 +4,8 @@
 // that is not executable; the second copy is this program itself, started in a working
 // directory of its own and marked so that it never starts a third (one per run).
 // Headless, nothing is started: every request is kept with what would have happened and
-// noted; with a display, a request that was refused or failed is noted.
+// noted; with a display, a request that was refused or failed is noted. A note names a file
+// by the whole path it was looked for at in the data directory.
 // Nobody waits for what was started.
 #pragma once
 #include <filesystem>
@@ -60,7 +61,7 @@ public:
 
 private:
     ShellOutcome checkFile(std::string_view gbkName, std::filesystem::path& path) const;
-    ShellOutcome keep(std::string_view target, ShellOutcome outcome);
+    ShellOutcome keep(std::string_view target, std::string_view named, ShellOutcome outcome);
     void reapFinished();
 
     ShellMode mode_;

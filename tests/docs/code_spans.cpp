@@ -1,8 +1,8 @@
-#include "docs/quoted_messages.h"
+#include "docs/code_spans.h"
 
 #include <algorithm>
 #include <array>
-#include <regex>
+#include <optional>
 
 namespace quor::testing {
 namespace {
@@ -17,28 +17,13 @@ constexpr std::array wholeLineOpenings = {
     std::string_view("the token counts that quor refused "),
     std::string_view("stage-example.sh: "),
 };
-constexpr std::array partOpenings = {
-    ellipsis,
-    std::string_view("..."),
-    std::string_view("tagged text: "),
-    std::string_view("token counts: "),
-    std::string_view("signal file: "),
-    std::string_view("cannot "),
-    std::string_view("waiting for "),
-};
 
-// The opening that the text starts with and holds more than, if any.
+// Whether the text starts with one of the openings and holds more than it.
 template <std::size_t n>
 bool opensWith(std::string_view text, const std::array<std::string_view, n>& openings) {
     return std::any_of(openings.begin(), openings.end(), [&](std::string_view opening) {
         return text.size() > opening.size() && text.starts_with(opening);
     });
-}
-
-// A path under /home/u/ and the words that follow it.
-bool opensWithAPath(const std::string& text) {
-    static const std::regex path("^/home/u/[^ ]+ [^ ]");
-    return std::regex_search(text, path);
 }
 
 std::size_t indentOf(std::string_view line) {
@@ -58,17 +43,16 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
-// A quote, if the text opens as one.
-void keepIfQuoted(std::vector<QuotedMessage>& quotes, const std::string& document, int line,
-                  std::vector<std::string> lines) {
-    const std::string& first = lines.front();
-    const bool whole = opensWith(first, wholeLineOpenings);
-    if (!whole && !opensWith(first, partOpenings) && !opensWithAPath(first)) return;
-    quotes.push_back({document, line, std::move(lines), whole});
+// A span, if its text holds a space.
+void keepIfSpaced(std::vector<CodeSpan>& spans, const std::string& document, int line, std::vector<std::string> lines) {
+    if (std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find(' ') != std::string::npos; }))
+        return;
+    const bool whole = opensWith(lines.front(), wholeLineOpenings);
+    spans.push_back({document, line, std::move(lines), whole});
 }
 
 // The code spans of a paragraph, its lines numbered from `firstLine`.
-void findCodeSpans(std::vector<QuotedMessage>& quotes, const std::string& document, int firstLine,
+void findCodeSpans(std::vector<CodeSpan>& spans, const std::string& document, int firstLine,
                    const std::vector<std::string_view>& paragraph) {
     std::string text;
     std::vector<int> lineAt;  // the document's line of each byte of `text`
@@ -92,49 +76,82 @@ void findCodeSpans(std::vector<QuotedMessage>& quotes, const std::string& docume
         if (close == std::string::npos) break;
         std::string span = text.substr(at + ticks, close - at - ticks);
         std::replace(span.begin(), span.end(), '\n', ' ');
-        keepIfQuoted(quotes, document, lineAt[at], {span});
+        // As Markdown shows it: one space is dropped at each end where both hold one, so that a
+        // span can start or end with a backtick (`` - `name`: ``).
+        const bool padded = span.size() > 2 && span.front() == ' ' && span.back() == ' ';
+        if (padded && span.find_first_not_of(' ') != std::string::npos) span = span.substr(1, span.size() - 2);
+        keepIfSpaced(spans, document, lineAt[at], {span});
         at = close + ticks;
     }
 }
 
-// Whether `line` is `pattern`, or holds it where `anywhere`, with any text for each "…".
-bool matches(std::string_view pattern, std::string_view line, bool anywhere) {
+// Where `pattern` stands in `line` from `from` on, with any text for each "…": the end of its
+// first place; for a whole line, the line must be the pattern.
+std::optional<std::size_t> placeIn(std::string_view pattern, std::string_view line, std::size_t from, bool whole) {
     std::vector<std::string_view> pieces;
     bool omittedFirst = false, omittedLast = false;
-    for (std::size_t from = 0;;) {
-        std::size_t cut = pattern.find(ellipsis, from), length = ellipsis.size();
-        if (const std::size_t dots = pattern.find("...", from); dots < cut) cut = dots, length = 3;
+    for (std::size_t at = 0;;) {
+        std::size_t cut = pattern.find(ellipsis, at), length = ellipsis.size();
+        if (const std::size_t dots = pattern.find("...", at); dots < cut) cut = dots, length = 3;
         if (cut == std::string_view::npos) {
-            pieces.push_back(pattern.substr(from));
+            pieces.push_back(pattern.substr(at));
             break;
         }
-        pieces.push_back(pattern.substr(from, cut - from));
+        pieces.push_back(pattern.substr(at, cut - at));
         if (cut == 0) omittedFirst = true;
-        from = cut + length;
-        if (from == pattern.size()) omittedLast = true;
+        at = cut + length;
+        if (at == pattern.size()) omittedLast = true;
     }
-    const bool anchoredStart = !anywhere && !omittedFirst, anchoredEnd = !anywhere && !omittedLast;
-    std::size_t at = 0;
+    const bool anchoredStart = whole && !omittedFirst, anchoredEnd = whole && !omittedLast;
+    std::size_t at = from;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string_view piece = pieces[i];
         if (i == 0 && anchoredStart) {
-            if (!line.starts_with(piece)) return false;
+            if (!line.starts_with(piece)) return std::nullopt;
             at = piece.size();
             continue;
         }
-        if (i + 1 == pieces.size() && anchoredEnd)
-            return line.size() >= at + piece.size() && line.ends_with(piece);
+        if (i + 1 == pieces.size() && anchoredEnd) {
+            if (line.size() < at + piece.size() || !line.ends_with(piece)) return std::nullopt;
+            return line.size();
+        }
         const std::size_t found = line.find(piece, at);
-        if (found == std::string_view::npos) return false;
+        if (found == std::string_view::npos) return std::nullopt;
         at = found + piece.size();
     }
-    return !anchoredEnd || at == line.size();
+    if (anchoredEnd && at != line.size()) return std::nullopt;
+    return at;
+}
+
+bool madeAsWholeLines(const CodeSpan& span, const std::vector<std::string>& said) {
+    for (std::size_t start = 0; start + span.lines.size() <= said.size(); ++start) {
+        bool all = true;
+        for (std::size_t k = 0; all && k < span.lines.size(); ++k)
+            all = placeIn(span.lines[k], said[start + k], 0, true).has_value();
+        if (all) return true;
+    }
+    return false;
+}
+
+// Each line of the span held by a line said, where the one before it ended or later.
+bool madeAsParts(const CodeSpan& span, const std::vector<std::string>& said) {
+    std::size_t line = 0, from = 0;
+    for (const std::string& part : span.lines) {
+        for (;; ++line, from = 0) {
+            if (line == said.size()) return false;
+            if (const auto end = placeIn(part, said[line], from, false)) {
+                from = *end;
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
-std::vector<QuotedMessage> quotedMessagesOf(const std::string& document, std::string_view text) {
-    std::vector<QuotedMessage> quotes;
+std::vector<CodeSpan> codeSpansOf(const std::string& document, std::string_view text) {
+    std::vector<CodeSpan> spans;
     const std::vector<std::string_view> lines = linesOf(text);
     for (std::size_t i = 0; i < lines.size();) {
         if (isBlankLine(lines[i])) {
@@ -152,30 +169,24 @@ std::vector<QuotedMessage> quotedMessagesOf(const std::string& document, std::st
                 ++i;
             }
             while (!block.empty() && block.back().empty()) block.pop_back();
-            keepIfQuoted(quotes, document, static_cast<int>(first) + 1, std::move(block));
+            keepIfSpaced(spans, document, static_cast<int>(first) + 1, std::move(block));
             continue;
         }
         const std::size_t first = i;
         std::vector<std::string_view> paragraph;
         while (i < lines.size() && !isBlankLine(lines[i])) paragraph.push_back(lines[i++]);
-        findCodeSpans(quotes, document, static_cast<int>(first) + 1, paragraph);
+        findCodeSpans(spans, document, static_cast<int>(first) + 1, paragraph);
     }
-    return quotes;
+    return spans;
 }
 
-bool madeBy(const QuotedMessage& quote, const std::vector<std::string>& said) {
-    const bool anywhere = !quote.wholeLines;
-    for (std::size_t start = 0; start + quote.lines.size() <= said.size(); ++start) {
-        bool all = true;
-        for (std::size_t k = 0; all && k < quote.lines.size(); ++k) all = matches(quote.lines[k], said[start + k], anywhere);
-        if (all) return true;
-    }
-    return false;
+bool madeBy(const CodeSpan& span, const std::vector<std::string>& said) {
+    return span.wholeLines ? madeAsWholeLines(span, said) : madeAsParts(span, said);
 }
 
-std::string shownQuote(const QuotedMessage& quote) {
+std::string shownSpan(const CodeSpan& span) {
     std::string shown;
-    for (const auto& line : quote.lines) shown += (shown.empty() ? "" : "\n") + line;
+    for (const auto& line : span.lines) shown += (shown.empty() ? "" : "\n") + line;
     return shown;
 }
 
