@@ -1,7 +1,6 @@
 // The bottom of the store, which every file of it may include and which includes none of
-// them: the error that ends a store when a file of its library cannot be used, with the
-// cause it was refused for (refusal_causes.h), and how the store's messages name the files
-// they are about.
+// them: the error that ends a store when a file of its library cannot be used, and how the
+// store's messages name the files they are about.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -9,18 +8,10 @@
 
 namespace quor::library_store {
 
-struct RefusalCause;
-
 // A library or count file that exists but cannot be read or written; the message is UTF-8.
-// Where the refusal gives advice, the row of the causes' table it was found by.
 class LibraryError : public std::runtime_error {
 public:
-    explicit LibraryError(const std::string& message, const RefusalCause* cause = nullptr)
-        : std::runtime_error(message), cause_(cause) {}
-    const RefusalCause* cause() const { return cause_; }
-
-private:
-    const RefusalCause* cause_;
+    explicit LibraryError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // How the messages name the files they read.

@@ -3,7 +3,7 @@
 #include "library_format/record_layout.h"
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
-#include "library_store/refusal_causes.h"
+#include "library_store/refusal_words.h"
 
 namespace quor::library_store {
 namespace {
@@ -12,9 +12,6 @@ using library_format::newTextFileOf;
 using library_format::restartRecordFileOf;
 using library_format::restartText;
 
-constexpr std::string_view newTextWhat = "the restart's new text";
-constexpr std::string_view recordWhat = "the restart's record";
-
 // Whether a regular file with one name stands there; none when nothing does.
 std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::string_view what, std::string_view name) {
     const platform::FileState state = lookAt(files, what, name, true);
@@ -22,51 +19,54 @@ std::optional<bool> soleRegularFile(const platform::FileSystem& files, std::stri
     return state.kind == platform::OpenFailure::none;
 }
 
-// "X holds something other than TEXT; if it is a file of yours, move it away", or what it is
-// with the same advice: quor writes only a regular file of its own there.
-LibraryError notQuorsFile(const platform::FileSystem& files, const std::string& refused, std::string_view name,
-                          std::string_view other) {
-    const platform::FileState state = files.stateOf(name, true);
-    const bool regular = state.kind == platform::OpenFailure::none;
-    const std::string what = regular ? "holds something other than " + std::string(other) : state.why();
-    return refusedFor(files, refused + files.shownPath(name) + " " + what, name,
-                      regular ? Cause::notQuorsText : Cause::notRegular);
+// The refusal `refused` of the cause found on `name` once a step has begun, said as the checks
+// before it say it, with the mend of this user or of its owner.
+LibraryError refusedOn(const platform::FileSystem& files, const std::string& refused, Cause cause,
+                       std::string_view name, Subject subject) {
+    const platform::Standing standing = files.standingOf(name);
+    const FoundCause found =
+        foundOn(cause, std::string(name), subject, Doing::none, !standing.stickyBars, standing.owner);
+    return LibraryError(refused + refusalFor(files, found).what());
 }
 
 }  // namespace
 
 NewText newTextOf(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
     const std::string fresh = newTextFileOf(names.library);
-    const auto regular = soleRegularFile(files, newTextWhat, fresh);
+    const auto regular = soleRegularFile(files, theRestartText, fresh);
     if (!regular) return NewText::none;
     if (!*regular) return NewText::notQuors;
-    const std::string text = readStart(files, newTextWhat, fresh, restartText.size() + 1, Cause::scratchUnreadable);
-    if (text == restartText) return NewText::restartText;
-    return restartText.starts_with(text) ? NewText::startOfIt : NewText::notQuors;
+    const auto text = readStartIfAllowed(files, theRestartText, fresh, restartText.size() + 1);
+    if (!text) return NewText::unread;
+    if (*text == restartText) return NewText::restartText;
+    return restartText.starts_with(*text) ? NewText::startOfIt : NewText::notQuors;
 }
 
-std::optional<library_format::RestartRecordReading> findRestartRecord(const platform::FileSystem& files,
-                                                                      const library_format::LibraryFiles& names) {
+IntentFound findRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
     const std::string record = restartRecordFileOf(names);
-    const auto regular = soleRegularFile(files, recordWhat, record);
-    if (!regular) return std::nullopt;
-    if (!*regular) return library_format::RestartRecordReading{};
-    return library_format::readRestartRecord(
-        readStart(files, recordWhat, record, library_format::restartRecordBytes, Cause::scratchUnreadable),
-        names.library);
+    const auto regular = soleRegularFile(files, theRestartRecord, record);
+    if (!regular) return {};
+    if (!*regular) return {Written::byTheUser, std::nullopt};
+    const auto bytes = readStartIfAllowed(files, theRestartRecord, record, library_format::restartRecordBytes);
+    if (!bytes) return {Written::unread, std::nullopt};
+    const library_format::RestartRecordReading reading = library_format::readRestartRecord(*bytes, names.library);
+    switch (reading.kind) {
+    case library_format::RestartRecordKind::whole: return {Written::byQuor, reading.intent};
+    case library_format::RestartRecordKind::quors: return {Written::byQuor, std::nullopt};
+    case library_format::RestartRecordKind::foreign: return {Written::byTheUser, std::nullopt};
+    }
+    return {Written::byTheUser, std::nullopt};
 }
 
-bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {
-    return isThere(files, theLibraryFile, gbkName) &&
-           readStart(files, theLibraryFile, gbkName, restartText.size() + 1) == restartText;
+std::optional<bool> holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName) {
+    if (lookAt(files, theLibraryFile, gbkName).kind != platform::OpenFailure::none) return false;
+    const auto start = readStartIfAllowed(files, theLibraryFile, gbkName, restartText.size() + 1);
+    if (!start) return std::nullopt;
+    return *start == restartText;
 }
 
 bool nameAsideTaken(const platform::FileSystem& files, std::string_view name) {
     return isThere(files, theLibraryKeptAside, name);
-}
-
-LibraryError nameAsideTakenRefusal(const platform::FileSystem& files, const std::string& refused, std::string_view name) {
-    return refusedFor(files, refused + std::string(nameAsideTakenWords), name, Cause::nameAsideTaken);
 }
 
 int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names) {
@@ -77,13 +77,18 @@ int firstFreeNameAside(const platform::FileSystem& files, const library_format::
 
 LibraryError notQuorsNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                              const std::string& refused) {
-    return notQuorsFile(files, refused, newTextFileOf(names.library),
-                        "the restart's text \"" + std::string(restartText) + "\"");
+    const std::string fresh = newTextFileOf(names.library);
+    const platform::Standing standing = files.standingOf(fresh);
+    const platform::OpenFailure kind = standing.state.kind;
+    const Cause cause = kind == platform::OpenFailure::hardLinked ? Cause::scratchSecondName
+                        : kind != platform::OpenFailure::none     ? causeOfKind(kind).value_or(Cause::otherKind)
+                        : standing.mayRead                        ? Cause::notTheRestartText
+                                                                  : Cause::scratchUnreadable;
+    return refusedOn(files, refused, cause, fresh, Subject::file);
 }
 
-LibraryError notQuorsRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                                   const std::string& refused) {
-    return notQuorsFile(files, refused, restartRecordFileOf(names), "a record of quor's restart");
+LibraryError nameAsideTakenRefusal(const platform::FileSystem& files, const std::string& refused, std::string_view name) {
+    return refusedOn(files, refused, Cause::nameAsideTaken, name, Subject::none);
 }
 
 }  // namespace quor::library_store

@@ -3,7 +3,8 @@
 // its record of intent ("quor00k.txt.restart"), as a store finds them under the library's
 // lock, and the names a restart keeps the library aside under. Only what quor writes there is
 // quor's: anything else under those names (another text, a link, a directory, a file with
-// another name) is the user's, never written over or removed.
+// another name) is the user's, never written over or removed. One whose mode refuses this run
+// is not read: whose it is, is not known.
 #pragma once
 #include <optional>
 #include <string>
@@ -11,9 +12,14 @@
 #include "library_format/library_files.h"
 #include "library_format/restart_record.h"
 #include "library_store/library_error.h"
+#include "library_store/store_plan.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
+
+// How the messages name those files.
+inline constexpr std::string_view theRestartText = "the restart's new text";
+inline constexpr std::string_view theRestartRecord = "the restart's record";
 
 // What stands under the name of the restart's new text.
 enum class NewText {
@@ -21,39 +27,37 @@ enum class NewText {
     restartText,  // the restart's text, whole
     startOfIt,    // a start of it, empty too: a restart stopped while writing it
     notQuors,     // anything else: the user's
+    unread,       // a file whose mode refuses this run
 };
 
 NewText newTextOf(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 
-// What stands under the name of the record of intent; none when nothing does, foreign for
-// anything but a regular file with one name.
-std::optional<library_format::RestartRecordReading> findRestartRecord(const platform::FileSystem& files,
-                                                                      const library_format::LibraryFiles& names);
+// What stands under the name of the record of intent: nothing, quor's (a whole record, which
+// names its restart, or one cut short), the user's, or a file not read.
+struct IntentFound {
+    Written written = Written::nothing;
+    std::optional<library_format::RestartIntent> intent;  // a whole record's
+};
+
+IntentFound findRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 
 // Whether the file holds the restart's text and nothing else: only such a file takes the
-// library's place, and such a library is a fresh one.
-bool holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName);
+// library's place, and such a library is a fresh one. None where its mode refuses this run.
+std::optional<bool> holdsOnlyTheRestartText(const platform::FileSystem& files, std::string_view gbkName);
 
 // Whether anything stands under a name aside ("quor00k.1.txt"); LibraryError when that cannot
 // be found out.
 bool nameAsideTaken(const platform::FileSystem& files, std::string_view name);
 
-// The refusal `refused` ("cannot keep /w/quor00k.txt as /w/quor00k.1.txt: ", say) of a
-// name aside that something stands under: "... that name is taken; if it is a file of yours,
-// move it away".
-LibraryError nameAsideTakenRefusal(const platform::FileSystem& files, const std::string& refused, std::string_view name);
-
 // The first k whose name aside ("quor00k.K.txt", k from 1) nothing stands under.
 int firstFreeNameAside(const platform::FileSystem& files, const library_format::LibraryFiles& names);
 
-// The refusal `refused` of a file of the user's under the new text's name, saying what it is
-// after what could not be done: "... /w/quor00k.txt.new holds something other than the
-// restart's text "hello world"; if it is a file of yours, move it away", "... /w/quor00k.txt.new
-// is a directory; if it is a file of yours, move it away".
+// The refusal, once a step has begun, of what a step finds under a name of the restart's:
+// "`refused`/w/quor00k.txt.new holds something other than the restart's text "hello world";
+// if it is a file of yours, move it away", and of a name aside taken since it was chosen:
+// "`refused`that name is taken; ...". `refused` says what could not be done, with ": ".
 LibraryError notQuorsNewText(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                              const std::string& refused);
-// The same for the record of intent's name.
-LibraryError notQuorsRestartRecord(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                                   const std::string& refused);
+LibraryError nameAsideTakenRefusal(const platform::FileSystem& files, const std::string& refused, std::string_view name);
 
 }  // namespace quor::library_store

@@ -1,10 +1,12 @@
 #include "library_store/store_steps.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
-#include "library_store/library_writes.h"
+#include "library_store/write_failures.h"
 #include "library_store/restart_files.h"
 #include "platform/console/reason.h"
 
@@ -47,7 +49,7 @@ void putCount(const platform::FileSystem& files, const LibraryFiles& names, Stor
 void keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
     if (keptAs.empty()) return;
     const std::string doing = "cannot keep " + files.shownPath(names.library) + " as";
-    if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library) &&
+    if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library).value_or(false) &&
         !files.renameOntoNothing(names.library, keptAs)) {
         const std::string renaming = "it " + platform::withReason("could not be renamed", errno);
         const std::string refused = doing + " " + files.shownPath(keptAs) + ": ";
@@ -66,7 +68,7 @@ void placeRestartText(const platform::FileSystem& files, const LibraryFiles& nam
     const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
     const std::string fresh = newTextFileOf(names.library);
     const NewText found = newTextOf(files, names);
-    if (found == NewText::notQuors) throw notQuorsNewText(files, names, doing);
+    if (found == NewText::notQuors || found == NewText::unread) throw notQuorsNewText(files, names, doing);
     if (found == NewText::restartText && writtenByThisStore) {
         if (!files.rename(fresh, names.library))
             throw LibraryError(doing + files.shownPath(fresh) + " " +
@@ -89,8 +91,7 @@ void putRestartText(const platform::FileSystem& files, const LibraryFiles& names
 // restart that was finished.
 void clearIntent(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
     const std::string record = library_format::restartRecordFileOf(names);
-    const auto found = findRestartRecord(files, names);
-    if (!found || found->kind == library_format::RestartRecordKind::foreign) return;
+    if (findRestartRecord(files, names).written != Written::byQuor) return;
     const std::string doing = "cannot end the restart of the library file " + files.shownPath(names.library) + ": ";
     removeOrRefuse(files, record, doing);
     store.intentCleared = true;
@@ -98,14 +99,24 @@ void clearIntent(const platform::FileSystem& files, const LibraryFiles& names, S
         throw LibraryError(doing + "the removal of " + files.shownPath(record) + " " + synced.why);
 }
 
-void runStep(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, StoreStep step,
+void runStep(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, Step step,
              StoreInProgress& store) {
     switch (step) {
-    case StoreStep::appendRecord: appendRecord(files, notes, names, store); break;
-    case StoreStep::putCount: putCount(files, names, store); break;
-    case StoreStep::keepAside: keepAside(files, names, store.keptAs); break;
-    case StoreStep::putRestartText: putRestartText(files, names, store.restartText.has_value()); break;
-    case StoreStep::clearIntent: clearIntent(files, names, store); break;
+    case Step::appendRecord: appendRecord(files, notes, names, store); break;
+    case Step::putCount: putCount(files, names, store); break;
+    case Step::keepAside: keepAside(files, names, store.keptAs); break;
+    case Step::putRestartText: putRestartText(files, names, store.restartText.has_value()); break;
+    case Step::clearIntent: clearIntent(files, names, store); break;
+    // The store runs these itself, before the append.
+    case Step::takeLock:
+    case Step::readLibrary:
+    case Step::readCount:
+    case Step::readRestartFiles:
+    case Step::readKeptAside:
+    case Step::writeCountText:
+    case Step::writeRestartText:
+    case Step::writeIntent:
+    case Step::dropLeftovers: break;
     }
 }
 
@@ -128,17 +139,17 @@ std::string whatIsLeft(const StoreInProgress& store) {
 
 }  // namespace
 
-void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
-                   StoreStep from, StoreInProgress& store) {
-    for (const StoreStep step : storeSteps) {
-        if (step < from) continue;
-        if (step > lastStepOfAStore && !store.restarts) break;
+void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, Step from,
+                   StoreInProgress& store) {
+    const auto first = std::find(std::begin(aRestart), std::end(aRestart), from);
+    for (auto step = first; step != std::end(aRestart); ++step) {
         try {
-            runStep(files, notes, names, step, store);
+            runStep(files, notes, names, *step, store);
         } catch (const LibraryError& e) {
-            if (step == StoreStep::appendRecord && !store.appendDone) throw;
-            throw LibraryError(std::string(e.what()) + whatIsLeft(store), e.cause());
+            if (*step == Step::appendRecord && !store.appendDone) throw;
+            throw LibraryError(std::string(e.what()) + whatIsLeft(store));
         }
+        if (*step == lastStepOfAStore && !store.restarts) break;
     }
 }
 

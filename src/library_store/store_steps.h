@@ -1,6 +1,6 @@
-// The steps that change a sentence library's files when a sentence is stored, written once
-// in their order: every store runs the first two, a restart of the question library all of
-// them. The store runs them from the first; a restart that an earlier run was stopped in
+// The steps that change a sentence library's files when a sentence is stored, from the append
+// on, in the order of the plan (store_plan.h): every store runs the first two, a restart of
+// the question library all of them. The store runs them from the first; a restart that an earlier run was stopped in
 // after its append is finished by the next store running them from the count on
 // (restart_recovery.h), so each of those can be run again where it was done already, and
 // both leave the same files. Each step after the append puts the working directory on the
@@ -11,24 +11,15 @@
 #include <string>
 
 #include "library_format/library_files.h"
+#include "library_store/store_plan.h"
 #include "platform/console/notes.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
 
-enum class StoreStep {
-    appendRecord,    // the record appended and put on the disk
-    putCount,        // the count's new text renamed onto the count file (0 in a restart)
-    keepAside,       // a restarted library moved aside under the name its record of intent gives
-    putRestartText,  // the restart's new text renamed onto the library
-    clearIntent,     // the record of intent removed: the restart is done
-};
-
-// The order they run in.
-inline constexpr StoreStep storeSteps[] = {StoreStep::appendRecord, StoreStep::putCount, StoreStep::keepAside,
-                                           StoreStep::putRestartText, StoreStep::clearIntent};
-// A store that does not restart its library ends after the count.
-inline constexpr StoreStep lastStepOfAStore = StoreStep::putCount;
+// The steps of a restart from its append on (store_plan.h's aRestart), which this runs; a
+// store that does not restart its library ends after the count.
+inline constexpr Step lastStepOfAStore = Step::putCount;
 
 // What the steps write, got ready before the first of them; a step whose text is not ready
 // (a stopped restart finished by a later store) gets it ready itself.
@@ -51,6 +42,6 @@ struct StoreInProgress {
 // Runs the steps from `from` on. LibraryError when a step fails: what the steps before it did
 // stays, and the message says what was stored and what the next store finishes.
 void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const library_format::LibraryFiles& names,
-                   StoreStep from, StoreInProgress& store);
+                   Step from, StoreInProgress& store);
 
 }  // namespace quor::library_store

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "docs/quote_rows.h"
 #include "platform/text/encoding.h"
@@ -71,6 +73,21 @@ Said storeBesideAnotherSays(const std::string& sentences, const Files& files, co
     return quorSays(home, run);
 }
 
+// The same where root gives every file named to uid 1001, and the working directory, root's,
+// the sticky bit, as two users who start quor in one shared folder leave it.
+Said storeBesideAnotherSays(const std::string& sentences, const Files& files, const std::vector<std::string>& theirs) {
+    const Home home;
+    prepare(home, files, sentences);
+    QuorRun run;
+    run.asAUser = true;
+    run.thenAsRoot = [&](const Home& h) {
+        for (const std::string& file : theirs) ::lchown(h.workFile(file).c_str(), otherUser, otherUser);
+        ::lchown(h.work().c_str(), 0, 0);
+        ::chmod(h.work().c_str(), 01777);
+    };
+    return quorSays(home, run);
+}
+
 // The number of the first call `wanted` after the first call `after` in a store that nothing
 // disturbs of the sentences in a working directory that holds the files (callAfter).
 int callAfter(const std::string& sentences, const Files& files, const FileCall& after, const FileCall& wanted) {
@@ -88,6 +105,9 @@ Said storeSaysWith(const std::string& sentences, const Files& files, const AtFil
 // The question library stopped after its restarting question "q1", before keeping it aside.
 const Files stopped = {
     {"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}};
+
+// The question library of two records that another user's store left.
+const Files theirLibrary = {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}, {"quor00k.txt.lock", ""}};
 
 // The 把/被 library with the records given and its count.
 Files baLibrary(const std::string& records, int count) {
@@ -244,6 +264,56 @@ std::vector<QuoteRow> libraryQuoteRows() {
          [] { return storeSays(baStatement + question, {{"quor00k.txt", aDirectory}}); }},
         {"docs/libraries.md", w + "/data_00.txt holds the record number 99999999999",
          [] { return storeSays(baStatement, {{"data_00.txt", "99999999999"}}); }},
+        // Every cause at once, each mend naming its file.
+        {"docs/libraries.md", "cannot store in the library file " + w + "/把被句库.txt: " + w + "/把被句库.txt may not",
+         [] {
+             return storeAsAUserSays(baStatement, withFile(baLibrary(record("one", 1), 1), "data_00.txt.new", aDirectory),
+                                     "把被句库.txt", 0);
+         }},
+        {"docs/libraries.md", "…: ask its owner, uid 1001, to make it writable",
+         [] { return storeBesideAnotherSays(baStatement, {}, "", 0755, false); }, true},
+        {"docs/libraries.md", "… may not be read or written (permission denied); make it readable and writable",
+         [] { return storeAsAUserSays(baStatement, {}, "", 0111); }},
+        // The restart's new text only read, in a store that does not restart.
+        {"docs/libraries.md", "…; make it readable, or, if it is a file of yours",
+         [] { return storeAsAUserSays(question, {{"quor00k.txt.new", hw}}, "quor00k.txt.new", 0); }},
+        {"docs/libraries.md", w + "/把被句库.txt has another name",
+         [] {
+             const Home home;
+             prepare(home, baLibrary(record("one", 1), 1), baStatement);
+             std::filesystem::create_hard_link(home.workFile("把被句库.txt"), home.work() / "backup.txt");
+             return quorSays(home);
+         }},
+        // Two users' runs in one shared folder: the other's library, count and lock stand there.
+        {"docs/libraries.md", "cannot store in the library file " + w + "/quor00k.txt: " + w + "/quor00k.txt may not",
+         [] { return storeBesideAnotherSays(question, theirLibrary, {"quor00k.txt", "data00.txt", "quor00k.txt.lock"}); },
+         true},
+        {"docs/libraries.md",
+         "cannot finish the restart of the library file " + w + "/quor00k.txt that an earlier run was stopped in: it was",
+         [] {
+             Files theirs = stopped;
+             theirs["data00.txt.new"] = "0";
+             theirs["quor00k.txt.lock"] = "";
+             return storeBesideAnotherSays(question, theirs,
+                                           {"quor00k.txt", "data00.txt", "data00.txt.new", "quor00k.txt.new",
+                                            "quor00k.txt.restart", "quor00k.txt.lock"});
+         },
+         true},
+        // The owner of the shared folder.
+        {"docs/libraries.md", "…; ask its owner, uid 1001, to make it writable",
+         [] {
+             const Home home;
+             prepare(home, theirLibrary, question);
+             QuorRun run;
+             run.asAUser = true;
+             run.thenAsRoot = [](const Home& h) {
+                 for (const char* file : {"quor00k.txt", "data00.txt", "quor00k.txt.lock"})
+                     ::lchown(h.workFile(file).c_str(), otherUser, otherUser);
+                 ::chmod(h.work().c_str(), 01777);
+             };
+             return quorSays(home, run);
+         },
+         true},
         // Beside a library of three records, the count file's number leaves none.
         {"docs/libraries.md", "and the next store numbers its record",
          [] {

@@ -142,9 +142,13 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
 // store store record 1. Regular expressions, as the child says its refusal.
 TEST(LibraryAdviceDeathTest, WhatMayNotBeOpenedIsMendedAsTheMessageSays) {
     const std::string lock = lockFileOf(baBei);
+    // Root's, when the test runs as root: its owner's to make readable.
     const std::string lockRefused = "^cannot lock the library file /[^;]*\\.txt: /[^;]*\\.txt\\.lock may not be read "
-                                    "\\(permission denied\\); make it readable, or remove it while no run of quor is "
-                                    "storing in the library$";
+                                    "\\(permission denied\\); " +
+                                    std::string(::geteuid() == 0 ? "ask its owner, uid 0, to make it readable, or start "
+                                                                   "quor in a directory of your own$"
+                                                                 : "make it readable, or remove it while no run of quor "
+                                                                   "is storing in the library$");
     const auto modeOf = [](const TestPlatform& t, std::string_view name, mode_t mode) {
         ASSERT_EQ(::chmod(t.os.files.resolve(name)->c_str(), mode), 0);
     };
@@ -155,11 +159,14 @@ TEST(LibraryAdviceDeathTest, WhatMayNotBeOpenedIsMendedAsTheMessageSays) {
         std::string refusal;
         std::function<void(const TestPlatform&)> follow;
     };
+    // Root's, when the test runs as root: only root makes it writable.
+    const std::string folderMend = ::geteuid() == 0 ? "ask its owner, uid 0, to make it writable, or start quor in a "
+                                                      "directory of your own"
+                                                    : "make it writable, or start quor in a directory you may write";
     const Row rows[] = {
         {"a working directory that may not be written", nullptr, false,
          "^cannot lock the library file /[^;]*\\.txt: /[^;]*\\.txt\\.lock may not be opened \\(permission denied or "
-         "read-only\\); quor keeps its sentence libraries in its working directory /[^;]*[^/]: make it writable, or "
-         "start quor in a directory you may write$",
+         "read-only\\); quor keeps its sentence libraries in its working directory /[^;]*[^/]: " + folderMend + "$",
          [](const TestPlatform& t) { ASSERT_EQ(::chmod(t.dir.work().c_str(), 0777), 0); }},
         {"a lock file that may not be read, made readable",
          [&](const TestPlatform& t) {

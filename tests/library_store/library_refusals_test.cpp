@@ -249,13 +249,16 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
     }
 }
 
-// A working directory the run may not write is said with what to do about it.
+// A working directory the run may not write is said with what to do about it: one of another
+// user's (root's, when the test runs as root) only they may make writable.
 TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
     TestStore t;
+    const std::string mend = ::geteuid() == 0 ? "ask its owner, uid 0, to make it writable, or start quor in a "
+                                                "directory of your own"
+                                              : "make it writable, or start quor in a directory you may write";
     EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
                 "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
-                "its sentence libraries in its working directory .*: make it writable, or start quor in a directory "
-                "you may write");
+                "its sentence libraries in its working directory .*: " + mend + "$");
     EXPECT_FALSE(isInWorkDir(t, baBei.library));
 }
 
@@ -289,7 +292,7 @@ TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeUsedIsRefusedBeforeItsLockIsM
         const char* refusal;  // a regular expression
     } cases[] = {
         {0444, "^/[^;]*\\.txt may not be written \\(permission denied or read-only\\); make it writable$"},
-        {0, "^/[^;]*\\.txt may not be read \\(permission denied\\); make it readable$"},
+        {0, "^/[^;]*\\.txt may not be read or written \\(permission denied\\); make it readable and writable$"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
@@ -309,10 +312,13 @@ TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeUsedIsRefusedBeforeItsLockIsM
 }
 
 // So is a file beside the library that a store reads, whether the count or what a restart
-// leaves: the store is refused under the lock, and the file stays as it was. Made readable,
-// or moved away where it may be the user's, the next store stores.
+// leaves: the store is refused, and the file stays as it was. Root's, when the test runs as
+// root, it is its owner's to make readable: done, or the file moved away, the next store stores.
 TEST(LibraryRefusalsDeathTest, AFileBesideTheLibraryThatMayNotBeReadIsNamedSo) {
-    const std::string orMoved = "; make it readable, or, if it is a file of yours, move it away$";
+    const std::string orMoved = ::geteuid() == 0
+                                    ? "; ask its owner, uid 0, to make it readable, or start quor in a directory of your "
+                                      "own$"
+                                    : "; make it readable, or, if it is a file of yours, move it away$";
     const struct {
         const char* file;
         const char* bytes;

@@ -1,14 +1,12 @@
-// Every refusal of the store over the product of what can stand under a library's names:
-// each name (the library, its count, the count's new text, its lock, the restart's new text,
-// its record of intent, a name aside, the working directory) x what stands there (a directory,
-// a symbolic link, a fifo, a file with a second name, a file of some mode, another user's file)
-// x who runs quor (root, a user in a folder of their own, a user in a shared folder with the
-// sticky bit) x the step (an ordinary store, a library's first store, the store that restarts
-// at 1000, finishing a stopped restart). Each row either stores, or is refused with every file
-// as it was, naming the file, the cause and the mend the causes' table gives; the mend is then
-// done as a user would, and the next store stores with the number expected. Rows run as root
-// in the test's process, as a user in forked children that take the user's uid, split by step
-// so that they run side by side.
+// Every refusal of the store over the product of what can stand under a library's names
+// (refusal_model.h): each name, the working directory too, alone and in pairs (sampled with a
+// fixed seed where the product is large), x who runs quor x the step. Each row either stores
+// with the number worked out by hand, or is refused with every file as it was and the line
+// the model gives; the test then reads the mends in that line, does what each says first, as
+// the user who ran quor or as the owner it names, and the next store must store, with the
+// number the files then give, every record of the library still in it or in a file a mend
+// moved. Rows run as users in forked children that take the user's uid, split by step and
+// runner so that they run side by side.
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <sched.h>
@@ -16,461 +14,389 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
-#include <optional>
-#include <set>
+#include <iterator>
+#include <random>
+#include <regex>
+#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "library_store/refusal_causes.h"
 #include "library_store/sentence_library.h"
+#include "library_store/refusal_model.h"
+#include "library_store/stores_as_users.h"
 #include "support/guarded_child.h"
-#include "support/library_test_support.h"
 #include "support/store_fixtures.h"
+#include "support/temp_dir.h"
 
 namespace quor::library_store {
 namespace {
 
 using namespace quor::testing;
+using namespace quor::testing::refusals;
 
-// The user who runs quor, and another user whose files stand in a shared folder.
-constexpr uid_t user = nobody;
-constexpr uid_t otherUser = 65533;
-
-enum class Step { ordinary, first, restart, finishing };
-
-enum class Role { library, count, countNewText, lock, restartNewText, restartRecord, nameAside, workingDirectory };
-
-// Who runs quor, and in what folder: readOnlyFolder is root's folder mounted read-only.
-enum class Where { root, ownFolder, stickyFolder, readOnlyFolder };
-
-// usersText: a regular file holding what quor never writes under the name.
-enum class Kind { regular, usersText, directory, symbolicLink, fifo, secondName };
-
-struct Plant {
-    Role role;
-    Kind kind = Kind::regular;
-    mode_t mode = 0644;
-    bool othersFile = false;  // the other user's, in the sticky folder
-};
-
-// The files each step starts from, and the number its store gives when nothing is planted.
-Files filesOf(Step step) {
-    switch (step) {
-    case Step::ordinary: return {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}, {"quor00k.txt.lock", ""}};
-    case Step::first: return {};
-    case Step::restart: return withFile(aboutToRestart, "quor00k.txt.lock", "");
-    case Step::finishing:
-        return {{"quor00k.txt", appended}, {"data00.txt", "1000"}, {"quor00k.txt.new", hw},
-                {"quor00k.txt.restart", intent1001}, {"quor00k.txt.lock", ""}};
-    }
-    return {};
-}
-
-int numberOf(Step step) {
-    switch (step) {
-    case Step::ordinary: return 3;
-    case Step::first: return 1;
-    case Step::restart: return 1001;
-    case Step::finishing: return 1;
-    }
-    return 0;
-}
-
-std::string nameOf(Role role) {
+// The bytes each name holds where it stands as a regular file: the step's, or what a plant of
+// it holds where the step has none.
+std::string bytesOf(Step step, Role role, Kind kind) {
+    if (kind == Kind::usersText) return "mine";
     switch (role) {
-    case Role::library: return "quor00k.txt";
-    case Role::count: return "data00.txt";
-    case Role::countNewText: return "data00.txt.new";
-    case Role::lock: return "quor00k.txt.lock";
-    case Role::restartNewText: return "quor00k.txt.new";
-    case Role::restartRecord: return "quor00k.txt.restart";
-    case Role::nameAside: return "quor00k.1.txt";
-    case Role::workingDirectory: return "";
+    case Role::library:
+        return step == Step::ordinary ? twoRecords : step == Step::restart ? older : step == Step::finishing ? appended : "";
+    case Role::count: return step == Step::ordinary ? "2" : step == Step::first ? "0" : "1000";
+    case Role::countText: return "7";
+    case Role::lock: return "";
+    case Role::restartText: return hw;
+    case Role::intent: return intent1001;
+    case Role::nameAside: return "mine";
     }
     return "";
 }
 
-// What a plant of a regular file holds where the step has no file under the name.
-std::string plantedBytes(Step step, Role role) {
-    const Files files = filesOf(step);
-    if (const auto found = files.find(nameOf(role)); found != files.end()) return found->second;
-    switch (role) {
-    case Role::count: return "0";
-    case Role::countNewText: return "7";
-    case Role::restartNewText: return hw;
-    case Role::restartRecord: return intent1001;
-    case Role::nameAside: return "mine";
-    default: return "";
+std::string describe(const Row& row) {
+    static const char* const steps[] = {"an ordinary store", "a first store", "a restart", "a finishing"};
+    static const char* const runners[] = {"as root", "as a user in a folder of theirs", "as a user in root's folder",
+                                          "as a user in a sticky folder", "as the owner of a sticky folder",
+                                          "as root on a read-only file system"};
+    static const char* const kinds[] = {"file", "file of the user's text", "directory", "symbolic link", "fifo",
+                                        "file with a second name", "nothing"};
+    std::string said = std::string(steps[static_cast<int>(row.step)]) + " " + runners[static_cast<int>(row.runner)];
+    for (const Plant& plant : row.plants) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(plant.mode));
+        said += "; " + nameOf(plant.role) + ": " + kinds[static_cast<int>(plant.kind)] +
+                (plant.kind == Kind::regular || plant.kind == Kind::usersText ? std::string(" of mode ") + mode : "") +
+                (plant.others ? " of the other user" : "");
     }
-}
-
-// The number the next store gives once the planted file is gone: a library moved away
-// leaves its count to number from; a record of intent moved away leaves a stopped restart's
-// question as the library's largest, which then restarts it again.
-int numberWithoutIt(Step step, Role role) {
-    if (role == Role::library && step == Step::finishing) return 1001;
-    if (role == Role::restartRecord && step == Step::finishing) return 1002;
-    return numberOf(step);
-}
-
-// What a row is expected to do: store, or be refused for the cause and by the mender.
-struct Expected {
-    std::optional<Cause> cause;  // none: it stores
-    Mender mender = Mender::thisUser;
-};
-
-bool restarts(Step step) { return step == Step::restart || step == Step::finishing; }
-
-// Worked out by hand from what each step does with each file.
-Expected expectedOf(Step step, const Plant& plant, Where where) {
-    const Mender mender = plant.othersFile ? Mender::itsOwner : Mender::thisUser;
-    const auto refused = [&](Cause cause) { return Expected{cause, mender}; };
-    const Role role = plant.role;
-    if (where == Where::readOnlyFolder) return refused(Cause::folderReadOnly);
-    if (role == Role::workingDirectory)  // a mode of the folder: 0333 may not be read, 0555 not written
-        return refused(plant.mode == 0555 ? Cause::folderUnwritable : Cause::folderUnreadable);
-    // A name aside that a stopped restart's record gives, taken since.
-    if (role == Role::nameAside) return step == Step::finishing ? refused(Cause::nameAsideTaken) : Expected{};
-    if (plant.kind == Kind::usersText)  // only under the restart's names
-        return restarts(step) ? refused(Cause::notQuorsText) : Expected{};
-    if (plant.kind != Kind::regular) {
-        // The lock is only read: a second name of it changes nothing.
-        if (role == Role::lock && plant.kind == Kind::secondName) return {};
-        // Under the restart's names, what is not quor's is left alone unless a restart writes there.
-        if ((role == Role::restartNewText || role == Role::restartRecord) && !restarts(step)) return {};
-        return refused(Cause::notRegular);
+    if (row.folderMode) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(*row.folderMode));
+        said += std::string("; the working directory of mode ") + mode + (row.othersFolder ? ", the other user's" : "");
     }
-    const bool mayRead = where == Where::root || (plant.mode & (plant.othersFile ? 0004 : 0400)) != 0;
-    const bool mayWrite = where == Where::root || (plant.mode & (plant.othersFile ? 0002 : 0200)) != 0;
-    switch (role) {
-    case Role::library:
-        if (!mayRead) return refused(Cause::unreadable);
-        if (!mayWrite) return refused(Cause::unwritable);
-        // Kept aside by a restart: moved.
-        if (plant.othersFile && restarts(step)) return refused(Cause::stickyFolder);
-        return {};
-    case Role::count:
-        if (plant.othersFile) return refused(Cause::stickyFolder);
-        // A finishing replaces the count before it reads it.
-        if (!mayRead && step != Step::finishing) return refused(Cause::unreadable);
-        return {};
-    case Role::countNewText: return plant.othersFile ? refused(Cause::stickyFolder) : Expected{};
-    case Role::lock:
-        if (!mayRead) return refused(Cause::lockUnreadable);
-        return {};
-    case Role::restartNewText:
-    case Role::restartRecord:
-        // Read to know whose it is, then removed or made anew by every step.
-        if (!mayRead) return refused(Cause::scratchUnreadable);
-        return plant.othersFile ? refused(Cause::stickyFolder) : Expected{};
-    default: return {};
-    }
-}
-
-// The rows of a step, for the runs given.
-struct Row {
-    Step step;
-    Plant plant;
-    Where where;
-    std::string name;
-};
-
-std::string describe(const Plant& plant, Where where) {
-    static const char* const roles[] = {"library", "count", "count's new text", "lock", "restart's new text",
-                                        "record of intent", "name aside", "working directory"};
-    static const char* const kinds[] = {"file",   "file of the user's text", "directory", "symbolic link",
-                                        "fifo", "file with a second name"};
-    static const char* const runs[] = {"as root", "as a user in a folder of theirs", "as a user in a sticky folder",
-                                       "as root on a read-only file system"};
-    char mode[8];
-    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(plant.mode));
-    return std::string(roles[static_cast<int>(plant.role)]) + ": " + kinds[static_cast<int>(plant.kind)] +
-           (plant.kind == Kind::regular ? std::string(" of mode ") + mode : "") +
-           (plant.othersFile ? " of another user" : "") + ", " + runs[static_cast<int>(where)];
-}
-
-std::vector<Row> rowsOf(Step step) {
-    const Role fileRoles[] = {Role::library,        Role::count,         Role::countNewText, Role::lock,
-                              Role::restartNewText, Role::restartRecord, Role::nameAside};
-    std::vector<Row> rows;
-    const auto add = [&](const Plant& plant, Where where) { rows.push_back({step, plant, where, describe(plant, where)}); };
-    for (const Role role : fileRoles) {
-        for (const Kind kind : {Kind::directory, Kind::symbolicLink, Kind::fifo, Kind::secondName}) {
-            add({role, kind}, Where::root);
-            add({role, kind}, Where::ownFolder);
-            add({role, kind, 0644, true}, Where::stickyFolder);
-        }
-        for (const mode_t mode : {mode_t{0}, mode_t{0444}}) {
-            add({role, Kind::regular, mode}, Where::root);
-            add({role, Kind::regular, mode}, Where::ownFolder);
-        }
-        for (const mode_t mode : {mode_t{0666}, mode_t{0644}, mode_t{0600}})
-            add({role, Kind::regular, mode, true}, Where::stickyFolder);
-        if (role == Role::restartNewText || role == Role::restartRecord) {
-            add({role, Kind::usersText}, Where::root);
-            add({role, Kind::usersText}, Where::ownFolder);
-            add({role, Kind::usersText, 0644, true}, Where::stickyFolder);
-        }
-    }
-    add({Role::workingDirectory, Kind::regular, 0333}, Where::ownFolder);
-    add({Role::workingDirectory, Kind::regular, 0555}, Where::ownFolder);
-    add({Role::workingDirectory, Kind::regular, 0333, true}, Where::ownFolder);  // the other user's folder
-    add({Role::workingDirectory, Kind::regular, 0755}, Where::readOnlyFolder);
-    return rows;
+    return said;
 }
 
 void chownPath(const std::filesystem::path& path, uid_t owner) {
     ASSERT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
 }
 
-// Lays out the step's files and the plant, with owners and modes as the row runs.
-void layOut(const TestPlatform& t, const Row& row) {
-    const std::filesystem::path work = t.dir.work();
-    Files files = filesOf(row.step);
-    const std::string planted = nameOf(row.plant.role);
-    if (!planted.empty()) files.erase(planted);
-    writeFiles(t, files);
-    if (!planted.empty()) {
-        const auto path = t.os.files.resolve(planted).value();
-        const std::string bytes = plantedBytes(row.step, row.plant.role);
-        switch (row.plant.kind) {
-        case Kind::regular: writeWorkFile(t, planted, bytes); break;
-        case Kind::usersText: writeWorkFile(t, planted, "mine"); break;
-        case Kind::directory: std::filesystem::create_directory(path); break;
-        case Kind::symbolicLink: std::filesystem::create_symlink(t.dir.path() / "elsewhere", path); break;
-        case Kind::fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+// Lays out the row's files, owners and modes in `work`.
+void layOut(const TempDir& dir, const std::filesystem::path& work, const Row& row) {
+    const auto stands = standingsOf(row);
+    for (std::size_t r = 0; r < roleCount; ++r) {
+        const Role role = static_cast<Role>(r);
+        const Standing& s = stands[r];
+        const std::filesystem::path path = work / nameOf(role);
+        switch (s.kind) {
+        case Kind::absent: continue;
+        case Kind::regular:
+        case Kind::usersText:
         case Kind::secondName:
-            writeWorkFile(t, planted, bytes);
-            std::filesystem::create_hard_link(path, t.dir.path() / "second name");
+            std::ofstream(path, std::ios::binary) << bytesOf(row.step, role, s.kind);
+            if (s.kind == Kind::secondName) std::filesystem::create_hard_link(path, dir.path() / ("second " + nameOf(role)));
             break;
+        case Kind::directory: std::filesystem::create_directory(path); break;
+        case Kind::symbolicLink: std::filesystem::create_symlink(dir.path() / "elsewhere", path); break;
+        case Kind::fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+        }
+        chownPath(path, s.owner);
+        if (regular(s.kind)) {
+            ASSERT_EQ(::chmod(path.c_str(), s.mode), 0);
         }
     }
-    const bool asRoot = row.where == Where::root || row.where == Where::readOnlyFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(work))
-        if (!asRoot) chownPath(entry.path(), user);
-    if (!planted.empty()) {
-        const auto path = t.os.files.resolve(planted).value();
-        if (row.plant.othersFile) chownPath(path, otherUser);
-        if (row.plant.kind == Kind::regular || row.plant.kind == Kind::usersText) {
-            ASSERT_EQ(::chmod(path.c_str(), row.plant.mode), 0);
-        }
-    }
-    if (row.where == Where::stickyFolder) {
-        ASSERT_EQ(::chmod(work.c_str(), 01777), 0);
-    } else if (!asRoot) {
-        chownPath(work, row.plant.role == Role::workingDirectory && row.plant.othersFile ? otherUser : user);
-        ASSERT_EQ(::chmod(work.c_str(), row.plant.role == Role::workingDirectory ? row.plant.mode : 0755), 0);
-    }
+    const Folder folder = folderOf(row);
+    chownPath(work, folder.owner);
+    ASSERT_EQ(::chmod(work.c_str(), folder.mode), 0);
 }
 
-// What a store in a child gave: its status, the number it stored, or its refusal and the row
-// of the causes' table that the refusal was found by (-1: none).
-struct Outcome {
-    bool stored = false;
-    std::string said;  // the number, or the refusal
-    int causeRow = -1;
+Outcome storeFor(const std::filesystem::path& data, const std::filesystem::path& work, Runner runner) {
+    if (runner == Runner::readOnly) return storeInAChild(data, work, [&] { return mountReadOnly(work); });
+    return storeAs(data, work, runnerOf(runner));
+}
+
+// Every regular file under the folder, read whole.
+std::string everyFileIn(const std::filesystem::path& folder) {
+    std::string all;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!std::filesystem::is_regular_file(entry.symlink_status())) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        all += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
+}
+
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        std::string bytes = std::filesystem::is_symlink(status)     ? aLinkTo(std::filesystem::read_symlink(entry.path()))
+                            : std::filesystem::is_directory(status) ? aDirectory
+                            : std::filesystem::is_fifo(status)      ? aFifo
+                                                                    : "";
+        if (std::filesystem::is_regular_file(status)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            bytes = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        files[entry.path().filename().string()] =
+            bytes + " mode " + std::to_string(info.st_mode & 07777) + " uid " + std::to_string(info.st_uid);
+    }
+    return files;
+}
+
+// What a mend says to do first, as the test reads its words.
+struct Action {
+    enum class What { makeReadable, makeWritable, makeBoth, moveAway, oneName, newDirectory } what;
+    std::filesystem::path path;  // the file or the working directory
+    uid_t as = 0;
 };
 
-// The store alone, without a whole platform: the rows run hundreds of them.
-Outcome storeHere(const TestPlatform& earlier) {
-    const platform::FileSystem files(earlier.dir.data(), earlier.dir.work());
-    platform::Notes notes(nullptr);
-    StoreState state;
-    library_format::LibraryRecord sentence;
-    sentence.storedText = "x";
-    try {
-        return {true, std::to_string(storeInLibrary(files, notes, state, LibraryId::question, sentence).number)};
-    } catch (const LibraryError& e) {
-        const auto rows = refusalCauses();
-        return {false, e.what(), e.cause() ? static_cast<int>(e.cause() - rows.data()) : -1};
+// The actions of the refusal's mends: each mend's first way, "it" being `it`.
+std::vector<Action> actionsOf(const std::string& refusal, const std::string& it, uid_t runner) {
+    std::vector<Action> actions;
+    const auto first = refusal.find("; ");
+    if (first == std::string::npos) {
+        ADD_FAILURE() << "no mend in: " << refusal;
+        return actions;
     }
-}
-
-// The store in a child, once `become` made it what the row runs as (false: it could not).
-Outcome storeInAChild(const TestPlatform& earlier, const std::function<bool()>& become) {
-    const ChildOutput child = childOutput("a store in a child", [&](int out) {
-        if (!become()) ::_exit(2);
-        const Outcome outcome = storeHere(earlier);
-        const std::string report =
-            (outcome.stored ? "stored\n" : "refused\n") + std::to_string(outcome.causeRow) + "\n" + outcome.said;
-        if (::write(out, report.data(), report.size()) < 0) ::_exit(3);
-    });
-    const std::string& report = child.written;
-    const int status = child.status;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    const auto first = report.find('\n');
-    const auto second = report.find('\n', first + 1);
-    if (first == std::string::npos || second == std::string::npos) return {};
-    return {report.substr(0, first) == "stored", report.substr(second + 1),
-            std::stoi(report.substr(first + 1, second - first - 1))};
-}
-
-std::optional<uid_t> runnerOf(Where where) {
-    if (where == Where::root) return std::nullopt;
-    return user;
-}
-
-// As root in this process; as a user in a child that takes the user's uid.
-Outcome storeAs(const TestPlatform& earlier, std::optional<uid_t> uid) {
-    if (!uid) return storeHere(earlier);
-    return storeInAChild(earlier, [&] { return ::setgroups(0, nullptr) == 0 && ::setgid(*uid) == 0 && ::setuid(*uid) == 0; });
-}
-
-// The working directory mounted read-only in a mount namespace of the child's own; false
-// where this machine lets no test mount.
-bool mountReadOnly(const std::filesystem::path& folder) {
-    const char* path = folder.c_str();
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
-           ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-}
-
-// Whether a child may mount the folder read-only here.
-bool mayMountReadOnly() {
-    const TempDir probe;
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(mountReadOnly(probe.path()) ? 0 : 1);
-    const int status = childStatus(pid, "a probe of mounting");
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-Outcome storeFor(const TestPlatform& earlier, Where where) {
-    if (where == Where::readOnlyFolder)
-        return storeInAChild(earlier, [&] { return mountReadOnly(earlier.dir.work()); });
-    return storeAs(earlier, runnerOf(where));
-}
-
-// The files the store left, as a store of `number` leaves them: a restart keeps the library
-// aside and starts it anew with a count of 0.
-void expectStored(const TestPlatform& t, const Outcome& outcome, int number) {
-    ASSERT_TRUE(outcome.stored) << outcome.said;
-    EXPECT_EQ(outcome.said, std::to_string(number));
-    if (number > 1000) {
-        EXPECT_EQ(workFile(t, "data00.txt"), "0");
-        EXPECT_EQ(workFile(t, "quor00k.txt"), hw);
-    } else {
-        EXPECT_EQ(workFile(t, "data00.txt"), std::to_string(number));
-        EXPECT_TRUE(workFile(t, "quor00k.txt").ends_with(record("x", number))) << workFile(t, "quor00k.txt");
+    const auto pathOf = [&](const std::string& said) -> std::filesystem::path {
+        if (said == "it") return it;
+        if (said.starts_with("the working directory ")) return said.substr(22);
+        return said;
+    };
+    std::string rest = refusal.substr(first + 2);
+    while (!rest.empty()) {
+        const auto end = rest.find("; ");
+        const std::string mend = rest.substr(0, end);
+        rest = end == std::string::npos ? "" : rest.substr(end + 2);
+        // The first way: up to ", or " or ", or, ".
+        std::size_t or_ = mend.find(", or");
+        while (or_ != std::string::npos && or_ + 4 < mend.size() && mend[or_ + 4] != ' ' && mend[or_ + 4] != ',')
+            or_ = mend.find(", or", or_ + 1);
+        const std::string way = mend.substr(0, or_);
+        std::smatch m;
+        static const std::regex elsewhere("(^|: )start quor in a directory (of your own|you may write|you may read and write)$");
+        static const std::regex mode("^(?:quor keeps its sentence libraries in its working directory (.*): )?"
+                                     "(?:ask its owner, uid ([0-9]+), to )?make (.+?) "
+                                     "(readable and writable|readable|writable)(?:: quor keeps .*)?$");
+        static const std::regex moveMine("^(?:if (.+) is a file of yours, move it|move (.+)) away$");
+        static const std::regex moveTheirs("^ask its owner, uid ([0-9]+), to move (.+) away$");
+        static const std::regex oneName("^(?:ask its owner, uid ([0-9]+), to )?give (.+) one name again"
+                                        "(?:: replace it by a copy of itself)?$");
+        if (std::regex_search(way, m, elsewhere)) {
+            actions.push_back({Action::What::newDirectory, {}, runner});
+        } else if (std::regex_match(way, m, mode)) {
+            const std::filesystem::path path = m[1].matched ? std::filesystem::path(m[1].str()) : pathOf(m[3].str());
+            const auto what = m[4] == "readable"   ? Action::What::makeReadable
+                              : m[4] == "writable" ? Action::What::makeWritable
+                                                   : Action::What::makeBoth;
+            actions.push_back({what, m[1].matched && m[3] == "it" ? std::filesystem::path(m[1].str()) : path,
+                               m[2].matched ? static_cast<uid_t>(std::stoul(m[2].str())) : runner});
+        } else if (std::regex_match(way, m, moveMine)) {
+            actions.push_back({Action::What::moveAway, pathOf(m[1].matched ? m[1].str() : m[2].str()), runner});
+        } else if (std::regex_match(way, m, moveTheirs)) {
+            actions.push_back({Action::What::moveAway, pathOf(m[2].str()), static_cast<uid_t>(std::stoul(m[1].str()))});
+        } else if (std::regex_match(way, m, oneName)) {
+            actions.push_back({Action::What::oneName, pathOf(m[2].str()),
+                               m[1].matched ? static_cast<uid_t>(std::stoul(m[1].str())) : runner});
+        } else {
+            ADD_FAILURE() << "a mend the test cannot follow: " << way;
+        }
     }
+    return actions;
 }
 
-// The row's mend, as the message gives it.
-std::string mendOf(const TestPlatform& t, const RefusalCause& row, uid_t owner) {
-    std::string mend = withWorkDir(t, std::string(row.mend));
-    const std::string placeholder = "{owner}";
-    if (const auto at = mend.find(placeholder); at != std::string::npos)
-        mend.replace(at, placeholder.size(), std::to_string(owner));
-    return mend;
-}
-
-// Does what the mend says, as the user it speaks to would (or its owner, where the mend asks
-// them), and checks that the next store stores with the number expected: in the same folder,
-// or in a folder of the user's own where only that is left to them.
-void followTheMend(const TestPlatform& t, const Row& row, const RefusalCause& cause) {
-    const std::string planted = nameOf(row.plant.role);
-    const std::filesystem::path path =
-        planted.empty() ? t.dir.work() : t.os.files.resolve(planted).value();
-    const auto moveAway = [&] { std::filesystem::rename(path, t.dir.path() / "moved away"); };
-    const bool ofItsMode = cause.cause == Cause::unreadable || cause.cause == Cause::unwritable ||
-                           cause.cause == Cause::folderUnreadable;
-    if (cause.cause == Cause::folderReadOnly) {
-        // This user starts quor in a folder they may write.
-        TestStore other;
-        expectStored(other, storeAs(other, runnerOf(Where::root)), 1);
-        return;
+// Does the action as the one it is said to, and tells the row's model what it did.
+void follow(const Action& action, const std::filesystem::path& work, Row& row, int& moved) {
+    const std::filesystem::path path = action.path;
+    const bool ofTheFolder = path == work;
+    Plant* plant = nullptr;
+    if (!ofTheFolder) {
+        const std::string name = path.filename().string();
+        auto found = std::find_if(row.plants.begin(), row.plants.end(), [&](const Plant& p) { return nameOf(p.role) == name; });
+        if (found == row.plants.end()) {
+            for (std::size_t r = 0; r < roleCount; ++r)
+                if (nameOf(static_cast<Role>(r)) == name) row.plants.push_back({static_cast<Role>(r)});
+            found = std::prev(row.plants.end());
+        }
+        plant = &*found;
     }
-    if (cause.mender == Mender::itsOwner && ofItsMode) {
-        // Only its owner may change it: this user starts quor in a folder of their own.
-        TestStore other;
-        chownPath(other.dir.work(), user);
-        expectStored(other, storeAs(other, user), 1);
-        return;
-    }
-    switch (cause.cause) {
-    case Cause::unreadable:
-    case Cause::unwritable:
-    case Cause::lockUnreadable:
-    case Cause::scratchUnreadable:
-        if (cause.mender == Mender::itsOwner) moveAway();  // its owner moves it
-        else ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    const bool byItsOwner = action.as == info.st_uid && action.as != runnerOf(row.runner);
+    switch (action.what) {
+    case Action::What::makeReadable:
+    case Action::What::makeWritable:
+    case Action::What::makeBoth: {
+        // For this user, their own right; by an owner, everyone's.
+        mode_t add = action.what == Action::What::makeReadable ? 0444 : action.what == Action::What::makeWritable ? 0222 : 0666;
+        if (!byItsOwner) add &= 0700;
+        if (ofTheFolder && add & 0222) add |= add >> 1 & 0111;  // a folder written is searched
+        const mode_t mode = (info.st_mode & 07777) | add;
+        ASSERT_TRUE(doAs(action.as, [&] { return ::chmod(path.c_str(), mode) == 0; })) << "chmod " << path;
+        if (ofTheFolder) row.folderMode = mode;
+        else plant->mode = mode;
         break;
-    case Cause::folderUnreadable:
-    case Cause::folderUnwritable: ASSERT_EQ(::chmod(path.c_str(), 0755), 0); break;
-    default: moveAway();  // by this user, or by its owner where only they may
     }
-    const bool chmodded = cause.mender == Mender::thisUser &&
-                          (ofItsMode || cause.cause == Cause::lockUnreadable || cause.cause == Cause::scratchUnreadable ||
-                           cause.cause == Cause::folderUnwritable);
-    const int number = chmodded ? numberOf(row.step) : numberWithoutIt(row.step, row.plant.role);
-    expectStored(t, storeAs(t, runnerOf(row.where)), number);
+    case Action::What::moveAway: {
+        const std::filesystem::path to = work / ("moved away " + std::to_string(++moved));
+        ASSERT_TRUE(doAs(action.as, [&] { return ::rename(path.c_str(), to.c_str()) == 0; })) << "move " << path;
+        plant->kind = Kind::absent;
+        break;
+    }
+    case Action::What::oneName: {
+        const std::filesystem::path copy = path.string() + ".copy";
+        ASSERT_TRUE(doAs(action.as, [&] {
+            std::error_code error;
+            std::filesystem::copy_file(path, copy, error);
+            return !error && ::chmod(copy.c_str(), info.st_mode & 07777) == 0 && ::rename(copy.c_str(), path.c_str()) == 0;
+        })) << "copy " << path;
+        plant->kind = Kind::regular;
+        break;
+    }
+    case Action::What::newDirectory: break;
+    }
 }
 
+// The row as the test runs it: laid out, stored, and, where refused, mended as its mends say.
 void runRow(const Row& row) {
-    SCOPED_TRACE(row.name);
-    TestStore t;
-    layOut(t, row);
+    SCOPED_TRACE(describe(row));
+    const TempDir dir;
+    const std::filesystem::path work = dir.work();
+    const std::string w = work.lexically_normal().string();
+    layOut(dir, work, row);
     if (::testing::Test::HasFatalFailure()) return;
-    const Files before = workDirectoryFiles(t);
-    const Expected expected = expectedOf(row.step, row.plant, row.where);
-    const Outcome outcome = storeFor(t, row.where);
-    if (!expected.cause) {
-        expectStored(t, outcome, numberOf(row.step));
+    const Kind library = standingsOf(row)[static_cast<std::size_t>(Role::library)].kind;
+    const std::string records =
+        library == Kind::regular || library == Kind::secondName ? bytesOf(row.step, Role::library, library) : "";
+    const auto before = filesIn(work);
+    const std::vector<Found> found = causesOf(row);
+    const Outcome outcome = storeFor(dir.data(), work, row.runner);
+    if (found.empty()) {
+        ASSERT_TRUE(outcome.stored) << outcome.said;
+        EXPECT_EQ(outcome.said, std::to_string(plannedOf(row).number));
         return;
     }
     ASSERT_FALSE(outcome.stored) << "stored as " << outcome.said;
-    ASSERT_GE(outcome.causeRow, 0) << outcome.said;
-    const RefusalCause& cause = refusalCauses()[static_cast<std::size_t>(outcome.causeRow)];
-    EXPECT_EQ(cause.cause, *expected.cause) << outcome.said;
-    EXPECT_EQ(cause.mender, expected.mender) << outcome.said;
-    // Nothing changed, but the lock file a refusal found under the lock leaves.
-    Files after = workDirectoryFiles(t);
-    if (!before.contains("quor00k.txt.lock") && after["quor00k.txt.lock"].empty()) after.erase("quor00k.txt.lock");
+    EXPECT_EQ(outcome.said, refusalOf(row, found, w));
+    // Nothing changed, but the lock file a refusal found under the lock leaves, empty.
+    auto after = filesIn(work);
+    if (!before.contains("quor00k.txt.lock")) after.erase("quor00k.txt.lock");
     EXPECT_EQ(after, before);
-    const std::string named = row.plant.role == Role::workingDirectory ? withWorkDir(t, "{w}")
-                                                                        : wholePathOf(t, nameOf(row.plant.role));
-    EXPECT_NE(outcome.said.find(named), std::string::npos) << outcome.said;
-    EXPECT_NE(outcome.said.find("; " + mendOf(t, cause, otherUser)), std::string::npos) << outcome.said;
-    followTheMend(t, row, cause);
+    // "It", where one cause is said, is what it is said of.
+    const Found& one = found.front();
+    const bool folderCause = one.why == Why::folderUnreadable || one.why == Why::folderBoth || one.why == Why::readOnly;
+    const std::string it = one.name.empty() || folderCause ? w : w + "/" + one.name;
+    Row mended = row;
+    int moved = 0;
+    bool elsewhere = false;
+    for (const Action& action : actionsOf(outcome.said, it, runnerOf(row.runner))) {
+        if (action.what == Action::What::newDirectory) elsewhere = true;
+        else follow(action, work, mended, moved);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (elsewhere) {
+        // A directory of the user's own, with nothing in it.
+        const TempDir own;
+        chownPath(own.work(), runnerOf(row.runner));
+        const Outcome stored = storeFor(own.data(), own.work(), row.runner == Runner::readOnly ? Runner::root : row.runner);
+        ASSERT_TRUE(stored.stored) << stored.said;
+        EXPECT_EQ(stored.said, "1");
+        return;
+    }
+    SCOPED_TRACE("mended: " + describe(mended));
+    ASSERT_EQ(causesOf(mended).size(), 0u) << "the mends leave in the way: " << refusalOf(mended, causesOf(mended), w);
+    const Outcome stored = storeFor(dir.data(), work, row.runner);
+    ASSERT_TRUE(stored.stored) << stored.said;
+    EXPECT_EQ(stored.said, std::to_string(plannedOf(mended).number));
+    // Every record the library held is in it, kept aside, or in a file a mend moved.
+    EXPECT_NE(everyFileIn(work).find(records), std::string::npos) << "a record of the library is lost";
 }
 
-void runRows(Step step, Where where) {
-    for (const Row& row : rowsOf(step))
-        if (row.where == where) runRow(row);
+// The plants a runner meets: what stands under each name, its mode and whose it is.
+std::vector<Plant> plantsOf(Runner runner) {
+    const Role roles[] = {Role::library,     Role::count,  Role::countText, Role::lock,
+                          Role::restartText, Role::intent, Role::nameAside};
+    const bool shared = runner == Runner::stickyFolder || runner == Runner::stickyFolderOwner;
+    const bool asAUser = runnerOf(runner) != 0;
+    std::vector<Plant> plants;
+    for (const Role role : roles) {
+        const bool scratch = role == Role::restartText || role == Role::intent;
+        for (const Kind kind : {Kind::directory, Kind::symbolicLink, Kind::fifo, Kind::secondName})
+            plants.push_back({role, kind, 0644, shared});
+        if (scratch) plants.push_back({role, Kind::usersText, 0644, shared});
+        // The user's own notes under a restart's name, which they may not read.
+        if (scratch && asAUser) plants.push_back({role, Kind::usersText, 0, false});
+        if (shared) {
+            for (const mode_t mode : {mode_t{0666}, mode_t{0644}, mode_t{0600}}) plants.push_back({role, Kind::regular, mode, true});
+            plants.push_back({role, Kind::regular, 0, false});
+        } else {
+            for (const mode_t mode : {mode_t{0}, mode_t{0444}}) plants.push_back({role, Kind::regular, mode, false});
+            if (asAUser) plants.push_back({role, Kind::regular, 0600, true});
+        }
+    }
+    return plants;
 }
 
-TEST(RefusalTable, EveryCauseHasRowsAndEveryRowOfItAMend) {
-    std::set<std::pair<Cause, Mender>> expected;
-    for (const Step step : {Step::ordinary, Step::first, Step::restart, Step::finishing})
-        for (const Row& row : rowsOf(step))
-            if (const Expected e = expectedOf(step, row.plant, row.where); e.cause) expected.insert({*e.cause, e.mender});
-    for (const RefusalCause& row : refusalCauses()) {
-        EXPECT_TRUE(expected.contains({row.cause, row.mender}))
-            << "no row of the table is refused for cause " << static_cast<int>(row.cause) << " mended by "
-            << static_cast<int>(row.mender) << " (" << row.mend << ")";
-        EXPECT_FALSE(row.mend.empty());
+// A working directory's own mode, for a user in a folder of theirs, or of the other user's.
+struct FolderPlant {
+    mode_t mode;
+    bool others;
+};
+const FolderPlant folderPlants[] = {{0333, false}, {0555, false}, {0111, false}, {0755, true}, {0333, true}};
+
+std::vector<Row> rowsOf(Step step, Runner runner, std::size_t pairs) {
+    std::vector<Row> rows;
+    const std::vector<Plant> plants = plantsOf(runner);
+    const bool folders = runner == Runner::ownFolder;
+    for (const Plant& plant : plants) rows.push_back({step, runner, {plant}, std::nullopt, false});
+    if (folders)
+        for (const FolderPlant& f : folderPlants) rows.push_back({step, runner, {}, f.mode, f.others});
+    // Pairs over two names, or a name and the working directory, sampled the same each run.
+    std::vector<Row> every;
+    for (std::size_t i = 0; i < plants.size(); ++i) {
+        for (std::size_t j = i + 1; j < plants.size(); ++j)
+            if (plants[i].role != plants[j].role) every.push_back({step, runner, {plants[i], plants[j]}, std::nullopt, false});
+        if (folders)
+            for (const FolderPlant& f : folderPlants) every.push_back({step, runner, {plants[i]}, f.mode, f.others});
+    }
+    std::mt19937 seeded(94 + static_cast<unsigned>(step) * 10 + static_cast<unsigned>(runner));
+    std::shuffle(every.begin(), every.end(), seeded);
+    every.resize(std::min(every.size(), pairs));
+    rows.insert(rows.end(), every.begin(), every.end());
+    return rows;
+}
+
+void runRows(Step step, Runner runner, std::size_t pairs = 40) {
+    for (const Row& row : rowsOf(step, runner, pairs)) {
+        runRow(row);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
-TEST(RefusalTable, AnOrdinaryStoreAsRoot) { runRows(Step::ordinary, Where::root); }
-TEST(RefusalTable, AnOrdinaryStoreAsAUser) { runRows(Step::ordinary, Where::ownFolder); }
-TEST(RefusalTable, AnOrdinaryStoreInAStickyFolder) { runRows(Step::ordinary, Where::stickyFolder); }
-TEST(RefusalTable, AFirstStoreAsRoot) { runRows(Step::first, Where::root); }
-TEST(RefusalTable, AFirstStoreAsAUser) { runRows(Step::first, Where::ownFolder); }
-TEST(RefusalTable, AFirstStoreInAStickyFolder) { runRows(Step::first, Where::stickyFolder); }
-TEST(RefusalTable, ARestartAsRoot) { runRows(Step::restart, Where::root); }
-TEST(RefusalTable, ARestartAsAUser) { runRows(Step::restart, Where::ownFolder); }
-TEST(RefusalTable, ARestartInAStickyFolder) { runRows(Step::restart, Where::stickyFolder); }
-TEST(RefusalTable, FinishingAStoppedRestartAsRoot) { runRows(Step::finishing, Where::root); }
-TEST(RefusalTable, FinishingAStoppedRestartAsAUser) { runRows(Step::finishing, Where::ownFolder); }
-TEST(RefusalTable, FinishingAStoppedRestartInAStickyFolder) { runRows(Step::finishing, Where::stickyFolder); }
+TEST(RefusalTable, AnOrdinaryStoreAsRoot) { runRows(Step::ordinary, Runner::root); }
+TEST(RefusalTable, AnOrdinaryStoreAsAUser) { runRows(Step::ordinary, Runner::ownFolder); }
+TEST(RefusalTable, AnOrdinaryStoreInRootsFolder) { runRows(Step::ordinary, Runner::rootsFolder, 20); }
+TEST(RefusalTable, AnOrdinaryStoreInAStickyFolder) { runRows(Step::ordinary, Runner::stickyFolder); }
+TEST(RefusalTable, AnOrdinaryStoreAsTheOwnerOfAStickyFolder) { runRows(Step::ordinary, Runner::stickyFolderOwner); }
+TEST(RefusalTable, AFirstStoreAsAUser) { runRows(Step::first, Runner::ownFolder); }
+TEST(RefusalTable, AFirstStoreInAStickyFolder) { runRows(Step::first, Runner::stickyFolder); }
+TEST(RefusalTable, ARestartAsRoot) { runRows(Step::restart, Runner::root); }
+TEST(RefusalTable, ARestartAsAUser) { runRows(Step::restart, Runner::ownFolder); }
+TEST(RefusalTable, ARestartInAStickyFolder) { runRows(Step::restart, Runner::stickyFolder); }
+TEST(RefusalTable, ARestartAsTheOwnerOfAStickyFolder) { runRows(Step::restart, Runner::stickyFolderOwner); }
+TEST(RefusalTable, FinishingAStoppedRestartAsRoot) { runRows(Step::finishing, Runner::root); }
+TEST(RefusalTable, FinishingAStoppedRestartAsAUser) { runRows(Step::finishing, Runner::ownFolder); }
+TEST(RefusalTable, FinishingAStoppedRestartInAStickyFolder) { runRows(Step::finishing, Runner::stickyFolder); }
+TEST(RefusalTable, FinishingAStoppedRestartAsTheOwnerOfAStickyFolder) {
+    runRows(Step::finishing, Runner::stickyFolderOwner);
+}
 TEST(RefusalTable, EveryStepOnAReadOnlyFileSystem) {
     if (!mayMountReadOnly()) GTEST_SKIP() << "this machine lets no test mount a folder read-only";
-    for (const Step step : {Step::ordinary, Step::first, Step::restart, Step::finishing})
-        runRows(step, Where::readOnlyFolder);
+    for (const Step step : {Step::ordinary, Step::first, Step::restart, Step::finishing}) runRows(step, Runner::readOnly, 5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Also a child whose words come back to the test through a pipe.
 #pragma once
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ struct ChildOutput {
 
 // Runs `child` in a child process, given the pipe's end to write on, and ends the child with
 // status 0 should `child` return; a pipe or child that cannot be made gives nothing written.
+// A child that hangs is ended once the hang guard runs out, and the test fails.
 inline ChildOutput childOutput(std::string_view what, const std::function<void(int out)>& child) {
     int out[2];
     if (::pipe(out) != 0) return {};
@@ -67,8 +69,16 @@ inline ChildOutput childOutput(std::string_view what, const std::function<void(i
     ::close(out[1]);
     ChildOutput output;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+    // Read until the child closes the pipe, or the hang guard runs out: a child that hangs
+    // is then ended by childStatus.
+    for (pollfd ready{out[0], POLLIN, 0};;) {
+        const int polled = ::poll(&ready, 1, hangGuardMillisLeft());
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) break;
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
         output.written.append(buffer, static_cast<std::size_t>(n));
+    }
     ::close(out[0]);
     output.status = childStatus(pid, what);
     return output;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <utility>
@@ -118,7 +119,8 @@ std::optional<FileSystem::Location> FileSystem::locate(std::string_view gbkName)
 }
 
 // Reached from the data or working directory without following a link on the way.
-int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure) const {
+int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure,
+                           bool toSync) const {
     const auto location = locate(gbkName);
     if (!location) {
         failure = OpenFailure::refusedName;
@@ -126,14 +128,15 @@ int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name
         return -1;
     }
     name = location->relative.filename();
-    Descriptor dir(::open(location->base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Found by path alone: a directory that may not be read still lets its names be found.
+    Descriptor dir(::open(location->base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) {
         failure = openFailureOf(errno);
         return -1;
     }
     const auto last = std::prev(location->relative.end());
     for (auto part = location->relative.begin(); part != last; ++part) {
-        Descriptor next(::openat(dir.get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor next(::openat(dir.get(), part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.get() < 0) {
             // A link on the way reads as "not a directory"; say which it is.
             struct stat info {};
@@ -144,6 +147,13 @@ int FileSystem::openParent(std::string_view gbkName, std::filesystem::path& name
             return -1;
         }
         dir.reset(next.release());
+    }
+    if (toSync) {
+        dir.reset(::openat(dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0) {
+            failure = openFailureOf(errno);
+            return -1;
+        }
     }
     return dir.release();
 }
@@ -192,20 +202,6 @@ FileState FileSystem::whyNotWritable(std::string_view gbkName) const {
     return state.missing() ? FileState{OpenFailure::none} : state;
 }
 
-FileState FileSystem::whyNotWritableInPlace(std::string_view gbkName) const {
-    if (const FileState state = whyNotWritable(gbkName); state.kind != OpenFailure::none) return state;
-    std::filesystem::path name;
-    OpenFailure failure = OpenFailure::other;
-    const Descriptor dir(openParent(gbkName, name, failure));
-    if (dir.get() < 0) return {failure, errno};
-    for (const auto& [access, denied] : {std::pair{R_OK, OpenFailure::readDenied}, {W_OK, OpenFailure::writeDenied}}) {
-        if (::faccessat(dir.get(), name.c_str(), access, AT_EACCESS) == 0 || errno == ENOENT) continue;
-        const OpenFailure why = openFailureOf(errno);
-        return {why == OpenFailure::denied ? denied : why, errno};
-    }
-    return {OpenFailure::none};
-}
-
 FolderAccess FileSystem::folderAccessOf(std::string_view gbkName) const {
     const auto path = resolve(gbkName);
     if (!path) return {};
@@ -216,21 +212,53 @@ FolderAccess FileSystem::folderAccessOf(std::string_view gbkName) const {
     FolderAccess access;
     // Only a refusal counts: what could not be found out is said where the folder is used.
     access.mayRead = ::faccessat(AT_FDCWD, folder, R_OK, AT_EACCESS) == 0 || errno != EACCES;
-    const bool writable = ::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) == 0;
-    access.readOnly = !writable && errno == EROFS;
-    access.mayWrite = writable || (errno != EACCES && errno != EROFS);
+    access.mayWrite = ::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) == 0 || errno != EACCES;
+    // Asked of the file system itself: where its mode refuses this process too, the kernel
+    // answers that before it says the file system is read-only.
+    struct statvfs system {};
+    access.readOnly = ::statvfs(folder, &system) == 0 && (system.f_flag & ST_RDONLY) != 0;
     access.sticky = (info.st_mode & S_ISVTX) != 0;
+    access.owner = info.st_uid;
+    access.mode = info.st_mode & 07777;
     access.mayChangeMode = ::geteuid() == 0 || info.st_uid == ::geteuid();
     return access;
 }
 
-Ownership FileSystem::ownershipOf(std::string_view gbkName) const {
-    const auto path = resolve(gbkName);
+Standing FileSystem::standingOf(std::string_view gbkName) const {
+    Standing standing;
+    std::filesystem::path name;
+    OpenFailure failure = OpenFailure::other;
+    const Descriptor dir(openParent(gbkName, name, failure));
+    if (dir.get() < 0) {
+        standing.state = {failure, errno};
+        return standing;
+    }
     struct stat info {}, folder {};
-    if (!path || ::lstat(path->c_str(), &info) != 0 || ::stat(path->parent_path().c_str(), &folder) != 0) return {};
+    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        standing.state = {openFailureOf(errno), errno};
+        return standing;
+    }
+    if (::fstat(dir.get(), &folder) != 0) {
+        standing.state = {OpenFailure::other, errno};
+        return standing;
+    }
     const uid_t me = ::geteuid();
-    const bool stickyBars = (folder.st_mode & S_ISVTX) != 0 && me != 0 && info.st_uid != me && folder.st_uid != me;
-    return {true, info.st_uid, me == 0 || info.st_uid == me, folderAccessOf(gbkName).mayWrite && !stickyBars};
+    standing.owner = info.st_uid;
+    standing.mayChangeMode = me == 0 || info.st_uid == me;
+    standing.stickyBars = (folder.st_mode & S_ISVTX) != 0 && me != 0 && info.st_uid != me && folder.st_uid != me;
+    if (S_ISLNK(info.st_mode)) standing.state = {OpenFailure::symbolicLink};
+    else if (S_ISDIR(info.st_mode)) standing.state = {OpenFailure::directory};
+    else if (!S_ISREG(info.st_mode)) standing.state = {OpenFailure::notRegularFile};
+    else standing.state = {info.st_nlink > 1 ? OpenFailure::hardLinked : OpenFailure::none};
+    if (!S_ISREG(info.st_mode)) return standing;
+    // A read-only file system refuses every writer alike: that is the folder's to say.
+    const auto allows = [&](int access, bool& right) {
+        if (::faccessat(dir.get(), name.c_str(), access, AT_EACCESS) == 0 || errno == EROFS) right = true;
+        else if (errno != EACCES && errno != EPERM) standing.state = {OpenFailure::other, errno};
+    };
+    allows(R_OK, standing.mayRead);
+    allows(W_OK, standing.mayWrite);
+    return standing;
 }
 
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {
@@ -364,7 +392,7 @@ bool FileSystem::remove(std::string_view gbkName) const {
 WriteOutcome FileSystem::syncDirectoryOf(std::string_view gbkName) const {
     std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
-    const Descriptor dir(openParent(gbkName, name, failure));
+    const Descriptor dir(openParent(gbkName, name, failure, true));
     if (dir.get() >= 0 && (::fsync(dir.get()) == 0 || errno == EINVAL)) return {};
     const int error = errno;
     if (failure == OpenFailure::refusedName) return {std::string(gbkName), describe(failure), failure};

@@ -39,22 +39,27 @@ struct FileState {
     std::string why() const;
 };
 
-// Who may change what stands under a name: its owner, and whether this process may change
-// its mode or rename and remove it where it stands (a folder with the sticky bit lets only
-// the file's owner, the folder's or root do that).
-struct Ownership {
-    bool there = false;
+// What stands under a name and what this process may do with it, for the checks made before a
+// change: its mode's rights (a read-only file system aside: FolderAccess::readOnly says that),
+// whose it is, and whether the folder's sticky bit keeps this process from renaming or removing
+// it. Rights are found for a regular file only.
+struct Standing {
+    FileState state;              // hardLinked for a regular file with another name
     uid_t owner = 0;
-    bool mayChangeMode = false;  // this process's own file, or this process is root
-    bool mayMove = false;        // renamed or removed by this process, or replaced by a rename onto it
+    bool mayRead = false;
+    bool mayWrite = false;
+    bool mayChangeMode = false;   // this process's own file, or this process is root
+    bool stickyBars = false;      // only its owner, the folder's or root renames or removes it
 };
 
-// What this process may do in the folder that holds a file.
+// What this process may do in the folder that holds a file, and whose the folder is.
 struct FolderAccess {
-    bool mayRead = true;    // open it, as its sync on the disk needs
-    bool mayWrite = true;   // make, rename and remove names in it
-    bool readOnly = false;  // on a read-only file system: nobody may write it
-    bool sticky = false;    // only a file's owner, the folder's or root renames or removes it
+    bool mayRead = true;         // open it, as its sync on the disk needs
+    bool mayWrite = true;        // its mode lets it make, rename and remove names (a read-only file system aside)
+    bool readOnly = false;       // on a read-only file system: nobody may write it, whatever its mode
+    bool sticky = false;         // only a file's owner, the folder's or root renames or removes it
+    uid_t owner = 0;
+    mode_t mode = 0;
     bool mayChangeMode = false;  // this process's own folder, or this process is root
 };
 
@@ -77,12 +82,9 @@ public:
     FileState stateOf(std::string_view gbkName, bool forWriting = false) const;
     // Why the name could not be written (kind none: it can, or it is missing and would be made).
     FileState whyNotWritable(std::string_view gbkName) const;
-    // The same for a file read and written where it stands (appended to, cut back), not
-    // replaced by a new one: also readDenied or writeDenied when this process may not read or
-    // write it (its mode, a read-only file system).
-    FileState whyNotWritableInPlace(std::string_view gbkName) const;
-    // Who may change what stands under the name; nothing there is not `there`.
-    Ownership ownershipOf(std::string_view gbkName) const;
+    // What stands under the name (as stateOf with `forWriting`), whose it is and what this
+    // process may do with it; a right that could not be found out leaves `state` not known.
+    Standing standingOf(std::string_view gbkName) const;
     // What this process may do in the folder that holds the named file (every right, where it
     // cannot be reached: what refuses then is said where a file is used).
     FolderAccess folderAccessOf(std::string_view gbkName) const;
@@ -136,7 +138,10 @@ private:
     std::optional<Location> locate(std::string_view gbkName) const;
     // The directory that holds the named file, opened, and the file's `name` in it; -1 with
     // `failure` set (and errno) when the name is refused or the directory cannot be reached.
-    int openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure) const;
+    // Opened only to find names in (a directory that may not be read serves so), or, `toSync`,
+    // for reading, as its sync on the disk needs.
+    int openParent(std::string_view gbkName, std::filesystem::path& name, OpenFailure& failure,
+                   bool toSync = false) const;
     bool renameAt(std::string_view fromGbkName, std::string_view toGbkName, unsigned flags) const;
 
     std::filesystem::path dataDir_;

@@ -1,9 +1,8 @@
-// What a sentence library's store says when it cannot write one of the library's files:
-// the file and why, with how to mend a working directory that may not be written; the
-// refusal of a store whose new text (platform::Replacement) is not ready or not put in place,
-// whose directory is not put on the disk, or whose file left by a restart is not removed;
-// and, before a store's first change, of a step that renames or removes a file that this
-// user may not.
+// What a store says when a step cannot write one of the library's files, once the checks
+// before it found nothing in the way: the file and why, with how to mend a working directory
+// where no name may be made; and the refusal of a store whose new text (platform::Replacement)
+// is not ready or not put in place, whose directory is not put on the disk, or whose file left
+// by a restart is not removed.
 #pragma once
 #include <string>
 #include <string_view>
@@ -37,10 +36,5 @@ void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view d
 // is, where the message says that ("" or ", left by ...,").
 void removeOrRefuse(const platform::FileSystem& files, std::string_view file, std::string_view refused,
                     std::string_view what = {});
-
-// A step that will rename, replace or remove `file`, where something stands that this user
-// may not move (another's file in a folder with the sticky bit), refused before anything is
-// changed: LibraryError, "`refused`/w/FILE belongs to uid N, and the sticky bit ...".
-void refuseUnmovable(const platform::FileSystem& files, std::string_view file, std::string_view refused);
 
 }  // namespace quor::library_store

@@ -1,8 +1,8 @@
-#include "library_store/library_writes.h"
+#include "library_store/write_failures.h"
 
 #include <cerrno>
 
-#include "library_store/refusal_causes.h"
+#include "library_store/refusal_words.h"
 #include "platform/console/reason.h"
 
 namespace quor::library_store {
@@ -12,10 +12,13 @@ LibraryError writeRefusal(const platform::FileSystem& files, std::string_view do
     const std::string message = std::string(doing) + " " + files.shownPath(target) + ": " +
                                 (outcome.refusedFile == target ? std::string("it") : files.shownPath(outcome.refusedFile)) +
                                 " " + outcome.why;
-    // What this user may not move in a folder that may be written is refused before the store
-    // starts (refuseUnmovable): a file that may not be made is the folder's.
-    if (outcome.kind == platform::OpenFailure::denied) return refusedFor(files, message, target, Cause::folderUnwritable);
-    return LibraryError(message);
+    // What this user may not move was refused before the store started: a file that may not
+    // be made is the folder's.
+    if (outcome.kind != platform::OpenFailure::denied) return LibraryError(message);
+    const platform::FolderAccess folder = files.folderAccessOf(target);
+    return refusalFor(files, message,
+                      foundOn(Cause::folderUnwritable, std::string(target), Subject::file, Doing::none,
+                              folder.mayChangeMode, folder.owner));
 }
 
 void refuseUnready(const platform::FileSystem& files, std::string_view doing, std::string_view file,
@@ -30,13 +33,6 @@ void commitOrRefuse(const platform::FileSystem& files, std::string_view doing, s
 
 void syncDirectoryOrRefuse(const platform::FileSystem& files, std::string_view doing, std::string_view file) {
     if (const auto synced = files.syncDirectoryOf(file); !synced) throw writeRefusal(files, doing, file, synced);
-}
-
-void refuseUnmovable(const platform::FileSystem& files, std::string_view file, std::string_view refused) {
-    const platform::Ownership owner = files.ownershipOf(file);
-    if (!owner.there || owner.mayMove || !files.folderAccessOf(file).mayWrite) return;
-    throw refusedFor(files, std::string(refused) + files.shownPath(file) + " " + stickyFolderWords(files, file), file,
-                     Cause::stickyFolder);
 }
 
 void removeOrRefuse(const platform::FileSystem& files, std::string_view file, std::string_view refused,

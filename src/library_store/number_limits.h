@@ -1,0 +1,34 @@
+// A record number that leaves none for another record, in the library or its count file,
+// found as the cause that refuses the store: the file that holds it, named as it holds it, the
+// least a user must move to store more (the file, and the count too where the library's
+// number is at fault and its own leaves none either), and what the next store then does.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "library_format/library_end.h"
+#include "library_format/library_files.h"
+#include "library_store/refusal_words.h"
+#include "platform/files/files.h"
+
+namespace quor::library_store {
+
+// The count file as a store finds it: whether it is there, its number, and whether its mode
+// kept it from being read.
+struct CountFound {
+    bool there = false;
+    bool unread = false;
+    std::optional<library_format::CountNumber> number;
+};
+
+// Whether the count's number leaves none: below 0, the largest int, or past it.
+bool leavesNone(const library_format::CountNumber& count);
+
+// The causes of the library's end (none where it was not read) and its count that leave no
+// number: at most one.
+std::vector<FoundCause> numbersLeavingNone(const platform::FileSystem& files,
+                                           const library_format::LibraryFiles& names,
+                                           const std::optional<library_format::LibraryEnd>& end,
+                                           const CountFound& count);
+
+}  // namespace quor::library_store

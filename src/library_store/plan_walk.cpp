@@ -1,0 +1,306 @@
+#include "library_store/plan_walk.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "library_store/library_error.h"
+#include "library_store/library_reading.h"
+#include "library_store/restart_files.h"
+
+namespace quor::library_store {
+namespace {
+
+constexpr std::size_t nameCount = 7;
+
+std::size_t at(Name name) { return static_cast<std::size_t>(name); }
+
+std::string fileOf(const library_format::LibraryFiles& names, const PlannedStore& plan, Name name) {
+    switch (name) {
+    case Name::library: return std::string(names.library);
+    case Name::count: return std::string(names.count);
+    case Name::countText: return library_format::newTextFileOf(names.count);
+    case Name::lock: return library_format::lockFileOf(names);
+    case Name::restartText: return library_format::newTextFileOf(names.library);
+    case Name::intent: return library_format::restartRecordFileOf(names);
+    case Name::nameAside: return plan.nameAside;
+    }
+    return {};
+}
+
+// What the steps need of what stands under a name before this store replaces it.
+struct Needs {
+    bool used = false;
+    bool lock = false;      // opened to be locked: read
+    bool read = false;
+    bool classify = false;  // read to know whose it is
+    bool write = false;     // written where it stands
+    bool replaced = false;  // removed, or replaced by a rename onto its name
+    bool moved = false;     // renamed away
+    bool free = false;      // nothing may stand there
+    bool quorsOnly = false; // replaced where only quor's may stand: what the user wrote refuses it
+    bool done = false;      // replaced by this store: what stands later is its own
+};
+
+// What the steps need of the working directory, and the first name they make there: where
+// nothing stands, if any, as the refusal names it.
+struct FolderNeeds {
+    bool write = false;
+    bool read = false;
+    std::optional<Name> firstMade;
+    std::optional<Name> firstMadeWhereNothingStands;
+
+    Name madeFirst() const { return firstMadeWhereNothingStands.value_or(firstMade.value_or(Name::library)); }
+};
+
+Written writtenUnder(const PlannedStore& plan, Name name) {
+    if (name == Name::restartText) return plan.restartText;
+    if (name == Name::intent) return plan.intent;
+    return Written::nothing;
+}
+
+// Takes in a use of the name, where it stands as it did before the store.
+void take(const platform::FileSystem& files, const std::string& file, const PlannedStore& plan, const NameUse& use,
+          Needs& needs, FolderNeeds& folder) {
+    if (needs.done) return;
+    needs.used = true;
+    const bool missing = files.stateOf(file).missing();
+    const auto changes = [&] { folder.write = true; };
+    const auto makes = [&] {
+        changes();
+        if (!folder.firstMade) folder.firstMade = use.name;
+        if (missing && !folder.firstMadeWhereNothingStands) folder.firstMadeWhereNothingStands = use.name;
+    };
+    switch (use.use) {
+    case Use::lock:
+        needs.lock = true;
+        if (missing) makes();
+        break;
+    case Use::read: needs.read = true; break;
+    case Use::classify: needs.classify = true; break;
+    case Use::append:
+        needs.read = needs.write = true;
+        if (missing) makes();
+        break;
+    case Use::makeAnew:
+        needs.replaced = needs.done = true;
+        needs.quorsOnly = use.name == Name::restartText || use.name == Name::intent;
+        makes();
+        break;
+    case Use::renameOnto:
+        needs.replaced = needs.done = true;
+        changes();
+        break;
+    case Use::moveAway:
+        needs.moved = needs.done = true;
+        if (!missing) changes();
+        break;
+    case Use::dropIfQuors:
+        if (writtenUnder(plan, use.name) != Written::byQuor) break;
+        [[fallthrough]];
+    case Use::remove:
+        needs.replaced = needs.done = true;
+        if (!missing) changes();
+        break;
+    case Use::takeFree:
+        needs.free = needs.done = true;
+        changes();
+        break;
+    }
+}
+
+bool quorsScratch(Name name) { return name == Name::countText || name == Name::restartText || name == Name::intent; }
+
+// What the messages name the file as, where they say that it could not be read.
+std::string_view whatIs(Name name) {
+    switch (name) {
+    case Name::count: return theCountFile;
+    case Name::restartText: return theRestartText;
+    case Name::intent: return theRestartRecord;
+    case Name::nameAside: return theLibraryKeptAside;
+    default: return theLibraryFile;
+    }
+}
+
+// What could not be done, where one cause is said: the step's own doing, or the plan's.
+Doing doingOf(Name name, Cause cause, Doing planned) {
+    if (name == Name::lock) return Doing::lock;
+    const bool moving = cause == Cause::stickyFolder;
+    if (cause == Cause::scratchUnreadable || cause == Cause::scratchInTheWay ||
+        (cause == Cause::unreadable && name != Name::library))
+        return Doing::read;
+    if (name == Name::count || name == Name::countText) return moving ? Doing::writeCount : Doing::none;
+    if (name == Name::library) return moving ? planned : Doing::none;
+    return planned;
+}
+
+// Whether `owner` may rename and remove names in the folder, as moving a file of theirs away needs.
+bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
+    if (folder.readOnly) return false;
+    const mode_t rights = owner == folder.owner ? (folder.mode >> 6) & 3 : folder.mode & 3;
+    return owner == 0 || rights == 3;
+}
+
+// The causes found on what stands under one name.
+void causesOn(const platform::FileSystem& files, const platform::FolderAccess& folder, const std::string& file,
+              Name name, const Needs& needs, const PlannedStore& plan, std::vector<FoundCause>& found) {
+    const platform::Standing standing = files.standingOf(file);
+    if (!standing.state.known()) throw LibraryError(files.shownPath(file) + " " + standing.state.why());
+    if (standing.state.missing()) return;
+    const auto add = [&](Cause cause, bool mayDoIt) {
+        const Doing doing = doingOf(name, cause, plan.doing);
+        const Subject subject = cause == Cause::nameAsideTaken ? Subject::keptAside
+                                : doing == Doing::read         ? Subject::it
+                                                               : Subject::file;
+        FoundCause one = foundOn(cause, file, subject, doing, mayDoIt, standing.owner);
+        one.ownerMayMove = mayMoveIn(folder, standing.owner);
+        if (doing == Doing::read) one.values.emplace_back("{what}", whatIs(name));
+        found.push_back(std::move(one));
+    };
+    const bool mayMove = !standing.stickyBars;
+    if (needs.free) return add(Cause::nameAsideTaken, mayMove);
+    // What is no regular file is the user's: in the way of any step but a look at whose it is.
+    const bool usedBeyondALook = needs.lock || needs.read || needs.write || needs.replaced || needs.moved;
+    if (const auto kind = causeOfKind(standing.state.kind)) {
+        if (usedBeyondALook) add(*kind, mayMove);
+        return;
+    }
+    // Under a name that only quor writes, a file with another name is the user's.
+    const bool secondName = standing.state.kind == platform::OpenFailure::hardLinked;
+    if (secondName && quorsScratch(name)) {
+        if (needs.replaced) add(Cause::scratchSecondName, mayMove);
+        return;
+    }
+    if (needs.quorsOnly && writtenUnder(plan, name) == Written::byTheUser)
+        return add(name == Name::intent ? Cause::notARestartRecord : Cause::notTheRestartText, mayMove);
+    // Moved or replaced by its owner alone, it stands in the way whatever its mode; so does a
+    // file under a name of quor's that may not be read, which this store removes if it is quor's.
+    const bool unreadScratch = needs.classify && !standing.mayRead && quorsScratch(name);
+    if ((needs.replaced || needs.moved || unreadScratch) && standing.stickyBars) return add(Cause::stickyFolder, false);
+    if (secondName && (name == Name::library || name == Name::count) && (needs.write || needs.replaced))
+        add(Cause::secondName, standing.mayChangeMode);
+    const bool unreadable = (needs.lock || needs.read || needs.classify) && !standing.mayRead;
+    const bool unwritable = needs.write && !standing.mayWrite;
+    if (unreadable && unwritable) add(Cause::unreadableUnwritable, standing.mayChangeMode);
+    else if (unwritable) add(Cause::unwritable, standing.mayChangeMode);
+    else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, standing.mayChangeMode);
+    else if (unreadable && (name == Name::restartText || name == Name::intent) && needs.quorsOnly)
+        add(Cause::scratchInTheWay, mayMove);  // whoever wrote it, it must go: moved away, it goes
+    else if (unreadable && (name == Name::restartText || name == Name::intent))
+        add(Cause::scratchUnreadable, standing.mayChangeMode);
+    else if (unreadable) add(Cause::unreadable, standing.mayChangeMode);
+}
+
+// The working directory's causes, said before the names'.
+void causesOfTheFolder(const platform::FolderAccess& folder, const library_format::LibraryFiles& names,
+                       const PlannedStore& plan, const FolderNeeds& needs, std::vector<FoundCause>& found) {
+    const std::string library(names.library);
+    const auto add = [&](Cause cause, std::string file, Subject subject, Doing doing) {
+        found.push_back(foundOn(cause, std::move(file), subject, doing,
+                                cause == Cause::folderReadOnly || folder.mayChangeMode, folder.owner));
+    };
+    if (needs.write && folder.readOnly) add(Cause::folderReadOnly, library, Subject::workingDirectory, Doing::store);
+    const bool unreadable = needs.read && !folder.mayRead;
+    const bool unwritable = needs.write && !folder.readOnly && !folder.mayWrite;
+    if (unreadable && unwritable) {
+        add(Cause::folderUnreadableUnwritable, library, Subject::workingDirectory, Doing::store);
+    } else if (unreadable) {
+        add(Cause::folderUnreadable, library, Subject::workingDirectory, Doing::store);
+    } else if (unwritable) {
+        // Said of the first name the store would make there.
+        const Name made = needs.madeFirst();
+        const Doing doing = made == Name::lock        ? Doing::lock
+                            : made == Name::countText ? Doing::writeCount
+                                                      : plan.doing;
+        add(Cause::folderUnwritable, fileOf(names, plan, made), Subject::file, doing);
+    }
+}
+
+// A stopped restart whose record (or, of the release before, whose new text) only another
+// user may remove, which their run then finishes: one cause for all of theirs.
+void foldOthersStoppedRestart(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                              const PlannedStore& plan, std::vector<FoundCause>& found) {
+    if (plan.doing != Doing::finish) return;
+    const std::string intent = library_format::restartRecordFileOf(names);
+    const std::string text = library_format::newTextFileOf(names.library);
+    const std::string& telling = plan.intent == Written::byQuor ? intent : text;
+    const auto theirs = std::find_if(found.begin(), found.end(), [&](const FoundCause& c) {
+        return c.cause == Cause::stickyFolder && c.file == telling;
+    });
+    if (theirs == found.end()) return;
+    FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false,
+                                 theirs->owner);
+    stopped.values.emplace_back("{files}", joined({files.shownPath(names.library), files.shownPath(names.count)}));
+    const auto ofTheirs = [owner = theirs->owner](const FoundCause& c) {
+        return c.mender == Mender::itsOwner && c.owner == owner && c.subject != Subject::workingDirectory &&
+               c.cause != Cause::folderUnwritable;
+    };
+    const auto first = std::find_if(found.begin(), found.end(), ofTheirs) - found.begin();
+    std::erase_if(found, ofTheirs);
+    found.insert(found.begin() + first, std::move(stopped));
+}
+
+}  // namespace
+
+std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                       const PlannedStore& plan) {
+    return causesInTheWay(files, names, std::span<const PlannedStore>(&plan, 1));
+}
+
+std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                       std::span<const PlannedStore> plans) {
+    // Each file with what any plan needs of it before replacing it, and the plan that first uses it.
+    struct Used {
+        std::string file;
+        Name name;
+        Needs needs;
+        const PlannedStore* plan;
+    };
+    std::vector<Used> used;
+    FolderNeeds folder;
+    for (const PlannedStore& plan : plans) {
+        std::array<Needs, nameCount> needs{};
+        FolderNeeds ofPlan;
+        for (const Step step : plan.steps) {
+            const StepPlan planned = planOf(step);
+            ofPlan.read = ofPlan.read || planned.syncsTheDirectory;
+            for (const NameUse& use : planned.uses)
+                take(files, fileOf(names, plan, use.name), plan, use, needs[at(use.name)], ofPlan);
+        }
+        folder.read = folder.read || ofPlan.read;
+        folder.write = folder.write || ofPlan.write;
+        if (!folder.firstMade) folder.firstMade = ofPlan.firstMade;
+        if (!folder.firstMadeWhereNothingStands) folder.firstMadeWhereNothingStands = ofPlan.firstMadeWhereNothingStands;
+        // In the order the plan first uses each name.
+        for (const Step step : plan.steps) {
+            for (const NameUse& use : planOf(step).uses) {
+                const Needs& of = needs[at(use.name)];
+                if (!of.used) continue;
+                const std::string file = fileOf(names, plan, use.name);
+                auto known = std::find_if(used.begin(), used.end(), [&](const Used& u) { return u.file == file; });
+                if (known == used.end()) {
+                    used.push_back({file, use.name, of, &plan});
+                    continue;
+                }
+                Needs& both = known->needs;
+                both.lock = both.lock || of.lock;
+                both.read = both.read || of.read;
+                both.classify = both.classify || of.classify;
+                both.write = both.write || of.write;
+                both.replaced = both.replaced || of.replaced;
+                both.moved = both.moved || of.moved;
+                both.free = both.free || of.free;
+                both.quorsOnly = both.quorsOnly || of.quorsOnly;
+            }
+        }
+    }
+    std::vector<FoundCause> found;
+    const platform::FolderAccess access = files.folderAccessOf(names.library);
+    causesOfTheFolder(access, names, plans.front(), folder, found);
+    for (const Used& u : used) causesOn(files, access, u.file, u.name, u.needs, *u.plan, found);
+    // Only a restart known to be stopped is said to be another's to finish.
+    foldOthersStoppedRestart(files, names, plans.front(), found);
+    return found;
+}
+
+}  // namespace quor::library_store

@@ -1,0 +1,40 @@
+// The checks before a store's first change, as one walk over the steps the store is to run
+// (store_plan.h): for each name they use, what stands there, its mode and owner, and the
+// working directory's owner, mode, sticky bit and file system, every cause that keeps this
+// user from a step, not the first alone, with who may mend it. Only what stands before this
+// store replaces it is asked about: a name this store has made, renamed onto or moved away is
+// its own from there on.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "library_format/library_files.h"
+#include "library_store/refusal_words.h"
+#include "library_store/store_plan.h"
+#include "platform/files/files.h"
+
+namespace quor::library_store {
+
+// The steps a store is to run, with what it found under the names they use.
+struct PlannedStore {
+    std::vector<Step> steps;
+    Doing doing = Doing::store;  // what could not be done, where several causes are said
+    std::string nameAside;       // GBK: where a restart keeps the library, or where a stopped one kept it
+    Written restartText = Written::nothing;
+    Written intent = Written::nothing;
+};
+
+// Every cause in the way of the steps, the working directory's first, then each name's in the
+// order the steps first use it. A stopped restart of another user's that only they may finish
+// is one cause. LibraryError where what stands under a name cannot be found out.
+std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                       const PlannedStore& plan);
+
+// The same for a store that runs the steps of one of `plans`, which a file that may not be
+// read keeps from telling apart: what any of them needs is asked of each name; the first is
+// the store's as far as it is told.
+std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                       std::span<const PlannedStore> plans);
+
+}  // namespace quor::library_store

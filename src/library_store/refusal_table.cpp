@@ -1,0 +1,131 @@
+#include "library_store/refusal_table.h"
+
+// A cause or a doing without its row is a fault of the table, never a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
+namespace quor::library_store {
+namespace {
+
+// What stands under a name of quor's is moved away: by this user, or, in a folder with the
+// sticky bit, by its owner alone. Only the owner of a file changes its mode.
+constexpr std::string_view movedByThisUser = "if {it} is a file of yours, move it away";
+constexpr std::string_view movedByItsOwner =
+    "ask its owner, uid {owner}, to move {it} away, or start quor in a directory of your own";
+constexpr std::string_view onlyReadDenied = "may not be read (permission denied)";
+constexpr std::string_view readableByItsOwner =
+    "ask its owner, uid {owner}, to make {it} readable, or start quor in a directory of your own";
+constexpr std::string_view secondNameWords = "has another name (a hard link), so it is not written";
+constexpr std::string_view before = "; ";
+
+constexpr CauseRow moved(std::string_view words) { return {words, {}, before, movedByThisUser, movedByItsOwner}; }
+
+// The mends of a mode name the right in both ways: "make {it} readable".
+constexpr CauseRow modeRow(Cause cause) {
+    switch (cause) {
+    case Cause::unreadable:
+        return {onlyReadDenied, {}, before, "make {it} readable", readableByItsOwner};
+    case Cause::unwritable:
+        return {"may not be written (permission denied or read-only)", {}, before, "make {it} writable",
+                "ask its owner, uid {owner}, to make {it} writable, or start quor in a directory of your own"};
+    default:
+        return {"may not be read or written (permission denied)", {}, before, "make {it} readable and writable",
+                "ask its owner, uid {owner}, to make {it} readable and writable, or start quor in a directory of your "
+                "own"};
+    }
+}
+
+// The working directory is read to put it on the disk, and written to make names in it.
+constexpr std::string_view othersFolderUnreadable =
+    "quor keeps its sentence libraries in its working directory, and reads it to put them on the disk: start quor in "
+    "a directory you may read and write";
+
+// A number that leaves none for another record: the least to move, and what the next store then does.
+constexpr CauseRow numberRow(std::string_view words) {
+    return {words, {}, ": ", "to store more, move {files} elsewhere, and the next store {next}", {}};
+}
+
+}  // namespace
+
+CauseRow rowOf(Cause cause) {
+    switch (cause) {
+    case Cause::directory: return moved("is a directory");
+    case Cause::symbolicLink: return moved("is a symbolic link, which is not followed");
+    case Cause::otherKind: return moved("is not a regular file");
+    case Cause::secondName:
+        // A backup kept as a second name keeps the library: a copy of it takes its name.
+        return {secondNameWords, {}, before,
+                "give {it} one name again: replace it by a copy of itself, or remove its other name",
+                "ask its owner, uid {owner}, to give {it} one name again, or start quor in a directory of your own"};
+    case Cause::scratchSecondName: return moved(secondNameWords);
+    case Cause::unreadable:
+    case Cause::unwritable:
+    case Cause::unreadableUnwritable: return modeRow(cause);
+    case Cause::lockUnreadable:
+        // The lock file is only ever read: any run may make it anew.
+        return {onlyReadDenied, {}, before,
+                "make {it} readable, or remove it while no run of quor is storing in the library", readableByItsOwner};
+    case Cause::scratchUnreadable:
+        // Such a file may be quor's or the user's: which, is known once it is read.
+        return {onlyReadDenied, {}, before, "make {it} readable, or, if it is a file of yours, move it away",
+                readableByItsOwner};
+    case Cause::scratchInTheWay:
+        // Moved away, whoever's it is, it is no longer in the way; made readable, it may still be the user's.
+        return {onlyReadDenied, {}, before, "move {it} away", movedByItsOwner};
+    case Cause::notTheRestartText: return moved("holds something other than the restart's text \"{text}\"");
+    case Cause::notARestartRecord: return moved("holds something other than a record of quor's restart");
+    case Cause::nameAsideTaken: return moved("that name is taken");
+    case Cause::stickyFolder:
+        return {"belongs to uid {owner}, and the sticky bit of the working directory {w} lets only its owner rename or "
+                "remove it",
+                "belong to uid {owner}, and the sticky bit of the working directory {w} lets only their owner rename "
+                "or remove them",
+                before, {}, movedByItsOwner};
+    case Cause::othersStoppedRestart:
+        // Only its owner's run may finish it; this user stores elsewhere, or once they moved the files away.
+        return {"it was left by a run of uid {owner}, and the sticky bit of the working directory {w} lets only their "
+                "owner rename or remove the files it left",
+                {}, before, {},
+                "the next run of quor by uid {owner} in {w} finishes it: start quor in a directory of your own, or ask "
+                "its owner, uid {owner}, to run quor in this directory, then to move {files} away"};
+    case Cause::folderUnreadable:
+        return {onlyReadDenied, {}, before,
+                "make {it} readable: quor keeps its sentence libraries in it, and reads it to put them on the disk",
+                othersFolderUnreadable};
+    case Cause::folderUnwritable:
+        return {"may not be opened (permission denied or read-only)", {}, before,
+                "quor keeps its sentence libraries in its working directory {w}: make it writable, or start quor in a "
+                "directory you may write",
+                "quor keeps its sentence libraries in its working directory {w}: ask its owner, uid {owner}, to make "
+                "it writable, or start quor in a directory of your own"};
+    case Cause::folderUnreadableUnwritable:
+        return {"may not be read or written (permission denied)", {}, before,
+                "make {it} readable and writable: quor keeps its sentence libraries in it, and reads it to put them on "
+                "the disk",
+                othersFolderUnreadable};
+    case Cause::folderReadOnly:
+        return {"lies on a read-only file system", {}, before, "start quor in a directory you may write", {}};
+    case Cause::numberAtLimit:
+        return numberRow("holds the record number {number}, the largest there is, so no further record can be numbered");
+    case Cause::numberPastLimit:
+        return numberRow("holds the record number {number}, past the largest record number there is, {largest}, so "
+                         "no further record can be numbered");
+    case Cause::numberBelowZero:
+        return numberRow("holds the record number {number}, below 0, so no further record can be numbered");
+    }
+    return {};
+}
+
+std::string_view wordsOf(Doing doing) {
+    switch (doing) {
+    case Doing::none: return {};
+    case Doing::store: return "cannot store in the library file {library}";
+    case Doing::lock: return "cannot lock the library file {library}";
+    case Doing::writeCount: return "cannot write the count file {count}";
+    case Doing::read: return "cannot read {what} {it}";
+    case Doing::restart: return "cannot restart the library file {library}";
+    case Doing::finish: return "cannot finish the restart of the library file {library} that an earlier run was stopped in";
+    }
+    return {};
+}
+
+}  // namespace quor::library_store

@@ -1,0 +1,183 @@
+#include "library_store/refusal_words.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "library_format/record_layout.h"
+#include "library_store/filled_text.h"
+
+namespace quor::library_store {
+namespace {
+
+bool ofTheWorkingDirectory(Cause cause) {
+    return cause == Cause::folderUnreadable || cause == Cause::folderUnwritable ||
+           cause == Cause::folderUnreadableUnwritable || cause == Cause::folderReadOnly;
+}
+
+// The values a refusal fills its texts with: the files it names, the working directory, and
+// the cause's own.
+class Filler {
+public:
+    explicit Filler(const platform::FileSystem& files) : w_(platform::wholePath(files.workDir())) {}
+    Filler(const platform::FileSystem& files, const library_format::LibraryFiles& names)
+        : w_(platform::wholePath(files.workDir())),
+          library_(files.shownPath(names.library)),
+          count_(files.shownPath(names.count)) {}
+
+    // The text with the cause's values, "{it}" standing for `it`.
+    std::string operator()(std::string_view text, const FoundCause& cause, std::string_view it) const {
+        const std::string owner = std::to_string(cause.owner);
+        std::vector<Placeholder> values = {{"{w}", w_},         {"{library}", library_}, {"{count}", count_},
+                                           {"{it}", it},        {"{owner}", owner},
+                                           {"{text}", library_format::restartText}};
+        for (const auto& [name, value] : cause.values) values.emplace_back(name, value);
+        return fillIn(text, values);
+    }
+
+private:
+    std::string w_, library_, count_;
+};
+
+std::string_view mendOf(const FoundCause& cause) {
+    const CauseRow row = rowOf(cause.cause);
+    return cause.mender == Mender::thisUser ? row.mendByThisUser : row.mendByItsOwner;
+}
+
+// What the words of the cause are said of, the file named by its path (`path`) or as "it".
+std::string subjectOf(const Filler& fill, const FoundCause& cause, const std::string& path, bool asIt) {
+    switch (cause.subject) {
+    case Subject::file: return path;
+    case Subject::it: return asIt ? "it" : path;
+    case Subject::workingDirectory: return fill(theWorkingDirectory, cause, path);
+    case Subject::keptAside: return fill(keptAsideAs, cause, path);
+    case Subject::none: return {};
+    }
+    return path;
+}
+
+std::string saidOf(const std::string& subject, const std::string& words) {
+    return subject.empty() ? words : subject + " " + words;
+}
+
+// One cause: what could not be done, the cause and its mend, said of "it".
+std::string oneCause(const platform::FileSystem& files, const Filler& fill, const FoundCause& cause) {
+    const std::string path = files.shownPath(cause.file);
+    const std::string doing = fill(wordsOf(cause.doing), cause, path);
+    const CauseRow row = rowOf(cause.cause);
+    return (doing.empty() ? "" : doing + ": ") + saidOf(subjectOf(fill, cause, path, true), fill(row.words, cause, "it")) +
+           std::string(row.mendAfter) + fill(mendOf(cause), cause, "it");
+}
+
+// Whose files only their owner may move, grouped: the causes of each other user that a mend of
+// theirs must mend.
+bool byItsOwner(const FoundCause& cause) {
+    return cause.mender == Mender::itsOwner && !ofTheWorkingDirectory(cause.cause) &&
+           cause.cause != Cause::othersStoppedRestart;
+}
+
+std::vector<std::string> filesOfOwner(const platform::FileSystem& files, const std::vector<FoundCause>& causes,
+                                      uid_t owner, bool (*which)(const FoundCause&), bool& library,
+                                      const library_format::LibraryFiles& names) {
+    std::vector<std::string> paths;
+    for (const FoundCause& cause : causes) {
+        if (!which(cause) || cause.owner != owner) continue;
+        const std::string path = files.shownPath(cause.file);
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+        if (cause.file == names.library) library = true;
+    }
+    return paths;
+}
+
+bool ofStickyFolder(const FoundCause& cause) { return cause.cause == Cause::stickyFolder; }
+
+// Several causes: each said of its file, then the mends, each naming its file, or one covering
+// several.
+std::string severalCauses(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                          const Filler& fill, Doing doing, const std::vector<FoundCause>& causes) {
+    std::vector<std::string> said;
+    std::map<uid_t, bool> ownersSaid;
+    for (const FoundCause& cause : causes) {
+        const std::string path = files.shownPath(cause.file);
+        if (cause.cause == Cause::stickyFolder) {
+            // Another's files that only they may move, said at once.
+            if (std::exchange(ownersSaid[cause.owner], true)) continue;
+            bool library = false;
+            const auto paths = filesOfOwner(files, causes, cause.owner, ofStickyFolder, library, names);
+            if (paths.size() > 1) {
+                said.push_back(joined(paths) + " " + fill(rowOf(cause.cause).wordsOfMany, cause, path));
+                continue;
+            }
+        }
+        said.push_back(saidOf(subjectOf(fill, cause, path, false), fill(rowOf(cause.cause).words, cause, path)));
+    }
+    std::vector<std::string> mends;
+    const auto add = [&](std::string mend) {
+        if (std::find(mends.begin(), mends.end(), mend) == mends.end()) mends.push_back(std::move(mend));
+    };
+    const auto readOnly = std::find_if(causes.begin(), causes.end(),
+                                       [](const FoundCause& c) { return c.cause == Cause::folderReadOnly; });
+    if (readOnly != causes.end()) {
+        // No mode and no owner mends what lies on a read-only file system.
+        add(fill(mendOf(*readOnly), *readOnly, ""));
+    } else {
+        for (const FoundCause& cause : causes) {
+            const std::string path = files.shownPath(cause.file);
+            if (byItsOwner(cause)) {
+                bool library = false;
+                const auto paths = filesOfOwner(files, causes, cause.owner, byItsOwner, library, names);
+                if (paths.size() > 1 && cause.ownerMayMove) {
+                    // Moved away, every file of theirs mends whatever keeps this user from it.
+                    FoundCause theirs = cause;
+                    theirs.values.emplace_back("{files}", joined(paths));
+                    add(fill(library ? othersLibrary : othersFiles, theirs, path));
+                    continue;
+                }
+            }
+            const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);
+            add(fill(mendOf(cause), cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
+        }
+    }
+    std::string refusal = fill(wordsOf(doing), causes.front(), "") + ": " + joined(said);
+    for (const std::string& mend : mends) refusal += "; " + mend;
+    return refusal;
+}
+
+}  // namespace
+
+FoundCause foundOn(Cause cause, std::string file, Subject subject, Doing doing, bool mayDoIt, uid_t owner) {
+    return {cause, std::move(file), subject, doing, mayDoIt ? Mender::thisUser : Mender::itsOwner, owner, false, {}};
+}
+
+std::optional<Cause> causeOfKind(platform::OpenFailure kind) {
+    switch (kind) {
+    case platform::OpenFailure::directory: return Cause::directory;
+    case platform::OpenFailure::symbolicLink: return Cause::symbolicLink;
+    case platform::OpenFailure::notRegularFile: return Cause::otherKind;
+    default: return std::nullopt;
+    }
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string sentence;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        sentence += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return sentence;
+}
+
+LibraryError refusalFor(const platform::FileSystem& files, const FoundCause& cause) {
+    return LibraryError(oneCause(files, Filler(files), cause));
+}
+
+LibraryError refusalFor(const platform::FileSystem& files, const std::string& said, const FoundCause& cause) {
+    return LibraryError(said + std::string(rowOf(cause.cause).mendAfter) + Filler(files)(mendOf(cause), cause, "it"));
+}
+
+LibraryError refusalFor(const platform::FileSystem& files, const library_format::LibraryFiles& names, Doing doing,
+                        const std::vector<FoundCause>& causes) {
+    const Filler fill(files, names);
+    if (causes.size() == 1) return LibraryError(oneCause(files, fill, causes.front()));
+    return LibraryError(severalCauses(files, names, fill, doing, causes));
+}
+
+}  // namespace quor::library_store

@@ -1,0 +1,46 @@
+#include "library_store/store_plan.h"
+
+// A step without its plan is a fault, never a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
+namespace quor::library_store {
+namespace {
+
+constexpr NameUse locking[] = {{Name::lock, Use::lock}};
+constexpr NameUse readingTheLibrary[] = {{Name::library, Use::read}};
+constexpr NameUse readingTheCount[] = {{Name::count, Use::read}};
+constexpr NameUse readingTheRestartFiles[] = {{Name::restartText, Use::classify}, {Name::intent, Use::classify}};
+constexpr NameUse readingTheLibraryAside[] = {{Name::nameAside, Use::classify}};
+constexpr NameUse writingTheCountText[] = {{Name::countText, Use::makeAnew}};
+constexpr NameUse writingTheRestartText[] = {{Name::restartText, Use::makeAnew}};
+constexpr NameUse writingTheIntent[] = {{Name::intent, Use::makeAnew}};
+constexpr NameUse droppingLeftovers[] = {{Name::intent, Use::dropIfQuors}, {Name::restartText, Use::dropIfQuors}};
+constexpr NameUse appending[] = {{Name::library, Use::append}};
+constexpr NameUse puttingTheCount[] = {{Name::count, Use::renameOnto}};
+constexpr NameUse keepingAside[] = {{Name::library, Use::moveAway}, {Name::nameAside, Use::takeFree}};
+constexpr NameUse puttingTheRestartText[] = {{Name::restartText, Use::makeAnew}, {Name::library, Use::renameOnto}};
+constexpr NameUse clearingTheIntent[] = {{Name::intent, Use::remove}};
+
+}  // namespace
+
+StepPlan planOf(Step step) {
+    switch (step) {
+    case Step::takeLock: return {locking, false};
+    case Step::readLibrary: return {readingTheLibrary, false};
+    case Step::readCount: return {readingTheCount, false};
+    case Step::readRestartFiles: return {readingTheRestartFiles, false};
+    case Step::readKeptAside: return {readingTheLibraryAside, false};
+    case Step::writeCountText: return {writingTheCountText, false};
+    case Step::writeRestartText: return {writingTheRestartText, false};
+    case Step::writeIntent: return {writingTheIntent, true};
+    case Step::dropLeftovers: return {droppingLeftovers, false};
+    case Step::appendRecord: return {appending, true};
+    case Step::putCount: return {puttingTheCount, true};
+    case Step::keepAside: return {keepingAside, true};
+    case Step::putRestartText: return {puttingTheRestartText, true};
+    case Step::clearIntent: return {clearingTheIntent, true};
+    }
+    return {};
+}
+
+}  // namespace quor::library_store

@@ -1,0 +1,188 @@
+#include "library_store/store_survey.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+#include "library_format/restart_record.h"
+#include "library_store/library_reading.h"
+#include "library_store/restart_thresholds.h"
+
+namespace quor::library_store {
+namespace {
+
+using library_format::LibraryEnd;
+using library_format::LibraryFiles;
+using Found = StoppedRestart::Found;
+
+CountFound countOf(const platform::FileSystem& files, const LibraryFiles& names) {
+    if (lookAt(files, theCountFile, names.count).kind != platform::OpenFailure::none) return {};
+    const auto start = readStartIfAllowed(files, theCountFile, names.count, library_format::countFileBytes);
+    if (!start) return {true, true, std::nullopt};
+    return {true, false, library_format::countIn(*start)};
+}
+
+// Whether the library kept aside under `keptAs` holds `question` as its largest number, which
+// it then holds last: a regular file alone is a library kept aside.
+std::optional<bool> keptAsideHolds(const platform::FileSystem& files, const std::string& keptAs,
+                                   std::optional<int> question) {
+    if (lookAt(files, theLibraryKeptAside, keptAs).kind != platform::OpenFailure::none) return false;
+    const auto end = walkLibraryIfAllowed(files, keptAs);
+    if (!end) return std::nullopt;
+    return end->largestNumber && (question ? *end->largestNumber == *question
+                                           : *end->largestNumber > releaseBeforeRestartThreshold);
+}
+
+// A restart of this release, stopped after its append: its whole record names it.
+StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const LibraryFiles& names,
+                                    const Survey& survey, const library_format::RestartIntent& intent) {
+    StoppedRestart stopped;
+    stopped.keptAs = intent.keptAs;
+    const bool libraryThere = isThere(files, theLibraryFile, names.library);
+    const auto onlyTheText = holdsOnlyTheRestartText(files, names.library);
+    std::optional<bool> passed;
+    if (libraryThere && !onlyTheText.value_or(false)) {
+        stopped.libraryThere = true;
+        // What is no regular file holds no question; a library that may not be read tells nothing.
+        if (lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none) passed = false;
+        else if (onlyTheText && survey.end) passed = survey.end->largestNumber == intent.question;
+    } else {
+        stopped.keptAsideRead = true;
+        passed = keptAsideHolds(files, intent.keptAs, intent.question);
+        if (!passed) stopped.found = Found::notKnown;
+    }
+    // The library, or the library kept aside, may not be read: the checks name it, and ask of
+    // every file what finishing the restart would, too.
+    stopped.mayFinish = !passed;
+    if (passed && *passed) stopped.found = onlyTheText.value_or(false) ? Found::onlyItsRecord : Found::toFinish;
+    return stopped;
+}
+
+// A restart of the release before the record of intent, stopped after keeping the library
+// aside, which it did after writing the count 0: that leaves no other files of this shape (a
+// restart of this release counts its library 0 only after writing its record).
+StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names,
+                                     const Survey& survey) {
+    StoppedRestart stopped;
+    if (isThere(files, theLibraryFile, names.library) || survey.newText != NewText::restartText) return stopped;
+    if (survey.count.unread || (survey.count.number && survey.count.number->value != 0) ||
+        (survey.count.there && !survey.count.number))
+        return stopped;
+    const int k = firstFreeNameAside(files, names);
+    if (k == 1) return stopped;
+    stopped.keptAs = library_format::keptAsideName(names.library, k - 1);
+    stopped.keptAsideRead = true;
+    const auto passed = keptAsideHolds(files, stopped.keptAs, std::nullopt);
+    stopped.mayFinish = !passed;
+    if (!passed) stopped.found = Found::notKnown;
+    else if (*passed) stopped.found = Found::toFinish;
+    return stopped;
+}
+
+StoppedRestart stoppedRestartOf(const platform::FileSystem& files, const LibraryFiles& names, const Survey& survey) {
+    if (survey.intent.intent) return stoppedWithItsRecord(files, names, survey, *survey.intent.intent);
+    // A record cut short names no restart; one that may not be read is named by the checks.
+    if (survey.intent.written == Written::byQuor || survey.intent.written == Written::unread) return {};
+    return stoppedWithoutARecord(files, names, survey);
+}
+
+Written writtenOf(NewText text) {
+    switch (text) {
+    case NewText::none: return Written::nothing;
+    case NewText::restartText:
+    case NewText::startOfIt: return Written::byQuor;
+    case NewText::notQuors: return Written::byTheUser;
+    case NewText::unread: return Written::unread;
+    }
+    return Written::byTheUser;
+}
+
+template <std::size_t n>
+std::vector<Step> stepsOf(const Step (&steps)[n]) {
+    return {std::begin(steps), std::end(steps)};
+}
+
+// The steps of a stopped restart's finishing, then of the store in the restarted library.
+PlannedStore finishingOf(const StoppedRestart& stopped, PlannedStore plan) {
+    plan.doing = Doing::finish;
+    plan.nameAside = stopped.keptAs;
+    plan.steps.clear();
+    std::vector<Step> leftOut;
+    if (!stopped.keptAsideRead) leftOut.push_back(Step::readKeptAside);
+    if (!stopped.libraryThere) leftOut.push_back(Step::keepAside);
+    if (stopped.found == Found::onlyItsRecord)
+        leftOut.insert(leftOut.end(), {Step::writeCountText, Step::putCount, Step::keepAside, Step::putRestartText});
+    for (const Step step : aFinishing)
+        if (std::find(leftOut.begin(), leftOut.end(), step) == leftOut.end()) plan.steps.push_back(step);
+    plan.steps.insert(plan.steps.end(), std::next(std::begin(aQuestionStore)), std::end(aQuestionStore));
+    return plan;
+}
+
+// The steps the store runs, from what it found.
+PlannedStore planOf(const platform::FileSystem& files, const LibraryFiles& names, const Survey& survey) {
+    PlannedStore plan;
+    plan.restartText = writtenOf(survey.newText);
+    plan.intent = survey.intent.written;
+    if (!names.restartsPastThreshold) {
+        plan.steps = stepsOf(aStore);
+        return plan;
+    }
+    const StoppedRestart& stopped = survey.stopped;
+    if (stopped.found == Found::toFinish || stopped.found == Found::onlyItsRecord) return finishingOf(stopped, plan);
+    if (stopped.found == Found::notKnown) {
+        // Whether a restart passed its append is not known: the library kept aside is read first.
+        plan.nameAside = stopped.keptAs;
+        plan.steps = stepsOf(aQuestionStore);
+        const auto restartFiles = std::find(plan.steps.begin(), plan.steps.end(), Step::readRestartFiles);
+        plan.steps.insert(std::next(restartFiles), Step::readKeptAside);
+        return plan;
+    }
+    if (survey.restarts) {
+        plan.doing = Doing::restart;
+        plan.nameAside = library_format::keptAsideName(names.library, firstFreeNameAside(files, names));
+        plan.steps = stepsOf(aRestart);
+        return plan;
+    }
+    plan.steps = stepsOf(aQuestionStore);
+    return plan;
+}
+
+}  // namespace
+
+Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, int lastOfThisRun) {
+    Survey survey;
+    if (lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none)
+        survey.end = walkLibraryIfAllowed(files, names.library);
+    else if (!isThere(files, theLibraryFile, names.library))
+        survey.end = LibraryEnd{};
+    survey.count = countOf(files, names);
+    if (names.restartsPastThreshold) {
+        survey.newText = newTextOf(files, names);
+        survey.intent = findRestartRecord(files, names);
+        survey.stopped = stoppedRestartOf(files, names, survey);
+    }
+    if (survey.stopped.found != Found::toFinish) survey.numbers = numbersLeavingNone(files, names, survey.end, survey.count);
+    // A count file without a number leaves the last number of this run (0 before the first).
+    int last = 0;
+    if (survey.count.there && !survey.count.unread)
+        last = survey.count.number ? survey.count.number->value : lastOfThisRun;
+    // A restarted library numbers from 0, whatever its count says: a run may have ended
+    // before it wrote that count.
+    if (names.restartsPastThreshold && survey.end && holdsOnlyTheRestartText(files, names.library) == true) last = 0;
+    if (survey.end && survey.end->largestNumber) last = std::max(last, *survey.end->largestNumber);
+    survey.number = last < INT_MAX && last >= 0 ? last + 1 : 0;
+    survey.restarts = restartsAt(names, survey.number);
+    survey.plan = planOf(files, names, survey);
+    if (survey.stopped.mayFinish) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
+    return survey;
+}
+
+void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFiles& names, const Survey& survey) {
+    std::vector<PlannedStore> plans = {survey.plan};
+    plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
+    std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
+    causes.insert(causes.end(), survey.numbers.begin(), survey.numbers.end());
+    if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
+}
+
+}  // namespace quor::library_store
