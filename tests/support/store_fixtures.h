@@ -103,7 +103,8 @@ inline void writeFiles(const TestPlatform& t, const Files& files) {
 
 // The text with every "{w}" the working directory's whole path `w`.
 inline std::string withWorkDirAs(std::string text, const std::string& w) {
-    for (std::size_t at; (at = text.find("{w}")) != std::string::npos;) text.replace(at, 3, w);
+    // Searched on after what was put in, so that a folder named with "{w}" is put in as it is.
+    for (std::size_t at = 0; (at = text.find("{w}", at)) != std::string::npos; at += w.size()) text.replace(at, 3, w);
     return text;
 }
 
