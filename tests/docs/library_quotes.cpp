@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,15 +74,20 @@ Said storeBesideAnotherSays(const std::string& sentences, const Files& files, co
     return quorSays(home, run);
 }
 
-// The same where root gives every file named to uid 1001, and the working directory, root's,
-// the sticky bit, as two users who start quor in one shared folder leave it.
-Said storeBesideAnotherSays(const std::string& sentences, const Files& files, const std::vector<std::string>& theirs) {
+// The same where root gives every file named to uid 1001, the mode given where there is one,
+// and the working directory, root's, the sticky bit, as two users who start quor in one
+// shared folder leave it.
+Said storeBesideAnotherSays(const std::string& sentences, const Files& files, const std::vector<std::string>& theirs,
+                            std::optional<mode_t> mode = std::nullopt) {
     const Home home;
     prepare(home, files, sentences);
     QuorRun run;
     run.asAUser = true;
     run.thenAsRoot = [&](const Home& h) {
-        for (const std::string& file : theirs) ::lchown(h.workFile(file).c_str(), otherUser, otherUser);
+        for (const std::string& file : theirs) {
+            ::lchown(h.workFile(file).c_str(), otherUser, otherUser);
+            if (mode) ::chmod(h.workFile(file).c_str(), *mode);
+        }
         ::lchown(h.work().c_str(), 0, 0);
         ::chmod(h.work().c_str(), 01777);
     };
@@ -320,7 +326,8 @@ std::vector<QuoteRow> libraryQuoteRows() {
              const std::string records = record("one", 1) + record("two", 2) + record("three", 3);
              return storeSays(baStatement, {{"把被句库.txt", records}, {"data_00.txt", "99999999999"}});
          }},
-        // What the mends ask of the folder: reading it, writing it, and reading the library.
+        // What the mends ask of the folder: reading it, writing it, replacing another's count in it,
+        // and reading the library.
         {"docs/mends.md", "…: the working directory " + w + " may not be read",
          [] { return storeAsAUserSays(baStatement, {}, "", 0333); }},
         {"docs/mends.md", w + "/data_00.txt.new may not be opened",
@@ -329,6 +336,13 @@ std::vector<QuoteRow> libraryQuoteRows() {
              library["把被句库.txt.lock"] = "";
              return storeAsAUserSays(baStatement, library, "", 0555);
          }},
+        // Another user's library and count that everyone may write, in a shared folder.
+        {"docs/mends.md", "…/data00.txt belongs to uid 1001",
+         [] {
+             return storeBesideAnotherSays(question, {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}},
+                                           {"quor00k.txt", "data00.txt"}, 0666);
+         },
+         true},
         {"docs/mends.md", w + "/把被句库.txt may not be read",
          [] { return storeAsAUserSays(baStatement, baLibrary(record("one", 1), 1), "把被句库.txt", 0200); }},
         {"docs/libraries.md", "quor: waiting for another run that is storing in",

@@ -3,10 +3,13 @@
 // which the next store stores and every record stays in the library or in a file a mend
 // moved: another user's whole library in a folder with the sticky bit, their restart stopped
 // there, the owner of such a folder beside another's files, a library and its count that may
-// not be read or written, a read-only mount, a folder of root's, a library kept with a second
-// name as a backup, a count at the limit beside another cause, and folders whose names hold
-// what the refusal's texts fill in.
+// not be read or written, another user's count that everyone may write in a folder with the
+// sticky bit, a read-only mount, a folder of root's, a library kept with a second name as a
+// backup, a count at the limit beside another cause, and folders whose names hold what the
+// refusal's texts fill in; and a count the user may not write in place, which a store
+// replaces all the same, making it theirs.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,6 +210,77 @@ TEST(RefusalSituations, ALibraryAndItsCountThatMayNotBeReadOrWritten) {
         EXPECT_TRUE(stored.stored) << stored.said;
         EXPECT_EQ(stored.said, "3");
         EXPECT_EQ(own.read("quor00k.txt"), twoRecords + record("x", 3));
+    }
+}
+
+// Whether `uid` may open the file for writing where it stands, as the rules write a count in
+// place and append to a library.
+bool mayWriteInPlace(const Folder& folder, uid_t uid, const std::string& name) {
+    const auto path = folder.work / name;
+    return doAs(uid, [&] {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+        return fd >= 0 && ::close(fd) == 0;
+    });
+}
+
+// Another user's library and count that everyone may write (mode 0666), in a folder with the
+// sticky bit: the user may append to the one and write the other in place, but a store
+// replaces the count whole, and there only its owner may replace it. Moved away by them, the
+// next store numbers after the library's records, appended to their library.
+TEST(RefusalSituations, AnotherUsersCountThatEveryoneMayWriteInAStickyFolder) {
+    const Folder shared;
+    shared.file("quor00k.txt", twoRecords, other, 0666);
+    shared.file("data00.txt", "2", other, 0666);
+    shared.is(0, 01777);
+    const std::string w = shared.w;
+    EXPECT_TRUE(mayWriteInPlace(shared, user, "quor00k.txt"));
+    EXPECT_TRUE(mayWriteInPlace(shared, user, "data00.txt"));
+    const Outcome refused = shared.storeAs(user);
+    ASSERT_FALSE(refused.stored);
+    EXPECT_EQ(refused.said, "cannot write the count file " + w + "/data00.txt: " + w +
+                                "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " + w +
+                                " lets only its owner rename or remove it; ask its owner, uid 65533, to move it away, "
+                                "or start quor in a directory of your own");
+    EXPECT_EQ(shared.read("quor00k.txt"), twoRecords);
+    EXPECT_EQ(shared.read("data00.txt"), "2");
+    shared.movedBy(other, "data00.txt", "their count");
+    const Outcome stored = shared.storeAs(user);
+    EXPECT_TRUE(stored.stored) << stored.said;
+    EXPECT_EQ(stored.said, "3");
+    EXPECT_EQ(shared.read("quor00k.txt"), twoRecords + record("x", 3));
+    EXPECT_EQ(shared.read("their count"), "2");
+}
+
+// The count is replaced whole, never written in place: one that the user may not write where
+// it stands (mode 0444, or root's in a folder of the user's own) is replaced all the same, not
+// refused, and becomes the storing user's, of the mode the files quor makes get (0666 less
+// the umask).
+TEST(RefusalSituations, AReplacedCountBecomesTheStoringUsers) {
+    struct Case {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+    };
+    for (const Case& c : {Case{"the user's, mode 0444", user, 0444}, Case{"root's, mode 0644", 0, 0644},
+                          Case{"root's, mode 0444", 0, 0444}}) {
+        SCOPED_TRACE(c.name);
+        const Folder own;
+        own.file("quor00k.txt", twoRecords, user);
+        own.file("data00.txt", "2", c.owner, c.mode);
+        own.is(user, 0755);
+        EXPECT_FALSE(mayWriteInPlace(own, user, "data00.txt"));
+        const Outcome stored = storeInAChild(own.dir.data(), own.work, [] {
+            ::umask(022);
+            return become(user);
+        });
+        EXPECT_TRUE(stored.stored) << stored.said;
+        EXPECT_EQ(stored.said, "3");
+        EXPECT_EQ(own.read("data00.txt"), "3");
+        struct stat count {};
+        ASSERT_EQ(::stat((own.work / "data00.txt").c_str(), &count), 0);
+        EXPECT_EQ(count.st_uid, user);
+        EXPECT_EQ(count.st_gid, user);
+        EXPECT_EQ(count.st_mode & 07777, mode_t{0644});
     }
 }
 
