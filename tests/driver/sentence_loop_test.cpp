@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "library_store/sentence_library.h"
 #include "driver/main_routine.h"
 #include "intake/input_files.h"
@@ -87,6 +91,41 @@ TEST(SentenceLoop, SpokenSentencesAreReadAsMandarin) {
         spoken.insert(spoken.end(), said.begin(), said.end());
     }
     quor::testing::expectReadAsMandarin(spoken);
+}
+
+// A statement whose every collocation is proper is acted only where its words' senses act:
+// in 她吃橘子。 neither 她 as the subject nor 吃 as the predicate of a statement is a sense
+// key, so no step is played, and it closes with the error banner, stored nowhere, where
+// 你拿苹果。 is acted. Neither is stored: a statement with a subject and no marker never is.
+TEST(SentenceLoop, AProperStatementIsActedOnlyWhereItsWordsAct) {
+    struct Case {
+        const char* tagged;
+        const char* plus0;
+        const std::string& verdict;
+    };
+    const std::string acted = "------------保存数据文件-------------";
+    const Case cases[] = {
+        {"她_ss00100400rr$吃_ss00200400v$橘子_ss00300400n$。_ss00000400w$", "-------plus0-------0", firstVerdict},
+        {"你_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$", "-------plus0-------9", acted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tagged);
+        TestWorld t;
+        stageInput(t, c.tagged, "4,");
+        ASSERT_EQ(runMainRoutine(t.world), 0);
+        const std::string log = t.log();
+        const auto times = [&](const std::string& text) {
+            int n = 0;
+            for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(times("搭配正确"), 2);
+        EXPECT_EQ(times("搭配不当"), 0);
+        EXPECT_EQ(times(c.plus0), 1);
+        const std::string closing = c.verdict + "=======i036==0000===========0==============";
+        EXPECT_TRUE(log.ends_with(closing)) << log.substr(log.size() - std::min(log.size(), closing.size()));
+        EXPECT_TRUE(std::filesystem::is_empty(t.dir.work()));
+    }
 }
 
 TEST(SentenceLoop, AOneSentenceTextIsAnalysedExactlyOnce) {
