@@ -8,7 +8,7 @@
 #include "dialogue/dialogue_blocks.h"
 #include "dialogue/sentence_store.h"
 #include "dialogue/marker_codes.h"
-#include "intake/text_helpers.h"
+#include "dialogue/sense_recoding.h"
 #include "lexicon/sense_tables.h"
 #include "lexicon/word_tables.h"
 #include "platform/text/gbk_replace.h"
@@ -49,8 +49,8 @@ struct BaBeiSentence {
 };
 
 // The re-coded forms of the case table.
-std::string objectForm(const std::string& word) { return intake::recodeSense(word, "_s", 4, '0', '3'); }
-std::string clauseForm(const std::string& word) { return intake::recodeSense(word, "_s", 5, '3', '1'); }
+std::string objectForm(const std::string& word) { return recodeSense(word, "_s", 4, '0', '3'); }
+std::string clauseForm(const std::string& word) { return recodeSense(word, "_s", 5, '3', '1'); }
 std::string rewritten(std::string word, std::string_view from, std::string_view to) {
     return platform::replaceAll(word, from, to);
 }
@@ -168,7 +168,7 @@ void case6(BaBeiSentence& s) {
 // Cases 7 and 11 to 13: the word after the marker becomes the subject.
 void markedWordAsSubject(BaBeiSentence& s, int caseNumber) {
     const std::string object = objectForm(s.S1);
-    const std::string subject = intake::recodeSense(s.D2, "_s", 4, '0', '1');
+    const std::string subject = recodeSense(s.D2, "_s", 4, '0', '1');
     s.loop(caseNumber, nullptr, [&] {
         dispatchSceneTable(s.w, object);
         dispatchSenseRr(s.w, subject);

@@ -1,6 +1,6 @@
 #include "dialogue/completion_words.h"
 
-#include "intake/text_helpers.h"
+#include "dialogue/sense_recoding.h"
 #include "platform/text/gbk_replace.h"
 
 namespace quor::dialogue {
@@ -38,8 +38,8 @@ std::string extractTag(std::string_view annotation) {
 }
 
 std::string withLeadingDigits(std::string_view word, std::string_view digits) {
-    std::string out = intake::recodeSense(word, "_s", 3, digits[0], digits[1]);
-    if (digits.size() == 3) out = intake::recodeSense(out, "_s", 4, digits[1], digits[2]);
+    std::string out = recodeSense(word, "_s", 3, digits[0], digits[1]);
+    if (digits.size() == 3) out = recodeSense(out, "_s", 4, digits[1], digits[2]);
     return out;
 }
 

@@ -8,8 +8,8 @@
 
 #include "dialogue/block_support.h"
 #include "dialogue/dialogue_blocks.h"
+#include "dialogue/sense_recoding.h"
 #include "dialogue/sentence_store.h"
-#include "intake/text_helpers.h"
 #include "lexicon/sense_tables.h"
 
 namespace quor::dialogue {
@@ -149,7 +149,7 @@ void act(World& w, Acting acting, Countdown& countdown, std::size_t textLength) 
     }
     case Acting::recodedVerb:
     case Acting::recodedVerbByTag: {
-        const std::string verb = intake::recodeSense(tokenOf(w, Component::predicate, 1), "_s", 3, '0', '0');
+        const std::string verb = recodeSense(tokenOf(w, Component::predicate, 1), "_s", 3, '0', '0');
         const auto route = acting == Acting::recodedVerb
                                ? std::optional<Dispatcher>(&lexicon::dispatchSenseV)
                                : routeOf(recodedVerbRoutes, tagOf(w, Component::predicate, 1));

@@ -4,9 +4,9 @@
 
 #include "dialogue/block_support.h"
 #include "dialogue/question_answering.h"
+#include "dialogue/sense_recoding.h"
 #include "dialogue/sentence_store.h"
 #include "drawing/text_labels.h"
-#include "intake/text_helpers.h"
 #include "lexicon/word_tables.h"
 #include "library_format/line_words.h"
 #include "library_format/record_layout.h"
@@ -39,7 +39,7 @@ void buildCandidates(World& w) {
     for (std::size_t g = 0; g < recordGroupComponents.size(); ++g)
         for (int s = 1; s <= candidateSlots; ++s)
             candidates[g][static_cast<std::size_t>(s - 1)] =
-                intake::recodeSense(tokenOf(w, recordGroupComponents[g], s), "_s", 7, '0', '0');
+                recodeSense(tokenOf(w, recordGroupComponents[g], s), "_s", 7, '0', '0');
 }
 
 }  // namespace

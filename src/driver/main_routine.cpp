@@ -6,10 +6,10 @@
 #include <string>
 
 #include "library_store/library_error.h"
+#include "driver/main_window.h"
 #include "driver/sentence_loop.h"
 #include "intake/input_check.h"
 #include "intake/input_files.h"
-#include "intake/main_window.h"
 #include "platform/time/time_units.h"
 #include "world/world.h"
 
@@ -36,7 +36,7 @@ void analyseInput(World& world) {
 
 int runMainRoutine(World& world) {
     auto& os = world.os;
-    intake::createMainWindow(world.mainWindow, os.windows, os.console);
+    createMainWindow(world.mainWindow, os.windows, os.console);
 
     // A close of the main window before any input came ends the run, as it does after the sentences.
     if (!intake::waitForInputSignal(os.files, os.console, signalPollInterval, std::nullopt, &os.notes, &os.windows))

@@ -8,7 +8,7 @@
 
 #include "intake/input_message.h"
 #include "intake/separator_check.h"
-#include "intake/text_helpers.h"
+#include "intake/token_masks.h"
 #include "library_format/token_grammar.h"
 #include "platform/text/encoding.h"
 #include "platform/text/gbk_marks.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "intake/comma_scan.h"
-#include "intake/text_helpers.h"
+#include "intake/token_masks.h"
 #include "platform/signals/interruption.h"
 #include "platform/text/encoding.h"
 #include "platform/text/gbk_marks.h"

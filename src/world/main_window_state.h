@@ -6,7 +6,7 @@
 
 #include "platform/windows/windows.h"
 
-namespace quor::intake {
+namespace quor {
 
 inline constexpr std::size_t typedTextCapacity = 1023;
 
@@ -15,4 +15,4 @@ struct MainWindowState {
     std::string typedText;  // at most typedTextCapacity characters
 };
 
-}  // namespace quor::intake
+}  // namespace quor

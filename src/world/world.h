@@ -35,7 +35,7 @@ struct World {
 
     platform::Platform& os;
     intake::IntakeState intake;
-    intake::MainWindowState mainWindow;
+    MainWindowState mainWindow;
     drawing::LabelBuffers labels;
     Robot robotObject;
     RobotVariant robotVariantObject;

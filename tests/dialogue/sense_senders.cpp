@@ -9,7 +9,7 @@
 #include "dialogue/acting.h"
 #include "dialogue/block_support.h"
 #include "dialogue/completion_words.h"
-#include "intake/text_helpers.h"
+#include "dialogue/sense_recoding.h"
 #include "lexicon/sense_tables.h"
 #include "platform/text/gbk_replace.h"
 #include "sense_routes.h"
@@ -55,11 +55,11 @@ const Recoding oneWordSubject{"digit 1 made 0", [](std::string_view w) { return 
 const Recoding leading00{"digits 1-2 made 00", [](std::string_view w) { return withLeadingDigits(w, "00"); }, {1, 2}};
 const Recoding leading002{"digits 1-3 made 002", [](std::string_view w) { return withLeadingDigits(w, "002"); }, {1, 2, 3}};
 const Recoding leading001{"digits 1-3 made 001", [](std::string_view w) { return withLeadingDigits(w, "001"); }, {1, 2, 3}};
-const Recoding objectForm{"digits 2-3 made 03", [](std::string_view w) { return intake::recodeSense(w, "_s", 4, '0', '3'); },
+const Recoding objectForm{"digits 2-3 made 03", [](std::string_view w) { return recodeSense(w, "_s", 4, '0', '3'); },
                           {2, 3}};
-const Recoding clauseForm{"digits 3-4 made 31", [](std::string_view w) { return intake::recodeSense(w, "_s", 5, '3', '1'); },
+const Recoding clauseForm{"digits 3-4 made 31", [](std::string_view w) { return recodeSense(w, "_s", 5, '3', '1'); },
                           {3, 4}};
-const Recoding subjectForm{"digits 2-3 made 01", [](std::string_view w) { return intake::recodeSense(w, "_s", 4, '0', '1'); },
+const Recoding subjectForm{"digits 2-3 made 01", [](std::string_view w) { return recodeSense(w, "_s", 4, '0', '1'); },
                            {2, 3}};
 const Recoding clauseRewritten{"0010 made 0031", [](std::string_view w) { return replaced(w, "s0010", "s0031"); }, {3, 4}};
 const Recoding predicateClause{"0020 made 0032", [](std::string_view w) { return replaced(w, "s0020", "s0032"); }, {3, 4}};

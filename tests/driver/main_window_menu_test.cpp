@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gl_scenes/media_scenes.h"
-#include "intake/main_window.h"
+#include "driver/main_window.h"
 #include "support/test_world.h"
 
 namespace quor {
@@ -28,7 +28,7 @@ TEST(MainWindowMenu, TheMenuWaitsForTheMainWindowAndAfterwardsQuitStaysSeen) {
     quor::testing::TestWorld t(std::move(display));
     platform::Platform& os = t.os;
     World& world = t.world;
-    intake::createMainWindow(world.mainWindow, os.windows, os.console);
+    createMainWindow(world.mainWindow, os.windows, os.console);
     const platform::WindowId main = *world.mainWindow.window;
     // "1", a backspace and "3": the text reads " 3".
     user.events = {{platform::InputEvent::Kind::key, main, '1'}, {platform::InputEvent::Kind::key, main, 8},

@@ -1,13 +1,16 @@
-#include "intake/main_window.h"
+#include "driver/main_window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "intake/input_files.h"
 #include "support/draw_trace.h"
+#include "support/mirror_display.h"
 #include "support/test_world.h"
 
-namespace quor::intake {
+namespace quor {
 namespace {
 
 TEST(TypedText, BackspaceBlanksAndTheTextIsBounded) {
@@ -67,5 +70,24 @@ TEST(MainWindow, ASecondRegistrationIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(second.window.has_value());
 }
 
+// With a display, the wait for the signal takes the windows' events as every other wait
+// does: closing the main window ends it (the run then ends as after its sentences), and the
+// wait is said on the run's notes.
+TEST(MainWindow, ClosingItEndsTheWaitForTheSignal) {
+    auto display = std::make_unique<quor::testing::MirrorDisplay>();
+    quor::testing::MirrorDisplay& screen = *display;
+    quor::testing::TestWorld t(std::move(display), [](platform::Settings& s) { s.headless = false; });
+    createMainWindow(t.world.mainWindow, t.os.windows, t.os.console);
+    ASSERT_TRUE(t.world.mainWindow.window.has_value());
+    screen.atWait = {{platform::InputEvent::Kind::close, *t.world.mainWindow.window, 0}};
+    EXPECT_FALSE(intake::waitForInputSignal(t.os.files, t.os.console, std::chrono::milliseconds(0), 3, &t.os.notes,
+                                            &t.os.windows));
+    EXPECT_TRUE(t.os.windows.quitPosted());
+    EXPECT_EQ(screen.waits, 1);
+    EXPECT_EQ(t.log(), "创建文件失败！");  // one read of the missing signal file
+    ASSERT_EQ(t.os.notes.recorded().size(), 1u);
+    EXPECT_TRUE(t.os.notes.recorded()[0].starts_with("waiting for the signal file ")) << t.os.notes.recorded()[0];
+}
+
 }  // namespace
-}  // namespace quor::intake
+}  // namespace quor

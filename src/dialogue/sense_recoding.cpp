@@ -1,13 +1,11 @@
-#include "intake/text_helpers.h"
+#include "dialogue/sense_recoding.h"
 
 #include <algorithm>
 
 #include "platform/text/gbk_marks.h"
 #include "platform/text/gbk_replace.h"
 
-namespace quor::intake {
-
-std::string& readMasksAsZero(std::string& text) { return platform::replaceAll(text, "@", "0"); }
+namespace quor::dialogue {
 
 std::string recodeSense(std::string_view word, std::string_view stopSet, int offset, char first,
                         char second) {
@@ -26,4 +24,4 @@ std::string recodeSense(std::string_view word, std::string_view stopSet, int off
     return head + tail;
 }
 
-}  // namespace quor::intake
+}  // namespace quor::dialogue

@@ -1,14 +1,11 @@
-// The tagged text with its masks read as zeros, which the intake reads it as, and the rewrite
-// of a tagged word's sense digits, which the dialogue blocks share.
+// The rewrite of two sense digits of a tagged word, with which the dialogue blocks and the
+// completion put a word into another role.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace quor::intake {
-
-// The tagged text as the program reads it: every "@" (the mask of the token cutting) turned
-// into "0" before anything else, in a word, a sense code or a tag alike.
-std::string& readMasksAsZero(std::string& text);
+namespace quor::dialogue {
 
 // Longest word that the rewrite of sense digits takes; longer words are cut to it.
 inline constexpr std::size_t recodeWordLimit = 59;
@@ -20,4 +17,4 @@ inline constexpr std::size_t recodeWordLimit = 59;
 std::string recodeSense(std::string_view word, std::string_view stopSet, int offset, char first,
                         char second);
 
-}  // namespace quor::intake
+}  // namespace quor::dialogue

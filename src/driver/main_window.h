@@ -8,7 +8,7 @@
 #include "platform/windows/windows.h"
 #include "world/main_window_state.h"
 
-namespace quor::intake {
+namespace quor {
 
 // Places the console, registers "quor_Class" and opens the main window.
 void createMainWindow(MainWindowState& state, platform::WindowSystem& windows, platform::Console& console);
@@ -20,4 +20,4 @@ long mainWndProc(MainWindowState& state, platform::WindowSystem& windows, platfo
 // A typed character: backspace blanks the last character, any other is appended while there is room.
 void typeCharacter(std::string& typedText, unsigned char c);
 
-}  // namespace quor::intake
+}  // namespace quor

@@ -1,6 +1,6 @@
-#include "intake/main_window.h"
+#include "driver/main_window.h"
 
-namespace quor::intake {
+namespace quor {
 namespace {
 
 constexpr int mainWidth = 3280;
@@ -73,4 +73,4 @@ void createMainWindow(MainWindowState& state, platform::WindowSystem& windows, p
     windows.setRecord(*state.window, record);
 }
 
-}  // namespace quor::intake
+}  // namespace quor

@@ -1,9 +1,10 @@
-#include "intake/comma_scan.h"
-#include "intake/text_helpers.h"
+#include "dialogue/sense_recoding.h"
 
 #include <gtest/gtest.h>
 
-namespace quor::intake {
+#include <string>
+
+namespace quor::dialogue {
 namespace {
 
 TEST(RecodeSense, RewritesTwoSenseDigitsAndDropsTheTagsS) {
@@ -29,11 +30,5 @@ TEST(RecodeSense, LongWordsAreCutNotOverrun) {
     EXPECT_EQ(recodeSense("ab_ss1", "_s", -50, '1', '2'), "12_1");  // a negative place counts from the start
 }
 
-TEST(CommaScan, Offsets) {
-    struct Case { const char* text; std::vector<int> offsets; };
-    const Case cases[] = {{"160,700,", {3, 7}}, {"", {}}, {"160", {}}, {",,", {0, 1}}, {"位置,1,", {4, 6}}};
-    for (const auto& c : cases) EXPECT_EQ(commaPositions(c.text), c.offsets) << c.text;
-}
-
 }  // namespace
-}  // namespace quor::intake
+}  // namespace quor::dialogue
