@@ -80,13 +80,14 @@ TokensChecked checkTokens(std::string_view given, std::span<const long> counts) 
     const std::size_t end = tokensEnd(text);
     const SeparatorFaults separators = checkSeparators(text, counts);
     TokensChecked checked;
-    // The characters go back before the removal runs: it reads the text as GBK.
-    if (!notGbk.empty())
-        checked.faults.push_back(notGbkSaid(notGbk) +
-                                 (separators.said.empty() ? ""
-                                  : notGbk.size() == 1
-                                      ? ": write the character meant there first, which no removal can guess"
-                                      : ": write the characters meant there first, which no removal can guess"));
+    if (!notGbk.empty()) {
+        std::string said = notGbkSaid(notGbk);
+        // The characters go back before the removal runs: it reads the text as GBK.
+        if (!separators.said.empty())
+            said += message(": write the character", notGbk.size() == 1 ? "" : "s",
+                            " meant there first, which no removal can guess");
+        checked.faults.push_back(std::move(said));
+    }
     if (end == 0) {
         checked.faults.emplace_back("it holds no token");
         return checked;
