@@ -551,6 +551,44 @@ TEST(InputCheck, OnlyATextThatConvertingMendsIsNamedAsUtf8) {
     }
 }
 
+// What no removal can mend is named at each of its places, and the rest is judged as the text
+// would stand once it is mended: a byte that is no GBK text as a character of a word (0x80
+// alone, A2 A0 a pair that GBK gives no character, B0 before a "$" a lead byte without its
+// second byte). A zero byte ends what is read, so one with more after it is said: of the
+// counts, with the removal of every zero byte, and the counts judged as it leaves them.
+TEST(InputCheck, WhatOnlyTheUserCanMendIsNamedAtEachPlaceAndTheRestJudgedAsMended) {
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const std::string eight = sentence1 + sentence2;
+    const std::string zero(1, '\0');
+    const std::string zeroBytes = " follows a zero byte, which ends the text: remove the zero byte";
+    const std::string zeroRemoval = ", for instance with tr -d '\\000' (every zero byte)";
+    struct Case { std::string text; std::string counts; std::string message; };  // empty: taken
+    const Case cases[] = {
+        {"\x80_ss00100400rr$他\xa2\xa0_ss00100400rr$", "2,", "tagged text: bytes 0 and 17 are not GBK text"},
+        {"我_ss00100400rr\xb0$", "1,", "tagged text: byte 15 is not GBK text"},
+        // A space between two characters meant stands inside the word: no removal is offered.
+        {"我_ss00100400rr$\xff \x80_ss00100400rr$", "1,1,", "tagged text: bytes 16 and 18 are not GBK text"},
+        {"我_ss00100400rr$ \x80_ss00100400rr$", "1,1,",
+         "tagged text: byte 17 is not GBK text: write the character meant there first, which no removal can guess; a "
+         "space at byte 16 stands before token 2 (sentence 2, token 1), but tokens follow each other without "
+         "separators: remove it, for instance with " + removeBlanks + " (only the spaces and full-width spaces "
+         "at token boundaries and after a token's \"_\", not a word of them alone; GBK characters stay whole)"},
+        {eight, "4," + zero + "4,", "token counts: byte 3" + zeroBytes + zeroRemoval},
+        {eight, "4," + zero + zero + "4," + zero, "token counts: byte 4" + zeroBytes + "s" + zeroRemoval},
+        {eight, "4,4," + zero + "\r\n", ""},
+        // Judged as the removal leaves them: "44,".
+        {eight, "4" + zero + "4,", "token counts: byte 2" + zeroBytes + zeroRemoval + "; /d/counts.txt adds up to 44 "
+                                   "tokens, the tagged text holds 8: sentence 1 counts tokens 1 to 44, but the text "
+                                   "ends at token 8"},
+        // Beside a count named, a last count that lacks its ",".
+        {eight + sentence1, "4,x,4", "token counts: count 2, \"x\", is not a number of tokens; the last count in "
+                                     "/d/counts.txt, 4, lacks the \",\" that ends every count, so it was not read; the "
+                                     "other counts add up to 4 tokens, the tagged text holds 12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkInput(c.text, c.counts, names).value_or(""), c.message) << platform::gbkToUtf8(c.text);
+}
+
 TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const std::string token = "走_ss00200001v$";
     using platform::OpenFailure;
