@@ -44,7 +44,7 @@ blanks_in_utf8="iconv -f GBK -t UTF-8 | $blanks | iconv -f UTF-8 -t GBK"
 # quor offers a removal right after its accounts of the blanks and control bytes among the
 # tokens, which name no path and quote no text: the first colon after them starts the offer.
 # A text that quor took for UTF-8 is told to convert, which the example's file must not be.
-byte="(a space|a line end|a carriage return|a tab|a full-width space|the control byte 0x[0-9A-F]{2}) at byte [0-9]+"
+byte="(a space|a line end|a carriage return|a tab|a zero byte|a full-width space|the control byte 0x[0-9A-F]{2}) at byte [0-9]+"
 account="$byte((, | and )$byte)* stands? [^:;]*"
 fault="^tagged text: $account(; $account)*: remove (it|them), for instance with "
 [[ $refusal =~ $fault ]] || exit 0

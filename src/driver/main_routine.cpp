@@ -22,8 +22,8 @@ std::optional<std::string> takeInput(World& world) {
     auto& os = world.os;
     const intake::InputRead input = intake::readInputFiles(os.files, os.console);
     auto& text = world.intake.text;
-    text.taggedText = input.tagged.text;
-    text.sentenceParamsText = input.counts.text;
+    text.taggedText = intake::takenText(input.tagged);
+    text.sentenceParamsText = intake::takenText(input.counts);
     return intake::checkTakenInput(input);
 }
 

@@ -1,11 +1,11 @@
 #include "intake/input_check.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "intake/count_check.h"
 #include "intake/input_message.h"
 #include "intake/separator_check.h"
 #include "intake/token_masks.h"
@@ -17,150 +17,97 @@
 namespace quor::intake {
 namespace {
 
-using platform::isBlank;
-
-// What a malformed token lacks, after "token 2 (byte 15) ".
-std::string faultOf(library_format::TokenFault fault) {
+// What malformed tokens lack, after "token 2 (byte 15) " or "tokens 2 (byte 15) and 5
+// (byte 60) ".
+std::string faultOf(library_format::TokenFault fault, bool one) {
     using library_format::TokenFault;
     switch (fault) {
-    case TokenFault::noWord: return "has no word before \"_ss\"";
-    case TokenFault::noMark: return "lacks \"_ss\"";
-    case TokenFault::noSenseCode: return "has no eight-digit sense code";
-    case TokenFault::noTag: return "has no part-of-speech tag";
-    case TokenFault::tooLong: return message("is longer than ", library_format::tokenByteLimit, " bytes");
+    case TokenFault::noWord: return one ? "has no word before \"_ss\"" : "have no word before \"_ss\"";
+    case TokenFault::noMark: return one ? "lacks \"_ss\"" : "lack \"_ss\"";
+    case TokenFault::noSenseCode: return one ? "has no eight-digit sense code" : "have no eight-digit sense code";
+    case TokenFault::noTag: return one ? "has no part-of-speech tag" : "have no part-of-speech tag";
+    case TokenFault::tooLong:
+        return message(one ? "is" : "are", " longer than ", library_format::tokenByteLimit, " bytes");
     case TokenFault::none: break;
     }
     return "";
 }
 
-// A piece of the counts without the blanks around it.
-std::string_view trimmed(std::string_view piece) {
-    while (!piece.empty() && isBlank(piece.front())) piece.remove_prefix(1);
-    while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
-    return piece;
-}
-
-// The number a trimmed piece of the counts holds: decimal digits, of which at most four
-// follow the leading zeros (atoi reads "0004" as 4; no text holds 10000 tokens).
-std::optional<long> tokenCountIn(std::string_view piece) {
-    const std::size_t significant = std::min(piece.find_first_not_of('0'), piece.size());
-    if (piece.empty() || piece.size() - significant > 4) return std::nullopt;
-    long value = 0;
-    for (char c : piece) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        value = value * 10 + (c - '0');
+// Each kind of malformed token with all its places, which only the user can mend, in the
+// order of their first places: "token 2 (byte 15) lacks "_ss"", "tokens 2 (byte 15) and 5
+// (byte 60) have no eight-digit sense code".
+class MalformedTokens {
+public:
+    void add(library_format::TokenFault fault, long token, std::size_t at) {
+        auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.fault == fault; });
+        if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{fault, {}});
+        kind->places.push_back(message(token, " (byte ", at, ")"));
     }
-    return value;
-}
-
-// The pieces of the counts, and each kind of fault among them at its first place: decimal
-// integers, each followed by ","; what follows the last "," is ignored.
-std::vector<std::string> checkCounts(std::string_view counts, std::vector<long>& values) {
-    if (const auto bad = platform::firstNonGbkByte(counts)) return {message("byte ", *bad, " is not GBK text")};
-    std::vector<std::string> faults;
-    bool notANumber = false, noTokens = false;
-    long index = 0;
-    std::size_t from = 0;
-    for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
-        ++index;
-        const std::string_view written = trimmed(counts.substr(from, comma - from));
-        const auto value = tokenCountIn(written);
-        if (!value && !notANumber) {
-            notANumber = true;
-            faults.push_back(message("count ", index, ", \"", platform::gbkToUtf8(written), "\", is not a number of tokens"));
-        } else if (value && *value < 1 && !noTokens) {
-            noTokens = true;
-            faults.push_back(message("sentence ", index, " has no tokens"));
+    std::vector<std::string> said() const {
+        std::vector<std::string> all;
+        for (const Kind& kind : kinds_) {
+            const bool one = kind.places.size() == 1;
+            all.push_back(message(one ? "token " : "tokens ", listed(kind.places), " ", faultOf(kind.fault, one)));
         }
-        values.push_back(value.value_or(0));
-        if (values.size() > maxSentences) {
-            faults.push_back(message("more than ", maxSentences, " sentences"));
-            break;
-        }
-        from = comma + 1;
+        return all;
     }
-    if (values.empty()) faults.emplace_back("no count ends with \",\"");
-    return faults;
-}
 
-// "token 9", "tokens 9 to 12".
-std::string tokenRange(long first, long last) {
-    return first == last ? message("token ", first) : message("tokens ", first, " to ", last);
-}
+private:
+    struct Kind {
+        library_format::TokenFault fault;
+        std::vector<std::string> places;
+    };
+    std::vector<Kind> kinds_;
+};
 
-// Counts that do not add up to the tokens of the text: a count left after the last ",",
-// unread, where the counts fall short; the first sentence whose tokens do not end where its
-// count says: the first that reaches past the last token, or the last one counted. Where the
-// unread count would not make up the tokens either, both are said.
-std::optional<std::string> checkSum(std::span<const long> counts, std::string_view countsText, long tokens,
-                                    std::string_view countsName) {
-    long sum = 0;
-    for (long c : counts) sum += c;
-    if (sum == tokens) return std::nullopt;
-    const std::string_view unread = trimmed(countsText.substr(countsText.rfind(',') + 1));
-    const auto unreadCount = tokenCountIn(unread);
-    std::string said = "token counts: ";
-    if (sum < tokens && unreadCount) {
-        said += message("the last count in ", countsName, ", ", platform::gbkToUtf8(unread),
-                        ", lacks the \",\" that ends every count, so it was not read");
-        if (sum + *unreadCount == tokens) return said;
-        said += "; ";
-    }
-    said += message(countsName, " adds up to ", sum, sum == 1 ? " token" : " tokens", ", the tagged text holds ", tokens,
-                    ": ");
-    long end = 0;
-    for (std::size_t s = 0; s < counts.size(); ++s) {
-        const long first = end + 1;
-        end += counts[s];
-        if (end > tokens)
-            return message(said, "sentence ", static_cast<long>(s) + 1, " counts ", tokenRange(first, end),
-                           ", but the text ends at token ", tokens);
-    }
-    return message(said, "after sentence ", static_cast<long>(counts.size()), ", the last one counted, ",
-                   tokenRange(sum + 1, tokens), sum + 1 == tokens ? " is" : " are", " counted in none");
-}
-
-// The faults of the tagged text, each kind at its first place, and its tokens where none is
-// malformed.
+// The faults of the tagged text, and its tokens where they can be counted.
 struct TokensChecked {
     std::vector<std::string> faults;
     std::optional<long> tokens;
 };
 
-// The bytes that must go around the tokens, with their removal, then each kind of fault of
-// the tokens as that removal leaves them (named where the text has them), so that one round
-// of mending meets them all.
+// The bytes that are no GBK text at each of their places, which no removal can mend; then the
+// bytes that must go around the tokens, with their removal; then each kind of fault of the
+// tokens as that removal leaves them (named where the text has them), so that one round of
+// mending meets them all. The bytes that are no GBK text are judged as a character of a word,
+// as the character meant would be.
 TokensChecked checkTokens(std::string_view given, std::span<const long> counts) {
-    if (const auto bad = platform::firstNonGbkByte(given)) return {{message("byte ", *bad, " is not GBK text")}, {}};
-    // Checked as the program reads it: an "@" anywhere is a "0", byte for byte.
+    const auto notGbk = platform::nonGbkPieces(given);
     std::string read(given);
+    for (const auto& piece : notGbk) read.replace(piece.at, piece.length, piece.length, 'x');
+    // Checked as the program reads it: an "@" anywhere is a "0", byte for byte.
     const std::string_view text = readMasksAsZero(read);
     const std::size_t end = tokensEnd(text);
-    if (end == 0) return {{"it holds no token"}, {}};
     const SeparatorFaults separators = checkSeparators(text, counts);
     TokensChecked checked;
-    if (!separators.said.empty()) checked.faults.push_back(separators.said);
-    enum class Kind { token, noDollar, pastTheLimit };
-    std::vector<std::pair<Kind, library_format::TokenFault>> named;
-    bool malformed = false;
-    const auto name = [&](Kind kind, library_format::TokenFault fault, std::string said) {
-        malformed = true;
-        if (std::find(named.begin(), named.end(), std::pair{kind, fault}) != named.end()) return;
-        named.emplace_back(kind, fault);
+    if (!notGbk.empty()) {
+        std::string said = notGbkSaid(notGbk);
+        // The characters go back before the removal runs: it reads the text as GBK.
+        if (!separators.said.empty())
+            said += message(": write the character", notGbk.size() == 1 ? "" : "s",
+                            " meant there first, which no removal can guess");
         checked.faults.push_back(std::move(said));
-    };
+    }
+    if (end == 0) {
+        checked.faults.emplace_back("it holds no token");
+        return checked;
+    }
+    if (!separators.said.empty()) checked.faults.push_back(separators.said);
     using library_format::TokenFault;
+    MalformedTokens malformed;
+    std::optional<std::string> unfinished, pastTheLimit;
     std::size_t at = 0, removedBefore = 0;
     long k = 0;
     while (at < end) {
         ++k;
         if (k > static_cast<long>(maxTokens)) {
+            for (auto& said : malformed.said()) checked.faults.push_back(std::move(said));
             checked.faults.push_back(message("more than ", maxTokens, " tokens"));
             return checked;
         }
         const std::size_t dollar = platform::findMark(text, "$", at);
         if (dollar == std::string_view::npos || dollar >= end) {
-            name(Kind::noDollar, TokenFault::none, message("token ", k, " (byte ", at, ") does not end with \"$\""));
+            unfinished = message("token ", k, " (byte ", at, ") does not end with \"$\"");
             break;
         }
         std::string token;
@@ -169,14 +116,18 @@ TokensChecked checkTokens(std::string_view given, std::span<const long> counts) 
             else token += text[i];
         }
         if (const auto fault = library_format::tokenFault(token); fault != TokenFault::none)
-            name(Kind::token, fault, message("token ", k, " (byte ", at, ") ", faultOf(fault)));
-        // Where the token ends once the bytes around the tokens are removed.
-        if (dollar - removedBefore >= tokenEndLimit)
-            name(Kind::pastTheLimit, TokenFault::none,
-                 message("token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1));
+            malformed.add(fault, k, at);
+        // Where the token ends once the bytes around the tokens are removed: the first past
+        // the limit is said, as the text must be cut before it.
+        if (dollar - removedBefore >= tokenEndLimit && !pastTheLimit)
+            pastTheLimit = message("token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1);
         at = dollar + 1;
     }
-    if (!malformed) checked.tokens = k;
+    for (auto& said : malformed.said()) checked.faults.push_back(std::move(said));
+    for (const auto& said : {unfinished, pastTheLimit})
+        if (said) checked.faults.push_back(*said);
+    // A malformed token mended is still one token: the counts are judged beside them all.
+    checked.tokens = k;
     return checked;
 }
 
@@ -195,40 +146,62 @@ bool convertingMends(std::string_view text) {
     return converted && checkTokens(*converted, {}).faults.empty();
 }
 
-}  // namespace
-
 // A file that could not be read, named by its whole path, or bytes of it that the program
-// would not read.
+// would not read, past its read limit.
 std::optional<std::string> checkWhole(const InputText& input, const char* what, std::string_view name,
                                       std::size_t readLimit) {
     if (input.failure != platform::OpenFailure::none)
         return message(what, ": ", name, " ", platform::describe(input.failure));
     if (!input.unreadByte) return std::nullopt;
-    const auto at = static_cast<long>(*input.unreadByte);
-    if (*input.unreadByte < readLimit)
-        return message(what, ": byte ", at, " follows a zero byte, which ends the text");
-    return message(what, ": byte ", at, " lies past the first ", readLimit, " bytes, which are all that is read");
+    return message(what, ": byte ", static_cast<long>(*input.unreadByte), " lies past the first ", readLimit,
+                   " bytes, which are all that is read");
 }
+
+// What the check says of each file.
+struct ContentsSaid {
+    std::optional<std::string> tagged;
+    std::optional<std::string> counts;
+};
+
+// Both files judged at once, each that was read whole (nullopt: not judged): the tagged
+// text's faults, and the counts' with what they add up to beside the text's tokens.
+ContentsSaid checkContents(std::optional<std::string_view> taggedText, std::optional<std::string_view> countsText,
+                           const InputNames& names) {
+    std::optional<CountsChecked> counts;
+    if (countsText) counts = checkCounts(*countsText);
+    ContentsSaid said;
+    std::optional<long> tokens;
+    bool utf8 = false;
+    if (taggedText) {
+        const std::span<const long> placing =
+            counts && counts->placeTokens() ? std::span<const long>(counts->values) : std::span<const long>();
+        const TokensChecked checked = checkTokens(*taggedText, placing);
+        // A text that is UTF-8 is told so first; its tokens, read as GBK, are counted wrong.
+        utf8 = !checked.faults.empty() && convertingMends(*taggedText);
+        if (utf8)
+            said.tagged = message("tagged text: it reads as UTF-8, but it must be GBK: convert it, for instance with ",
+                                  "iconv -f UTF-8 -t GBK (taken as GBK, ", joined(checked.faults), ")");
+        else if (!checked.faults.empty()) said.tagged = "tagged text: " + joined(checked.faults);
+        tokens = checked.tokens;
+    }
+    if (!counts) return said;
+    std::vector<std::string> countsSaid = counts->faults;
+    if (tokens && *tokens > 0 && !utf8)
+        if (auto sum = checkSum(*counts, *tokens, names.counts)) countsSaid.push_back(std::move(*sum));
+    if (!countsSaid.empty()) said.counts = "token counts: " + joined(countsSaid);
+    return said;
+}
+
+}  // namespace
 
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText,
                                       const InputNames& names) {
-    std::vector<long> counts;
-    const auto countsFaults = checkCounts(countsText, counts);
-    if (!countsFaults.empty()) counts.clear();
-    const TokensChecked tokens = checkTokens(taggedText, counts);
-    // A text that is UTF-8 is told so first; its tokens, read as GBK, are counted wrong.
-    const bool utf8 = !tokens.faults.empty() && convertingMends(taggedText);
-    std::vector<std::string> said;
-    if (utf8)
-        said.push_back(message("tagged text: it reads as UTF-8, but it must be GBK: convert it, for instance with ",
-                               "iconv -f UTF-8 -t GBK (taken as GBK, ", joined(tokens.faults), ")"));
-    else if (!tokens.faults.empty()) said.push_back("tagged text: " + joined(tokens.faults));
-    if (!countsFaults.empty()) said.push_back("token counts: " + joined(countsFaults));
-    else if (tokens.tokens && !utf8) {
-        if (auto sum = checkSum(counts, countsText, *tokens.tokens, names.counts)) said.push_back(std::move(*sum));
-    }
-    if (said.empty()) return std::nullopt;
-    return joined(said);
+    const ContentsSaid said = checkContents(taggedText, countsText, names);
+    std::vector<std::string> parts;
+    for (const auto& part : {said.tagged, said.counts})
+        if (part) parts.push_back(*part);
+    if (parts.empty()) return std::nullopt;
+    return joined(parts);
 }
 
 std::string signalUsed(const InputNames& names) {
@@ -237,18 +210,21 @@ std::string signalUsed(const InputNames& names) {
 }
 
 std::optional<std::string> checkTakenInput(const InputRead& input) {
+    const auto taggedFault = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes);
+    const auto countsFault = checkWhole(input.counts, "token counts", input.names.counts, paramsTextBytes);
+    // A file that was not read whole is not judged: what was read of it may be cut anywhere.
+    const auto judged = [](const InputText& file, const std::optional<std::string>& fault) {
+        return fault ? std::nullopt : std::optional<std::string_view>(file.text);
+    };
+    const ContentsSaid contents =
+        checkContents(judged(input.tagged, taggedFault), judged(input.counts, countsFault), input.names);
     std::vector<std::string> said;
-    if (auto fault = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes))
-        said.push_back(std::move(*fault));
-    if (auto fault = checkWhole(input.counts, "token counts", input.names.counts, paramsTextBytes))
-        said.push_back(std::move(*fault));
+    for (const auto& part : {taggedFault, contents.tagged, countsFault, contents.counts})
+        if (part) said.push_back(*part);
     if (!input.acknowledged) {
         said.push_back("signal file: \"0\" could not be written, so the input is not acknowledged: " +
                        input.whyNotAcknowledged);
         return joined(said);
-    }
-    if (said.empty()) {
-        if (auto fault = checkInput(input.tagged.text, input.counts.text, input.names)) said.push_back(std::move(*fault));
     }
     if (said.empty()) return std::nullopt;
     // The signal was taken: a run on the mended files waits until it is given again.

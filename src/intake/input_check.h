@@ -1,6 +1,7 @@
 // The one check of the peer's input, right after the handshake. Input that fails it is
-// not analysed at all: the caller reports the message and ends the run. Marks are found
-// character by character: the second byte of a GBK character is never a mark.
+// not analysed at all: the caller reports the message and ends the run. Both files are judged
+// in one pass, whatever either holds, so that one round of mending meets every fault. Marks
+// are found character by character: the second byte of a GBK character is never a mark.
 #pragma once
 #include <optional>
 #include <string>
@@ -16,9 +17,9 @@ namespace quor::intake {
 std::optional<std::string> checkInput(std::string_view taggedText, std::string_view countsText,
                                       const InputNames& names = {});
 
-// The same for the input as read: also a file that could not be read, input the program
-// would not read whole, and a signal that could not be acknowledged are refused (a file's
-// fault and the signal's both said). Once the signal was acknowledged, a refusal also says
+// The same for the input as read: also a file that could not be read, input past the read
+// limit, and a signal that could not be acknowledged are refused (a file's fault, the other
+// file's and the signal's all said; a file not read whole is not judged further). Once the signal was acknowledged, a refusal also says
 // that the signal must be given again: it ends with signalUsed.
 std::optional<std::string> checkTakenInput(const InputRead& input);
 

@@ -18,8 +18,8 @@ constexpr std::size_t unreadChunkBytes = 4096;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
 
-// Reads what the program takes of the file, then looks through the rest of it (in
-// chunks, so a huge file costs no memory) for bytes that would be lost.
+// Reads the file up to its read limit, zero bytes and all, then looks through the rest of it
+// (in chunks, so a huge file costs no memory) for bytes that would be lost.
 InputText readInputText(const platform::FileSystem& files, std::string_view name, std::size_t limit) {
     InputText in;
     platform::File file = files.open(name, platform::OpenMode::readOnly);
@@ -27,8 +27,7 @@ InputText readInputText(const platform::FileSystem& files, std::string_view name
         in.failure = file.failure();
         return in;
     }
-    const std::string head = file.read(limit);
-    in.text = head.substr(0, head.find('\0'));
+    in.text = file.read(limit);
     std::size_t offset = in.text.size();
     const auto findUnread = [&](std::string_view bytes) {
         for (char c : bytes) {
@@ -40,7 +39,6 @@ InputText readInputText(const platform::FileSystem& files, std::string_view name
         }
         return false;
     };
-    if (findUnread(std::string_view(head).substr(in.text.size()))) return in;
     for (std::string chunk = file.read(unreadChunkBytes); !chunk.empty(); chunk = file.read(unreadChunkBytes))
         if (findUnread(chunk)) break;
     return in;
@@ -78,6 +76,11 @@ int atoiOf(std::string_view text) { return platform::leadingNumber(text).value_o
 }  // namespace
 
 int signalValue(std::string_view text) { return atoiOf(text); }
+
+std::string_view takenText(const InputText& input) {
+    const std::string_view text = input.text;
+    return text.substr(0, text.find('\0'));
+}
 
 bool waitForInputSignal(const platform::FileSystem& files, platform::Console& console,
                         std::chrono::milliseconds interval, std::optional<int> maxPolls, platform::Notes* notes,

@@ -36,14 +36,19 @@ bool waitForInputSignal(const platform::FileSystem& files, platform::Console& co
                         std::chrono::milliseconds interval, std::optional<int> maxPolls = std::nullopt,
                         platform::Notes* notes = nullptr, platform::WindowSystem* windows = nullptr);
 
-// One input file as the program takes it.
+// One input file as it was read.
 struct InputText {
-    std::string text;  // the bytes read: up to the read limit, and up to a zero byte
+    // The bytes up to the read limit, zero bytes and what follows them too, so that the check
+    // judges them all; the program takes them up to the first zero byte (takenText).
+    std::string text;
     platform::OpenFailure failure = platform::OpenFailure::none;
-    // Offset of the first byte past `text` that is neither white space nor zero: input
-    // the program would not read.
+    // Offset of the first byte past the read limit that is neither white space nor zero:
+    // input the program would not read.
     std::optional<std::size_t> unreadByte;
 };
+
+// What the program takes of a file read: its bytes up to the first zero byte.
+std::string_view takenText(const InputText& input);
 
 // The files as the input's messages name them (UTF-8, as the messages are): their whole paths,
 // byte for byte as the file system has them, whatever the data directory's name holds.

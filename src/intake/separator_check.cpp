@@ -23,6 +23,7 @@ std::string nameAt(std::string_view text, std::size_t at) {
     if (c == '\n') return "a line end";
     if (c == '\r') return "a carriage return";
     if (c == '\t') return "a tab";
+    if (c == '\0') return "a zero byte";
     if (platform::blankLengthAt(text, at) == platform::fullWidthSpace.size()) return "a full-width space";
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(c));

@@ -39,6 +39,20 @@ std::vector<QuoteRow> inputQuoteRows() {
         {"docs/input.md", "…; token 2 (byte 16) lacks", [] { return refusalOf("我_ss00100400rr$　$", "2,"); }},
         {"docs/input.md", "token counts: count 1, \"+2\"", [] { return refusalOf(fourTokens, "+2,0,"); }},
         {"docs/input.md", "token counts: count 1, \"4 4\"", [] { return refusalOf(fourTokens, "4 4,"); }},
+        {"docs/input.md", "token counts: sentences 2 and 4",
+         [] { return refusalOf(fourTokens + fourTokens + fourTokens + fourTokens, "4,0,4,0,"); }},
+        {"docs/input.md", "token counts: counts 2 and 4",
+         [] { return refusalOf(fourTokens + fourTokens + fourTokens + fourTokens, "4,x,4,y,"); }},
+        {"docs/input.md", "tagged text: a zero byte at byte 63",
+         [] { return refusalOf(fourTokens + std::string(1, '\0') + fourTokens, "4,4,"); }},
+        {"docs/input.md", "token counts: byte 3 follows a zero byte",
+         [] { return refusalOf(fourTokens + fourTokens, std::string("4,\0", 3) + "4,"); }},
+        // 拿 at byte 16 and 苹 at byte 31 each written as a byte that is no GBK text, and a space
+        // before token 3.
+        {"docs/input.md", "tagged text: bytes 16 and 31",
+         [] { return refusalOf("我_ss00100400rr$\xff_ss00200400v$ \x80果_ss00300400n$", "3,"); }},
+        {"docs/input.md", "tagged text: tokens 1 (byte 0) and 3",
+         [] { return refusalOf("我_ss0010040xrr$拿_ss00200400v$他_ss001x0400rr$", "3,"); }},
         {"docs/input.md", "token counts: /home/u/quor/run/d/标注参数d.txt adds up to 5",
          [] { return refusalOf(fourTokens, "2,3,"); }},
         {"docs/input.md", "... adds up to 3 tokens", [] { return refusalOf(fourTokens, "2,1,"); }},
@@ -72,7 +86,7 @@ std::vector<QuoteRow> inputQuoteRows() {
         {"docs/mends.md", "token counts: sentence 2 has no tokens", [] { return refusalOf(fourTokens, "4,0,"); }},
         {"docs/mends.md", "token counts: count 1, \"+4\"", countWithASign},
         {"docs/mends.md", "tagged text: token 1 (byte 0) lacks", [] { return refusalOf("他$", "1,"); }},
-        {"docs/mends.md", "tagged text: byte 17 follows a zero byte",
+        {"docs/mends.md", "tagged text: a zero byte at byte 16",
          [] { return refusalOf(std::string("我_ss00100400rr$") + '\0' + "走_ss00200400v$", "1,"); }},
     };
 }

@@ -28,8 +28,8 @@ TEST(OneLineNotes, SayWhatTheyHoldWithItsControlBytesEscaped) {
              return quorSays(home);
          },
          "quor: the input cannot be analysed: token counts: count 1, \"4\\nquor: the input cannot be analysed: tagged "
-         "text: fake\\x1b[2J\\r\\x7f\", is not a number of tokens; the signal file /home/u/quor/run/d/应答信号d.txt was "
-         "used (it reads 0 now): write 2 into it again once the files are mended"},
+         "text: fake\\x1b[2J\\r\\x7f\", is not a number of tokens; the tagged text holds 1 token; the signal file "
+         "/home/u/quor/run/d/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended"},
         {"a setting's value with a line end, ESC and U+009B",
          [] {
              const Home home;

@@ -18,10 +18,13 @@ trap 'rm -rf "$work"' EXIT
 # A row run as another user reaches its folder through this one.
 chmod 755 "$work"
 
-# name | tagged text (printf format, UTF-8, stored as GBK) | counts (printf format) | plant | status | signal after | stderr line
+# name | tagged text (printf format, UTF-8, stored as GBK; as written where the plant is utf8 or raw) | counts (printf format) | plant | status | signal after | stderr line
 # (status 124: the run keeps waiting after it said why, until it is stopped)
 rows=$(cat <<'TABLE'
-zero-byte-hides-a-sentence | 我_ss00100400rr$\0走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: byte 17 follows a zero byte, which ends the text
+zero-byte-before-a-sentence | 我_ss00100400rr$\0走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: a zero byte at byte 16 stands before token 2 (past the tokens counted), but tokens follow each other without separators: remove it, for instance with tr -d '\000-\037\177' (every control byte; GBK characters stay whole); token counts: /
+zero-byte-among-the-counts | 我_ss00100400rr$拿_ss00200400v$ | 1,\x001, | - | 1 | 0 | token counts: byte 3 follows a zero byte, which ends the text: remove the zero byte, for instance with tr -d '\000' (every zero byte); the signal file /
+bytes-not-gbk-at-each-place | \316\322_ss00100400rr$\377_ss00200400v$ \200\271\373_ss00300400n$ | 3, | raw | 1 | 0 | tagged text: bytes 16 and 31 are not GBK text: write the characters meant there first, which no removal can guess; a space at byte 30 stands before token 3 (sentence 1, token 3), but tokens follow each other without separators: remove it, for instance with iconv -f GBK -t UTF-8 |
+malformed-tokens-at-each-place | 我_ss0010040xrr$拿_ss00200400v$他_ss001x0400rr$ | 2,0, | libraries | 1 | 0 | tagged text: tokens 1 (byte 0) and 3 (byte 31) have no eight-digit sense code; token counts: sentence 2 has no tokens; the other counts add up to 2 tokens, the tagged text holds 3; the signal file /
 sentence-past-the-read-limit | 我_ss00100400rr$%1000s走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: byte 1016 lies past the first 999 bytes
 counts-past-the-read-limit | 我_ss00100400rr$ | 1,%300s1, | - | 1 | 0 | token counts: byte 302 lies past the first 199 bytes
 blank-past-the-read-limit | 我_ss00100400rr$%1200s | 1,%300s | - | 0 | 0 | -
@@ -45,9 +48,9 @@ full-width-space-after-the-last-token-taken | 他_ss00100400rr$拿_ss00200400v$�
 tab-inside-a-tag | 我_ss00100400rr$把_ss00500400p\tba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a tab at byte 30 stands inside the tag of token 2 (sentence 1, token 2), where no control byte may stand: remove it, for instance with tr -d
 sense-character-not-a-digit | 他_ss00x00400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$ | 4, | libraries | 1 | 0 | analysed: tagged text: token 1 (byte 0) has no eight-digit sense code; the signal file /
 counts-with-leading-zeros | 塤_ss00100400n$ | 0001, | - | 0 | 0 | -
-sentence-without-tokens | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 3,0, | libraries | 1 | 0 | token counts: sentence 2 has no tokens; the signal file /
-count-with-a-sign | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | +3, | libraries | 1 | 0 | token counts: count 1, "+3", is not a number of tokens; the signal file /
-count-with-characters-after-it | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 3x, | libraries | 1 | 0 | token counts: count 1, "3x", is not a number of tokens; the signal file /
+sentence-without-tokens | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 3,0, | libraries | 1 | 0 | token counts: sentence 2 has no tokens; the other counts add up to 3 tokens, the tagged text holds 3; the signal file /
+count-with-a-sign | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | +3, | libraries | 1 | 0 | token counts: count 1, "+3", is not a number of tokens; the tagged text holds 3 tokens; the signal file /
+count-with-characters-after-it | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 3x, | libraries | 1 | 0 | token counts: count 1, "3x", is not a number of tokens; the tagged text holds 3 tokens; the signal file /
 gbk-text-reading-as-utf8 | 谁_ss00100500ry$\n谁_ss00200500ry$ | 2, | libraries | 1 | 0 | analysed: tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but
 full-width-space-in-a-tag | 我_ss00100400rr$把_ss00500400p　ba$ | 2, | libraries | 1 | 0 | analysed: tagged text: a full-width space at byte 30 stands among the "_ss", the sense digits and the tag of token 2 (sentence 1, token 2), but
 last-count-without-its-comma | 我_ss00100400rr$吃_ss00200400v$。_ss00000400w$ | 1,1,1 | libraries | 1 | 0 | token counts: the last count in /
@@ -78,7 +81,7 @@ run_row() {
     printf 'keep me' > "$tmp/outside.txt"
     d=$tmp/d
     if [ "$tagged" != - ]; then
-        if [ "$plant" = utf8 ]; then printf "$tagged" > "$d/标注d.txt"
+        if [ "$plant" = utf8 ] || [ "$plant" = raw ]; then printf "$tagged" > "$d/标注d.txt"
         else printf "$tagged" | iconv -f UTF-8 -t GBK > "$d/标注d.txt"; fi
     fi
     [ "$counts" != - ] && printf "$counts" > "$d/标注参数d.txt"

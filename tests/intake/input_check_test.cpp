@@ -1,15 +1,9 @@
 #include "intake/input_check.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
 
 #include "platform/text/encoding.h"
-#include "support/guarded_child.h"
-#include "support/temp_dir.h"
+#include "support/shell_filter.h"
 
 namespace quor::intake {
 namespace {
@@ -79,9 +73,11 @@ TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceTokenAndPart) {
          "; token counts: /d/counts.txt adds up to 4 tokens, the tagged text holds 8: after sentence 1, the last "
          "one counted, tokens 5 to 8 are counted in none"},
         {sentence1 + "\nx", "4,", "a line end at byte 63 stands before token 5 (past the tokens counted)" + between,
-         "; token 5 (byte 63) does not end with \"$\""},
+         "; token 5 (byte 63) does not end with \"$\"; token counts: /d/counts.txt adds up to 4 tokens, the tagged text "
+         "holds 5: after sentence 1, the last one counted, token 5 is counted in none"},
         {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5" + between,
-         "; token counts: count 2, \"x\", is not a number of tokens"},
+         "; token counts: count 2, \"x\", is not a number of tokens; the other counts add up to 4 tokens, the tagged "
+         "text holds 8"},
     };
     const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
     for (const auto& c : cases)
@@ -117,10 +113,11 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
         {"我_ss00100400rr $", "1,",
          "a space at byte 15 stands before the \"$\" of token 1 (sentence 1, token 1), but a tag runs right up to its "
          "\"$\""},
-        {sentence1 + " x", "4,", "a space at byte 63 stands before token 5 (past the tokens counted)" + betweenTokens,
+        {sentence1 + " x", "4,1,", "a space at byte 63 stands before token 5 (sentence 2, token 1)" + betweenTokens,
          "; token 5 (byte 63) does not end with \"$\""},
         {sentence1 + " " + sentence2, "4,x,", "a space at byte 63 stands before token 5" + betweenTokens,
-         "; token counts: count 2, \"x\", is not a number of tokens"},
+         "; token counts: count 2, \"x\", is not a number of tokens; the other counts add up to 4 tokens, the tagged "
+         "text holds 8"},
         // After the "_": in the "_ss", the sense digits, the tag.
         {sentence1 + "拿_ss00200400 v$", "5,",
          "a space at byte 76 stands among the \"_ss\", the sense digits and the tag of token 5 (sentence 1, token 5), "
@@ -201,23 +198,7 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
     }
 }
 
-// What the shell command makes of `input`, run as a filter over files.
-std::string filtered(const std::string& command, const std::string& input) {
-    const testing::TempDir dir;
-    const auto in = dir.path() / "in.txt";
-    const auto out = dir.path() / "out.txt";
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string line = "(" + command + ") < '" + in.string() + "' > '" + out.string() + "'";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    const int status = testing::childStatus(pid, command);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    std::ifstream mended(out, std::ios::binary);
-    return {std::istreambuf_iterator<char>(mended), {}};
-}
+using testing::filtered;
 
 // The command that a refusal offers to remove the bytes that must go, or "".
 std::string offeredRemoval(const std::string& message) {
@@ -307,18 +288,22 @@ TEST(InputCheck, EveryKindOfFaultIsNamedAtItsFirstPlace) {
         {"他_ss0010040xrr$ 拿_ss00200400v$", "+2,0,",
          "tagged text: a space at byte 16 stands before token 2" + between + ": remove it, for instance with " +
              removeBlanks + " (" + blanksGo + "; GBK characters stay whole); token 1 (byte 0) has no eight-digit sense "
-             "code; token counts: count 1, \"+2\", is not a number of tokens; sentence 2 has no tokens"},
-        // A kind of malformed token at its first place: token 4 lacks its "_ss" as token 1 does.
+             "code; token counts: count 1, \"+2\", is not a number of tokens; sentence 2 has no tokens; the tagged text "
+             "holds 2 tokens"},
+        // A kind of malformed token at each of its places, which only the user can mend: token 4
+        // lacks its "_ss" as token 1 does.
         {"走ss00200001v$_ss00200001v$走_ss00200001v$跑ss00200001v$", "4,",
-         "tagged text: token 1 (byte 0) lacks \"_ss\"; token 2 (byte 14) has no word before \"_ss\""},
+         "tagged text: tokens 1 (byte 0) and 4 (byte 42) lack \"_ss\"; token 2 (byte 14) has no word before \"_ss\""},
         // Counts that do not add up to the tokens that the removal leaves.
         {"我_ss00100400rr$\n走_ss00200400v$", "1,",
          "tagged text: a line end at byte 16 stands before token 2 (past the tokens counted)" + between +
              ": remove it, for instance with " + removeControlBytes + " (every control byte; GBK characters stay "
              "whole); token counts: /d/counts.txt adds up to 1 token, the tagged text holds 2: after sentence 1, the "
              "last one counted, token 2 is counted in none"},
+        // Every count at fault, each kind with all its places; none is left to add up.
         {sentence1, "4x,\v4,0,0,",
-         "token counts: count 1, \"4x\", is not a number of tokens; sentence 3 has no tokens"},
+         "token counts: counts 1 and 2, \"4x\" and \"\v4\", are not numbers of tokens; sentences 3 and 4 have no "
+         "tokens; the tagged text holds 4 tokens"},
     };
     for (const auto& c : cases) EXPECT_EQ(checkInput(c.text, c.counts, names).value_or("accepted"), c.message);
 }
@@ -419,6 +404,10 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
 TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
     const InputNames names{"/d/标注参数d.txt", "/d/应答信号d.txt"};
     const std::string twelve = sentence1 + sentence2 + sentence1;
+    // Beside counts at fault: what the others add up to.
+    const auto twelveBeside = [](int others) {
+        return "; the other counts add up to " + std::to_string(others) + " tokens, the tagged text holds 12";
+    };
     // counts | the message (empty: taken)
     struct Case { const char* counts; std::string message; };
     const Case cases[] = {
@@ -428,16 +417,16 @@ TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
                      "was not read"},
         {"04,05,4,", "token counts: /d/标注参数d.txt adds up to 13 tokens, the tagged text holds 12: sentence 3 counts "
                      "tokens 10 to 13, but the text ends at token 12"},
-        {"4,4,4,0,", "token counts: sentence 4 has no tokens"},
-        {"4,4,4,0000,", "token counts: sentence 4 has no tokens"},
-        {"4,x,4,4,", "token counts: count 2, \"x\", is not a number of tokens"},
-        {"4,4x,4,", "token counts: count 2, \"4x\", is not a number of tokens"},
+        {"4,4,4,0,", "token counts: sentence 4 has no tokens" + twelveBeside(12)},
+        {"4,4,4,0000,", "token counts: sentence 4 has no tokens" + twelveBeside(12)},
+        {"4,x,4,4,", "token counts: count 2, \"x\", is not a number of tokens" + twelveBeside(12)},
+        {"4,4x,4,", "token counts: count 2, \"4x\", is not a number of tokens" + twelveBeside(8)},
         // What atoi would read past (a sign, characters after the digits) is named as written.
-        {"+4,4,4,", "token counts: count 1, \"+4\", is not a number of tokens"},
-        {"4, 4x ,4,", "token counts: count 2, \"4x\", is not a number of tokens"},
-        {"4,4,-4,", "token counts: count 3, \"-4\", is not a number of tokens"},
-        {"4,\v4,4,", "token counts: count 2, \"\v4\", is not a number of tokens"},
-        {"4,,4,4,", "token counts: count 2, \"\", is not a number of tokens"},
+        {"+4,4,4,", "token counts: count 1, \"+4\", is not a number of tokens" + twelveBeside(8)},
+        {"4, 4x ,4,", "token counts: count 2, \"4x\", is not a number of tokens" + twelveBeside(8)},
+        {"4,4,-4,", "token counts: count 3, \"-4\", is not a number of tokens" + twelveBeside(8)},
+        {"4,\v4,4,", "token counts: count 2, \"\v4\", is not a number of tokens" + twelveBeside(8)},
+        {"4,,4,4,", "token counts: count 2, \"\", is not a number of tokens" + twelveBeside(12)},
     };
     for (const auto& c : cases) EXPECT_EQ(checkInput(twelve, c.counts, names).value_or(""), c.message) << c.counts;
 }
@@ -530,7 +519,7 @@ TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
     ASSERT_TRUE(utf8.has_value());
     // The encoding comes first, with how to mend it; what failed as GBK follows.
     EXPECT_EQ(*utf8, "tagged text: it reads as UTF-8, but it must be GBK: convert it, for instance with iconv -f UTF-8 "
-                     "-t GBK (taken as GBK, token 1 (byte 0) lacks \"_ss\")");
+                     "-t GBK (taken as GBK, tokens 1 (byte 0) and 2 (byte 16) lack \"_ss\")");
     EXPECT_EQ(checkInput("塤_ss00100400n", "1,")->find("UTF-8"), std::string::npos);
 }
 
@@ -562,6 +551,44 @@ TEST(InputCheck, OnlyATextThatConvertingMendsIsNamedAsUtf8) {
     }
 }
 
+// What no removal can mend is named at each of its places, and the rest is judged as the text
+// would stand once it is mended: a byte that is no GBK text as a character of a word (0x80
+// alone, A2 A0 a pair that GBK gives no character, B0 before a "$" a lead byte without its
+// second byte). A zero byte ends what is read, so one with more after it is said: of the
+// counts, with the removal of every zero byte, and the counts judged as it leaves them.
+TEST(InputCheck, WhatOnlyTheUserCanMendIsNamedAtEachPlaceAndTheRestJudgedAsMended) {
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const std::string eight = sentence1 + sentence2;
+    const std::string zero(1, '\0');
+    const std::string zeroBytes = " follows a zero byte, which ends the text: remove the zero byte";
+    const std::string zeroRemoval = ", for instance with tr -d '\\000' (every zero byte)";
+    struct Case { std::string text; std::string counts; std::string message; };  // empty: taken
+    const Case cases[] = {
+        {"\x80_ss00100400rr$他\xa2\xa0_ss00100400rr$", "2,", "tagged text: bytes 0 and 17 are not GBK text"},
+        {"我_ss00100400rr\xb0$", "1,", "tagged text: byte 15 is not GBK text"},
+        // A space between two characters meant stands inside the word: no removal is offered.
+        {"我_ss00100400rr$\xff \x80_ss00100400rr$", "1,1,", "tagged text: bytes 16 and 18 are not GBK text"},
+        {"我_ss00100400rr$ \x80_ss00100400rr$", "1,1,",
+         "tagged text: byte 17 is not GBK text: write the character meant there first, which no removal can guess; a "
+         "space at byte 16 stands before token 2 (sentence 2, token 1), but tokens follow each other without "
+         "separators: remove it, for instance with " + removeBlanks + " (only the spaces and full-width spaces "
+         "at token boundaries and after a token's \"_\", not a word of them alone; GBK characters stay whole)"},
+        {eight, "4," + zero + "4,", "token counts: byte 3" + zeroBytes + zeroRemoval},
+        {eight, "4," + zero + zero + "4," + zero, "token counts: byte 4" + zeroBytes + "s" + zeroRemoval},
+        {eight, "4,4," + zero + "\r\n", ""},
+        // Judged as the removal leaves them: "44,".
+        {eight, "4" + zero + "4,", "token counts: byte 2" + zeroBytes + zeroRemoval + "; /d/counts.txt adds up to 44 "
+                                   "tokens, the tagged text holds 8: sentence 1 counts tokens 1 to 44, but the text "
+                                   "ends at token 8"},
+        // Beside a count named, a last count that lacks its ",".
+        {eight + sentence1, "4,x,4", "token counts: count 2, \"x\", is not a number of tokens; the last count in "
+                                     "/d/counts.txt, 4, lacks the \",\" that ends every count, so it was not read; the "
+                                     "other counts add up to 4 tokens, the tagged text holds 12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkInput(c.text, c.counts, names).value_or(""), c.message) << platform::gbkToUtf8(c.text);
+}
+
 TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
     const std::string token = "走_ss00200001v$";
     using platform::OpenFailure;
@@ -586,7 +613,13 @@ TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {
         {read(file(token), file("", OpenFailure::directory), true), "token counts: /d/标注参数d.txt is a directory"},
         {read(file(token), file("1,"), false),
          "signal file: \"0\" could not be written, so the input is not acknowledged: /d/signal.txt has another name"},
-        {read(file(token, OpenFailure::none, 16), file("1,"), true), "tagged text: byte 16 follows a zero byte"},
+        // A zero byte would hide the token after it: it is a control byte among the tokens.
+        {read(file(token + std::string(1, '\0') + token), file("1,"), true),
+         "tagged text: a zero byte at byte 15 stands before token 2 (past the tokens counted), but tokens follow each "
+         "other without separators: remove it"},
+        // A file that cannot be read hides nothing of the other.
+        {read(file("", OpenFailure::missing), file("x,"), true),
+         "tagged text: /d/标注d.txt is missing; token counts: count 1, \"x\", is not a number of tokens; the signal"},
         {read(file(token), file("1,", OpenFailure::none, 300), true), "token counts: byte 300 lies past the first 199"},
         {read(file(token), file("2,"), true),
          "token counts: /d/标注参数d.txt adds up to 2 tokens, the tagged text holds 1: sentence 1 counts tokens 1 to 2, "

@@ -73,18 +73,23 @@ TEST(Handshake, MissingInputFilesAreReportedAndLeaveEmptyTexts) {
     EXPECT_EQ(input.counts.failure, platform::OpenFailure::missing);
 }
 
-// The program reads the first bytes up to a zero byte; what it would not read must be
-// blank, or it is reported by its offset.
+// The first bytes of a file are read, zero bytes and what follows them too, for the check to
+// judge; the program takes them up to a zero byte. What lies past them must be blank, or it is
+// reported by its offset.
 TEST(Handshake, InputFilesAreReadWholeAndUnreadBytesAreFound) {
-    struct Case { std::string content; std::string text; std::optional<std::size_t> unread; };
+    // the file | the bytes read | what the program takes of them | the first byte not read
+    struct Case { std::string content; std::string text; std::string taken; std::optional<std::size_t> unread; };
     const std::string token = "走_ss00200001v$";  // 15 bytes
+    const std::string zero(1, '\0');
     const Case cases[] = {
-        {token, token, std::nullopt},
-        {token + "\r\n" + std::string(2000, ' ') + "\n", token + "\r\n" + std::string(982, ' '), std::nullopt},  // blank past the limit
-        {token + std::string(5, '\0'), token, std::nullopt},                       // zero padding
-        {token + std::string(1, '\0') + token, token, 16},                         // a second sentence behind a zero
-        {token + std::string(1000, ' ') + token, token + std::string(984, ' '), 1015},  // past byte 999
-        {std::string(5000, ' ') + "x", std::string(999, ' '), 5000},               // far past, found in a later chunk
+        {token, token, token, std::nullopt},
+        {token + "\r\n" + std::string(2000, ' ') + "\n", token + "\r\n" + std::string(982, ' '),
+         token + "\r\n" + std::string(982, ' '), std::nullopt},  // blank past the limit
+        {token + std::string(5, '\0'), token + std::string(5, '\0'), token, std::nullopt},  // zero padding
+        {token + zero + token, token + zero + token, token, std::nullopt},  // a second sentence behind a zero
+        {token + std::string(1000, ' ') + token, token + std::string(984, ' '), token + std::string(984, ' '),
+         1015},  // past byte 999
+        {std::string(5000, ' ') + "x", std::string(999, ' '), std::string(999, ' '), 5000},  // found in a later chunk
     };
     for (const auto& c : cases) {
         TestWorld t;
@@ -92,6 +97,7 @@ TEST(Handshake, InputFilesAreReadWholeAndUnreadBytesAreFound) {
         t.os.files.write(paramsFileName, "1,", platform::OpenMode::createTruncate);
         const InputRead input = readInputFiles(t.os.files, t.os.console);
         EXPECT_EQ(input.tagged.text, c.text);
+        EXPECT_EQ(takenText(input.tagged), c.taken);
         EXPECT_EQ(input.tagged.unreadByte, c.unread) << c.content.size();
         EXPECT_EQ(input.counts.unreadByte, std::nullopt);
     }

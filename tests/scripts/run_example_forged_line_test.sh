@@ -84,7 +84,7 @@ counts_refused() {
     problems=()
     run_example bash "$tree/scripts/run-example.sh" "$name" < /dev/null > "$tmp/out" 2> "$tmp/err"
     check_run $? 1 "$tree" "$tmp/err"
-    said "quor: the input cannot be analysed: token counts: count 1, \"4\\nquor: the input cannot be analysed: tagged text: fake\\x1b[2J\", is not a number of tokens; the signal file $tree/run/d/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended"
+    said "quor: the input cannot be analysed: token counts: count 1, \"4\\nquor: the input cannot be analysed: tagged text: fake\\x1b[2J\", is not a number of tokens; the tagged text holds 3 tokens; the signal file $tree/run/d/应答信号d.txt was used (it reads 0 now): write 2 into it again once the files are mended"
     said "the token counts that quor refused were staged from $tree/examples/$name/counts.txt as $tree/run/d/标注参数d.txt, which every run stages anew: mend the example's file and run this command again (it gives the signal itself)"
     no_control_bytes
     ! grep -qF "the tagged text that quor refused" "$tmp/err" || problems+=("the example's tagged text is named for a mend")

@@ -75,6 +75,7 @@ done <<'CASES'
 a full-width space between tokens|他_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,|sed pass
 a tab after a token's "_"|他_ss00100400rr$拿_\tss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,|tr pass
 a space before a "$", a full-width space before a token, a sentence a line with CR LF|他_ss00100400rr$拿_ss00200400v $苹果_ss00300400n$。_ss00000400w$\r\n他_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\r\n|4,4,|both pass
+a zero byte between sentences, which would hide the second|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\0他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,4,|tr pass
 counts short of the tokens|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|3,|counts
 a tab between tokens, a count with a sign|他_ss00100400rr$\t拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|+4,|tr+counts counts
 CASES

@@ -123,6 +123,21 @@ std::optional<std::size_t> firstNonGbkByte(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::vector<NonGbkPiece> nonGbkPieces(std::string_view bytes) {
+    std::vector<NonGbkPiece> pieces;
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t n = gbkCharLength(bytes, i, gbkPieceToUtf8);
+        if (n == 0) {
+            const auto lead = static_cast<unsigned char>(bytes[i]);
+            const auto next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+            n = isLeadByte(lead) && next >= 0x40 && next != 0x7F && next != 0xFF ? 2 : 1;
+            pieces.push_back({i, n});
+        }
+        i += n;
+    }
+    return pieces;
+}
+
 std::size_t utf8CharLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
 
 std::size_t utf8CharacterAt(std::string_view text, std::size_t at) {

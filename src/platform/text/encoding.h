@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quor::platform {
 
@@ -34,6 +35,17 @@ std::optional<std::string> utf8ToGbk(std::string_view utf8);
 
 // Offset of the first byte that does not start a valid GBK character, or nullopt.
 std::optional<std::size_t> firstNonGbkByte(std::string_view bytes);
+
+// Bytes that make no GBK character: a lead byte and a second byte in the range of one that
+// GBK gives no character (2 bytes), or a byte that starts none with the byte after it (1).
+struct NonGbkPiece {
+    std::size_t at = 0;
+    std::size_t length = 1;
+};
+
+// Every such piece, in the text's order: the text is walked character by character, and a
+// piece's bytes are taken for no other character, so that each place of a fault is found.
+std::vector<NonGbkPiece> nonGbkPieces(std::string_view bytes);
 
 // The code points of a GBK text; a lone lead byte at the end is left out, other bytes
 // that are not GBK become "?".

@@ -1,0 +1,155 @@
+#include "intake/count_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+#include "intake/input_message.h"
+#include "platform/text/encoding.h"
+#include "platform/text/gbk_marks.h"
+#include "world/intake_state.h"
+
+namespace quor::intake {
+namespace {
+
+using platform::isBlank;
+
+// The removal of the counts' zero bytes: any other control byte may stand between two counts,
+// where a line end goes unread but taking it out would join two numbers.
+constexpr std::string_view removeZeroBytes = "tr -d '\\000'";
+
+// A piece of the counts without the blanks around it.
+std::string_view trimmed(std::string_view piece) {
+    while (!piece.empty() && isBlank(piece.front())) piece.remove_prefix(1);
+    while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
+    return piece;
+}
+
+// The number a trimmed piece of the counts holds: decimal digits, of which at most four
+// follow the leading zeros (atoi reads "0004" as 4; no text holds 10000 tokens).
+std::optional<long> tokenCountIn(std::string_view piece) {
+    const std::size_t significant = std::min(piece.find_first_not_of('0'), piece.size());
+    if (piece.empty() || piece.size() - significant > 4) return std::nullopt;
+    long value = 0;
+    for (char c : piece) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string_view tokensWord(long n) { return n == 1 ? " token" : " tokens"; }
+
+// A zero byte ends what the program reads of the counts: one with more than blanks and zero
+// bytes after it is said, by the first byte that it hides.
+std::optional<std::string> zeroBytesFault(std::string_view given) {
+    long hiding = 0;  // the zero bytes with more after them
+    std::size_t hidden = std::string_view::npos;
+    for (std::size_t i = given.size(); i-- > 0;) {
+        if (given[i] == '\0') hiding += hidden != std::string_view::npos;
+        else if (!isBlank(given[i])) hidden = i;
+    }
+    if (hiding == 0) return std::nullopt;
+    hidden = given.find('\0');
+    while (given[hidden] == '\0' || isBlank(given[hidden])) ++hidden;
+    return message("byte ", hidden, " follows a zero byte, which ends the text: remove the zero byte",
+                   hiding == 1 ? "" : "s", ", for instance with ", removeZeroBytes, " (every zero byte)");
+}
+
+// "token 9", "tokens 9 to 12".
+std::string tokenRange(long first, long last) {
+    return first == last ? message("token ", first) : message("tokens ", first, " to ", last);
+}
+
+}  // namespace
+
+CountsChecked checkCounts(std::string_view given) {
+    CountsChecked checked;
+    if (const auto pieces = platform::nonGbkPieces(given); !pieces.empty())
+        checked.faults.push_back(notGbkSaid(pieces));
+    if (auto zero = zeroBytesFault(given)) checked.faults.push_back(std::move(*zero));
+    std::copy_if(given.begin(), given.end(), std::back_inserter(checked.judged), [](char c) { return c != '\0'; });
+    const std::string_view counts = checked.judged;
+    // Each kind of count at fault with all its places: the counts that are no number, quoted
+    // as written, and the sentences without tokens.
+    std::vector<std::string> notNumbers, written, noTokens;
+    bool tooMany = false;
+    long index = 0;
+    std::size_t from = 0;
+    for (std::size_t comma = counts.find(','); comma != std::string_view::npos; comma = counts.find(',', from)) {
+        ++index;
+        const std::string_view piece = trimmed(counts.substr(from, comma - from));
+        const auto value = tokenCountIn(piece);
+        if (!value) {
+            notNumbers.push_back(std::to_string(index));
+            written.push_back("\"" + platform::gbkToUtf8(piece) + "\"");
+        } else if (*value < 1) {
+            noTokens.push_back(std::to_string(index));
+        }
+        checked.values.push_back(value.value_or(0));
+        if (checked.values.size() > maxSentences) {
+            tooMany = true;
+            break;
+        }
+        from = comma + 1;
+    }
+    // Each kind by its first place, so that the kinds are said in the order of the counts.
+    std::vector<std::pair<long, std::string>> kinds;
+    if (!notNumbers.empty()) {
+        const bool one = notNumbers.size() == 1;
+        kinds.emplace_back(std::stol(notNumbers.front()),
+                           message(one ? "count " : "counts ", listed(notNumbers), ", ", listed(written),
+                                   one ? ", is not a number" : ", are not numbers", " of tokens"));
+    }
+    if (!noTokens.empty()) {
+        const bool one = noTokens.size() == 1;
+        kinds.emplace_back(std::stol(noTokens.front()), message(one ? "sentence " : "sentences ", listed(noTokens),
+                                                                one ? " has" : " have", " no tokens"));
+    }
+    std::sort(kinds.begin(), kinds.end());
+    for (auto& kind : kinds) checked.faults.push_back(std::move(kind.second));
+    if (tooMany) checked.faults.push_back(message("more than ", maxSentences, " sentences"));
+    if (checked.values.empty()) checked.faults.emplace_back("no count ends with \",\"");
+    checked.named = notNumbers.size() + noTokens.size();
+    checked.readWhole = !tooMany && !checked.values.empty();
+    return checked;
+}
+
+// Where counts were named, they and the others make up the text's tokens once mended: what
+// the others add up to and what the text holds are said. Else a count left after the last
+// ",", unread, where the counts fall short; the first sentence whose tokens do not end where
+// its count says: the first that reaches past the last token, or the last one counted. Where
+// the unread count would not make up the tokens either, both are said.
+std::optional<std::string> checkSum(const CountsChecked& counts, long tokens, std::string_view countsName) {
+    if (!counts.readWhole) return std::nullopt;
+    const long sum = std::accumulate(counts.values.begin(), counts.values.end(), 0L);
+    if (counts.named == 0 && sum == tokens) return std::nullopt;
+    const std::string_view judged = counts.judged;
+    const std::string_view unread = trimmed(judged.substr(judged.rfind(',') + 1));
+    const auto unreadCount = tokenCountIn(unread);
+    std::string said;
+    if (sum < tokens && unreadCount) {
+        said += message("the last count in ", countsName, ", ", platform::gbkToUtf8(unread),
+                        ", lacks the \",\" that ends every count, so it was not read");
+        if (counts.named == 0 && sum + *unreadCount == tokens) return said;
+        said += "; ";
+    }
+    if (counts.named > 0) {
+        if (counts.named == counts.values.size())
+            return message(said, "the tagged text holds ", tokens, tokensWord(tokens));
+        return message(said, "the other counts add up to ", sum, tokensWord(sum), ", the tagged text holds ", tokens);
+    }
+    said += message(countsName, " adds up to ", sum, tokensWord(sum), ", the tagged text holds ", tokens, ": ");
+    long end = 0;
+    for (std::size_t s = 0; s < counts.values.size(); ++s) {
+        const long first = end + 1;
+        end += counts.values[s];
+        if (end > tokens)
+            return message(said, "sentence ", static_cast<long>(s) + 1, " counts ", tokenRange(first, end),
+                           ", but the text ends at token ", tokens);
+    }
+    return message(said, "after sentence ", static_cast<long>(counts.values.size()), ", the last one counted, ",
+                   tokenRange(sum + 1, tokens), sum + 1 == tokens ? " is" : " are", " counted in none");
+}
+
+}  // namespace quor::intake

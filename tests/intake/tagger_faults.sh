@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the test of the tagger's faults (tagger_faults_test.cpp) on any seed for as long as
+# asked, and prints the seed; a failure prints the seed, the case and its bytes.
+#   tests/intake/tagger_faults.sh [--seed K] [--seconds S] [--build DIR]
+# DIR defaults to build (scripts/build.sh).
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+build=build seconds=60 seed=$(date +%s)
+while [ $# -gt 0 ]; do
+    case $1 in
+        --seed) seed=$2; shift 2 ;;
+        --seconds) seconds=$2; shift 2 ;;
+        --build) build=$2; shift 2 ;;
+        *) echo "usage: $0 [--seed K] [--seconds S] [--build DIR]" >&2; exit 2 ;;
+    esac
+done
+tests=$build/tests/intake/intake_tests
+[ -x "$tests" ] || { echo "no $tests: build first (scripts/build.sh)" >&2; exit 2; }
+echo "the tagger's faults, seed $seed, for $seconds seconds"
+QUOR_TAGGER_FAULTS_SEED=$seed QUOR_TAGGER_FAULTS_SECONDS=$seconds QUOR_HANG_GUARD=$((seconds + 600)) \
+    "$tests" --gtest_filter='TaggerFaults.*' --gtest_brief=1
+status=$?
+[ $status = 0 ] && echo "no fault found with seed $seed" || echo "faults found with seed $seed" >&2
+exit $status

@@ -1,0 +1,411 @@
+// Texts and counts as a tagger of a user's own writes them, made at random from a seed: the
+// faults it makes, one to four kinds at a time, each at one to three places, among words whose
+// GBK characters hold a second byte that reads as a mark ("_", "@", "\", "|"), which are no
+// fault. Each is mended as a user mends it from the one refusal: the characters it names as
+// no GBK text put back and the tokens it names written whole (no removal can guess them), the
+// removals it offers run through bash as they are written, and the counts it names set to
+// what was meant, with the one the user miscounted where it says that the sum is wrong. The
+// next check must take the input, and the text must be the one meant, every character of its
+// words whole. A fixed sample runs here; tests/intake/tagger_faults.sh runs any seed for as
+// long as it is asked (QUOR_TAGGER_FAULTS_SEED, QUOR_TAGGER_FAULTS_SECONDS).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "intake/input_check.h"
+#include "platform/text/encoding.h"
+#include "support/hang_guard.h"
+#include "support/shell_filter.h"
+
+namespace quor::intake {
+namespace {
+
+// The words a text is made of (GBK): 塤 89 5F and 乢 81 5F hold a "_", 園 88 40 an "@", 乗
+// 81 5C a "\", 亅 81 7C a "|"; 啊 B0 A1 stands before 、 A1 A2, which a byte-wise pattern
+// takes for a full-width space; a blank inside a word is part of it, and a word of a
+// full-width space alone is a word.
+const std::vector<std::string> words = {"我", "他", "拿", "苹果", "苹 果", "苹　果", "啊、", "塤", "乢", "園",
+                                        "乗亅", "啊", "。", "　"};
+const std::vector<std::string> tags = {"rr", "v", "n", "w", "p", "ry"};
+
+struct Token {
+    std::string word;  // GBK
+    std::string code;  // eight digits
+    std::string tag;
+    bool wordOfBlanks() const { return word == "　"; }
+    std::string annotation() const { return "_ss" + code + tag; }
+};
+
+// The characters of a word: two bytes from a lead byte on, one otherwise.
+std::vector<std::string> charactersOf(const std::string& word) {
+    std::vector<std::string> chars;
+    for (std::size_t i = 0; i < word.size();) {
+        const std::size_t n = static_cast<unsigned char>(word[i]) >= 0x81 ? 2 : 1;
+        chars.push_back(word.substr(i, n));
+        i += n;
+    }
+    return chars;
+}
+
+// Where bytes go into a token: before it, after character i of its word (inside), before its
+// "_", or after byte a of its annotation (a from 1 to its length: the last stands before "$").
+enum class Site { start, insideWord, beforeMark, inAnnotation };
+struct Insertion {
+    std::size_t token;
+    Site site;
+    std::size_t at;  // the character or annotation byte it follows
+    std::string bytes;
+};
+
+enum class Fault {
+    blankBetween, blankBeforeMark, blankInAnnotation, controlByte, zeroByte, notGbk, malformed,  // the text's
+    zeroCount, notANumber, wrongSum, zeroByteInCounts  // the counts'
+};
+const std::vector<Fault> allFaults = {Fault::blankBetween, Fault::blankBeforeMark, Fault::blankInAnnotation,
+                                      Fault::controlByte,  Fault::zeroByte,        Fault::notGbk,
+                                      Fault::malformed,    Fault::zeroCount,       Fault::notANumber,
+                                      Fault::wrongSum,     Fault::zeroByteInCounts};
+
+// One text and its counts: as meant, and as the tagger wrote them, with what was spoiled.
+struct Case {
+    std::vector<Token> tokens;
+    std::vector<long> meantCounts;
+    std::vector<Insertion> insertions;
+    std::map<std::pair<std::size_t, std::size_t>, std::string> notGbk;  // token, character -> the bytes written
+    std::map<std::size_t, std::size_t> malformed;                       // token -> the sense digit spoiled
+    std::string trailer;                                                // after the last token: taken
+    std::vector<std::string> countPieces;                               // between the commas, as written
+    std::set<std::size_t> namedCounts;                                  // spoiled as zero or no number
+    std::optional<std::size_t> miscounted;                              // a number, but not the one meant
+    std::optional<std::size_t> countsZeroAt;                            // a zero byte into the counts there
+    std::string countsTrailer;
+
+    // Whether a fault was made: a place drawn for one may take none (a blank beside a word of
+    // blanks alone would make it a longer word of blanks).
+    bool spoiled() const {
+        return !insertions.empty() || !notGbk.empty() || !malformed.empty() || !namedCounts.empty() || miscounted ||
+               countsZeroAt;
+    }
+
+    std::string meantText() const {
+        std::string text;
+        for (const Token& t : tokens) text += t.word + t.annotation() + "$";
+        return text;
+    }
+};
+
+// The text as written, with where its spoiled characters and tokens stand in it.
+struct Written {
+    std::string text;
+    struct Spoiled {
+        std::size_t length;  // the bytes written in its place
+        std::string meant;
+    };
+    std::map<std::size_t, Spoiled> notGbkAt;           // offset -> what stands there, what was meant
+    std::map<std::size_t, std::size_t> tokenStarts;    // token -> the byte after the "$" before it
+    std::map<std::size_t, std::size_t> malformedAt;    // token -> offset of its spoiled digit
+    std::string counts;
+};
+
+Written write(const Case& c) {
+    Written w;
+    const auto insert = [&](std::size_t token, Site site, std::size_t at) {
+        for (const Insertion& i : c.insertions)
+            if (i.token == token && i.site == site && i.at == at) w.text += i.bytes;
+    };
+    for (std::size_t k = 0; k < c.tokens.size(); ++k) {
+        const Token& t = c.tokens[k];
+        w.tokenStarts[k] = w.text.size();
+        insert(k, Site::start, 0);
+        const auto chars = charactersOf(t.word);
+        for (std::size_t ci = 0; ci < chars.size(); ++ci) {
+            if (ci > 0) insert(k, Site::insideWord, ci);
+            if (const auto bad = c.notGbk.find({k, ci}); bad != c.notGbk.end()) {
+                w.notGbkAt[w.text.size()] = {bad->second.size(), chars[ci]};
+                w.text += bad->second;
+            } else {
+                w.text += chars[ci];
+            }
+        }
+        insert(k, Site::beforeMark, 0);
+        const std::string annotation = t.annotation();
+        for (std::size_t a = 0; a < annotation.size(); ++a) {
+            if (a > 0) insert(k, Site::inAnnotation, a);
+            if (const auto spoiled = c.malformed.find(k); spoiled != c.malformed.end() && a == 3 + spoiled->second) {
+                w.malformedAt[k] = w.text.size();
+                w.text += 'x';
+            } else {
+                w.text += annotation[a];
+            }
+        }
+        insert(k, Site::inAnnotation, annotation.size());
+        w.text += '$';
+    }
+    w.text += c.trailer;
+    for (std::size_t i = 0; i < c.countPieces.size(); ++i) {
+        if (c.countsZeroAt == i) w.counts += '\0';
+        w.counts += c.countPieces[i] + ",";
+    }
+    w.counts += c.countsTrailer;
+    return w;
+}
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+    Case next() {
+        Case c;
+        const std::size_t sentences = pick(1, 4);
+        for (std::size_t s = 0; s < sentences; ++s) {
+            const std::size_t n = pick(1, 5);
+            c.meantCounts.push_back(static_cast<long>(n));
+            for (std::size_t i = 0; i < n; ++i) c.tokens.push_back(randomToken());
+        }
+        // Blanks and line ends around the counts, leading zeros, and a line end after the last
+        // token: no fault.
+        for (long meant : c.meantCounts)
+            c.countPieces.push_back(oneIn(4) ? " " + std::to_string(meant) + "\r\n" : oneIn(5) ? "0" + std::to_string(meant)
+                                                                                                : std::to_string(meant));
+        if (oneIn(2)) c.trailer = oneIn(2) ? "\r\n" : "\n";
+        if (oneIn(2)) c.countsTrailer = "\r\n";
+        std::vector<Fault> kinds = allFaults;
+        std::shuffle(kinds.begin(), kinds.end(), random_);
+        kinds.resize(pick(1, 4));
+        for (Fault kind : kinds) {
+            const std::size_t places = pick(1, 3);
+            for (std::size_t p = 0; p < places; ++p) spoil(c, kind);
+        }
+        return c;
+    }
+
+private:
+    std::size_t pick(std::size_t low, std::size_t high) {
+        return std::uniform_int_distribution<std::size_t>(low, high)(random_);
+    }
+    bool oneIn(std::size_t n) { return pick(1, n) == 1; }
+    template <typename T>
+    const T& anyOf(const std::vector<T>& items) { return items[pick(0, items.size() - 1)]; }
+
+    Token randomToken() {
+        std::string code;
+        for (int d = 0; d < 8; ++d) code += static_cast<char>('0' + pick(0, 7));
+        return {anyOf(words), code, anyOf(tags)};
+    }
+
+    std::string blanks() { return anyOf(std::vector<std::string>{" ", "　", "  ", " 　", "　　"}); }
+    std::string controlBytes() { return anyOf(std::vector<std::string>{"\t", "\r", "\n", "\r\n", "\x1a", "\x7f"}); }
+
+    // Any site before the last "$": a zero byte there has text after it.
+    Insertion anywhere(const Case& c, std::string bytes) {
+        const std::size_t k = pick(0, c.tokens.size() - 1);
+        const Token& t = c.tokens[k];
+        const std::size_t chars = charactersOf(t.word).size();
+        switch (pick(0, 3)) {
+        case 0: return {k, Site::start, 0, bytes};
+        case 1: if (chars > 1) return {k, Site::insideWord, pick(1, chars - 1), bytes}; [[fallthrough]];
+        case 2: return {k, Site::beforeMark, 0, bytes};
+        default: return {k, Site::inAnnotation, pick(1, t.annotation().size()), bytes};
+        }
+    }
+
+    void spoil(Case& c, Fault kind) {
+        const std::size_t k = pick(0, c.tokens.size() - 1);
+        const Token& t = c.tokens[k];
+        const std::size_t s = pick(0, c.meantCounts.size() - 1);
+        switch (kind) {
+        // A blank beside a word of blanks alone would make it a longer word of blanks.
+        case Fault::blankBetween:
+            if (!t.wordOfBlanks()) c.insertions.push_back({k, Site::start, 0, blanks()});
+            break;
+        case Fault::blankBeforeMark:
+            if (!t.wordOfBlanks()) c.insertions.push_back({k, Site::beforeMark, 0, blanks()});
+            break;
+        case Fault::blankInAnnotation:
+            c.insertions.push_back({k, Site::inAnnotation, pick(1, t.annotation().size()), blanks()});
+            break;
+        case Fault::controlByte: c.insertions.push_back(anywhere(c, controlBytes())); break;
+        case Fault::zeroByte: c.insertions.push_back(anywhere(c, std::string(1, '\0'))); break;
+        case Fault::notGbk: {
+            const auto chars = charactersOf(t.word);
+            const std::size_t ci = pick(0, chars.size() - 1);
+            if (chars[ci].size() == 2 && chars[ci] != "　")
+                c.notGbk[{k, ci}] = anyOf(std::vector<std::string>{"\x80", "\xff", "\xa2\xa0", "\xff\xff"});
+            break;
+        }
+        case Fault::malformed: c.malformed[k] = pick(0, 7); break;
+        case Fault::zeroCount:
+            c.countPieces[s] = oneIn(2) ? "0" : "00";
+            c.namedCounts.insert(s);
+            break;
+        case Fault::notANumber: {
+            const std::string meant = std::to_string(c.meantCounts[s]);
+            c.countPieces[s] = anyOf(std::vector<std::string>{"x", meant + "x", "+" + meant, meant + " " + meant, "",
+                                                              "四", meant + "\v"});
+            c.namedCounts.insert(s);
+            break;
+        }
+        case Fault::wrongSum:
+            if (!c.namedCounts.contains(s) && !c.miscounted) {
+                c.countPieces[s] = std::to_string(c.meantCounts[s] + (c.meantCounts[s] > 1 && oneIn(2) ? -1 : 1));
+                c.miscounted = s;
+            }
+            break;
+        case Fault::zeroByteInCounts: c.countsZeroAt = s; break;
+        }
+    }
+
+    std::mt19937_64 random_;
+};
+
+// The bytes, printable ASCII as it is and every other byte as \xNN.
+std::string bytesOf(const std::string& text) {
+    std::string shown;
+    for (char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x20 && b < 0x7f && b != '\\') {
+            shown += ch;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", b);
+            shown += hex;
+        }
+    }
+    return shown;
+}
+
+// The numbers of a list as a message writes it: "2", "2 and 4", "2, 4 and 5".
+std::set<std::size_t> numbersListed(const std::string& list) {
+    std::set<std::size_t> numbers;
+    static const std::regex number("[0-9]+");
+    for (std::sregex_iterator i(list.begin(), list.end(), number), end; i != end; ++i)
+        numbers.insert(std::stoul(i->str()));
+    return numbers;
+}
+
+// The command a part of a refusal offers after ", for instance with ", up to its note.
+std::string offered(const std::string& part, const std::string& noteStart) {
+    const std::string offer = ", for instance with ";
+    const std::size_t start = part.find(offer);
+    if (start == std::string::npos) return "";
+    const std::size_t end = part.find(noteStart, start);
+    return end == std::string::npos ? "" : part.substr(start + offer.size(), end - start - offer.size());
+}
+
+// One case mended as the refusal says; an empty result, or what went wrong.
+std::string mendedAsSaid(const Case& c) {
+    const Written w = write(c);
+    const auto refusal = checkInput(w.text, w.counts);
+    if (!refusal) return c.spoiled() ? "taken as written" : "";
+    const std::size_t countsStart = std::min(refusal->find("token counts: "), refusal->size());
+    const std::string textPart = refusal->substr(0, countsStart);
+    const std::string countsPart = refusal->substr(countsStart);
+    std::string problems;
+
+    // The characters named as no GBK text put back, and the tokens named as without an
+    // eight-digit sense code written whole, from the last byte back.
+    std::set<std::size_t> notGbkNamed;
+    std::smatch found;
+    if (std::regex_search(textPart, found, std::regex("bytes? ([0-9, and]+) (is|are) not GBK text")))
+        notGbkNamed = numbersListed(found[1]);
+    // offset -> the bytes written there and those meant
+    std::map<std::size_t, Written::Spoiled, std::greater<>> putBack;
+    for (const auto& [at, spoiled] : w.notGbkAt)
+        if (notGbkNamed.contains(at)) putBack[at] = spoiled;
+    std::string noCode;
+    if (std::regex_search(textPart, found, std::regex("tokens? ([^;]*) ha(s|ve) no eight-digit sense code")))
+        noCode = found[1];
+    for (const auto& [token, at] : w.malformedAt)
+        if (noCode.find(std::to_string(token + 1) + " (byte " + std::to_string(w.tokenStarts.at(token)) + ")") !=
+            std::string::npos)
+            putBack[at] = {1, c.tokens[token].code.substr(c.malformed.at(token), 1)};
+    std::string text = w.text;
+    for (const auto& [at, spoiled] : putBack) text.replace(at, spoiled.length, spoiled.meant);
+    // The removal offered, as written.
+    if (const std::string removal = offered(textPart, " (every control byte").empty()
+                                        ? offered(textPart, " (only the spaces")
+                                        : offered(textPart, " (every control byte");
+        !removal.empty())
+        text = testing::filtered(removal, text);
+
+    // The counts: their removal, then every count named set to what was meant, and the one
+    // miscounted where the sum is said to be wrong.
+    std::string counts = w.counts;
+    if (const std::string removal = offered(countsPart, " (every zero byte)"); !removal.empty())
+        counts = testing::filtered(removal, counts);
+    std::set<std::size_t> named;
+    if (std::regex_search(countsPart, found, std::regex("sentences? ([0-9, and]+) ha(s|ve) no tokens")))
+        named.merge(numbersListed(found[1]));
+    if (std::regex_search(countsPart, found,
+                          std::regex("counts? ([0-9, and]+), .*, (is|are) not (a number|numbers) of tokens")))
+        named.merge(numbersListed(found[1]));
+    long total = 0, others = 0;
+    for (std::size_t s = 0; s < c.meantCounts.size(); ++s) {
+        total += c.meantCounts[s];
+        if (!c.namedCounts.contains(s)) others += std::stol(c.countPieces[s]);
+    }
+    const auto tokens = [](long n) { return std::to_string(n) + (n == 1 ? " token" : " tokens"); };
+    if (!c.namedCounts.empty()) {
+        const std::string sum = c.namedCounts.size() == c.meantCounts.size()
+                                    ? "the tagged text holds " + tokens(total)
+                                    : "the other counts add up to " + tokens(others) + ", the tagged text holds " +
+                                          std::to_string(total);
+        if (countsPart.find(sum) == std::string::npos) problems += "; the counts part does not say: " + sum;
+    } else if (const std::string sum = "adds up to " + tokens(others) + ", the tagged text holds " + std::to_string(total);
+               c.miscounted && countsPart.find(sum) == std::string::npos) {
+        problems += "; the counts part does not say: " + sum;
+    }
+    for (std::size_t n : named)
+        if (!c.namedCounts.contains(n - 1)) problems += "; count " + std::to_string(n) + " is named, but it was written right";
+    if (c.miscounted) named.insert(*c.miscounted + 1);
+    std::string mendedCounts;
+    std::size_t from = 0, index = 0;
+    for (std::size_t comma = counts.find(','); comma != std::string::npos; comma = counts.find(',', from)) {
+        ++index;
+        mendedCounts += (named.contains(index) ? std::to_string(c.meantCounts[index - 1]) : counts.substr(from, comma - from)) + ",";
+        from = comma + 1;
+    }
+    mendedCounts += counts.substr(from);
+
+    // The next check takes it, and the text is the one meant up to its last "$".
+    if (const auto again = checkInput(text, mendedCounts))
+        problems += "; mended, it is refused again: " + *again;
+    const std::string meant = c.meantText();
+    if (text.substr(0, text.rfind('$') + 1) != meant)
+        problems += "; mended, the text is " + bytesOf(text) + ", not the one meant, " + bytesOf(meant);
+    if (problems.empty()) return "";
+    return "written " + bytesOf(w.text) + " with counts " + bytesOf(w.counts) + "; refused: " + *refusal + problems +
+           "; mended counts " + bytesOf(mendedCounts);
+}
+
+std::uint64_t fromEnv(const char* name, std::uint64_t otherwise) {
+    const char* given = std::getenv(name);
+    return given && *given ? std::strtoull(given, nullptr, 10) : otherwise;
+}
+
+TEST(TaggerFaults, EveryFaultIsNamedInOneRoundAndTheMendsTheRefusalGivesMakeTheTextMeant) {
+    const std::uint64_t seed = fromEnv("QUOR_TAGGER_FAULTS_SEED", 99);
+    const std::uint64_t seconds = fromEnv("QUOR_TAGGER_FAULTS_SECONDS", 0);
+    const long long until = testing::monotonicMillis() + static_cast<long long>(seconds) * 1000;
+    Generator generator(seed);
+    std::size_t failures = 0;
+    for (std::size_t i = 0; seconds > 0 ? testing::monotonicMillis() < until : i < 40; ++i) {
+        const Case c = generator.next();
+        if (const std::string problem = mendedAsSaid(c); !problem.empty()) {
+            ADD_FAILURE() << "seed " << seed << ", case " << i << ": " << problem;
+            if (++failures == 5) break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::intake
