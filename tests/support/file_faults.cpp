@@ -89,6 +89,19 @@ int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted) {
     return 0;
 }
 
+bool onlyLooks(const FileCall& call) {
+    for (const char* looking : {"fstatat", "fstat", "faccessat", "pread", "fsync"})
+        if (call.call == looking) return true;
+    return false;
+}
+
+std::vector<int> callsAfterChanges(const std::vector<FileCall>& calls) {
+    std::vector<int> numbers;
+    for (std::size_t k = 1; k <= calls.size(); ++k)
+        if (k == 1 || !onlyLooks(calls[k - 2])) numbers.push_back(static_cast<int>(k));
+    return numbers;
+}
+
 FileCallFaults::FileCallFaults(AtFileCall at) : at_(std::move(at)) {
     active = this;
     counted = 0;

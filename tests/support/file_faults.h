@@ -87,6 +87,16 @@ inline void PrintTo(const FileCall& call, std::ostream* out) { *out << call.call
 // The number of the first call that is `wanted`, among calls recorded; 0 when none is.
 int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted);
 
+// Whether the call only looks (at a name, a file's bytes or rights) or puts bytes already
+// written on the disk: another process finds the same files right before it as right after
+// it, and a process killed there leaves the same files.
+bool onlyLooks(const FileCall& call);
+
+// The numbers (from 1) of the first call and of each call after one that does more than look:
+// stopped right before each of them, a process leaves, and shows another, every state of the
+// files that it can while it makes the calls.
+std::vector<int> callsAfterChanges(const std::vector<FileCall>& calls);
+
 // What happens at one call of the file system, numbered from 1 while a FileCallFaults lives.
 struct AtFileCall {
     enum Kind { nothing, kill, fail, pause } kind = nothing;
