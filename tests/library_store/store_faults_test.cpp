@@ -102,6 +102,15 @@ const Scenario scenarios[] = {
          newText("quor00k.txt.new") +
          std::vector<FileCall>{{"renameat2", "quor00k.txt"}, syncWork, {"unlinkat", "quor00k.txt.restart"}, syncWork} +
          newText("data00.txt.new") + append + putCount},
+    // Its library kept aside already, by the stopped run: that is put on the disk before the
+    // restart's text takes the library's name.
+    {"a store finishing a restart stopped after keeping its library aside",
+     {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
+     1, restartedFiles("q1", {"s", "n"}), restartedFiles("q1", {"n"}), restartedFiles("q1", {"s"}),
+     newText("data00.txt.new") + putCount + std::vector<FileCall>{syncWork, {"unlinkat", "quor00k.txt.new"}} +
+         newText("quor00k.txt.new") +
+         std::vector<FileCall>{{"renameat2", "quor00k.txt"}, syncWork, {"unlinkat", "quor00k.txt.restart"}, syncWork} +
+         newText("data00.txt.new") + append + putCount},
     // The record cut short is dropped and that put on the disk before the append.
     {"a store that drops a record cut short",
      {{"quor00k.txt", twoRecords + torn}, {"data00.txt", "2"}},
