@@ -295,11 +295,71 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
     }
 }
 
+// This store of "a" from `c.before` while another run's store of "b" is stopped right before
+// its call `change` and let go right before this store's call `at`: it is never refused, and
+// stores after the other. Returns this store's calls.
+std::vector<FileCall> storeWhileTheOtherChanges(const SharedStore& c, int change, const AtFileCall& at) {
+    TestStore t;
+    writeFiles(t, c.before);
+    LaterRun other(t);
+    int stopped[2], go[2];
+    if (::pipe(stopped) != 0 || ::pipe(go) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        limitThisChild();
+        ::close(stopped[0]), ::close(go[1]);
+        const auto stop = [&] {
+            char byte = 0;
+            // Until the test closes its end.
+            if (::write(stopped[1], "s", 1) != 1 || ::read(go[0], &byte, 1) != 0) ::_exit(3);
+        };
+        try {
+            const FileCallFaults stopping(AtFileCall::pausingFor(change, stop));
+            store(other, LibraryId::question, "b");
+        } catch (const LibraryError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ::close(stopped[1]), ::close(go[0]);
+    const bool otherStopped = child > 0 && firstByteOn(stopped[0], "the other store to stop") == 's';
+    int otherStatus = -1;
+    const auto letTheOtherGo = [&] {
+        ::close(go[1]);
+        firstByteOn(stopped[0], "the other store to end");
+        otherStatus = child > 0 ? childStatus(child, "the other store") : -1;
+    };
+    std::string refusal;
+    std::vector<FileCall> calls;
+    {
+        AtFileCall letGo = at;
+        letGo.pausing = letTheOtherGo;
+        const FileCallFaults pausing(letGo);
+        try {
+            if (otherStopped) store(t, LibraryId::question, "a");
+        } catch (const LibraryError& e) {
+            refusal = e.what();
+        }
+        calls = pausing.calls();
+    }
+    if (otherStatus == -1) letTheOtherGo();
+    ::close(stopped[0]);
+    EXPECT_TRUE(otherStopped);
+    EXPECT_TRUE(WIFEXITED(otherStatus) && WEXITSTATUS(otherStatus) == 0) << "the other was refused or died: " << otherStatus;
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(workDirectoryFiles(t), c.secondThenFirst);
+    return calls;
+}
+
 // A store that looks at the library's names while another run's store, holding the lock,
 // renames and removes them: the other is stopped right before each of its renames and
-// removals, and let go between any two of this store's calls of the file system before it
-// asks for the lock. What the other changes is never a cause: this store is never refused,
-// and stores after it.
+// removals, and let go right before any of this store's looks at a name of the library's files
+// before it asks for the lock (what it finds of the working directory and the lock file, which
+// the other does not rename or remove, is the same right before its next look), or as it asks.
+// What the other changes is never a cause: this store is never refused, and stores after it.
 TEST(LibrarySharing, AStoreLookingWhileAnotherRenamesAndRemovesStoresAfterIt) {
     for (const SharedStore& c : sharedStores()) {
         SCOPED_TRACE(c.name);
@@ -311,60 +371,20 @@ TEST(LibrarySharing, AStoreLookingWhileAnotherRenamesAndRemovesStoresAfterIt) {
             if (calls[k - 1].call == "renameat2" || calls[k - 1].call == "unlinkat") changes.push_back(k);
         ASSERT_FALSE(changes.empty());
         for (const int change : changes) {
-            bool thisAskedForTheLock = false;
-            for (int k = 1; !thisAskedForTheLock; ++k) {
-                SCOPED_TRACE("the other stopped before its call " + std::to_string(change) +
-                             ", let go before this store's call " + std::to_string(k));
-                TestStore t;
-                writeFiles(t, c.before);
-                LaterRun other(t);
-                int stopped[2], go[2];
-                ASSERT_EQ(::pipe(stopped), 0);
-                ASSERT_EQ(::pipe(go), 0);
-                const pid_t child = ::fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    limitThisChild();
-                    ::close(stopped[0]), ::close(go[1]);
-                    const auto stop = [&] {
-                        char byte = 0;
-                        // Until the test closes its end.
-                        if (::write(stopped[1], "s", 1) != 1 || ::read(go[0], &byte, 1) != 0) ::_exit(3);
-                    };
-                    try {
-                        const FileCallFaults stopping(AtFileCall::pausingFor(change, stop));
-                        store(other, LibraryId::question, "b");
-                    } catch (const LibraryError&) {
-                        ::_exit(1);
-                    }
-                    ::_exit(0);
-                }
-                ::close(stopped[1]), ::close(go[0]);
-                const bool otherStopped = firstByteOn(stopped[0], "the other store to stop") == 's';
-                int otherStatus = -1;
-                const auto letTheOtherGo = [&] {
-                    ::close(go[1]);
-                    firstByteOn(stopped[0], "the other store to end");
-                    otherStatus = childStatus(child, "the other store");
-                };
-                std::string refusal;
-                {
-                    const FileCallFaults pausing(AtFileCall::pausingFor(k, letTheOtherGo));
-                    try {
-                        if (otherStopped) store(t, LibraryId::question, "a");
-                    } catch (const LibraryError& e) {
-                        refusal = e.what();
-                    }
-                    thisAskedForTheLock = !otherStopped || pausing.calls().size() < static_cast<std::size_t>(k) ||
-                                          pausing.calls()[k - 1].call == "flock";
-                }
-                if (otherStatus == -1) letTheOtherGo();
-                ::close(stopped[0]);
-                ASSERT_TRUE(otherStopped);
-                EXPECT_TRUE(WIFEXITED(otherStatus) && WEXITSTATUS(otherStatus) == 0)
-                    << "the other was refused or died: " << otherStatus;
-                EXPECT_EQ(refusal, "");
-                EXPECT_EQ(workDirectoryFiles(t), c.secondThenFirst);
+            SCOPED_TRACE("the other stopped before its call " + std::to_string(change));
+            // This store's calls up to the lock, the other let go as it asks for it.
+            std::vector<FileCall> looks;
+            {
+                SCOPED_TRACE("let go as this store asks for the lock");
+                looks = storeWhileTheOtherChanges(c, change, AtFileCall::pausingAtFirst("flock", {}));
+            }
+            const int asks = callNumber(looks, {"flock", "quor00k.txt.lock"});
+            ASSERT_GT(asks, 0);
+            for (int k = 1; k < asks; ++k) {
+                if (looks[k - 1].file == "work" || looks[k - 1].file == "quor00k.txt.lock") continue;
+                SCOPED_TRACE("let go before this store's call " + std::to_string(k) + ", " + looks[k - 1].call + " of " +
+                             looks[k - 1].file);
+                storeWhileTheOtherChanges(c, change, AtFileCall::pausingFor(k, {}));
             }
         }
     }
