@@ -25,6 +25,7 @@ run() {
 if [ -n "$all" ]; then
     echo "every call of each store failing once"
     QUOR_STORE_FAULTS_ALL=1 run || { cat "$build/store-faults-soak.log"; exit 1; }
+    echo "no failure"
     exit 0
 fi
 end=$((SECONDS + seconds))
