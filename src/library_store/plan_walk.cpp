@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "library_store/library_error.h"
@@ -53,6 +54,22 @@ struct FolderNeeds {
     Name madeFirst() const { return firstMadeWhereNothingStands.value_or(firstMade.value_or(Name::library)); }
 };
 
+// What stands under each name, looked at once in a walk, so that every decision on a name is
+// made from one look: another run may change the name meanwhile until this one holds the lock.
+class Looks {
+public:
+    explicit Looks(const platform::FileSystem& files) : files_(files) {}
+    const platform::Standing& at(const std::string& file) {
+        auto found = looked_.find(file);
+        if (found == looked_.end()) found = looked_.emplace(file, files_.standingOf(file)).first;
+        return found->second;
+    }
+
+private:
+    const platform::FileSystem& files_;
+    std::map<std::string, platform::Standing> looked_;
+};
+
 Written writtenUnder(const PlannedStore& plan, Name name) {
     if (name == Name::restartText) return plan.restartText;
     if (name == Name::intent) return plan.intent;
@@ -60,11 +77,11 @@ Written writtenUnder(const PlannedStore& plan, Name name) {
 }
 
 // Takes in a use of the name, where it stands as it did before the store.
-void take(const platform::FileSystem& files, const std::string& file, const PlannedStore& plan, const NameUse& use,
-          Needs& needs, FolderNeeds& folder) {
+void take(Looks& looks, const std::string& file, const PlannedStore& plan, const NameUse& use, Needs& needs,
+          FolderNeeds& folder) {
     if (needs.done) return;
     needs.used = true;
-    const bool missing = files.stateOf(file).missing();
+    const bool missing = looks.at(file).state.missing();
     const auto changes = [&] { folder.write = true; };
     const auto makes = [&] {
         changes();
@@ -142,9 +159,10 @@ bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
 }
 
 // The causes found on what stands under one name.
-void causesOn(const platform::FileSystem& files, const platform::FolderAccess& folder, const std::string& file,
-              Name name, const Needs& needs, const PlannedStore& plan, std::vector<FoundCause>& found) {
-    const platform::Standing standing = files.standingOf(file);
+void causesOn(const platform::FileSystem& files, Looks& looks, const platform::FolderAccess& folder,
+              const std::string& file, Name name, const Needs& needs, const PlannedStore& plan,
+              std::vector<FoundCause>& found) {
+    const platform::Standing& standing = looks.at(file);
     if (!standing.state.known()) throw LibraryError(files.shownPath(file) + " " + standing.state.why());
     if (standing.state.missing()) return;
     const auto add = [&](Cause cause, bool mayDoIt) {
@@ -258,6 +276,7 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
     };
     std::vector<Used> used;
     FolderNeeds folder;
+    Looks looks(files);
     for (const PlannedStore& plan : plans) {
         std::array<Needs, nameCount> needs{};
         FolderNeeds ofPlan;
@@ -265,7 +284,7 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
             const StepPlan planned = planOf(step);
             ofPlan.read = ofPlan.read || planned.syncsTheDirectory;
             for (const NameUse& use : planned.uses)
-                take(files, fileOf(names, plan, use.name), plan, use, needs[at(use.name)], ofPlan);
+                take(looks, fileOf(names, plan, use.name), plan, use, needs[at(use.name)], ofPlan);
         }
         folder.read = folder.read || ofPlan.read;
         folder.write = folder.write || ofPlan.write;
@@ -297,7 +316,7 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
     std::vector<FoundCause> found;
     const platform::FolderAccess access = files.folderAccessOf(names.library);
     causesOfTheFolder(access, names, plans.front(), folder, found);
-    for (const Used& u : used) causesOn(files, access, u.file, u.name, u.needs, *u.plan, found);
+    for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, found);
     // Only a restart known to be stopped is said to be another's to finish.
     foldOthersStoppedRestart(files, names, plans.front(), found);
     return found;

@@ -12,18 +12,15 @@ namespace quor::library_store {
 using library_format::LibraryFiles;
 
 void finishStoppedRestart(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
-                          const StoppedRestart& stopped) {
-    StoreInProgress finishing;
-    finishing.restarts = true;
-    finishing.finishing = true;
-    finishing.keptAs = stopped.keptAs;
+                          const StoppedRestart& stopped, std::span<const Step> finishing) {
+    StoreInProgress store;
+    store.restarts = true;
+    store.finishing = true;
+    store.keptAs = stopped.keptAs;
+    runStoreSteps(files, notes, names, finishing, store);
     // Put in place and put on the disk before its record was removed, the restart's text tells
-    // that only the removal was left: all that the next store does is that.
-    if (stopped.found == StoppedRestart::Found::onlyItsRecord) {
-        runStoreSteps(files, notes, names, Step::clearIntent, finishing);
-        return;
-    }
-    runStoreSteps(files, notes, names, Step::putCount, finishing);
+    // that only the removal was left: all that the next store did is that, without a word.
+    if (stopped.found == StoppedRestart::Found::onlyItsRecord) return;
     notes.say(files.shownPath(names.library) +
               ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the "
               "old library kept as " + files.shownPath(stopped.keptAs));

@@ -1,7 +1,11 @@
 #include "library_store/sentence_library.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "library_format/library_end.h"
 #include "library_format/record_writer.h"
@@ -25,13 +29,35 @@ using library_format::restartText;
 
 // Nothing of the library is read before the lock but where something stands in the way of
 // every store (a link, a directory, a mode, another's file, a working directory that may not
-// be used): then its files are read, without the lock, to name all that stands in the way of
-// the store they make, and the store is refused before the lock file is made.
+// be used). What another run makes, renames or removes as it stores (the count's new text, the
+// library during a restart) may stand there only while that run holds the lock: so where the
+// lock file stands to be taken as it is, the store takes it and looks again, and is refused,
+// if at all, under it. Only where the lock file is missing (no run has stored here, nor began
+// to while this one looked) or refuses this run are the library's files read without the
+// lock, to name all that stands in the way of the store they make, and the store is refused
+// before the lock file is made.
 void refuseBeforeTheLock(const platform::FileSystem& files, const LibraryFiles& names, int lastOfThisRun) {
     PlannedStore anyStore;
     anyStore.steps.assign(std::begin(aStore), std::end(aStore));
-    if (causesInTheWay(files, names, anyStore).empty()) return;
-    refuseWhatStandsInTheWay(files, names, surveyOf(files, names, lastOfThisRun));
+    const std::vector<FoundCause> causes = causesInTheWay(files, names, anyStore);
+    if (causes.empty()) return;
+    const std::string lockFile = library_format::lockFileOf(names);
+    const bool lockRefuses = std::any_of(causes.begin(), causes.end(),
+                                         [&](const FoundCause& cause) { return cause.file == lockFile; });
+    const auto lockToTake = [&] {
+        return !lockRefuses && files.stateOf(lockFile).kind == platform::OpenFailure::none;
+    };
+    if (lockToTake()) return;
+    // Looked at again after the rest: a run that began to store meanwhile made it first.
+    std::optional<Survey> survey;
+    try {
+        survey = surveyOf(files, names, lastOfThisRun);
+    } catch (const LibraryError&) {
+        if (lockToTake()) return;
+        throw;
+    }
+    if (lockToTake()) return;
+    refuseWhatStandsInTheWay(files, names, *survey);
 }
 
 // Runs sharing the working directory take turns, from reading the library's files to
@@ -112,8 +138,14 @@ StoredRecord storeInLibrary(const platform::FileSystem& files, platform::Notes& 
     // untouched. Once the record is appended, every step left can be finished by the next store.
     Survey survey = surveyOf(files, names, library.recordCount);
     refuseWhatStandsInTheWay(files, names, survey);
-    if (survey.stopped.found != StoppedRestart::Found::none) {
-        finishStoppedRestart(files, notes, names, survey.stopped);
+    // The steps walked are the steps run: a stopped restart's finishing first, to its record's
+    // removal, then the store's.
+    const std::vector<Step> walked = survey.plan.steps;
+    std::span<const Step> steps = walked;
+    if (survey.plan.doing == Doing::finish) {
+        const auto finished = std::find(steps.begin(), steps.end(), Step::clearIntent) - steps.begin() + 1;
+        finishStoppedRestart(files, notes, names, survey.stopped, steps.first(finished));
+        steps = steps.subspan(finished);
         survey = surveyOf(files, names, library.recordCount);
     }
     StoreInProgress store;
@@ -139,7 +171,7 @@ StoredRecord storeInLibrary(const platform::FileSystem& files, platform::Notes& 
     store.appended += library_format::formatRecord(record);
     store.makesTheLibrary = end.size == 0;
     try {
-        runStoreSteps(files, notes, names, Step::appendRecord, store);
+        runStoreSteps(files, notes, names, steps, store);
     } catch (const LibraryError&) {
         if (store.appendDone) library.recordCount = store.number;
         throw;

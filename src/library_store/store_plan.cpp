@@ -37,6 +37,7 @@ StepPlan planOf(Step step) {
     case Step::appendRecord: return {appending, true};
     case Step::putCount: return {puttingTheCount, true};
     case Step::keepAside: return {keepingAside, true};
+    case Step::keptAsideOnDisk: return {{}, true};
     case Step::putRestartText: return {puttingTheRestartText, true};
     case Step::clearIntent: return {clearingTheIntent, true};
     }

@@ -62,6 +62,7 @@ enum class Step {
     appendRecord,      // the record appended and put on the disk
     putCount,          // the count's new text renamed onto the count
     keepAside,         // the library moved aside under its name aside
+    keptAsideOnDisk,   // the library a stopped restart moved aside already, that put on the disk
     putRestartText,    // the restart's text (made anew where this store did not write it) renamed onto the library
     clearIntent,       // the record of intent removed: the restart is done
 };
@@ -85,9 +86,11 @@ inline constexpr Step aRestart[] = {Step::takeLock,       Step::readLibrary,    
                                     Step::readRestartFiles, Step::writeCountText, Step::writeRestartText,
                                     Step::writeIntent,    Step::appendRecord,     Step::putCount,
                                     Step::keepAside,      Step::putRestartText,   Step::clearIntent};
-// A stopped restart finished from its count on; a library kept aside already leaves out its
-// keeping aside, and one whose restart's text stands in its place leaves only the record's
-// removal. The store in the restarted library (aQuestionStore) follows it.
+// A stopped restart finished from its count on; a library kept aside already is only put on
+// the disk in place of its keeping aside (keptAsideOnDisk), and one whose restart's text
+// stands in its place leaves only the record's removal. The store in the restarted library
+// (aQuestionStore, from its reads on) follows it. The steps walked are the steps run
+// (store_steps.h), from one list.
 inline constexpr Step aFinishing[] = {Step::takeLock,       Step::readRestartFiles, Step::readLibrary,
                                       Step::readKeptAside,  Step::writeCountText,   Step::putCount,
                                       Step::keepAside,      Step::putRestartText,   Step::clearIntent};

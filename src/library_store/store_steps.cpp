@@ -1,8 +1,7 @@
 #include "library_store/store_steps.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <iterator>
+#include <string>
 
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
@@ -104,7 +103,8 @@ void runStep(const platform::FileSystem& files, platform::Notes& notes, const Li
     switch (step) {
     case Step::appendRecord: appendRecord(files, notes, names, store); break;
     case Step::putCount: putCount(files, names, store); break;
-    case Step::keepAside: keepAside(files, names, store.keptAs); break;
+    case Step::keepAside:
+    case Step::keptAsideOnDisk: keepAside(files, names, store.keptAs); break;
     case Step::putRestartText: putRestartText(files, names, store.restartText.has_value()); break;
     case Step::clearIntent: clearIntent(files, names, store); break;
     // The store runs these itself, before the append.
@@ -139,17 +139,15 @@ std::string whatIsLeft(const StoreInProgress& store) {
 
 }  // namespace
 
-void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names, Step from,
-                   StoreInProgress& store) {
-    const auto first = std::find(std::begin(aRestart), std::end(aRestart), from);
-    for (auto step = first; step != std::end(aRestart); ++step) {
+void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+                   std::span<const Step> steps, StoreInProgress& store) {
+    for (const Step step : steps) {
         try {
-            runStep(files, notes, names, *step, store);
+            runStep(files, notes, names, step, store);
         } catch (const LibraryError& e) {
-            if (*step == Step::appendRecord && !store.appendDone) throw;
+            if (step == Step::appendRecord && !store.appendDone) throw;
             throw LibraryError(std::string(e.what()) + whatIsLeft(store));
         }
-        if (*step == lastStepOfAStore && !store.restarts) break;
     }
 }
 

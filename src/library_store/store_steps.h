@@ -1,13 +1,15 @@
 // The steps that change a sentence library's files when a sentence is stored, from the append
-// on, in the order of the plan (store_plan.h): every store runs the first two, a restart of
-// the question library all of them. The store runs them from the first; a restart that an earlier run was stopped in
-// after its append is finished by the next store running them from the count on
-// (restart_recovery.h), so each of those can be run again where it was done already, and
-// both leave the same files. Each step after the append puts the working directory on the
-// disk once its names are changed, and so does an append that made the library: a crash of
-// the machine keeps no later step without the one it relies on.
+// on, run from the very list of steps the checks walked (store_plan.h): an ordinary store runs
+// the append and the count, a restart of the question library every step to the removal of its
+// record of intent. A restart that an earlier run was stopped in after its append is finished
+// by the next store running its finishing's list from the count on (restart_recovery.h), so
+// each of those steps can be run again where it was done already, and both leave the same
+// files. Each step after the append puts the working directory on the disk once its names are
+// changed, and so does an append that made the library: a crash of the machine keeps no later
+// step without the one it relies on.
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 
 #include "library_format/library_files.h"
@@ -16,10 +18,6 @@
 #include "platform/files/files.h"
 
 namespace quor::library_store {
-
-// The steps of a restart from its append on (store_plan.h's aRestart), which this runs; a
-// store that does not restart its library ends after the count.
-inline constexpr Step lastStepOfAStore = Step::putCount;
 
 // What the steps write, got ready before the first of them; a step whose text is not ready
 // (a stopped restart finished by a later store) gets it ready itself.
@@ -39,9 +37,11 @@ struct StoreInProgress {
     bool makesTheLibrary = false;  // the library is missing or empty: the append may make it
 };
 
-// Runs the steps from `from` on. LibraryError when a step fails: what the steps before it did
-// stays, and the message says what was stored and what the next store finishes.
+// Runs the steps of `steps` that change the files from the append on, in their order; those
+// before (the lock, the reads, the new texts written) the store has done as it got ready.
+// LibraryError when a step fails: what the steps before it did stays, and the message says
+// what was stored and what the next store finishes.
 void runStoreSteps(const platform::FileSystem& files, platform::Notes& notes, const library_format::LibraryFiles& names,
-                   Step from, StoreInProgress& store);
+                   std::span<const Step> steps, StoreInProgress& store);
 
 }  // namespace quor::library_store

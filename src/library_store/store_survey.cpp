@@ -109,11 +109,13 @@ PlannedStore finishingOf(const StoppedRestart& stopped, PlannedStore plan) {
     plan.steps.clear();
     std::vector<Step> leftOut;
     if (!stopped.keptAsideRead) leftOut.push_back(Step::readKeptAside);
-    if (!stopped.libraryThere) leftOut.push_back(Step::keepAside);
     if (stopped.found == Found::onlyItsRecord)
         leftOut.insert(leftOut.end(), {Step::writeCountText, Step::putCount, Step::keepAside, Step::putRestartText});
-    for (const Step step : aFinishing)
-        if (std::find(leftOut.begin(), leftOut.end(), step) == leftOut.end()) plan.steps.push_back(step);
+    for (const Step step : aFinishing) {
+        if (std::find(leftOut.begin(), leftOut.end(), step) != leftOut.end()) continue;
+        // Kept aside already, by the stopped run: what it renamed is only put on the disk.
+        plan.steps.push_back(step == Step::keepAside && !stopped.libraryThere ? Step::keptAsideOnDisk : step);
+    }
     plan.steps.insert(plan.steps.end(), std::next(std::begin(aQuestionStore)), std::end(aQuestionStore));
     return plan;
 }

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -72,32 +74,55 @@ int firstByteOn(int fd, std::string_view what) {
 }
 
 // Runs started side by side in one working directory take turns on each library: every
-// record is numbered once, none is lost, and the count ends at the last.
+// record is numbered once, none is lost, and the count ends at the last. Each run tells the
+// test every message it got (a refusal, its notes), which the test prints; only the wait for
+// another run may be said. Run it with --gtest_repeat=N for more rounds.
 TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
     TestStore t;
     constexpr int runs = 3, storesPerRun = 20;
     std::vector<pid_t> children;
+    std::vector<int> told;
     for (int r = 0; r < runs; ++r) {
+        int messages[2];
+        ASSERT_EQ(::pipe(messages), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            limitThisChild();
+            ::close(messages[0]);
             LaterRun run(t);
             putBaSentence(run);
+            int status = 0;
+            std::string refusal;
             try {
                 for (int i = 0; i < storesPerRun; ++i) {
                     store(run, LibraryId::baBei, "x");
                     store(run, LibraryId::question, "q");
                 }
-            } catch (const LibraryError&) {
-                ::_exit(1);
+            } catch (const LibraryError& e) {
+                refusal = std::string("refused: ") + e.what() + "\n";
+                status = 1;
             }
-            ::_exit(0);
+            std::string said;
+            for (const std::string& note : run.os.notes.recorded()) said += "said: " + note + "\n";
+            said += refusal;
+            const bool toldAll = ::write(messages[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+            ::_exit(toldAll ? status : 2);
         }
+        ::close(messages[1]);
         children.push_back(pid);
+        told.push_back(messages[0]);
     }
-    for (const pid_t pid : children) {
-        const int status = childStatus(pid, "a run storing beside the others");
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a run was refused or died: " << status;
+    const std::string waiting = "said: waiting for another run that is storing in ";
+    for (std::size_t r = 0; r < children.size(); ++r) {
+        const std::string said = saidOn(told[r], true, "a run storing beside the others to tell what it got");
+        ::close(told[r]);
+        const int status = childStatus(children[r], "a run storing beside the others");
+        std::printf("run %zu got:\n%s", r + 1, said.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a run was refused, died or could not tell what it got (" << status << "):\n" << said;
+        std::istringstream lines(said);
+        for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with(waiting)) << line;
     }
     for (const LibraryFiles* files : {&baBei, &question}) {
         SCOPED_TRACE(platform::gbkToUtf8(files->library));
@@ -121,6 +146,7 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        limitThisChild();
         ::dup2(notes[1], STDERR_FILENO);
         ::close(notes[0]), ::close(notes[1]), ::close(go[1]);
         // Once the other run holds the lock: had it taken it before the fork, this run would
@@ -179,37 +205,52 @@ TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
 }
 
 
-// A store of the question library started while another is stopped between any two of its
-// calls of the file system: before the other holds the lock it stores at once, after that it
-// waits; never is it refused, and both records are numbered, the one that took the lock first
-// first, in a library that restarts or one that does not.
-TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
+// Two stores of the question library side by side, "a" and "b", from the files `before`, in a
+// library that restarts or one that does not, and the files they leave in either order.
+struct SharedStore {
+    const char* name;
+    Files before;
+    Files firstThenSecond, secondThenFirst;  // "a" then "b", "b" then "a"
+};
+
+std::vector<SharedStore> sharedStores() {
     const auto numbered = [&](const char* first, const char* second) {
         return Files{{"data00.txt", "4"}, {"quor00k.txt", twoRecords + record(first, 3) + record(second, 4)},
                      {"quor00k.txt.lock", ""}};
     };
-    struct Case {
-        const char* name;
-        Files before;
-        Files firstThenSecond, secondThenFirst;  // "a" is the first store, "b" the one started during it
-    };
-    const Case cases[] = {
-        {"a restart", aboutToRestart, restartedFiles("a", {"b"}),
-         restartedFiles("b", {"a"})},
+    return {
+        {"a restart", aboutToRestart, restartedFiles("a", {"b"}), restartedFiles("b", {"a"})},
         {"a store that does not restart", {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}}, numbered("a", "b"),
          numbered("b", "a")},
     };
-    for (const Case& c : cases) {
+}
+
+// The calls of the file system of a store of `text` from the files `before`, left alone.
+std::vector<FileCall> callsOfAStore(const Files& before, const char* text) {
+    TestStore t;
+    writeFiles(t, before);
+    const FileCallFaults counting;
+    store(t, LibraryId::question, text);
+    return counting.calls();
+}
+
+// A store of the question library started while another is stopped between any two of its
+// calls of the file system: before the other holds the lock it stores at once, so that the
+// other looks on at what it changed; after that it waits, and finds what the other left (so
+// only the calls after one that changes the files are stopped at, callsAfterChanges). Never
+// is it refused, and both records are numbered, the one that took the lock first first, in a
+// library that restarts or one that does not.
+TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
+    for (const SharedStore& c : sharedStores()) {
         SCOPED_TRACE(c.name);
-        std::size_t calls = 0;
-        {
-            TestStore t;
-            writeFiles(t, c.before);
-            const FileCallFaults counting;
-            store(t, LibraryId::question, "a");
-            calls = counting.calls().size();  // before anything else is looked at
-        }
-        for (int k = 1; k <= static_cast<int>(calls); ++k) {
+        // Before anything else is looked at.
+        const std::vector<FileCall> calls = callsOfAStore(c.before, "a");
+        const int locked = callNumber(calls, {"flock", "quor00k.txt.lock"});
+        std::vector<int> points;
+        for (int k = 1; k <= locked; ++k) points.push_back(k);
+        for (const int k : callsAfterChanges(calls))
+            if (k > locked) points.push_back(k);
+        for (const int k : points) {
             SCOPED_TRACE("started before call " + std::to_string(k));
             TestStore t;
             writeFiles(t, c.before);
@@ -223,6 +264,7 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
                 child = ::fork();
                 ASSERT_GE(child, 0);
                 if (child == 0) {
+                    limitThisChild();
                     FileCallFaults::forgetInChild();
                     // Not even the first store's lock, open when it was forked, stays held here.
                     for (int fd = 3; fd < 1024; ++fd)
@@ -249,6 +291,101 @@ TEST(LibrarySharing, AStoreStartedAtAnyPointOfAnotherStoresAfterIt) {
             ::close(readEnd);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused or died: " << status;
             EXPECT_EQ(workDirectoryFiles(t), secondWaited ? c.firstThenSecond : c.secondThenFirst);
+        }
+    }
+}
+
+// This store of "a" from `c.before` while another run's store of "b" is stopped right before
+// its call `change` and let go right before this store's call `at`: it is never refused, and
+// stores after the other. Returns this store's calls.
+std::vector<FileCall> storeWhileTheOtherChanges(const SharedStore& c, int change, const AtFileCall& at) {
+    TestStore t;
+    writeFiles(t, c.before);
+    LaterRun other(t);
+    int stopped[2], go[2];
+    if (::pipe(stopped) != 0 || ::pipe(go) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        limitThisChild();
+        ::close(stopped[0]), ::close(go[1]);
+        const auto stop = [&] {
+            char byte = 0;
+            // Until the test closes its end.
+            if (::write(stopped[1], "s", 1) != 1 || ::read(go[0], &byte, 1) != 0) ::_exit(3);
+        };
+        try {
+            const FileCallFaults stopping(AtFileCall::pausingFor(change, stop));
+            store(other, LibraryId::question, "b");
+        } catch (const LibraryError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ::close(stopped[1]), ::close(go[0]);
+    const bool otherStopped = child > 0 && firstByteOn(stopped[0], "the other store to stop") == 's';
+    int otherStatus = -1;
+    const auto letTheOtherGo = [&] {
+        ::close(go[1]);
+        firstByteOn(stopped[0], "the other store to end");
+        otherStatus = child > 0 ? childStatus(child, "the other store") : -1;
+    };
+    std::string refusal;
+    std::vector<FileCall> calls;
+    {
+        AtFileCall letGo = at;
+        letGo.pausing = letTheOtherGo;
+        const FileCallFaults pausing(letGo);
+        try {
+            if (otherStopped) store(t, LibraryId::question, "a");
+        } catch (const LibraryError& e) {
+            refusal = e.what();
+        }
+        calls = pausing.calls();
+    }
+    if (otherStatus == -1) letTheOtherGo();
+    ::close(stopped[0]);
+    EXPECT_TRUE(otherStopped);
+    EXPECT_TRUE(WIFEXITED(otherStatus) && WEXITSTATUS(otherStatus) == 0) << "the other was refused or died: " << otherStatus;
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(workDirectoryFiles(t), c.secondThenFirst);
+    return calls;
+}
+
+// A store that looks at the library's names while another run's store, holding the lock,
+// renames and removes them: the other is stopped right before each of its renames and
+// removals, and let go right before any of this store's looks at a name of the library's files
+// before it asks for the lock (what it finds of the working directory and the lock file, which
+// the other does not rename or remove, is the same right before its next look), or as it asks.
+// What the other changes is never a cause: this store is never refused, and stores after it.
+TEST(LibrarySharing, AStoreLookingWhileAnotherRenamesAndRemovesStoresAfterIt) {
+    for (const SharedStore& c : sharedStores()) {
+        SCOPED_TRACE(c.name);
+        // The other's renames and removals once it holds the lock, by the number of its call.
+        const std::vector<FileCall> calls = callsOfAStore(c.before, "b");
+        std::vector<int> changes;
+        const int locked = std::max(1, callNumber(calls, {"flock", "quor00k.txt.lock"}));
+        for (int k = locked; k <= static_cast<int>(calls.size()); ++k)
+            if (calls[k - 1].call == "renameat2" || calls[k - 1].call == "unlinkat") changes.push_back(k);
+        ASSERT_FALSE(changes.empty());
+        for (const int change : changes) {
+            SCOPED_TRACE("the other stopped before its call " + std::to_string(change));
+            // This store's calls up to the lock, the other let go as it asks for it.
+            std::vector<FileCall> looks;
+            {
+                SCOPED_TRACE("let go as this store asks for the lock");
+                looks = storeWhileTheOtherChanges(c, change, AtFileCall::pausingAtFirst("flock", {}));
+            }
+            const int asks = callNumber(looks, {"flock", "quor00k.txt.lock"});
+            ASSERT_GT(asks, 0);
+            for (int k = 1; k < asks; ++k) {
+                if (looks[k - 1].file == "work" || looks[k - 1].file == "quor00k.txt.lock") continue;
+                SCOPED_TRACE("let go before this store's call " + std::to_string(k) + ", " + looks[k - 1].call + " of " +
+                             looks[k - 1].file);
+                storeWhileTheOtherChanges(c, change, AtFileCall::pausingFor(k, {}));
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
-// A store stopped at each call of the file system it makes: killed right before it, or the
-// call failing with an I/O error or a full disk. Whatever stops it, the store says so (or,
+// A store stopped at the calls of the file system it makes: killed right before each that
+// leaves files another kill does not, or the call failing with an I/O error or a full disk at
+// each call that does more than look and at a seeded sample of its looks. Whatever stops it, the store says so (or,
 // killed, says nothing), and one clean store after it leaves the files of stores that were
 // never stopped, with the stopped store's sentence stored exactly when its bytes reached the
 // library: a store that goes on past a failure leaves those files at once. And what a store
@@ -16,7 +17,9 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <cstdlib>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "library_store/restart_thresholds.h"
 #include "library_store/sentence_library.h"
 #include "support/file_faults.h"
+#include "support/guarded_child.h"
 #include "support/library_test_support.h"
 #include "support/scoped_working_dir.h"
 #include "support/store_fixtures.h"
@@ -95,6 +99,15 @@ const Scenario scenarios[] = {
      // The restart's text made anew from quor's own, whatever the stopped run's was left as.
      newText("data00.txt.new") + putCount +
          std::vector<FileCall>{{"renameat2", "quor00k.1.txt"}, syncWork, {"unlinkat", "quor00k.txt.new"}} +
+         newText("quor00k.txt.new") +
+         std::vector<FileCall>{{"renameat2", "quor00k.txt"}, syncWork, {"unlinkat", "quor00k.txt.restart"}, syncWork} +
+         newText("data00.txt.new") + append + putCount},
+    // Its library kept aside already, by the stopped run: that is put on the disk before the
+    // restart's text takes the library's name.
+    {"a store finishing a restart stopped after keeping its library aside",
+     {{"quor00k.1.txt", appended}, {"data00.txt", "0"}, {"quor00k.txt.new", hw}, {"quor00k.txt.restart", intent1001}},
+     1, restartedFiles("q1", {"s", "n"}), restartedFiles("q1", {"n"}), restartedFiles("q1", {"s"}),
+     newText("data00.txt.new") + putCount + std::vector<FileCall>{syncWork, {"unlinkat", "quor00k.txt.new"}} +
          newText("quor00k.txt.new") +
          std::vector<FileCall>{{"renameat2", "quor00k.txt"}, syncWork, {"unlinkat", "quor00k.txt.restart"}, syncWork} +
          newText("data00.txt.new") + append + putCount},
@@ -314,6 +327,31 @@ TEST(StoreFaults, AWorkingDirectoryGivenAsADotIsNamedWithoutATrailingSlash) {
     }
 }
 
+// The calls a store is stopped at, numbered from 1. Killed: right before the first, and right
+// before each call after one that does more than look, which leaves every state a kill can
+// leave (callsAfterChanges). Failing: at every call that does more than look or puts on the disk, and at a sample
+// of the looks, drawn with the seed QUOR_STORE_FAULTS_SEED (fixed in the test command: the
+// failures of the others are the same code), or at every call where QUOR_STORE_FAULTS_ALL is
+// set; tests/library_store/store_faults_soak.sh runs seed after seed for as long as asked.
+struct StopPoints {
+    std::vector<int> kills, failures;
+    unsigned seed = 0;
+};
+
+StopPoints stopPointsOf(const std::vector<FileCall>& calls) {
+    StopPoints points;
+    const char* seed = std::getenv("QUOR_STORE_FAULTS_SEED");
+    points.seed = seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 98;
+    const bool all = std::getenv("QUOR_STORE_FAULTS_ALL") != nullptr;
+    points.kills = callsAfterChanges(calls);
+    std::mt19937 random(points.seed);
+    for (int k = 1; k <= static_cast<int>(calls.size()); ++k) {
+        const bool looks = onlyLooks(calls[k - 1]) && calls[k - 1].call != "fsync";
+        if (all || !looks || random() % 4 == 0) points.failures.push_back(k);
+    }
+    return points;
+}
+
 // One test a kind of store, so that they run side by side.
 class StoreFaultsDeathTest : public ::testing::TestWithParam<std::size_t> {};
 
@@ -329,15 +367,21 @@ TEST_P(StoreFaultsDeathTest, AStoreStoppedAtAnyCallIsMendedByTheNextStore) {
     ASSERT_GT(onDisk, written);
     const std::string storedSaid =
         "was stored as record " + std::to_string(s.number) + (restartsAt(question, s.number) ? "," : " all the same");
-    for (int k = 1; k <= static_cast<int>(calls.size()); ++k) {
-        SCOPED_TRACE("call " + std::to_string(k) + ", " + calls[k - 1].call + " of " + calls[k - 1].file);
-        {
-            TestStore t;
-            writeFiles(t, s.before);
-            EXPECT_EXIT((FileCallFaults(AtFileCall::killing(k)), store(t, LibraryId::question, "s")),
-                        ::testing::KilledBySignal(SIGKILL), "");
-            expectTheNextStoreMends(t, s, k > written);
-        }
+    const StopPoints points = stopPointsOf(calls);
+    SCOPED_TRACE("QUOR_STORE_FAULTS_SEED=" + std::to_string(points.seed));
+    const auto traceOf = [&](int k) {
+        return "call " + std::to_string(k) + ", " + calls[k - 1].call + " of " + calls[k - 1].file;
+    };
+    for (const int k : points.kills) {
+        SCOPED_TRACE(traceOf(k));
+        TestStore t;
+        writeFiles(t, s.before);
+        EXPECT_EXIT((limitThisChild(), FileCallFaults(AtFileCall::killing(k)), store(t, LibraryId::question, "s")),
+                    ::testing::KilledBySignal(SIGKILL), "");
+        expectTheNextStoreMends(t, s, k > written);
+    }
+    for (const int k : points.failures) {
+        SCOPED_TRACE(traceOf(k));
         for (const int error : {EIO, ENOSPC}) {
             SCOPED_TRACE(std::strerror(error));
             TestStore t;

@@ -56,7 +56,10 @@ inline bool mountReadOnly(const std::filesystem::path& folder) {
 inline bool mayMountReadOnly() {
     const TempDir probe;
     const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(mountReadOnly(probe.path()) ? 0 : 1);
+    if (pid == 0) {
+        limitThisChild();
+        ::_exit(mountReadOnly(probe.path()) ? 0 : 1);
+    }
     const int status = childStatus(pid, "a probe of mounting");
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -65,6 +68,7 @@ inline bool mayMountReadOnly() {
 inline Outcome storeInAChild(const std::filesystem::path& data, const std::filesystem::path& work,
                              const std::function<bool()>& enter) {
     const ChildOutput child = childOutput("a store in a child", [&](int out) {
+        limitThisChild();
         if (!enter()) ::_exit(2);
         const Outcome outcome = storeHere(data, work);
         const std::string report = (outcome.stored ? "stored\n" : "refused\n") + outcome.said;
@@ -79,7 +83,10 @@ inline Outcome storeInAChild(const std::filesystem::path& data, const std::files
 // Does `act` as `uid`, in a child where it is not root: true where it could.
 inline bool doAs(uid_t uid, const std::function<bool()>& act) {
     if (uid == 0) return act();
-    const ChildOutput child = childOutput("a mend in a child", [&](int) { ::_exit(become(uid) && act() ? 0 : 1); });
+    const ChildOutput child = childOutput("a mend in a child", [&](int) {
+        limitThisChild();
+        ::_exit(become(uid) && act() ? 0 : 1);
+    });
     return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0;
 }
 

@@ -63,6 +63,11 @@ FileCallFaults* active = nullptr;
 bool inPause = false;
 int counted = 0;
 
+// Whether an open can change nothing: one only to find names in (O_PATH), or to read.
+bool opensToLook(int flags) {
+    return (flags & O_PATH) != 0 || (flags & (O_ACCMODE | O_CREAT | O_TRUNC)) == O_RDONLY;
+}
+
 // The mode an open that makes a file is given, its third argument; 0 when it makes none.
 mode_t modeGiven(int flags, va_list& rest) {
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
@@ -89,6 +94,20 @@ int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted) {
     return 0;
 }
 
+bool onlyLooks(const FileCall& call) {
+    if (call.opensToLook) return true;
+    for (const char* looking : {"fstatat", "fstat", "faccessat", "pread", "fsync"})
+        if (call.call == looking) return true;
+    return false;
+}
+
+std::vector<int> callsAfterChanges(const std::vector<FileCall>& calls) {
+    std::vector<int> numbers;
+    for (std::size_t k = 1; k <= calls.size(); ++k)
+        if (k == 1 || !onlyLooks(calls[k - 2])) numbers.push_back(static_cast<int>(k));
+    return numbers;
+}
+
 FileCallFaults::FileCallFaults(AtFileCall at) : at_(std::move(at)) {
     active = this;
     counted = 0;
@@ -100,11 +119,18 @@ FileCallFaults::~FileCallFaults() {
 
 void FileCallFaults::forgetInChild() { active = nullptr; }
 
-bool FileCallFaults::proceed(const char* call, const char* path, int fd) {
+bool FileCallFaults::proceed(const char* call, const char* path, int fd, bool opensToLook) {
     if (!active || inPause) return true;
     FileCallFaults& faults = *active;
-    faults.calls_.push_back({call, path ? std::filesystem::path(path).filename().string() : nameOf(fd).string()});
-    if (++counted != faults.at_.call) return true;
+    faults.calls_.push_back(
+        {call, path ? std::filesystem::path(path).filename().string() : nameOf(fd).string(), opensToLook});
+    ++counted;
+    // The first call of its kind takes the place of the number.
+    if (!faults.at_.firstOfKind.empty() && faults.at_.firstOfKind == call) {
+        faults.at_.firstOfKind.clear();
+        faults.at_.call = counted;
+    }
+    if (counted != faults.at_.call) return true;
     switch (faults.at_.kind) {
     case AtFileCall::nothing: return true;
     case AtFileCall::kill: std::raise(SIGKILL); return true;
@@ -140,7 +166,7 @@ extern "C" int openat(int dir, const char* path, int flags, ...) {
     if ((flags & O_CREAT) != 0 && quor::testing::armedFor(quor::testing::FileFault::outOfInodes, path) &&
         ::faccessat(dir, path, F_OK, AT_SYMLINK_NOFOLLOW) != 0)
         return quor::testing::failedBy(quor::testing::FileFault::outOfInodes);
-    if (!FileCallFaults::proceed("openat", path)) return -1;
+    if (!FileCallFaults::proceed("openat", path, -1, quor::testing::opensToLook(flags))) return -1;
     return real(dir, path, flags, mode);
 }
 
@@ -150,7 +176,7 @@ extern "C" int open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = quor::testing::modeGiven(flags, rest);
     va_end(rest);
-    if (!FileCallFaults::proceed("open", path)) return -1;
+    if (!FileCallFaults::proceed("open", path, -1, quor::testing::opensToLook(flags))) return -1;
     return real(path, flags, mode);
 }
 

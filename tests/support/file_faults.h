@@ -77,8 +77,9 @@ struct ShortReadsOf : ArmedFault {
 struct FileCall {
     std::string call;
     std::string file;
+    bool opensToLook = false;  // an open that can change nothing: only to find names, or to read
 
-    bool operator==(const FileCall&) const = default;
+    bool operator==(const FileCall& other) const { return call == other.call && file == other.file; }
 };
 
 // A call in a failure's words: "fsync of work".
@@ -87,16 +88,32 @@ inline void PrintTo(const FileCall& call, std::ostream* out) { *out << call.call
 // The number of the first call that is `wanted`, among calls recorded; 0 when none is.
 int callNumber(const std::vector<FileCall>& calls, const FileCall& wanted);
 
+// Whether the call only looks (at a name, a file's bytes or rights, or opens to look) or puts
+// bytes already written on the disk: another process finds the same files right before it as right after
+// it, and a process killed there leaves the same files.
+bool onlyLooks(const FileCall& call);
+
+// The numbers (from 1) of the first call and of each call after one that does more than look:
+// stopped right before each of them, a process leaves, and shows another, every state of the
+// files that it can while it makes the calls.
+std::vector<int> callsAfterChanges(const std::vector<FileCall>& calls);
+
 // What happens at one call of the file system, numbered from 1 while a FileCallFaults lives.
 struct AtFileCall {
     enum Kind { nothing, kill, fail, pause } kind = nothing;
     int call = 0;
     int error = 0;                  // what a failing call fails with
     std::function<void()> pausing;  // run right before the call; no call is counted meanwhile
+    std::string firstOfKind;        // where set, the call is the first of this kind ("flock")
 
-    static AtFileCall killing(int call) { return {kill, call, 0, {}}; }
-    static AtFileCall failing(int call, int error) { return {fail, call, error, {}}; }
-    static AtFileCall pausingFor(int call, std::function<void()> pausing) { return {pause, call, 0, std::move(pausing)}; }
+    static AtFileCall killing(int call) { return {kill, call, 0, {}, {}}; }
+    static AtFileCall failing(int call, int error) { return {fail, call, error, {}, {}}; }
+    static AtFileCall pausingFor(int call, std::function<void()> pausing) {
+        return {pause, call, 0, std::move(pausing), {}};
+    }
+    static AtFileCall pausingAtFirst(std::string kind, std::function<void()> pausing) {
+        return {pause, 0, 0, std::move(pausing), std::move(kind)};
+    }
 };
 
 // Counts and records every call of the file system this process makes while it lives, and
@@ -115,7 +132,7 @@ public:
 
     // For the stand-ins: counts a call of a file named by `path`, or open as `fd`, and does
     // what is due; false when the call is to fail, with errno set.
-    static bool proceed(const char* call, const char* path, int fd = -1);
+    static bool proceed(const char* call, const char* path, int fd = -1, bool opensToLook = false);
 
 private:
     AtFileCall at_;

@@ -1,9 +1,11 @@
 // The end of a child process that a test started, waited for under the hang guard: a child
 // that hangs is killed once the guard runs out, and the test fails naming what it waited for.
-// Also a child whose words come back to the test through a pipe.
+// Also a child whose words come back to the test through a pipe, and the limit of its own that
+// a child which must end in seconds takes.
 #pragma once
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +22,31 @@
 
 namespace quor::testing {
 
+// How long a child that must end in seconds (a store, a mend) may run before it is killed:
+// far above what the sanitizer build takes on a busy machine, far below the hang guard, so
+// that a hang fails its test in minutes. It measures nothing.
+inline constexpr unsigned childSecondsLimit = 120;
+
+// Called first in such a child: SIGALRM ends it once `seconds` have passed.
+inline void limitThisChild(unsigned seconds = childSecondsLimit) {
+    std::signal(SIGALRM, SIG_DFL);
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    ::sigprocmask(SIG_UNBLOCK, &alarm, nullptr);
+    ::alarm(seconds);
+}
+
 // The status of the child `pid` once it ends (as waitpid gives it).
 inline int childStatus(pid_t pid, std::string_view what) {
     int status = 0;
+    // Woken as the child ends, where the system can say so; else looked at now and then.
+    if (const int ends = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); ends >= 0) {
+        pollfd ended{ends, POLLIN, 0};
+        while (::poll(&ended, 1, hangGuardMillisLeft()) < 0 && errno == EINTR) {
+        }
+        ::close(ends);
+    }
     for (;;) {
         const pid_t ended = ::waitpid(pid, &status, WNOHANG);
         if (ended == pid) return status;

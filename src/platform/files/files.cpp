@@ -224,41 +224,72 @@ FolderAccess FileSystem::folderAccessOf(std::string_view gbkName) const {
     return access;
 }
 
+namespace {
+
+// Whether two looks at a name found the same file as it was.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_uid == b.st_uid &&
+           a.st_gid == b.st_gid && a.st_nlink == b.st_nlink;
+}
+
+// Another run may rename or remove a name between two looks at it: a few tries find looks
+// that agree.
+constexpr int looksToAgree = 8;
+
+}  // namespace
+
 Standing FileSystem::standingOf(std::string_view gbkName) const {
-    Standing standing;
     std::filesystem::path name;
     OpenFailure failure = OpenFailure::other;
     const Descriptor dir(openParent(gbkName, name, failure));
     if (dir.get() < 0) {
+        Standing standing;
         standing.state = {failure, errno};
         return standing;
     }
-    struct stat info {}, folder {};
-    if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        standing.state = {openFailureOf(errno), errno};
-        return standing;
-    }
+    struct stat folder {};
     if (::fstat(dir.get(), &folder) != 0) {
+        Standing standing;
         standing.state = {OpenFailure::other, errno};
         return standing;
     }
-    const uid_t me = ::geteuid();
-    standing.owner = info.st_uid;
-    standing.mayChangeMode = me == 0 || info.st_uid == me;
-    standing.stickyBars = (folder.st_mode & S_ISVTX) != 0 && me != 0 && info.st_uid != me && folder.st_uid != me;
-    if (S_ISLNK(info.st_mode)) standing.state = {OpenFailure::symbolicLink};
-    else if (S_ISDIR(info.st_mode)) standing.state = {OpenFailure::directory};
-    else if (!S_ISREG(info.st_mode)) standing.state = {OpenFailure::notRegularFile};
-    else standing.state = {info.st_nlink > 1 ? OpenFailure::hardLinked : OpenFailure::none};
-    if (!S_ISREG(info.st_mode)) return standing;
-    // A read-only file system refuses every writer alike: that is the folder's to say.
-    const auto allows = [&](int access, bool& right) {
-        if (::faccessat(dir.get(), name.c_str(), access, AT_EACCESS) == 0 || errno == EROFS) right = true;
-        else if (errno != EACCES && errno != EPERM) standing.state = {OpenFailure::other, errno};
-    };
-    allows(R_OK, standing.mayRead);
-    allows(W_OK, standing.mayWrite);
-    return standing;
+    // The rights are asked of the name, not of the file found: it is looked at again after
+    // them, and what is gone by then is gone.
+    for (int tries = 1;; ++tries) {
+        Standing standing;
+        struct stat info {}, again {};
+        if (::fstatat(dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            standing.state = {openFailureOf(errno), errno};
+            return standing;
+        }
+        const uid_t me = ::geteuid();
+        standing.owner = info.st_uid;
+        standing.mayChangeMode = me == 0 || info.st_uid == me;
+        standing.stickyBars = (folder.st_mode & S_ISVTX) != 0 && me != 0 && info.st_uid != me && folder.st_uid != me;
+        if (S_ISLNK(info.st_mode)) standing.state = {OpenFailure::symbolicLink};
+        else if (S_ISDIR(info.st_mode)) standing.state = {OpenFailure::directory};
+        else if (!S_ISREG(info.st_mode)) standing.state = {OpenFailure::notRegularFile};
+        else standing.state = {info.st_nlink > 1 ? OpenFailure::hardLinked : OpenFailure::none};
+        if (!S_ISREG(info.st_mode)) return standing;
+        // A read-only file system refuses every writer alike: that is the folder's to say.
+        bool gone = false;
+        const auto allows = [&](int access, bool& right) {
+            if (::faccessat(dir.get(), name.c_str(), access, AT_EACCESS) == 0 || errno == EROFS) right = true;
+            else if (errno == ENOENT) gone = true;
+            else if (errno != EACCES && errno != EPERM) standing.state = {OpenFailure::other, errno};
+        };
+        allows(R_OK, standing.mayRead);
+        allows(W_OK, standing.mayWrite);
+        if (::fstatat(dir.get(), name.c_str(), &again, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) standing.state = {OpenFailure::other, errno};
+            else standing = Standing{};  // gone by the second look: nothing stands there
+            return standing;
+        }
+        if ((!gone && sameFile(info, again)) || tries == looksToAgree) {
+            if (gone) standing.state = {OpenFailure::other, EAGAIN};
+            return standing;
+        }
+    }
 }
 
 bool FileSystem::rename(std::string_view fromGbkName, std::string_view toGbkName) const {

@@ -84,6 +84,8 @@ public:
     FileState whyNotWritable(std::string_view gbkName) const;
     // What stands under the name (as stateOf with `forWriting`), whose it is and what this
     // process may do with it; a right that could not be found out leaves `state` not known.
+    // Judged from looks that agree: a file renamed or removed by another run between them is
+    // looked at again, and one gone by the second look is missing, not unknown.
     Standing standingOf(std::string_view gbkName) const;
     // What this process may do in the folder that holds the named file (every right, where it
     // cannot be reached: what refuses then is said where a file is used).
