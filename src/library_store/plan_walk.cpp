@@ -1,5 +1,7 @@
 #include "library_store/plan_walk.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -7,6 +9,7 @@
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
 #include "library_store/restart_files.h"
+#include "library_store/rights_of_another.h"
 
 namespace quor::library_store {
 namespace {
@@ -143,8 +146,8 @@ bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
 
 // The causes found on what stands under one name.
 void causesOn(const platform::FileSystem& files, const platform::FolderAccess& folder, const std::string& file,
-              Name name, const Needs& needs, const PlannedStore& plan, std::vector<FoundCause>& found) {
-    const platform::Standing standing = files.standingOf(file);
+              Name name, const Needs& needs, const PlannedStore& plan, uid_t as, std::vector<FoundCause>& found) {
+    const platform::Standing standing = as == ::geteuid() ? files.standingOf(file) : standingFor(files, file, as);
     if (!standing.state.known()) throw LibraryError(files.shownPath(file) + " " + standing.state.why());
     if (standing.state.missing()) return;
     const auto add = [&](Cause cause, bool mayDoIt) {
@@ -154,6 +157,8 @@ void causesOn(const platform::FileSystem& files, const platform::FolderAccess& f
                                                                : Subject::file;
         FoundCause one = foundOn(cause, file, subject, doing, mayDoIt, standing.owner);
         one.ownerMayMove = mayMoveIn(folder, standing.owner);
+        // Root moves anything anywhere: only a user is told whose a file is that they may not take along.
+        one.anothers = as != 0 && standing.owner != as;
         if (doing == Doing::read) one.values.emplace_back("{what}", whatIs(name));
         found.push_back(std::move(one));
     };
@@ -177,18 +182,29 @@ void causesOn(const platform::FileSystem& files, const platform::FolderAccess& f
     // file under a name of quor's that may not be read, which this store removes if it is quor's.
     const bool unreadScratch = needs.classify && !standing.mayRead && quorsScratch(name);
     if ((needs.replaced || needs.moved || unreadScratch) && standing.stickyBars) return add(Cause::stickyFolder, false);
-    if (secondName && (name == Name::library || name == Name::count) && (needs.write || needs.replaced))
-        add(Cause::secondName, standing.mayChangeMode);
+    if (secondName && (name == Name::library || name == Name::count) && (needs.write || needs.replaced)) {
+        // Another's file in a folder this user may write, they may replace by a copy of their own,
+        // whose mode is then theirs; its owner may not make that copy there.
+        const bool copiedByThisUser = !standing.mayChangeMode && mayMove && standing.mayRead && folder.mayWrite;
+        add(Cause::secondName, standing.mayChangeMode || copiedByThisUser);
+        if (copiedByThisUser) return;
+    }
     const bool unreadable = (needs.lock || needs.read || needs.classify) && !standing.mayRead;
     const bool unwritable = needs.write && !standing.mayWrite;
-    if (unreadable && unwritable) add(Cause::unreadableUnwritable, standing.mayChangeMode);
-    else if (unwritable) add(Cause::unwritable, standing.mayChangeMode);
-    else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, standing.mayChangeMode);
+    // Another's file in a folder they may not search, whose mode they cannot reach to change:
+    // this user, who may rename it there, replaces it by a copy of their own or renames it.
+    const mode_t ownersRights = standing.owner == folder.owner ? folder.mode >> 6 : folder.mode;
+    const bool ownerReaches = standing.owner == 0 || (ownersRights & 1) != 0;
+    const bool byThisUser = standing.mayChangeMode ||
+                            (!ownerReaches && mayMove && folder.mayWrite && !folder.readOnly);
+    if (unreadable && unwritable) add(Cause::unreadableUnwritable, byThisUser);
+    else if (unwritable) add(Cause::unwritable, byThisUser);
+    else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, byThisUser);
     else if (unreadable && (name == Name::restartText || name == Name::intent) && needs.quorsOnly)
         add(Cause::scratchInTheWay, mayMove);  // whoever wrote it, it must go: moved away, it goes
     else if (unreadable && (name == Name::restartText || name == Name::intent))
-        add(Cause::scratchUnreadable, standing.mayChangeMode);
-    else if (unreadable) add(Cause::unreadable, standing.mayChangeMode);
+        add(Cause::scratchUnreadable, byThisUser);
+    else if (unreadable) add(Cause::unreadable, byThisUser);
 }
 
 // The working directory's causes, said before the names'.
@@ -216,8 +232,20 @@ void causesOfTheFolder(const platform::FolderAccess& folder, const library_forma
     }
 }
 
+std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             std::span<const PlannedStore> plans, uid_t as);
+
+// The files a finishing replaces, removes or moves aside: what stands in this user's way there
+// is gone once another user's run has finished the restart.
+bool finishingReplaces(const library_format::LibraryFiles& names, const std::string& file) {
+    return file == names.library || file == names.count || file == library_format::newTextFileOf(names.count) ||
+           file == library_format::newTextFileOf(names.library) || file == library_format::restartRecordFileOf(names);
+}
+
 // A stopped restart whose record (or, of the release before, whose new text) only another
-// user may remove, which their run then finishes: one cause for all of theirs.
+// user may remove, which only their run finishes: one cause for what of theirs that run
+// replaces, said before what stands in the way of that run as they would run it (their files,
+// and others', each with a mend for whoever may do it), whose mends are to be done first.
 void foldOthersStoppedRestart(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                               const PlannedStore& plan, std::vector<FoundCause>& found) {
     if (plan.doing != Doing::finish) return;
@@ -228,16 +256,34 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
         return c.cause == Cause::stickyFolder && c.file == telling;
     });
     if (theirs == found.end()) return;
-    FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false,
-                                 theirs->owner);
+    const uid_t owner = theirs->owner;
+    FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false, owner);
     stopped.values.emplace_back("{files}", joined({files.shownPath(names.library), files.shownPath(names.count)}));
-    const auto ofTheirs = [owner = theirs->owner](const FoundCause& c) {
+    const auto ofTheirs = [&](const FoundCause& c) {
         return c.mender == Mender::itsOwner && c.owner == owner && c.subject != Subject::workingDirectory &&
-               c.cause != Cause::folderUnwritable;
+               c.cause != Cause::folderUnwritable && finishingReplaces(names, c.file);
     };
     const auto first = std::find_if(found.begin(), found.end(), ofTheirs) - found.begin();
     std::erase_if(found, ofTheirs);
     found.insert(found.begin() + first, std::move(stopped));
+    // What their run would meet, where this user's causes do not name it already. A file of
+    // this user's in their way is moved away: that mends what keeps this user from it too.
+    const uid_t me = ::geteuid();
+    for (FoundCause met : walk(files, names, std::span<const PlannedStore>(&plan, 1), owner)) {
+        const bool ofTheFolder = met.subject == Subject::workingDirectory || met.cause == Cause::folderUnwritable;
+        if (ofTheFolder && met.owner == me) continue;
+        if (!ofTheFolder && met.owner == me)
+            std::erase_if(found, [&](const FoundCause& c) { return c.file == met.file && !c.beforeAnothersRun; });
+        const bool named = std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
+            return c.file == met.file && (c.cause == met.cause || !ofTheFolder);
+        });
+        if (named) continue;
+        // A file of this user's is moved away by them; any other, by its owner.
+        met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
+        met.beforeAnothersRun = true;
+        met.anothers = me != 0 && met.owner != me;
+        found.push_back(std::move(met));
+    }
 }
 
 }  // namespace
@@ -249,6 +295,16 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans) {
+    std::vector<FoundCause> found = walk(files, names, plans, ::geteuid());
+    // Only a restart known to be stopped is said to be another's to finish.
+    foldOthersStoppedRestart(files, names, plans.front(), found);
+    return found;
+}
+
+namespace {
+
+std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             std::span<const PlannedStore> plans, uid_t as) {
     // Each file with what any plan needs of it before replacing it, and the plan that first uses it.
     struct Used {
         std::string file;
@@ -295,12 +351,13 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
         }
     }
     std::vector<FoundCause> found;
-    const platform::FolderAccess access = files.folderAccessOf(names.library);
+    const platform::FolderAccess access =
+        as == ::geteuid() ? files.folderAccessOf(names.library) : folderAccessFor(files, names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
-    for (const Used& u : used) causesOn(files, access, u.file, u.name, u.needs, *u.plan, found);
-    // Only a restart known to be stopped is said to be another's to finish.
-    foldOthersStoppedRestart(files, names, plans.front(), found);
+    for (const Used& u : used) causesOn(files, access, u.file, u.name, u.needs, *u.plan, as, found);
     return found;
 }
+
+}  // namespace
 
 }  // namespace quor::library_store

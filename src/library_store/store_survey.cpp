@@ -44,7 +44,10 @@ StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const Lib
     if (libraryThere && !onlyTheText.value_or(false)) {
         stopped.libraryThere = true;
         // What is no regular file holds no question; a library that may not be read tells nothing.
-        if (lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none) passed = false;
+        if (lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none) {
+            passed = false;
+            stopped.libraryInTheWay = true;
+        }
         else if (onlyTheText && survey.end) passed = survey.end->largestNumber == intent.question;
     } else {
         stopped.keptAsideRead = true;
@@ -174,6 +177,25 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     survey.restarts = restartsAt(names, survey.number);
     survey.plan = planOf(files, names, survey);
     if (survey.stopped.mayFinish) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
+    if (names.restartsPastThreshold && survey.intent.written == Written::unread &&
+        !isThere(files, theLibraryFile, names.library)) {
+        // A record that may not be read may name a restart that kept the library aside under
+        // the last name aside taken: what finishing it needs is asked now too.
+        if (const int k = firstFreeNameAside(files, names); k > 1) {
+            StoppedRestart named;
+            named.keptAs = library_format::keptAsideName(names.library, k - 1);
+            named.keptAsideRead = true;
+            survey.otherPlans.push_back(finishingOf(named, survey.plan));
+        }
+    }
+    if (survey.stopped.libraryInTheWay) {
+        // Once what stands there is moved, the library aside tells whether the restart is to be
+        // finished: what that needs is asked now, so that one round of mends lets the store run.
+        StoppedRestart moved = survey.stopped;
+        moved.libraryThere = false;
+        moved.keptAsideRead = true;
+        survey.otherPlans.push_back(finishingOf(moved, survey.plan));
+    }
     return survey;
 }
 
