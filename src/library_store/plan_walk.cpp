@@ -146,9 +146,14 @@ bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
 
 // The causes found on what stands under one name.
 void causesOn(const platform::FileSystem& files, const platform::FolderAccess& folder, const std::string& file,
-              Name name, const Needs& needs, const PlannedStore& plan, uid_t as, std::vector<FoundCause>& found) {
+              Name name, const Needs& needs, const PlannedStore& plan, uid_t as, bool folderInTheWay,
+              std::vector<FoundCause>& found) {
     const platform::Standing standing = as == ::geteuid() ? files.standingOf(file) : standingFor(files, file, as);
-    if (!standing.state.known()) throw LibraryError(files.shownPath(file) + " " + standing.state.why());
+    if (!standing.state.known()) {
+        // Names in a working directory this user may not search are looked at once its mend is done.
+        if (folderInTheWay) return;
+        throw LibraryError(files.shownPath(file) + " " + standing.state.why());
+    }
     if (standing.state.missing()) return;
     const auto add = [&](Cause cause, bool mayDoIt) {
         const Doing doing = doingOf(name, cause, plan.doing);
@@ -354,7 +359,8 @@ std::vector<FoundCause> walk(const platform::FileSystem& files, const library_fo
     const platform::FolderAccess access =
         as == ::geteuid() ? files.folderAccessOf(names.library) : folderAccessFor(files, names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
-    for (const Used& u : used) causesOn(files, access, u.file, u.name, u.needs, *u.plan, as, found);
+    const bool folderInTheWay = !found.empty();
+    for (const Used& u : used) causesOn(files, access, u.file, u.name, u.needs, *u.plan, as, folderInTheWay, found);
     return found;
 }
 

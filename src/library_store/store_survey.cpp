@@ -1,6 +1,10 @@
 #include "library_store/store_survey.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <iterator>
 
@@ -67,7 +71,11 @@ StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const Lib
 StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names,
                                      const Survey& survey) {
     StoppedRestart stopped;
-    if (isThere(files, theLibraryFile, names.library) || survey.newText != NewText::restartText) return stopped;
+    // What is no regular file under the library's name is moved away by its mend: the library
+    // is gone as far as telling goes, so that one round of mends lets the store run.
+    const bool libraryStands = isThere(files, theLibraryFile, names.library) &&
+                               lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none;
+    if (libraryStands || survey.newText != NewText::restartText) return stopped;
     if (survey.count.unread || (survey.count.number && survey.count.number->value != 0) ||
         (survey.count.there && !survey.count.number))
         return stopped;
@@ -150,10 +158,21 @@ PlannedStore planOf(const platform::FileSystem& files, const LibraryFiles& names
     return plan;
 }
 
+// Whether this process may look at the names in the library's folder: one it may not search
+// shows nothing of them, and the checks name the folder.
+bool mayLookIn(const platform::FileSystem& files, const LibraryFiles& names) {
+    const auto path = files.resolve(names.library);
+    return !path || ::faccessat(AT_FDCWD, path->parent_path().c_str(), X_OK, AT_EACCESS) == 0 || errno != EACCES;
+}
+
 }  // namespace
 
 Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, int lastOfThisRun) {
     Survey survey;
+    if (!mayLookIn(files, names)) {
+        survey.plan = planOf(files, names, survey);
+        return survey;
+    }
     if (lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none)
         survey.end = walkLibraryIfAllowed(files, names.library);
     else if (!isThere(files, theLibraryFile, names.library))

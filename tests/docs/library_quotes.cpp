@@ -325,6 +325,20 @@ std::vector<QuoteRow> libraryQuoteRows() {
              return quorSays(home, run);
          },
          true},
+        // Another's library with a second name, in the user's own folder.
+        {"docs/libraries.md", w + "/quor00k.txt has another name (a hard link), so it is not written; it is uid 1001's",
+         [] {
+             const Home home;
+             prepare(home, theirLibrary, question);
+             QuorRun run;
+             run.asAUser = true;
+             run.thenAsRoot = [](const Home& h) {
+                 std::filesystem::create_hard_link(h.workFile("quor00k.txt"), h.workFile("backup.txt"));
+                 ::lchown(h.workFile("quor00k.txt").c_str(), otherUser, otherUser);
+             };
+             return quorSays(home, run);
+         },
+         true},
         // The owner of the shared folder.
         {"docs/libraries.md", "…; ask its owner, uid 1001, to make it writable",
          [] {
