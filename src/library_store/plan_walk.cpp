@@ -274,14 +274,18 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     // What their run would meet, where this user's causes do not name it already. A file of
     // this user's in their way is moved away: that mends what keeps this user from it too.
     const uid_t me = ::geteuid();
+    const auto ofTheFolder = [](const FoundCause& c) {
+        return c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable;
+    };
     for (FoundCause met : walk(files, names, std::span<const PlannedStore>(&plan, 1), owner)) {
-        const bool ofTheFolder = met.subject == Subject::workingDirectory || met.cause == Cause::folderUnwritable;
-        if (ofTheFolder && met.owner == me) continue;
-        if (!ofTheFolder && met.owner == me)
-            std::erase_if(found, [&](const FoundCause& c) { return c.file == met.file && !c.beforeAnothersRun; });
-        const bool named = std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
-            return c.file == met.file && (c.cause == met.cause || !ofTheFolder);
-        });
+        if (ofTheFolder(met) && met.owner == me) continue;
+        // Said of the same file, or, of the folder, for the same cause.
+        const auto same = [&](const FoundCause& c) {
+            return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
+        };
+        if (!ofTheFolder(met) && met.owner == me)
+            std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
+        const bool named = std::any_of(found.begin(), found.end(), same);
         if (named) continue;
         // A file of this user's is moved away by them; any other, by its owner.
         met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;

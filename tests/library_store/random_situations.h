@@ -104,9 +104,9 @@ inline Situation randomSituation(std::mt19937& random, Runner runner, bool readO
     s.leftByOther = s.left != Left::nothing && pick(2) == 0;
     const int count = 1 + pick(4);
     std::vector<int> targets;
-    // Root too stores in a folder shared with the sticky bit, beside another user's files.
+    // Root too stores in a folder of another's shared with the sticky bit, beside their files.
     if (runner == Runner::root && pick(3) == 0) {
-        s.causes.push_back({folderTarget, Kind::folderSticky, 0, Whose::root});
+        s.causes.push_back({folderTarget, Kind::folderSticky, 0, Whose::other});
         targets.push_back(folderTarget);
     }
     for (int i = 0; i < count; ++i) {
@@ -149,7 +149,7 @@ inline std::string describe(const Situation& s) {
                                         "a restart stopped with its text in place"};
     static const char* const kinds[] = {"a directory",     "a symbolic link",  "a fifo",       "a text of its owner's",
                                         "a second name",   "mode",             "owner",        "mode",
-                                        "owner",           "the sticky bit",   "a read-only mount"};
+                                        "owner",           "the sticky bit and owner", "a read-only mount"};
     static const char* const whose[] = {"the runner's", "the other user's", "root's"};
     std::string said = "run by " + std::string(runners[static_cast<int>(s.runner)]) + ", left: " +
                        lefts[static_cast<int>(s.left)] + (s.leftByOther ? " by the other user" : "");
@@ -188,7 +188,10 @@ inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::stri
         if (c.target == folderTarget) {
             if (c.kind == Kind::folderMode) folderMode = (folderMode & 01000) | c.mode;
             if (c.kind == Kind::folderOwner) folderOwner = owner;
-            if (c.kind == Kind::folderSticky) folderMode |= 01777;
+            if (c.kind == Kind::folderSticky) {
+                folderMode |= 01777;
+                folderOwner = owner;
+            }
             continue;
         }
         const std::filesystem::path path = work / names[c.target];

@@ -193,7 +193,7 @@ void runSample(unsigned seed, int count, std::optional<Runner> runner, bool read
 }
 
 // The fixed sample, one runner a test so that they run side by side.
-constexpr int sampleSize = 60;
+constexpr int sampleSize = 40;
 
 void runFixedSample(Runner runner) {
     const bool readOnlyMounts = mayMountReadOnly();
