@@ -17,4 +17,10 @@ using Placeholder = std::pair<std::string_view, std::string_view>;
 // stays as it is.
 std::string fillIn(std::string_view text, std::span<const Placeholder> values);
 
+// The same with one placeholder.
+inline std::string fillIn(std::string_view text, std::string_view placeholder, std::string_view value) {
+    const Placeholder one[] = {{placeholder, value}};
+    return fillIn(text, one);
+}
+
 }  // namespace quor::library_store

@@ -1,10 +1,8 @@
 // The bottom of the store, which every file of it may include and which includes none of
-// them: the error that ends a store when a file of its library cannot be used, and how the
-// store's messages name the files they are about.
+// them: the error that ends a store when a file of its library cannot be used.
 #pragma once
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace quor::library_store {
 
@@ -13,9 +11,5 @@ class LibraryError : public std::runtime_error {
 public:
     explicit LibraryError(const std::string& message) : std::runtime_error(message) {}
 };
-
-// How the messages name the files they read.
-inline constexpr std::string_view theLibraryFile = "the library file";
-inline constexpr std::string_view theLibraryKeptAside = "the library kept aside";
 
 }  // namespace quor::library_store

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "library_store/filled_text.h"
 #include "library_store/refusal_words.h"
 
 namespace quor::library_store {
@@ -10,7 +11,7 @@ namespace {
 
 LibraryError cannotRead(const platform::FileSystem& files, std::string_view what, std::string_view name,
                         const std::string& why) {
-    return LibraryError("cannot read " + std::string(what) + " " + files.shownPath(name) + ": it " + why);
+    return LibraryError(fillIn(beginningOf(Doing::read), "{what}", what) + " " + files.shownPath(name) + ": it " + why);
 }
 
 // A file that did not open for reading; one whose mode refuses this run is said with what to

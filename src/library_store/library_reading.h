@@ -12,6 +12,7 @@
 #include "library_format/library_end.h"
 #include "library_format/library_files.h"
 #include "library_store/library_error.h"
+#include "library_store/refusal_table.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
@@ -46,8 +47,5 @@ library_format::LibraryEnd walkLibrary(const platform::FileSystem& files, std::s
 // The same; none where its mode refuses this run.
 std::optional<library_format::LibraryEnd> walkLibraryIfAllowed(const platform::FileSystem& files,
                                                                std::string_view file);
-
-// How the messages name the count file.
-inline constexpr std::string_view theCountFile = "the count file";
 
 }  // namespace quor::library_store

@@ -1,5 +1,7 @@
 #include "library_store/plan_walk.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -8,6 +10,7 @@
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
 #include "library_store/restart_files.h"
+#include "library_store/rights_of_another.h"
 
 namespace quor::library_store {
 namespace {
@@ -58,15 +61,18 @@ struct FolderNeeds {
 // made from one look: another run may change the name meanwhile until this one holds the lock.
 class Looks {
 public:
-    explicit Looks(const platform::FileSystem& files) : files_(files) {}
+    Looks(const platform::FileSystem& files, uid_t as) : files_(files), as_(as) {}
     const platform::Standing& at(const std::string& file) {
         auto found = looked_.find(file);
-        if (found == looked_.end()) found = looked_.emplace(file, files_.standingOf(file)).first;
+        if (found == looked_.end())
+            found = looked_.emplace(file, as_ == ::geteuid() ? files_.standingOf(file) : standingFor(files_, file, as_))
+                        .first;
         return found->second;
     }
 
 private:
     const platform::FileSystem& files_;
+    uid_t as_;
     std::map<std::string, platform::Standing> looked_;
 };
 
@@ -160,10 +166,14 @@ bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
 
 // The causes found on what stands under one name.
 void causesOn(const platform::FileSystem& files, Looks& looks, const platform::FolderAccess& folder,
-              const std::string& file, Name name, const Needs& needs, const PlannedStore& plan,
-              std::vector<FoundCause>& found) {
+              const std::string& file, Name name, const Needs& needs, const PlannedStore& plan, uid_t as,
+              bool folderInTheWay, std::vector<FoundCause>& found) {
     const platform::Standing& standing = looks.at(file);
-    if (!standing.state.known()) throw LibraryError(files.shownPath(file) + " " + standing.state.why());
+    if (!standing.state.known()) {
+        // Names in a working directory this user may not search are looked at once its mend is done.
+        if (folderInTheWay) return;
+        throw LibraryError(files.shownPath(file) + " " + standing.state.why());
+    }
     if (standing.state.missing()) return;
     const auto add = [&](Cause cause, bool mayDoIt) {
         const Doing doing = doingOf(name, cause, plan.doing);
@@ -172,6 +182,8 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
                                                                : Subject::file;
         FoundCause one = foundOn(cause, file, subject, doing, mayDoIt, standing.owner);
         one.ownerMayMove = mayMoveIn(folder, standing.owner);
+        // Root moves anything anywhere: only a user is told whose a file is that they may not take along.
+        one.anothers = as != 0 && standing.owner != as;
         if (doing == Doing::read) one.values.emplace_back("{what}", whatIs(name));
         found.push_back(std::move(one));
     };
@@ -195,18 +207,29 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
     // file under a name of quor's that may not be read, which this store removes if it is quor's.
     const bool unreadScratch = needs.classify && !standing.mayRead && quorsScratch(name);
     if ((needs.replaced || needs.moved || unreadScratch) && standing.stickyBars) return add(Cause::stickyFolder, false);
-    if (secondName && (name == Name::library || name == Name::count) && (needs.write || needs.replaced))
-        add(Cause::secondName, standing.mayChangeMode);
+    if (secondName && (name == Name::library || name == Name::count) && (needs.write || needs.replaced)) {
+        // Another's file in a folder this user may write, they may replace by a copy of their own,
+        // whose mode is then theirs; its owner may not make that copy there.
+        const bool copiedByThisUser = !standing.mayChangeMode && mayMove && standing.mayRead && folder.mayWrite;
+        add(Cause::secondName, standing.mayChangeMode || copiedByThisUser);
+        if (copiedByThisUser) return;
+    }
     const bool unreadable = (needs.lock || needs.read || needs.classify) && !standing.mayRead;
     const bool unwritable = needs.write && !standing.mayWrite;
-    if (unreadable && unwritable) add(Cause::unreadableUnwritable, standing.mayChangeMode);
-    else if (unwritable) add(Cause::unwritable, standing.mayChangeMode);
-    else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, standing.mayChangeMode);
+    // Another's file in a folder they may not search, whose mode they cannot reach to change:
+    // this user, who may rename it there, replaces it by a copy of their own or renames it.
+    const mode_t ownersRights = standing.owner == folder.owner ? folder.mode >> 6 : folder.mode;
+    const bool ownerReaches = standing.owner == 0 || (ownersRights & 1) != 0;
+    const bool byThisUser = standing.mayChangeMode ||
+                            (!ownerReaches && mayMove && folder.mayWrite && !folder.readOnly);
+    if (unreadable && unwritable) add(Cause::unreadableUnwritable, byThisUser);
+    else if (unwritable) add(Cause::unwritable, byThisUser);
+    else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, byThisUser);
     else if (unreadable && (name == Name::restartText || name == Name::intent) && needs.quorsOnly)
         add(Cause::scratchInTheWay, mayMove);  // whoever wrote it, it must go: moved away, it goes
     else if (unreadable && (name == Name::restartText || name == Name::intent))
-        add(Cause::scratchUnreadable, standing.mayChangeMode);
-    else if (unreadable) add(Cause::unreadable, standing.mayChangeMode);
+        add(Cause::scratchUnreadable, byThisUser);
+    else if (unreadable) add(Cause::unreadable, byThisUser);
 }
 
 // The working directory's causes, said before the names'.
@@ -234,8 +257,20 @@ void causesOfTheFolder(const platform::FolderAccess& folder, const library_forma
     }
 }
 
+std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             std::span<const PlannedStore> plans, uid_t as);
+
+// The files a finishing replaces, removes or moves aside: what stands in this user's way there
+// is gone once another user's run has finished the restart.
+bool finishingReplaces(const library_format::LibraryFiles& names, const std::string& file) {
+    return file == names.library || file == names.count || file == library_format::newTextFileOf(names.count) ||
+           file == library_format::newTextFileOf(names.library) || file == library_format::restartRecordFileOf(names);
+}
+
 // A stopped restart whose record (or, of the release before, whose new text) only another
-// user may remove, which their run then finishes: one cause for all of theirs.
+// user may remove, which only their run finishes: one cause for what of theirs that run
+// replaces, said before what stands in the way of that run as they would run it (their files,
+// and others', each with a mend for whoever may do it), whose mends are to be done first.
 void foldOthersStoppedRestart(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                               const PlannedStore& plan, std::vector<FoundCause>& found) {
     if (plan.doing != Doing::finish) return;
@@ -246,16 +281,38 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
         return c.cause == Cause::stickyFolder && c.file == telling;
     });
     if (theirs == found.end()) return;
-    FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false,
-                                 theirs->owner);
+    const uid_t owner = theirs->owner;
+    FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false, owner);
     stopped.values.emplace_back("{files}", joined({files.shownPath(names.library), files.shownPath(names.count)}));
-    const auto ofTheirs = [owner = theirs->owner](const FoundCause& c) {
+    const auto ofTheirs = [&](const FoundCause& c) {
         return c.mender == Mender::itsOwner && c.owner == owner && c.subject != Subject::workingDirectory &&
-               c.cause != Cause::folderUnwritable;
+               c.cause != Cause::folderUnwritable && finishingReplaces(names, c.file);
     };
     const auto first = std::find_if(found.begin(), found.end(), ofTheirs) - found.begin();
     std::erase_if(found, ofTheirs);
     found.insert(found.begin() + first, std::move(stopped));
+    // What their run would meet, where this user's causes do not name it already. A file of
+    // this user's in their way is moved away: that mends what keeps this user from it too.
+    const uid_t me = ::geteuid();
+    const auto ofTheFolder = [](const FoundCause& c) {
+        return c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable;
+    };
+    for (FoundCause met : walk(files, names, std::span<const PlannedStore>(&plan, 1), owner)) {
+        if (ofTheFolder(met) && met.owner == me) continue;
+        // Said of the same file, or, of the folder, for the same cause.
+        const auto same = [&](const FoundCause& c) {
+            return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
+        };
+        if (!ofTheFolder(met) && met.owner == me)
+            std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
+        const bool named = std::any_of(found.begin(), found.end(), same);
+        if (named) continue;
+        // A file of this user's is moved away by them; any other, by its owner.
+        met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
+        met.beforeAnothersRun = true;
+        met.anothers = me != 0 && met.owner != me;
+        found.push_back(std::move(met));
+    }
 }
 
 }  // namespace
@@ -267,6 +324,16 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans) {
+    std::vector<FoundCause> found = walk(files, names, plans, ::geteuid());
+    // Only a restart known to be stopped is said to be another's to finish.
+    foldOthersStoppedRestart(files, names, plans.front(), found);
+    return found;
+}
+
+namespace {
+
+std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             std::span<const PlannedStore> plans, uid_t as) {
     // Each file with what any plan needs of it before replacing it, and the plan that first uses it.
     struct Used {
         std::string file;
@@ -276,7 +343,7 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
     };
     std::vector<Used> used;
     FolderNeeds folder;
-    Looks looks(files);
+    Looks looks(files, as);
     for (const PlannedStore& plan : plans) {
         std::array<Needs, nameCount> needs{};
         FolderNeeds ofPlan;
@@ -314,12 +381,14 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
         }
     }
     std::vector<FoundCause> found;
-    const platform::FolderAccess access = files.folderAccessOf(names.library);
+    const platform::FolderAccess access =
+        as == ::geteuid() ? files.folderAccessOf(names.library) : folderAccessFor(files, names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
-    for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, found);
-    // Only a restart known to be stopped is said to be another's to finish.
-    foldOthersStoppedRestart(files, names, plans.front(), found);
+    const bool folderInTheWay = !found.empty();
+    for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, as, folderInTheWay, found);
     return found;
 }
+
+}  // namespace
 
 }  // namespace quor::library_store

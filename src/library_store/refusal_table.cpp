@@ -11,26 +11,38 @@ namespace {
 constexpr std::string_view movedByThisUser = "if {it} is a file of yours, move it away";
 constexpr std::string_view movedByItsOwner =
     "ask its owner, uid {owner}, to move {it} away, or start quor in a directory of your own";
+// Another's file in a folder this user may write (not sticky) this user may rename, though no
+// other folder may take it (a directory of another's), and its owner may not rename it there.
+constexpr std::string_view anothersMovedByThisUser = "{it} is uid {owner}'s: rename it in this directory";
 constexpr std::string_view onlyReadDenied = "may not be read (permission denied)";
 constexpr std::string_view readableByItsOwner =
     "ask its owner, uid {owner}, to make {it} readable, or start quor in a directory of your own";
 constexpr std::string_view secondNameWords = "has another name (a hard link), so it is not written";
 constexpr std::string_view before = "; ";
 
-constexpr CauseRow moved(std::string_view words) { return {words, {}, before, movedByThisUser, movedByItsOwner}; }
+// Another's file that this user may take over where it stands: a copy of their own, where
+// they may read it; else renamed out of the way.
+constexpr std::string_view anothersCopiedByThisUser =
+    "{it} is uid {owner}'s: replace it by a copy of itself that you may read and write";
+
+constexpr CauseRow moved(std::string_view words) {
+    return {words, {}, before, movedByThisUser, movedByItsOwner, anothersMovedByThisUser};
+}
 
 // The mends of a mode name the right in both ways: "make {it} readable".
 constexpr CauseRow modeRow(Cause cause) {
     switch (cause) {
     case Cause::unreadable:
-        return {onlyReadDenied, {}, before, "make {it} readable", readableByItsOwner};
+        return {onlyReadDenied, {}, before, "make {it} readable", readableByItsOwner, anothersMovedByThisUser};
     case Cause::unwritable:
         return {"may not be written (permission denied or read-only)", {}, before, "make {it} writable",
-                "ask its owner, uid {owner}, to make {it} writable, or start quor in a directory of your own"};
+                "ask its owner, uid {owner}, to make {it} writable, or start quor in a directory of your own",
+                anothersCopiedByThisUser};
     default:
         return {"may not be read or written (permission denied)", {}, before, "make {it} readable and writable",
                 "ask its owner, uid {owner}, to make {it} readable and writable, or start quor in a directory of your "
-                "own"};
+                "own",
+                anothersMovedByThisUser};
     }
 }
 
@@ -55,7 +67,8 @@ CauseRow rowOf(Cause cause) {
         // A backup kept as a second name keeps the library: a copy of it takes its name.
         return {secondNameWords, {}, before,
                 "give {it} one name again: replace it by a copy of itself, or remove its other name",
-                "ask its owner, uid {owner}, to give {it} one name again, or start quor in a directory of your own"};
+                "ask its owner, uid {owner}, to give {it} one name again, or start quor in a directory of your own",
+                anothersCopiedByThisUser};
     case Cause::scratchSecondName: return moved(secondNameWords);
     case Cause::unreadable:
     case Cause::unwritable:
@@ -63,14 +76,15 @@ CauseRow rowOf(Cause cause) {
     case Cause::lockUnreadable:
         // The lock file is only ever read: any run may make it anew.
         return {onlyReadDenied, {}, before,
-                "make {it} readable, or remove it while no run of quor is storing in the library", readableByItsOwner};
+                "make {it} readable, or remove it while no run of quor is storing in the library", readableByItsOwner,
+                anothersMovedByThisUser};
     case Cause::scratchUnreadable:
         // Such a file may be quor's or the user's: which, is known once it is read.
         return {onlyReadDenied, {}, before, "make {it} readable, or, if it is a file of yours, move it away",
-                readableByItsOwner};
+                readableByItsOwner, anothersMovedByThisUser};
     case Cause::scratchInTheWay:
         // Moved away, whoever's it is, it is no longer in the way; made readable, it may still be the user's.
-        return {onlyReadDenied, {}, before, "move {it} away", movedByItsOwner};
+        return {onlyReadDenied, {}, before, yoursMovedAway, movedByItsOwner};
     case Cause::notTheRestartText: return moved("holds something other than the restart's text \"{text}\"");
     case Cause::notARestartRecord: return moved("holds something other than a record of quor's restart");
     case Cause::nameAsideTaken: return moved("that name is taken");
@@ -115,17 +129,41 @@ CauseRow rowOf(Cause cause) {
     return {};
 }
 
-std::string_view wordsOf(Doing doing) {
+namespace {
+
+// What could not be done: the words before its file, the file, and what follows it.
+struct DoingRow {
+    std::string_view before;
+    std::string_view file;
+    std::string_view after;
+};
+
+DoingRow rowOf(Doing doing) {
     switch (doing) {
     case Doing::none: return {};
-    case Doing::store: return "cannot store in the library file {library}";
-    case Doing::lock: return "cannot lock the library file {library}";
-    case Doing::writeCount: return "cannot write the count file {count}";
-    case Doing::read: return "cannot read {what} {it}";
-    case Doing::restart: return "cannot restart the library file {library}";
-    case Doing::finish: return "cannot finish the restart of the library file {library} that an earlier run was stopped in";
+    case Doing::store: return {"cannot store in the library file", "{library}", ""};
+    case Doing::lock: return {"cannot lock the library file", "{library}", ""};
+    case Doing::writeCount: return {"cannot write the count file", "{count}", ""};
+    case Doing::read: return {"cannot read {what}", "{it}", ""};
+    case Doing::restart: return {"cannot restart the library file", "{library}", ""};
+    case Doing::finish:
+        return {"cannot finish the restart of the library file", "{library}", " that an earlier run was stopped in"};
+    case Doing::append: return {"cannot append to the library file", "{library}", ""};
+    case Doing::keepAside: return {"cannot keep {library} as", "{it}", ""};
+    case Doing::endRestart: return {"cannot end the restart of the library file", "{library}", ""};
+    case Doing::dropTorn: return {"cannot drop the record cut short at the end of", "{library}", ""};
     }
     return {};
+}
+
+}  // namespace
+
+std::string_view beginningOf(Doing doing) { return rowOf(doing).before; }
+
+std::string wordsOf(Doing doing) {
+    const DoingRow row = rowOf(doing);
+    if (row.before.empty()) return {};
+    return std::string(row.before) + " " + std::string(row.file) + std::string(row.after);
 }
 
 }  // namespace quor::library_store

@@ -8,6 +8,7 @@
 // names several), "{owner}" the owner's uid, "{w}" the working directory, and the values that
 // a cause names ("{number}", "{files}", ...).
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace quor::library_store {
@@ -48,15 +49,28 @@ struct CauseRow {
     std::string_view mendAfter;    // what stands between the words and the mend
     std::string_view mendByThisUser;  // empty where this user never mends it
     std::string_view mendByItsOwner;  // empty where never its owner alone
+    // Where it is another's that this user may move: said whose it is, and moved where this
+    // user may move it (a directory of another's goes to no other folder). Empty: as mendByThisUser.
+    std::string_view mendOfAnothersByThisUser = {};
 };
 
 // The row of a cause: every cause has one, or the table does not compile.
 CauseRow rowOf(Cause cause);
 
-// How a refusal of one cause begins: what could not be done. "{library}", "{count}": those
-// files' paths; "{it}": the file the words are said of, "{what}" what it is ("the count file").
-enum class Doing { none, store, lock, writeCount, read, restart, finish };
-std::string_view wordsOf(Doing doing);
+// How a refusal begins: what could not be done, said before the file it is done to
+// (`beginningOf`: "cannot lock the library file"), or with its file as a placeholder
+// (`wordsOf`: "... {library}"). "{library}", "{count}": those files' paths; "{it}": the file
+// the words are said of, "{what}" what it is ("the count file").
+enum class Doing { none, store, lock, writeCount, read, restart, finish, append, keepAside, endRestart, dropTorn };
+std::string_view beginningOf(Doing doing);
+std::string wordsOf(Doing doing);
+
+// How the refusals name the files they read.
+inline constexpr std::string_view theLibraryFile = "the library file";
+inline constexpr std::string_view theLibraryKeptAside = "the library kept aside";
+inline constexpr std::string_view theCountFile = "the count file";
+inline constexpr std::string_view theRestartText = "the restart's new text";
+inline constexpr std::string_view theRestartRecord = "the restart's record";
 
 // What the words of nameAsideTaken are said of, where a stopped restart is finished.
 inline constexpr std::string_view keptAsideAs = "the library is to be kept aside as {it}, but";
@@ -66,6 +80,11 @@ inline constexpr std::string_view theWorkingDirectory = "the working directory {
 // What the next store does once a number that leaves none is moved ("{next}" of its mend).
 inline constexpr std::string_view startsAfresh = "starts the library afresh";
 inline constexpr std::string_view numbersItsRecord = "numbers its record {n}";
+
+// The mend of a file of this user's in the way of another user's run (a restart of theirs
+// to finish), and what the mend of that run says where others' mends come first.
+inline constexpr std::string_view yoursMovedAway = "move {it} away";
+inline constexpr std::string_view onceThatIsDone = "once that is done, ";
 
 // The mend of several files of one other user, which only they may move: the library among
 // them, or not.

@@ -41,7 +41,10 @@ private:
 
 std::string_view mendOf(const FoundCause& cause) {
     const CauseRow row = rowOf(cause.cause);
-    return cause.mender == Mender::thisUser ? row.mendByThisUser : row.mendByItsOwner;
+    if (cause.mender == Mender::itsOwner) return row.mendByItsOwner;
+    // Whatever keeps another user's run from a file of this user's, moved away it keeps it no more.
+    if (cause.beforeAnothersRun) return yoursMovedAway;
+    return cause.anothers && !row.mendOfAnothersByThisUser.empty() ? row.mendOfAnothersByThisUser : row.mendByThisUser;
 }
 
 // What the words of the cause are said of, the file named by its path (`path`) or as "it".
@@ -73,7 +76,7 @@ std::string oneCause(const platform::FileSystem& files, const Filler& fill, cons
 // theirs must mend.
 bool byItsOwner(const FoundCause& cause) {
     return cause.mender == Mender::itsOwner && !ofTheWorkingDirectory(cause.cause) &&
-           cause.cause != Cause::othersStoppedRestart;
+           cause.cause != Cause::othersStoppedRestart && !cause.beforeAnothersRun;
 }
 
 std::vector<std::string> filesOfOwner(const platform::FileSystem& files, const std::vector<FoundCause>& causes,
@@ -123,6 +126,7 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
     } else {
         for (const FoundCause& cause : causes) {
             const std::string path = files.shownPath(cause.file);
+            if (cause.cause == Cause::othersStoppedRestart) continue;  // said last: their run comes once the rest is done
             if (byItsOwner(cause)) {
                 bool library = false;
                 const auto paths = filesOfOwner(files, causes, cause.owner, byItsOwner, library, names);
@@ -137,6 +141,10 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
             const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);
             add(fill(mendOf(cause), cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
         }
+        const auto stopped = std::find_if(causes.begin(), causes.end(),
+                                          [](const FoundCause& c) { return c.cause == Cause::othersStoppedRestart; });
+        if (stopped != causes.end())
+            add((mends.empty() ? "" : std::string(onceThatIsDone)) + fill(mendOf(*stopped), *stopped, ""));
     }
     std::string refusal = fill(wordsOf(doing), causes.front(), "") + ": " + joined(said);
     for (const std::string& mend : mends) refusal += "; " + mend;
@@ -146,7 +154,7 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
 }  // namespace
 
 FoundCause foundOn(Cause cause, std::string file, Subject subject, Doing doing, bool mayDoIt, uid_t owner) {
-    return {cause, std::move(file), subject, doing, mayDoIt ? Mender::thisUser : Mender::itsOwner, owner, false, {}};
+    return {cause, std::move(file), subject, doing, mayDoIt ? Mender::thisUser : Mender::itsOwner, owner, false, false, false, {}};
 }
 
 std::optional<Cause> causeOfKind(platform::OpenFailure kind) {

@@ -3,8 +3,10 @@
 // cause says what could not be done, the cause and its mend, for the user who ran quor or for
 // the owner named. Of several, it says every cause and a mend for each, naming its file, or one
 // mend that covers several: a read-only file system's covers all, another user's covers every
-// file of theirs that only they may move. So a user who does what each mend says first (and
-// has the owner named do their part) gets a store on the next run.
+// file of theirs that only they may move; the mend of another user's stopped restart, which
+// their run finishes, comes last, after the mends of what stands in that run's way. So a user
+// who does what each mend says first, in order (and has the owner named do their part), gets a
+// store on the next run.
 #pragma once
 #include <optional>
 #include <string>
@@ -37,6 +39,8 @@ struct FoundCause {
     Mender mender = Mender::thisUser;
     uid_t owner = 0;  // of the file, or of the working directory for its causes
     bool ownerMayMove = false;  // the owner may rename and remove names in the working directory
+    bool anothers = false;      // the file is not this user's
+    bool beforeAnothersRun = false;  // in the way of another user's run, which is to finish a restart of theirs
     // What the words and the mend name beside the file: "{number}", "{files}", ... and their values.
     std::vector<std::pair<std::string, std::string>> values;
 };

@@ -12,14 +12,11 @@
 #include "library_format/library_files.h"
 #include "library_format/restart_record.h"
 #include "library_store/library_error.h"
+#include "library_store/refusal_table.h"
 #include "library_store/store_plan.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
-
-// How the messages name those files.
-inline constexpr std::string_view theRestartText = "the restart's new text";
-inline constexpr std::string_view theRestartRecord = "the restart's record";
 
 // What stands under the name of the restart's new text.
 enum class NewText {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "library_store/library_error.h"
+#include "library_store/refusal_table.h"
 #include "library_store/store_steps.h"
 #include "library_store/write_failures.h"
 
@@ -32,7 +33,7 @@ void dropRestartLeftovers(const platform::FileSystem& files, const LibraryFiles&
     if (survey.newText == NewText::restartText || survey.newText == NewText::startOfIt)
         leftovers.push_back(library_format::newTextFileOf(names.library));
     for (const std::string& file : leftovers)
-        removeOrRefuse(files, file, "cannot store in the library file " + files.shownPath(names.library) + ": ",
+        removeOrRefuse(files, file, std::string(beginningOf(Doing::store)) + " " + files.shownPath(names.library) + ": ",
                        ", left by a restart that was stopped before its question was stored,");
 }
 

@@ -74,7 +74,7 @@ platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Note
         locking.steps = {Step::takeLock};
         if (const auto causes = causesInTheWay(files, names, locking); !causes.empty())
             throw refusalFor(files, names, Doing::lock, causes);
-        throw writeRefusal(files, "cannot lock the library file", names.library, locked.failure);
+        throw writeRefusal(files, beginningOf(Doing::lock), names.library, locked.failure);
     }
     return std::move(locked.lock);
 }
@@ -84,17 +84,17 @@ platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Note
 void getRestartReady(const platform::FileSystem& files, const LibraryFiles& names, const std::string& nameAside,
                      StoreInProgress& store) {
     store.keptAs = nameAside;
-    refuseUnready(files, "cannot restart the library file", names.library,
+    refuseUnready(files, beginningOf(Doing::restart), names.library,
                   store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
     // Written where it stands: one cut short is no whole record and names no restart.
     const std::string recordFile = library_format::restartRecordFileOf(names);
     if (const auto written = files.writeSynced(recordFile, library_format::restartRecordOf({store.number, store.keptAs}));
         !written)
-        throw writeRefusal(files, "cannot restart the library file", names.library, written);
+        throw writeRefusal(files, beginningOf(Doing::restart), names.library, written);
     // Its name too, before the append it names a restart for.
     if (const auto synced = files.syncDirectoryOf(recordFile); !synced) {
         files.remove(recordFile);
-        throw writeRefusal(files, "cannot restart the library file", names.library, synced);
+        throw writeRefusal(files, beginningOf(Doing::restart), names.library, synced);
     }
 }
 
@@ -114,7 +114,7 @@ void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, s
         // Cut back, but not put on the disk: said as it is.
         if (file.size() == end.keptLength)
             throw LibraryError(dropped + ", but that could not be put on the disk: it " + file.why());
-        throw LibraryError("cannot drop the record cut short at the end of " + files.shownPath(libraryFile) + ": it " +
+        throw LibraryError(std::string(beginningOf(Doing::dropTorn)) + " " + files.shownPath(libraryFile) + ": it " +
                            file.why());
     }
     notes.say(dropped);
@@ -151,7 +151,7 @@ StoredRecord storeInLibrary(const platform::FileSystem& files, platform::Notes& 
     StoreInProgress store;
     store.number = survey.number;
     store.restarts = survey.restarts;
-    refuseUnready(files, "cannot write the count file", names.count,
+    refuseUnready(files, beginningOf(Doing::writeCount), names.count,
                   store.count.emplace(files, names.count, newTextFileOf(names.count),
                                       std::to_string(store.restarts ? 0 : store.number)));
     if (store.restarts) getRestartReady(files, names, survey.plan.nameAside, store);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string>
 
+#include "library_store/filled_text.h"
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
 #include "library_store/write_failures.h"
@@ -23,23 +24,23 @@ void appendRecord(const platform::FileSystem& files, platform::Notes& notes, con
     if (const auto written = files.appendSynced(names.library, store.appended); !written) {
         // Cut back: no restart passed its append, and its record names none.
         if (store.restarts) files.remove(library_format::restartRecordFileOf(names));
-        throw writeRefusal(files, "cannot append to the library file", names.library, written);
+        throw writeRefusal(files, beginningOf(Doing::append), names.library, written);
     }
     store.appendDone = true;
     // From here on the restart's text stays until it stands in the library's place.
     if (store.restartText) store.restartText->keepNewFile();
     if (!store.saidOnAppend.empty()) notes.say(store.saidOnAppend);
     // A library the append made is found by its name: that lasts as its record does.
-    if (store.makesTheLibrary) syncDirectoryOrRefuse(files, "cannot append to the library file", names.library);
+    if (store.makesTheLibrary) syncDirectoryOrRefuse(files, beginningOf(Doing::append), names.library);
 }
 
 void putCount(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
     if (!store.count) {  // a restart finished by a later store: the count of a restarted library
         store.count.emplace(files, names.count, newTextFileOf(names.count), "0");
-        refuseUnready(files, "cannot write the count file", names.count, *store.count);
+        refuseUnready(files, beginningOf(Doing::writeCount), names.count, *store.count);
     }
-    commitOrRefuse(files, "cannot write the count file", names.count, *store.count);
-    syncDirectoryOrRefuse(files, "cannot write the count file", names.count);
+    commitOrRefuse(files, beginningOf(Doing::writeCount), names.count, *store.count);
+    syncDirectoryOrRefuse(files, beginningOf(Doing::writeCount), names.count);
 }
 
 // The library moved aside under the name the restart chose; done already where the library
@@ -47,7 +48,7 @@ void putCount(const platform::FileSystem& files, const LibraryFiles& names, Stor
 // text takes the library's name: a crash of the machine must not keep that and lose this.
 void keepAside(const platform::FileSystem& files, const LibraryFiles& names, const std::string& keptAs) {
     if (keptAs.empty()) return;
-    const std::string doing = "cannot keep " + files.shownPath(names.library) + " as";
+    const std::string doing = fillIn(beginningOf(Doing::keepAside), "{library}", files.shownPath(names.library));
     if (isThere(files, theLibraryFile, names.library) && !holdsOnlyTheRestartText(files, names.library).value_or(false) &&
         !files.renameOntoNothing(names.library, keptAs)) {
         const std::string renaming = "it " + platform::withReason("could not be renamed", errno);
@@ -64,7 +65,7 @@ void keepAside(const platform::FileSystem& files, const LibraryFiles& names, con
 // was left with. Done already where the library is there.
 void placeRestartText(const platform::FileSystem& files, const LibraryFiles& names, bool writtenByThisStore) {
     if (isThere(files, theLibraryFile, names.library)) return;
-    const std::string doing = "cannot restart the library file " + files.shownPath(names.library) + ": ";
+    const std::string doing = std::string(beginningOf(Doing::restart)) + " " + files.shownPath(names.library) + ": ";
     const std::string fresh = newTextFileOf(names.library);
     const NewText found = newTextOf(files, names);
     if (found == NewText::notQuors || found == NewText::unread) throw notQuorsNewText(files, names, doing);
@@ -75,14 +76,14 @@ void placeRestartText(const platform::FileSystem& files, const LibraryFiles& nam
         return;
     }
     platform::Replacement anew(files, names.library, fresh, restartText);
-    refuseUnready(files, "cannot restart the library file", names.library, anew);
-    commitOrRefuse(files, "cannot restart the library file", names.library, anew);
+    refuseUnready(files, beginningOf(Doing::restart), names.library, anew);
+    commitOrRefuse(files, beginningOf(Doing::restart), names.library, anew);
 }
 
 // The same, put on the disk either way before the record of intent goes.
 void putRestartText(const platform::FileSystem& files, const LibraryFiles& names, bool writtenByThisStore) {
     placeRestartText(files, names, writtenByThisStore);
-    syncDirectoryOrRefuse(files, "cannot restart the library file", names.library);
+    syncDirectoryOrRefuse(files, beginningOf(Doing::restart), names.library);
 }
 
 // The record removed, where it is quor's: a file of the user's under its name stays. Its
@@ -91,7 +92,7 @@ void putRestartText(const platform::FileSystem& files, const LibraryFiles& names
 void clearIntent(const platform::FileSystem& files, const LibraryFiles& names, StoreInProgress& store) {
     const std::string record = library_format::restartRecordFileOf(names);
     if (findRestartRecord(files, names).written != Written::byQuor) return;
-    const std::string doing = "cannot end the restart of the library file " + files.shownPath(names.library) + ": ";
+    const std::string doing = std::string(beginningOf(Doing::endRestart)) + " " + files.shownPath(names.library) + ": ";
     removeOrRefuse(files, record, doing);
     store.intentCleared = true;
     if (const auto synced = files.syncDirectoryOf(record); !synced)

@@ -1,6 +1,10 @@
 #include "library_store/store_survey.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <iterator>
 
@@ -44,7 +48,10 @@ StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const Lib
     if (libraryThere && !onlyTheText.value_or(false)) {
         stopped.libraryThere = true;
         // What is no regular file holds no question; a library that may not be read tells nothing.
-        if (lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none) passed = false;
+        if (lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none) {
+            passed = false;
+            stopped.libraryInTheWay = true;
+        }
         else if (onlyTheText && survey.end) passed = survey.end->largestNumber == intent.question;
     } else {
         stopped.keptAsideRead = true;
@@ -64,7 +71,11 @@ StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const Lib
 StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names,
                                      const Survey& survey) {
     StoppedRestart stopped;
-    if (isThere(files, theLibraryFile, names.library) || survey.newText != NewText::restartText) return stopped;
+    // What is no regular file under the library's name is moved away by its mend: the library
+    // is gone as far as telling goes, so that one round of mends lets the store run.
+    const bool libraryStands = isThere(files, theLibraryFile, names.library) &&
+                               lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none;
+    if (libraryStands || survey.newText != NewText::restartText) return stopped;
     if (survey.count.unread || (survey.count.number && survey.count.number->value != 0) ||
         (survey.count.there && !survey.count.number))
         return stopped;
@@ -149,10 +160,21 @@ PlannedStore planOf(const platform::FileSystem& files, const LibraryFiles& names
     return plan;
 }
 
+// Whether this process may look at the names in the library's folder: one it may not search
+// shows nothing of them, and the checks name the folder.
+bool mayLookIn(const platform::FileSystem& files, const LibraryFiles& names) {
+    const auto path = files.resolve(names.library);
+    return !path || ::faccessat(AT_FDCWD, path->parent_path().c_str(), X_OK, AT_EACCESS) == 0 || errno != EACCES;
+}
+
 }  // namespace
 
 Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, int lastOfThisRun) {
     Survey survey;
+    if (!mayLookIn(files, names)) {
+        survey.plan = planOf(files, names, survey);
+        return survey;
+    }
     if (lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none)
         survey.end = walkLibraryIfAllowed(files, names.library);
     else if (!isThere(files, theLibraryFile, names.library))
@@ -176,6 +198,25 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     survey.restarts = restartsAt(names, survey.number);
     survey.plan = planOf(files, names, survey);
     if (survey.stopped.mayFinish) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
+    if (names.restartsPastThreshold && survey.intent.written == Written::unread &&
+        !isThere(files, theLibraryFile, names.library)) {
+        // A record that may not be read may name a restart that kept the library aside under
+        // the last name aside taken: what finishing it needs is asked now too.
+        if (const int k = firstFreeNameAside(files, names); k > 1) {
+            StoppedRestart named;
+            named.keptAs = library_format::keptAsideName(names.library, k - 1);
+            named.keptAsideRead = true;
+            survey.otherPlans.push_back(finishingOf(named, survey.plan));
+        }
+    }
+    if (survey.stopped.libraryInTheWay) {
+        // Once what stands there is moved, the library aside tells whether the restart is to be
+        // finished: what that needs is asked now, so that one round of mends lets the store run.
+        StoppedRestart moved = survey.stopped;
+        moved.libraryThere = false;
+        moved.keptAsideRead = true;
+        survey.otherPlans.push_back(finishingOf(moved, survey.plan));
+    }
     return survey;
 }
 

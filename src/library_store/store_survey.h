@@ -43,6 +43,7 @@ struct StoppedRestart {
     bool libraryThere = false;   // the library still to be kept aside
     bool keptAsideRead = false;  // telling it reads the library kept aside
     bool mayFinish = false;      // a file that may not be read keeps from telling whether it is to be finished
+    bool libraryInTheWay = false;  // no regular file stands under the library's name: moved away, the library aside tells
 };
 
 struct Survey {

@@ -305,6 +305,46 @@ std::vector<QuoteRow> libraryQuoteRows() {
                                             "quor00k.txt.restart", "quor00k.txt.lock"});
          },
          true},
+        // Their stopped restart, whose name aside their notes take.
+        {"docs/libraries.md", "…, but that name is taken; ask its owner, uid 1001, to move",
+         [] {
+             Files theirs = stopped;
+             theirs["data00.txt.new"] = "0";
+             theirs["quor00k.txt.lock"] = "";
+             theirs["quor00k.1.txt"] = "their notes";
+             return storeBesideAnotherSays(question, theirs,
+                                           {"quor00k.txt", "data00.txt", "data00.txt.new", "quor00k.txt.new",
+                                            "quor00k.txt.restart", "quor00k.txt.lock", "quor00k.1.txt"});
+         },
+         true},
+        // A directory of root's in the user's own folder.
+        {"docs/libraries.md", w + "/data00.txt.new is a directory; it is uid 0's",
+         [] {
+             const Home home;
+             prepare(home, {}, question);
+             QuorRun run;
+             run.asAUser = true;
+             run.thenAsRoot = [](const Home& h) {
+                 std::filesystem::create_directory(h.workFile("data00.txt.new"));
+                 ::lchown(h.workFile("data00.txt.new").c_str(), 0, 0);
+             };
+             return quorSays(home, run);
+         },
+         true},
+        // Another's library with a second name, in the user's own folder.
+        {"docs/libraries.md", w + "/quor00k.txt has another name (a hard link), so it is not written; it is uid 1001's",
+         [] {
+             const Home home;
+             prepare(home, theirLibrary, question);
+             QuorRun run;
+             run.asAUser = true;
+             run.thenAsRoot = [](const Home& h) {
+                 std::filesystem::create_hard_link(h.workFile("quor00k.txt"), h.workFile("backup.txt"));
+                 ::lchown(h.workFile("quor00k.txt").c_str(), otherUser, otherUser);
+             };
+             return quorSays(home, run);
+         },
+         true},
         // The owner of the shared folder.
         {"docs/libraries.md", "…; ask its owner, uid 1001, to make it writable",
          [] {

@@ -141,57 +141,59 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
 // may not use is said with what to do, and each way the message gives, done, lets the next
 // store store record 1. Regular expressions, as the child says its refusal.
 TEST(LibraryAdviceDeathTest, WhatMayNotBeOpenedIsMendedAsTheMessageSays) {
-    const std::string lock = lockFileOf(baBei);
-    // Root's, when the test runs as root: its owner's to make readable.
-    const std::string lockRefused = "^cannot lock the library file /[^;]*\\.txt: /[^;]*\\.txt\\.lock may not be read "
-                                    "\\(permission denied\\); " +
-                                    std::string(::geteuid() == 0 ? "ask its owner, uid 0, to make it readable, or start "
-                                                                   "quor in a directory of your own$"
-                                                                 : "make it readable, or remove it while no run of quor "
-                                                                   "is storing in the library$");
-    const auto modeOf = [](const TestPlatform& t, std::string_view name, mode_t mode) {
-        ASSERT_EQ(::chmod(t.os.files.resolve(name)->c_str(), mode), 0);
-    };
-    struct Row {
-        const char* name;
-        std::function<void(const TestPlatform&)> situation;
-        bool mayWriteTheWorkingDirectory;
-        std::string refusal;
-        std::function<void(const TestPlatform&)> follow;
-    };
-    // Root's, when the test runs as root: only root makes it writable.
-    const std::string folderMend = ::geteuid() == 0 ? "ask its owner, uid 0, to make it writable, or start quor in a "
-                                                      "directory of your own"
-                                                    : "make it writable, or start quor in a directory you may write";
-    const Row rows[] = {
-        {"a working directory that may not be written", nullptr, false,
-         "^cannot lock the library file /[^;]*\\.txt: /[^;]*\\.txt\\.lock may not be opened \\(permission denied or "
-         "read-only\\); quor keeps its sentence libraries in its working directory /[^;]*[^/]: " + folderMend + "$",
-         [](const TestPlatform& t) { ASSERT_EQ(::chmod(t.dir.work().c_str(), 0777), 0); }},
-        {"a lock file that may not be read, made readable",
-         [&](const TestPlatform& t) {
-             writeWorkFile(t, lock, "");
-             modeOf(t, lock, 0);
-         },
-         true, lockRefused, [&](const TestPlatform& t) { modeOf(t, lock, 0644); }},
-        {"a lock file that may not be read, removed",
-         [&](const TestPlatform& t) {
-             writeWorkFile(t, lock, "");
-             modeOf(t, lock, 0);
-         },
-         true, lockRefused, [&](const TestPlatform& t) { std::filesystem::remove(t.os.files.resolve(lock).value()); }},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestStore t;
-        if (row.situation) row.situation(t);
-        EXPECT_EXIT(storeAsAUser(t, row.mayWriteTheWorkingDirectory), ::testing::ExitedWithCode(1), row.refusal);
-        EXPECT_FALSE(isInWorkDir(t, baBei.library));
-        row.follow(t);
-        EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(0), "");
-        EXPECT_EQ(workFile(t, baBei.count), "1");
-        EXPECT_EQ(workFile(t, baBei.library), recordText({}, "x", 1));
-    }
+    asRootAndAsAUser([] {
+        const std::string lock = lockFileOf(baBei);
+        // Root's, when the test runs as root: its owner's to make readable.
+        const std::string lockRefused = "^cannot lock the library file /[^;]*\\.txt: /[^;]*\\.txt\\.lock may not be read "
+                                        "\\(permission denied\\); " +
+                                        std::string(::geteuid() == 0 ? "ask its owner, uid 0, to make it readable, or start "
+                                                                       "quor in a directory of your own$"
+                                                                     : "make it readable, or remove it while no run of quor "
+                                                                       "is storing in the library$");
+        const auto modeOf = [](const TestPlatform& t, std::string_view name, mode_t mode) {
+            ASSERT_EQ(::chmod(t.os.files.resolve(name)->c_str(), mode), 0);
+        };
+        struct Row {
+            const char* name;
+            std::function<void(const TestPlatform&)> situation;
+            bool mayWriteTheWorkingDirectory;
+            std::string refusal;
+            std::function<void(const TestPlatform&)> follow;
+        };
+        // Root's, when the test runs as root: only root makes it writable.
+        const std::string folderMend = ::geteuid() == 0 ? "ask its owner, uid 0, to make it writable, or start quor in a "
+                                                          "directory of your own"
+                                                        : "make it writable, or start quor in a directory you may write";
+        const Row rows[] = {
+            {"a working directory that may not be written", nullptr, false,
+             "^cannot lock the library file /[^;]*\\.txt: /[^;]*\\.txt\\.lock may not be opened \\(permission denied or "
+             "read-only\\); quor keeps its sentence libraries in its working directory /[^;]*[^/]: " + folderMend + "$",
+             [](const TestPlatform& t) { ASSERT_EQ(::chmod(t.dir.work().c_str(), 0777), 0); }},
+            {"a lock file that may not be read, made readable",
+             [&](const TestPlatform& t) {
+                 writeWorkFile(t, lock, "");
+                 modeOf(t, lock, 0);
+             },
+             true, lockRefused, [&](const TestPlatform& t) { modeOf(t, lock, 0644); }},
+            {"a lock file that may not be read, removed",
+             [&](const TestPlatform& t) {
+                 writeWorkFile(t, lock, "");
+                 modeOf(t, lock, 0);
+             },
+             true, lockRefused, [&](const TestPlatform& t) { std::filesystem::remove(t.os.files.resolve(lock).value()); }},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            TestStore t;
+            if (row.situation) row.situation(t);
+            EXPECT_EXIT(storeAsAUser(t, row.mayWriteTheWorkingDirectory), ::testing::ExitedWithCode(1), row.refusal);
+            EXPECT_FALSE(isInWorkDir(t, baBei.library));
+            row.follow(t);
+            EXPECT_EXIT(storeAsAUser(t, true), ::testing::ExitedWithCode(0), "");
+            EXPECT_EQ(workFile(t, baBei.count), "1");
+            EXPECT_EQ(workFile(t, baBei.library), recordText({}, "x", 1));
+        }
+    });
 }
 
 // What only quor writes, its scratch under its own names (a count's new text, a restart's new

@@ -252,14 +252,16 @@ TEST(LibraryRefusals, AFailureNamesTheFileAndSaysWhy) {
 // A working directory the run may not write is said with what to do about it: one of another
 // user's (root's, when the test runs as root) only they may make writable.
 TEST(LibraryRefusalsDeathTest, AWorkingDirectoryThatMayNotBeWrittenSaysHowToMendIt) {
-    TestStore t;
-    const std::string mend = ::geteuid() == 0 ? "ask its owner, uid 0, to make it writable, or start quor in a "
-                                                "directory of your own"
-                                              : "make it writable, or start quor in a directory you may write";
-    EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
-                "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
-                "its sentence libraries in its working directory .*: " + mend + "$");
-    EXPECT_FALSE(isInWorkDir(t, baBei.library));
+    asRootAndAsAUser([] {
+        TestStore t;
+        const std::string mend = ::geteuid() == 0 ? "ask its owner, uid 0, to make it writable, or start quor in a "
+                                                    "directory of your own"
+                                                  : "make it writable, or start quor in a directory you may write";
+        EXPECT_EXIT(storeAsAUser(t, false), ::testing::ExitedWithCode(1),
+                    "cannot lock the library file .* may not be opened \\(permission denied or read-only\\); quor keeps "
+                    "its sentence libraries in its working directory .*: " + mend + "$");
+        EXPECT_FALSE(isInWorkDir(t, baBei.library));
+    });
 }
 
 // The same after an earlier run left the lock file: the count's new file cannot be made
@@ -315,48 +317,52 @@ TEST(LibraryRefusalsDeathTest, ALibraryThatMayNotBeUsedIsRefusedBeforeItsLockIsM
 // leaves: the store is refused, and the file stays as it was. Root's, when the test runs as
 // root, it is its owner's to make readable: done, or the file moved away, the next store stores.
 TEST(LibraryRefusalsDeathTest, AFileBesideTheLibraryThatMayNotBeReadIsNamedSo) {
-    const std::string orMoved = ::geteuid() == 0
-                                    ? "; ask its owner, uid 0, to make it readable, or start quor in a directory of your "
-                                      "own$"
-                                    : "; make it readable, or, if it is a file of yours, move it away$";
-    const struct {
-        const char* file;
-        const char* bytes;
-        std::string refusal;  // a regular expression
-        bool moved;           // the advice followed by moving it away, not by making it readable
-        const char* numbered;  // the count once the next store stored
-    } cases[] = {
-        {"data00.txt", "5",
-         "^cannot read the count file /[^;]*/data00\\.txt: it may not be read \\(permission denied\\); ask its "
-         "owner, uid 0, to make it readable, or start quor in a directory of your own$",
-         false, "6"},
-        {"quor00k.txt.restart", "quor restart 1001 quor00k.1.txt 86acfd0f\n",
-         "^cannot read the restart's record /[^;]*/quor00k\\.txt\\.restart: it may not be read \\(permission "
-         "denied\\)" + orMoved,
-         false, "1"},
-        {"quor00k.txt.new", "hello world",
-         "^cannot read the restart's new text /[^;]*/quor00k\\.txt\\.new: it may not be read \\(permission "
-         "denied\\)" + orMoved,
-         false, "1"},
-        {"quor00k.txt.new", "my notes",
-         "^cannot read the restart's new text /[^;]*/quor00k\\.txt\\.new: it may not be read \\(permission "
-         "denied\\)" + orMoved,
-         true, "1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.bytes);
-        TestStore t;
-        writeWorkFile(t, c.file, c.bytes);
-        const std::string path = t.os.files.resolve(c.file)->string();
-        ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-        EXPECT_EXIT(storeAsAUser(t, true, LibraryId::question), ::testing::ExitedWithCode(1), c.refusal);
-        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-        EXPECT_EQ(workFile(t, c.file), c.bytes);
-        EXPECT_FALSE(isInWorkDir(t, question.library));
-        if (c.moved) std::filesystem::rename(path, t.dir.path() / "moved away");
-        EXPECT_EXIT(storeAsAUser(t, true, LibraryId::question), ::testing::ExitedWithCode(0), "");
-        EXPECT_EQ(workFile(t, question.count), c.numbered);
-    }
+    asRootAndAsAUser([] {
+        const std::string orMoved = ::geteuid() == 0
+                                        ? "; ask its owner, uid 0, to make it readable, or start quor in a directory of your "
+                                          "own$"
+                                        : "; make it readable, or, if it is a file of yours, move it away$";
+        const struct {
+            const char* file;
+            const char* bytes;
+            std::string refusal;  // a regular expression
+            bool moved;           // the advice followed by moving it away, not by making it readable
+            const char* numbered;  // the count once the next store stored
+        } cases[] = {
+            {"data00.txt", "5",
+             "^cannot read the count file /[^;]*/data00\\.txt: it may not be read \\(permission denied\\); " +
+                 std::string(::geteuid() == 0 ? "ask its owner, uid 0, to make it readable, or start quor in a "
+                                                "directory of your own$"
+                                              : "make it readable$"),
+             false, "6"},
+            {"quor00k.txt.restart", "quor restart 1001 quor00k.1.txt 86acfd0f\n",
+             "^cannot read the restart's record /[^;]*/quor00k\\.txt\\.restart: it may not be read \\(permission "
+             "denied\\)" + orMoved,
+             false, "1"},
+            {"quor00k.txt.new", "hello world",
+             "^cannot read the restart's new text /[^;]*/quor00k\\.txt\\.new: it may not be read \\(permission "
+             "denied\\)" + orMoved,
+             false, "1"},
+            {"quor00k.txt.new", "my notes",
+             "^cannot read the restart's new text /[^;]*/quor00k\\.txt\\.new: it may not be read \\(permission "
+             "denied\\)" + orMoved,
+             true, "1"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + ": " + c.bytes);
+            TestStore t;
+            writeWorkFile(t, c.file, c.bytes);
+            const std::string path = t.os.files.resolve(c.file)->string();
+            ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+            EXPECT_EXIT(storeAsAUser(t, true, LibraryId::question), ::testing::ExitedWithCode(1), c.refusal);
+            ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+            EXPECT_EQ(workFile(t, c.file), c.bytes);
+            EXPECT_FALSE(isInWorkDir(t, question.library));
+            if (c.moved) std::filesystem::rename(path, t.dir.path() / "moved away");
+            EXPECT_EXIT(storeAsAUser(t, true, LibraryId::question), ::testing::ExitedWithCode(0), "");
+            EXPECT_EQ(workFile(t, question.count), c.numbered);
+        }
+    });
 }
 
 }  // namespace

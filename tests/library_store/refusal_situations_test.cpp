@@ -2,12 +2,13 @@
 // each mend done as the line says, by the user who ran quor or by the owner it names, after
 // which the next store stores and every record stays in the library or in a file a mend
 // moved: another user's whole library in a folder with the sticky bit, their restart stopped
-// there, the owner of such a folder beside another's files, a library and its count that may
-// not be read or written, another user's count that everyone may write in a folder with the
-// sticky bit, a read-only mount, a folder of root's, a library kept with a second name as a
-// backup, a count at the limit beside another cause, and folders whose names hold what the
-// refusal's texts fill in; and a count the user may not write in place, which a store
-// replaces all the same, making it theirs.
+// there (with their notes where it keeps the library aside too), a directory of root's in a
+// folder of the user's own, the owner of such a folder beside another's files, a library and
+// its count that may not be read or written, another user's count that everyone may write in
+// a folder with the sticky bit, a read-only mount, a folder of root's, a library kept with a
+// second name as a backup, a count at the limit beside another cause, and folders whose names
+// hold what the refusal's texts fill in; and a count the user may not write in place, which a
+// store replaces all the same, making it theirs.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,6 +109,35 @@ TEST(RefusalSituations, AnotherUsersWholeLibraryInAStickyFolder) {
     }
 }
 
+// The other user's restart, stopped after its question was appended, in a folder of root's
+// with the sticky bit.
+void theirStoppedRestart(const Folder& shared) {
+    shared.file("quor00k.txt", appended, other);
+    shared.file("data00.txt", "1000", other);
+    shared.file("data00.txt.new", "0", other);
+    shared.file("quor00k.txt.new", hw, other);
+    shared.file("quor00k.txt.restart", intent1001, other);
+    shared.file("quor00k.txt.lock", "", other);
+    shared.is(0, 01777);
+}
+
+// Their run finishes the restart and stores its record, they move their library and count
+// away, and the user's next store starts a library of their own; the library kept aside and
+// theirs hold every record of theirs.
+void expectTheirRunThenTheUsers(const Folder& shared) {
+    const Outcome theirs = shared.storeAs(other);
+    EXPECT_TRUE(theirs.stored) << theirs.said;
+    EXPECT_EQ(theirs.said, "1");
+    shared.movedBy(other, "quor00k.txt", "their library");
+    shared.movedBy(other, "data00.txt", "their count");
+    const Outcome stored = shared.storeAs(user);
+    EXPECT_TRUE(stored.stored) << stored.said;
+    EXPECT_EQ(stored.said, "1");
+    EXPECT_EQ(shared.read("quor00k.1.txt"), appended);
+    EXPECT_EQ(shared.read("their library"), hw + record("x", 1));
+    EXPECT_EQ(shared.read("quor00k.txt"), record("x", 1));
+}
+
 // Their restart, stopped after its question was appended, is theirs to finish: one refusal
 // says so, and that their run of quor there finishes it; once it has, and they moved the
 // library and its count away, this user stores, and every record of theirs is where their
@@ -116,13 +146,7 @@ TEST(RefusalSituations, AnotherUsersStoppedRestartInAStickyFolder) {
     for (const bool theyFinishIt : {false, true}) {
         SCOPED_TRACE(theyFinishIt ? "finished by its owner" : "a folder of the user's own");
         const Folder shared;
-        shared.file("quor00k.txt", appended, other);
-        shared.file("data00.txt", "1000", other);
-        shared.file("data00.txt.new", "0", other);
-        shared.file("quor00k.txt.new", hw, other);
-        shared.file("quor00k.txt.restart", intent1001, other);
-        shared.file("quor00k.txt.lock", "", other);
-        shared.is(0, 01777);
+        theirStoppedRestart(shared);
         const std::string w = shared.w;
         const Outcome refused = shared.storeAs(user);
         ASSERT_FALSE(refused.stored);
@@ -137,18 +161,51 @@ TEST(RefusalSituations, AnotherUsersStoppedRestartInAStickyFolder) {
             expectAStoreInAFolderOfTheirOwn(user);
             continue;
         }
-        const Outcome theirs = shared.storeAs(other);
-        EXPECT_TRUE(theirs.stored) << theirs.said;
-        EXPECT_EQ(theirs.said, "1");
-        shared.movedBy(other, "quor00k.txt", "their library");
-        shared.movedBy(other, "data00.txt", "their count");
-        const Outcome stored = shared.storeAs(user);
-        EXPECT_TRUE(stored.stored) << stored.said;
-        EXPECT_EQ(stored.said, "1");
-        EXPECT_EQ(shared.read("quor00k.1.txt"), appended);
-        EXPECT_EQ(shared.read("their library"), hw + record("x", 1));
-        EXPECT_EQ(shared.read("quor00k.txt"), record("x", 1));
+        expectTheirRunThenTheUsers(shared);
     }
+}
+
+// Their stopped restart is to keep the library aside under a name where notes of theirs
+// stand: their run would be refused, so the refusal says that first, and the promise of their
+// run once that is done. They do all it asks of them, and this user stores in one round.
+TEST(RefusalSituations, AnotherUsersStoppedRestartWhoseNameAsideIsTaken) {
+    const Folder shared;
+    theirStoppedRestart(shared);
+    shared.file("quor00k.1.txt", "their notes", other);
+    const std::string w = shared.w;
+    const Outcome refused = shared.storeAs(user);
+    ASSERT_FALSE(refused.stored);
+    EXPECT_EQ(refused.said, "cannot finish the restart of the library file " + w +
+                                "/quor00k.txt that an earlier run was stopped in: it was left by a run of uid 65533, "
+                                "and the sticky bit of the working directory " + w + " lets only their owner rename or "
+                                "remove the files it left and the library is to be kept aside as " + w +
+                                "/quor00k.1.txt, but that name is taken; ask its owner, uid 65533, to move " + w +
+                                "/quor00k.1.txt away, or start quor in a directory of your own; once that is done, the "
+                                "next run of quor by uid 65533 in " + w + " finishes it: start quor in a directory of "
+                                "your own, or ask its owner, uid 65533, to run quor in this directory, then to move " +
+                                w + "/quor00k.txt and " + w + "/data00.txt away");
+    shared.movedBy(other, "quor00k.1.txt", "their notes");
+    expectTheirRunThenTheUsers(shared);
+    EXPECT_EQ(shared.read("their notes"), "their notes");
+}
+
+// A directory of root's where the count's new text goes, in a folder of the user's own: said
+// to be root's, and renamed where it stands (no other folder takes a directory the user may
+// not write), after which the user stores.
+TEST(RefusalSituations, ADirectoryOfRootsInAFolderOfTheUsersOwn) {
+    const Folder own;
+    own.file("quor00k.txt", twoRecords, user);
+    own.file("data00.txt", "2", user);
+    std::filesystem::create_directory(own.work / "data00.txt.new");
+    own.is(user, 0755);
+    const Outcome refused = own.storeAs(user);
+    ASSERT_FALSE(refused.stored);
+    EXPECT_EQ(refused.said, own.w + "/data00.txt.new is a directory; it is uid 0's: rename it in this directory");
+    own.movedBy(user, "data00.txt.new", "root's folder");
+    const Outcome stored = own.storeAs(user);
+    EXPECT_TRUE(stored.stored) << stored.said;
+    EXPECT_EQ(stored.said, "3");
+    EXPECT_EQ(own.read("quor00k.txt"), twoRecords + record("x", 3));
 }
 
 // The owner of a folder with the sticky bit may rename and remove any file in it: beside

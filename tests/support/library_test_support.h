@@ -1,16 +1,20 @@
 // The sentence library tests' shared pieces: the libraries as files (named_libraries.h), a
 // test of the store with what its run keeps and the words it stores, a later run in the same
 // directories, a store and what it was refused with, the working directory's files read
-// back (work_files.h), and a store in a death test's child as a user whom modes bind.
+// back (work_files.h), and a store in a death test's child as a user whom modes bind, with
+// a test run both as root and as such a user.
 #pragma once
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,6 +22,7 @@
 
 #include "library_format/record_layout.h"
 #include "library_store/sentence_library.h"
+#include "support/guarded_child.h"
 #include "support/named_libraries.h"
 #include "support/test_platform.h"
 #include "support/work_files.h"
@@ -121,6 +126,25 @@ constexpr uid_t nobody = 65534;
         std::exit(1);
     }
     std::exit(0);
+}
+
+// Runs `body` as the test runs, then, where that is root, again in a child as a user whom
+// modes bind (uid 65533, which no file of the test's is given to), so that a test whose
+// expected text hangs on geteuid() checks both.
+inline void asRootAndAsAUser(const std::function<void()>& body) {
+    body();
+    if (::geteuid() != 0 || ::testing::Test::HasFailure()) return;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        constexpr uid_t aUser = 65533;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(aUser) != 0 || ::setuid(aUser) != 0) std::_Exit(2);
+        body();
+        std::fflush(nullptr);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    const int status = childStatus(pid, "the test as a user");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "as a user, the test ended with status " << status;
 }
 
 // The working directory's files made the user's who stores in storeAsAUser ("nobody"'s, when

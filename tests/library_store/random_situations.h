@@ -1,0 +1,266 @@
+// Random situations a store of the question library meets, from a seed: the library's files
+// as a run of quor leaves them (none; two records; about to restart; a restart stopped at each
+// of its steps, the runner's or another user's), who runs quor (root; a user in a folder of
+// their own, in root's folder, in a sticky folder of root's, as the owner of a sticky folder),
+// and one to four causes planted over the library's names and the working directory: what
+// stands there, its mode, its owner, a second name, the folder's mode, owner and sticky bit,
+// a read-only mount. Laid out in a folder of the test's own, each said in one line.
+#pragma once
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/store_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace quor::testing::situations {
+
+// The user who runs quor, and another user whose files stand beside theirs.
+constexpr uid_t user = 65534;
+constexpr uid_t other = 65533;
+
+enum class Runner { root, ownFolder, rootsFolder, stickyFolder, stickyFolderOwner };
+inline constexpr int runnerCount = 5;
+
+// What runs of quor left: nothing, two records, a library about to restart, and a restart
+// stopped after each of its steps: its new texts and record written, its question appended,
+// its count put, the library kept aside, the restart's text in its place.
+enum class Left { nothing, twoRecords, aboutToRestart, restartWritten, appended, countPut, keptAside, textPlaced };
+inline constexpr int leftCount = 8;
+
+// The names a cause is planted on: the library's seven, and the working directory.
+inline const std::array<std::string, 7> names = {"quor00k.txt",     "data00.txt",          "data00.txt.new",
+                                                 "quor00k.txt.lock", "quor00k.txt.new", "quor00k.txt.restart",
+                                                 "quor00k.1.txt"};
+inline constexpr int folderTarget = 7;
+
+enum class Kind { directory, symbolicLink, fifo, usersText, secondName, mode, owner, folderMode, folderOwner,
+                  folderSticky, readOnly };
+enum class Whose { runner, other, root };
+
+struct Cause {
+    int target = 0;  // an index of `names`, or folderTarget
+    Kind kind = Kind::usersText;
+    mode_t mode = 0644;
+    Whose whose = Whose::runner;
+};
+
+struct Situation {
+    Runner runner = Runner::root;
+    Left left = Left::nothing;
+    bool leftByOther = false;  // what runs left is the other user's
+    std::vector<Cause> causes;
+};
+
+inline uid_t uidOf(Runner runner) { return runner == Runner::root ? 0 : user; }
+inline uid_t uidOf(const Situation& s, Whose whose) {
+    return whose == Whose::runner ? uidOf(s.runner) : whose == Whose::other ? other : 0;
+}
+inline bool shared(Runner runner) { return runner == Runner::stickyFolder || runner == Runner::stickyFolderOwner; }
+
+// The files runs of quor left, by name.
+inline std::map<std::string, std::string> filesLeft(Left left) {
+    switch (left) {
+    case Left::nothing: return {};
+    case Left::twoRecords: return {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}, {"quor00k.txt.lock", ""}};
+    case Left::aboutToRestart: return {{"quor00k.txt", older}, {"data00.txt", "1000"}, {"quor00k.txt.lock", ""}};
+    case Left::restartWritten:
+        return {{"quor00k.txt", older},       {"data00.txt", "1000"},          {"quor00k.txt.lock", ""},
+                {"data00.txt.new", "0"},      {"quor00k.txt.new", hw},         {"quor00k.txt.restart", intent1001}};
+    case Left::appended:
+        return {{"quor00k.txt", appended},    {"data00.txt", "1000"},          {"quor00k.txt.lock", ""},
+                {"data00.txt.new", "0"},      {"quor00k.txt.new", hw},         {"quor00k.txt.restart", intent1001}};
+    case Left::countPut:
+        return {{"quor00k.txt", appended}, {"data00.txt", "0"},          {"quor00k.txt.lock", ""},
+                {"quor00k.txt.new", hw},   {"quor00k.txt.restart", intent1001}};
+    case Left::keptAside:
+        return {{"quor00k.1.txt", appended}, {"data00.txt", "0"},          {"quor00k.txt.lock", ""},
+                {"quor00k.txt.new", hw},     {"quor00k.txt.restart", intent1001}};
+    case Left::textPlaced:
+        return {{"quor00k.1.txt", appended}, {"quor00k.txt", hw}, {"data00.txt", "0"}, {"quor00k.txt.lock", ""},
+                {"quor00k.txt.restart", intent1001}};
+    }
+    return {};
+}
+
+// A random situation of one to four causes, each on a name or the working directory of its own.
+inline Situation randomSituation(std::mt19937& random, Runner runner, bool readOnlyMounts) {
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Situation s;
+    s.runner = runner;
+    s.left = static_cast<Left>(pick(leftCount));
+    s.leftByOther = s.left != Left::nothing && pick(2) == 0;
+    const int count = 1 + pick(4);
+    std::vector<int> targets;
+    // Root too stores in a folder of another's shared with the sticky bit, beside their files.
+    if (runner == Runner::root && pick(3) == 0) {
+        s.causes.push_back({folderTarget, Kind::folderSticky, 0, Whose::other});
+        targets.push_back(folderTarget);
+    }
+    for (int i = 0; i < count; ++i) {
+        Cause c;
+        c.target = pick(8);
+        if (std::find(targets.begin(), targets.end(), c.target) != targets.end()) continue;
+        targets.push_back(c.target);
+        c.whose = static_cast<Whose>(pick(3));
+        static const mode_t modes[] = {0, 0444, 0200, 0600, 0640, 0666};
+        c.mode = modes[pick(6)];
+        if (c.target == folderTarget) {
+            const int k = pick(readOnlyMounts ? 8 : 7);
+            c.kind = k < 3 ? Kind::folderMode : k < 5 ? Kind::folderOwner : k < 7 ? Kind::folderSticky : Kind::readOnly;
+            static const mode_t folderModes[] = {0555, 0333, 0111, 0700, 0757, 0775};
+            c.mode = folderModes[pick(6)];
+        } else {
+            c.kind = static_cast<Kind>(pick(7));
+        }
+        s.causes.push_back(c);
+    }
+    return s;
+}
+
+inline std::string octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+    return text;
+}
+
+inline std::string describe(const Situation& s) {
+    static const char* const runners[] = {"root", "a user in a folder of their own", "a user in root's folder",
+                                          "a user in a sticky folder of root's", "the owner of a sticky folder"};
+    static const char* const lefts[] = {"nothing",
+                                        "two records",
+                                        "a library about to restart",
+                                        "a restart stopped with its files written",
+                                        "a restart stopped after its append",
+                                        "a restart stopped after its count",
+                                        "a restart stopped with the library kept aside",
+                                        "a restart stopped with its text in place"};
+    static const char* const kinds[] = {"a directory",     "a symbolic link",  "a fifo",       "a text of its owner's",
+                                        "a second name",   "mode",             "owner",        "mode",
+                                        "owner",           "the sticky bit and owner", "a read-only mount"};
+    static const char* const whose[] = {"the runner's", "the other user's", "root's"};
+    std::string said = "run by " + std::string(runners[static_cast<int>(s.runner)]) + ", left: " +
+                       lefts[static_cast<int>(s.left)] + (s.leftByOther ? " by the other user" : "");
+    for (const Cause& c : s.causes) {
+        const std::string on = c.target == folderTarget ? "the working directory" : names[c.target];
+        said += "; " + on + ": " + kinds[static_cast<int>(c.kind)] + " " + whose[static_cast<int>(c.whose)];
+        if (c.kind == Kind::mode || c.kind == Kind::folderMode || c.kind == Kind::usersText) said += " of mode " + octal(c.mode);
+    }
+    return said;
+}
+
+inline bool readOnly(const Situation& s) {
+    return std::any_of(s.causes.begin(), s.causes.end(), [](const Cause& c) { return c.kind == Kind::readOnly; });
+}
+
+inline void own(const std::filesystem::path& path, uid_t owner) {
+    EXPECT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
+}
+
+// Lays out the situation in `dir`'s working directory. The text of each user's file planted
+// is kept in `theirs`, to be found again after every store and mend.
+inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::string>& theirs) {
+    const std::filesystem::path work = dir.work();
+    const uid_t runner = uidOf(s.runner);
+    const uid_t leftBy = s.leftByOther ? other : runner;
+    for (const auto& [name, bytes] : filesLeft(s.left)) {
+        std::ofstream(work / name, std::ios::binary) << bytes;
+        own(work / name, leftBy);
+        ::chmod((work / name).c_str(), 0644);
+    }
+    uid_t folderOwner = s.runner == Runner::ownFolder || s.runner == Runner::stickyFolderOwner ? user : 0;
+    mode_t folderMode = shared(s.runner) ? 01777 : 0755;
+    int made = 0;
+    for (const Cause& c : s.causes) {
+        const uid_t owner = uidOf(s, c.whose);
+        if (c.target == folderTarget) {
+            if (c.kind == Kind::folderMode) folderMode = (folderMode & 01000) | c.mode;
+            if (c.kind == Kind::folderOwner) folderOwner = owner;
+            if (c.kind == Kind::folderSticky) {
+                folderMode |= 01777;
+                folderOwner = owner;
+            }
+            continue;
+        }
+        const std::filesystem::path path = work / names[c.target];
+        // Under the count's names a text is taken for the count: no user's file is kept there.
+        const bool keptThere = c.target != 1 && c.target != 2;
+        // A text of the owner's own, written where it goes.
+        const auto notes = [&] {
+            const std::string text = "notes " + std::to_string(owner) + " " + std::to_string(++made) + "\n";
+            std::ofstream(path, std::ios::binary) << text;
+            if (keptThere) theirs.push_back(text);
+        };
+        struct stat info {};
+        const bool stands = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        const auto replaceBy = [&] { std::filesystem::remove(path); };
+        switch (c.kind) {
+        case Kind::directory:
+            replaceBy();
+            std::filesystem::create_directory(path);
+            break;
+        case Kind::symbolicLink:
+            replaceBy();
+            std::filesystem::create_symlink(dir.path() / "elsewhere", path);
+            break;
+        case Kind::fifo:
+            replaceBy();
+            EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            break;
+        case Kind::usersText:
+            replaceBy();
+            notes();
+            ::chmod(path.c_str(), c.mode);
+            break;
+        case Kind::secondName:
+            if (!stands) notes();
+            std::filesystem::create_hard_link(path, work / ("backup of " + names[c.target]));
+            break;
+        case Kind::mode:
+            if (!stands) notes();
+            ::chmod(path.c_str(), c.mode);
+            break;
+        case Kind::owner:
+            if (!stands) continue;
+            break;
+        default: break;
+        }
+        own(path, owner);
+    }
+    own(work, folderOwner);
+    EXPECT_EQ(::chmod(work.c_str(), folderMode), 0);
+    // Where a mend moves a file to: a folder of each user's own beside the working directory.
+    for (const uid_t uid : {uid_t{0}, user, other}) {
+        const std::filesystem::path to = dir.path() / ("moved by " + std::to_string(uid));
+        std::filesystem::create_directory(to);
+        own(to, uid);
+    }
+}
+
+// The libraries that runs left and the situation did not replace, as laid out: each to be
+// found whole again after every store and mend (a library appended to holds what it held).
+inline std::vector<std::string> librariesLeft(const TempDir& dir, Left left) {
+    std::vector<std::string> kept;
+    for (const auto& [name, bytes] : filesLeft(left)) {
+        if (!name.starts_with("quor00k.") || !name.ends_with(".txt")) continue;
+        const std::filesystem::path path = dir.work() / name;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) continue;
+        std::ifstream in(path, std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(in), {}) == bytes) kept.push_back(bytes);
+    }
+    return kept;
+}
+
+}  // namespace quor::testing::situations

@@ -1,0 +1,246 @@
+// Refusals judged by what follows them, over random situations (random_situations.h): a store
+// is made as the situation's runner; where it is refused, every file stays as it was, and the
+// test's own follower (mend_follower.h) does what the refusal's mends say, once with the first
+// way of each, once with the second way where a mend has one, and once staying in the working
+// directory wherever a mend allows it, each from the situation laid out anew. Then the next
+// store must store: in a directory of the user's own where a way says to start quor there,
+// else in the working directory, with the number a mend said, its record numbered once, and
+// every record runs of quor left, and every file of a user's, still in some file. A fixed
+// sample runs here; QUOR_SOAK_SEED and QUOR_SOAK_SECONDS run any seed for as long as asked
+// (tests/library_store/refusal_soak.sh), and a failure says the seed and the situation.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "library_store/mend_follower.h"
+#include "library_store/random_situations.h"
+#include "library_store/stores_as_users.h"
+#include "platform/time/time_units.h"
+
+namespace quor::library_store {
+namespace {
+
+using namespace quor::testing;
+using namespace quor::testing::situations;
+
+// Every name in the working directory with what stands there, its mode and owner.
+std::map<std::string, std::string> standing(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        const std::string bytes = S_ISREG(info.st_mode) ? mends::bytesAt(entry.path()) : "";
+        found[entry.path().filename().string()] =
+            bytes + " mode " + std::to_string(info.st_mode) + " uid " + std::to_string(info.st_uid) + " links " +
+            std::to_string(info.st_nlink);
+    }
+    return found;
+}
+
+// Every regular file's bytes under the test's folder.
+std::string everyFileUnder(const std::filesystem::path& top) {
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        if (std::filesystem::is_regular_file(entry.symlink_status())) all += mends::bytesAt(entry.path()) + "\n----\n";
+    return all;
+}
+
+Outcome storeFor(const TempDir& dir, const Situation& s) {
+    const uid_t uid = uidOf(s.runner);
+    if (!readOnly(s)) return storeAs(dir.data(), dir.work(), uid);
+    const auto work = dir.work();
+    return storeInAChild(dir.data(), work, [&] { return mountReadOnly(work) && (uid == 0 || become(uid)); });
+}
+
+// The store said `number`: its record is the last of a library file, and numbered once there.
+void expectStoredOnce(const std::filesystem::path& work, const std::string& number) {
+    const std::string stored = record("x", std::stoll(number));
+    const std::string numbered = "\n0\n0\n0\n" + number + "\n";
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(work)) {
+        const std::string name = entry.path().filename().string();
+        if (!std::filesystem::is_regular_file(entry.symlink_status()) || !name.starts_with("quor00k.") ||
+            !name.ends_with(".txt"))
+            continue;
+        const std::string bytes = mends::bytesAt(entry.path());
+        if (!bytes.ends_with(stored)) continue;
+        ++found;
+        std::size_t times = 0;
+        for (auto at = bytes.find(numbered); at != std::string::npos; at = bytes.find(numbered, at + 1)) ++times;
+        EXPECT_EQ(times, 1u) << name << " numbers a record " << number << " twice";
+    }
+    EXPECT_EQ(found, 1) << "no library ends with the record stored as " << number;
+}
+
+// Nothing of what runs left, nor of a user's files, is lost.
+void expectNothingLost(const TempDir& dir, const std::vector<std::string>& libraries,
+                       const std::vector<std::string>& theirs, const mends::Done& done) {
+    const std::string all = everyFileUnder(dir.path());
+    for (const std::string& kept : libraries) EXPECT_NE(all.find(kept), std::string::npos) << "a record is lost";
+    for (const std::string& text : theirs) {
+        const bool removedAsAsked = std::find(done.removed.begin(), done.removed.end(), text) != done.removed.end();
+        if (!removedAsAsked) {
+            EXPECT_NE(all.find(text), std::string::npos) << "a user's file is lost: " << text;
+        }
+    }
+}
+
+// Which way of each mend a round follows.
+enum class Choice { first, second, staying };
+
+std::vector<mends::Way> chosen(const std::vector<mends::Mend>& said, Choice choice) {
+    std::vector<mends::Way> ways;
+    for (const mends::Mend& mend : said) {
+        if (mend.ways.empty()) continue;
+        std::size_t way = choice == Choice::second && mend.ways.size() > 1 ? 1 : 0;
+        if (choice == Choice::staying)
+            for (std::size_t w = 0; w < mend.ways.size(); ++w)
+                if (mend.ways[w].front().what != mends::Clause::What::elsewhere) {
+                    way = w;
+                    break;
+                }
+        ways.push_back(mend.ways[way]);
+    }
+    return ways;
+}
+
+// One round: the situation laid out anew, refused, mended as `choice` picks, stored.
+void runRound(const Situation& s, Choice choice, std::set<std::vector<std::string>>& roundsRun) {
+    const TempDir dir;
+    std::vector<std::string> theirs;
+    layOut(dir, s, theirs);
+    if (::testing::Test::HasFailure()) return;
+    const std::vector<std::string> libraries = librariesLeft(dir, s.left);
+    const auto before = standing(dir.work());
+    const Outcome first = storeFor(dir, s);
+    if (first.stored) {
+        expectStoredOnce(dir.work(), first.said);
+        expectNothingLost(dir, libraries, theirs, {});
+        return;
+    }
+    SCOPED_TRACE("refused: " + first.said);
+    auto after = standing(dir.work());
+    if (!before.contains("quor00k.txt.lock")) after.erase("quor00k.txt.lock");
+    EXPECT_EQ(after, before) << "a refused store changed the files";
+    const uid_t runner = uidOf(s.runner);
+    const std::vector<mends::Mend> said = mends::mendsOf(first.said, runner);
+    if (::testing::Test::HasFailure()) return;
+    const std::vector<mends::Way> ways = chosen(said, choice);
+    // A round that does what another did is not run twice.
+    std::vector<std::string> key;
+    for (const mends::Way& way : ways)
+        for (const mends::Clause& c : way) key.push_back(std::to_string(static_cast<int>(c.what)) + c.path.string());
+    if (!roundsRun.insert(key).second) return;
+    mends::Done done;
+    int moved = 0;
+    // Where one way is to start quor elsewhere, the user does that and nothing else.
+    const auto elsewhere = [](const mends::Way& way) { return way.front().what == mends::Clause::What::elsewhere; };
+    if (std::any_of(ways.begin(), ways.end(), elsewhere)) {
+        const TempDir mine;
+        own(mine.work(), runner);
+        const Outcome stored = storeAs(mine.data(), mine.work(), runner);
+        ASSERT_TRUE(stored.stored) << "in a directory of the user's own: " << stored.said;
+        EXPECT_EQ(stored.said, "1");
+        return;
+    }
+    for (const mends::Way& way : ways)
+        for (const mends::Clause& clause : way) {
+            // Root may do whatever a mend asks of another: asked of them, it is sent astray.
+            if (runner == 0 && clause.as != 0) {
+                ADD_FAILURE() << "root is told to ask uid " << clause.as << " for what root may do itself";
+                return;
+            }
+            if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return;
+        }
+    const Outcome stored = storeAs(dir.data(), dir.work(), runner);
+    ASSERT_TRUE(stored.stored) << "once mended: " << stored.said;
+    for (const mends::Mend& mend : said)
+        if (mend.numbers) {
+            EXPECT_EQ(stored.said, std::to_string(*mend.numbers)) << mend.said;
+        }
+    expectStoredOnce(dir.work(), stored.said);
+    expectNothingLost(dir, libraries, theirs, done);
+}
+
+// Every round of the situation, failures said with the seed and the situation.
+void runSituation(const Situation& s, unsigned seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + describe(s));
+    std::set<std::vector<std::string>> roundsRun;
+    for (const Choice choice : {Choice::first, Choice::second, Choice::staying}) {
+        runRound(s, choice, roundsRun);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// `count` situations from the seed, for the runner, or each runner in turn.
+void runSample(unsigned seed, int count, std::optional<Runner> runner, bool readOnlyMounts) {
+    std::mt19937 random(seed);
+    for (int i = 0; i < count; ++i) {
+        const Situation s = randomSituation(random, runner.value_or(static_cast<Runner>(i % runnerCount)), readOnlyMounts);
+        runSituation(s, seed);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// The fixed sample, one runner a test so that they run side by side.
+constexpr int sampleSize = 40;
+
+void runFixedSample(Runner runner) {
+    const bool readOnlyMounts = mayMountReadOnly();
+    if (!readOnlyMounts) std::printf("this machine lets no test mount a folder read-only: no situation has one\n");
+    runSample(98 + static_cast<unsigned>(runner), sampleSize, runner, readOnlyMounts);
+}
+
+TEST(RefusalOutcomes, RunByRoot) { runFixedSample(Runner::root); }
+TEST(RefusalOutcomes, RunByAUserInAFolderOfTheirOwn) { runFixedSample(Runner::ownFolder); }
+TEST(RefusalOutcomes, RunByAUserInRootsFolder) { runFixedSample(Runner::rootsFolder); }
+TEST(RefusalOutcomes, RunByAUserInAStickyFolderOfRoots) { runFixedSample(Runner::stickyFolder); }
+TEST(RefusalOutcomes, RunByTheOwnerOfAStickyFolder) { runFixedSample(Runner::stickyFolderOwner); }
+
+// The follower fails on a mend it cannot read and on a clause it cannot do, so that a word it
+// does not know never passes for a mend done.
+TEST(RefusalOutcomes, TheFollowerFailsOnAMendItCannotReadOrDo) {
+    const TempDir dir;
+    const std::string w = dir.work().string();
+    EXPECT_NONFATAL_FAILURE(mends::mendsOf(w + "/quor00k.txt is a directory; paint it blue", user), "cannot read");
+    EXPECT_NONFATAL_FAILURE(mends::mendsOf(w + "/quor00k.txt is a directory; if " + w + "/quor00k.txt is a file of "
+                                           "yours, move it away at once", user),
+                            "cannot read");
+    EXPECT_NONFATAL_FAILURE(mends::mendsOf(w + "/quor00k.txt is a directory", user), "no mend");
+    const std::vector<mends::Mend> read =
+        mends::mendsOf(w + "/quor00k.txt is a directory; if it is a file of yours, move it away", user);
+    ASSERT_EQ(read.size(), 1u);
+    mends::Done done;
+    int moved = 0;
+    EXPECT_NONFATAL_FAILURE(mends::doClause(read[0].ways[0][0], dir.path(), dir.work(), dir.data(), done, moved),
+                            "names what is not there");
+}
+
+// Runs while QUOR_SOAK_SECONDS last, from QUOR_SOAK_SEED on, one seed after another.
+TEST(RefusalOutcomes, Soak) {
+    const char* seconds = std::getenv("QUOR_SOAK_SECONDS");
+    if (!seconds) GTEST_SKIP() << "run by tests/library_store/refusal_soak.sh";
+    const char* from = std::getenv("QUOR_SOAK_SEED");
+    unsigned seed = from ? static_cast<unsigned>(std::stoul(from)) : std::random_device()();
+    const bool readOnlyMounts = mayMountReadOnly();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::stoi(seconds));
+    for (; std::chrono::steady_clock::now() < end; ++seed) {
+        std::printf("seed %u\n", seed);
+        std::fflush(stdout);
+        runSample(seed, 50, std::nullopt, readOnlyMounts);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace quor::library_store
