@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "library_store/mend_follower.h"
 #include "support/file_faults.h"
 #include "support/library_test_support.h"
 #include "support/store_fixtures.h"
@@ -386,6 +388,145 @@ TEST(LibrarySharing, AStoreLookingWhileAnotherRenamesAndRemovesStoresAfterIt) {
                              looks[k - 1].file);
                 storeWhileTheOtherChanges(c, change, AtFileCall::pausingFor(k, {}));
             }
+        }
+    }
+}
+
+
+// Two users who share a folder with the sticky bit, as /tmp is, where only a file's owner (or
+// the folder's, or root) renames or removes it.
+constexpr uid_t user = 65534;
+constexpr uid_t other = 65533;
+
+// The other user's store in the shared folder, from their files `before`: it stores (in a
+// library that restarts or one that does not), or the disk fills as it puts the count's new
+// text on it (which it then removes, refused); and the owner of the library once both stores
+// are done, with every file of the working directory.
+struct TheirStore {
+    const char* name;
+    Files before;
+    bool diskFills;
+    uid_t libraryOwner;
+    Files left;
+};
+
+// The calls of the file system of their store, in a folder alone.
+std::vector<FileCall> callsOfTheirStore(const TheirStore& c) {
+    TestStore t;
+    writeFiles(t, c.before);
+    std::optional<DiskFullFor> full;
+    if (c.diskFills) full.emplace("data00.txt.new");
+    const FileCallFaults counting;
+    try {
+        store(t, LibraryId::question, "x");
+    } catch (const LibraryError&) {
+    }
+    return counting.calls();
+}
+
+// This user's store, in a child; `lettingGo` runs right before it asks for the lock.
+Outcome storeAsTheUser(const TestStore& t, const std::function<void()>& lettingGo) {
+    return outcomeInAChild([&] {
+        ::umask(022);
+        if (!become(user)) ::_exit(2);
+        const FileCallFaults letGo(AtFileCall::pausingAtFirst("flock", lettingGo));
+        return storeHere(t.dir.data(), t.dir.work());
+    });
+}
+
+// This user's store while the other's store in a folder of root's with the sticky bit, holding
+// the lock, is stopped right before its call `k`, let go as this store asks for the lock.
+void storeWhileTheirsIsStopped(const TheirStore& c, int k) {
+    TestStore t;
+    writeFiles(t, c.before);
+    for (const auto& [name, bytes] : c.before) ASSERT_EQ(::chown((t.dir.work() / name).c_str(), other, other), 0);
+    ASSERT_EQ(::chmod(t.dir.work().c_str(), 01777), 0);
+    const std::filesystem::path movedTo = t.dir.path() / ("moved by " + std::to_string(other));
+    std::filesystem::create_directory(movedTo);
+    ASSERT_EQ(::chown(movedTo.c_str(), other, other), 0);
+    int stopped[2], go[2];
+    ASSERT_EQ(::pipe(stopped), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    std::fflush(nullptr);
+    const pid_t theirs = ::fork();
+    ASSERT_GE(theirs, 0);
+    if (theirs == 0) {
+        limitThisChild();
+        ::close(stopped[0]), ::close(go[1]);
+        ::umask(022);
+        if (!become(other)) ::_exit(4);
+        std::optional<DiskFullFor> full;
+        if (c.diskFills) full.emplace("data00.txt.new");
+        // Until this user's store lets it go, or the test does.
+        const auto stop = [&] {
+            char byte = 0;
+            if (::write(stopped[1], "s", 1) != 1 || ::read(go[0], &byte, 1) < 0) ::_exit(3);
+        };
+        const FileCallFaults stopping(AtFileCall::pausingFor(k, stop));
+        ::_exit(storeHere(t.dir.data(), t.dir.work()).stored ? 0 : 1);
+    }
+    ::close(stopped[1]), ::close(go[0]);
+    const bool theyStopped = firstByteOn(stopped[0], "their store to stop") == 's';
+    const Outcome mine = theyStopped ? storeAsTheUser(t, [&] { (void)!::write(go[1], "g", 1); }) : Outcome{};
+    ::close(go[1]);
+    const int status = childStatus(theirs, "their store");
+    ::close(stopped[0]);
+    ASSERT_TRUE(theyStopped);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (c.diskFills ? 1 : 0)) << "their store: " << status;
+    EXPECT_EQ(workDirectoryFiles(t), c.left);
+    struct stat library {};
+    ASSERT_EQ(::stat((t.dir.work() / "quor00k.txt").c_str(), &library), 0);
+    EXPECT_EQ(library.st_uid, c.libraryOwner);
+    if (c.diskFills) {
+        EXPECT_TRUE(mine.stored) << mine.said;
+        EXPECT_EQ(mine.said, "1");
+        return;
+    }
+    ASSERT_FALSE(mine.stored) << mine.said;
+    const Outcome once = storeAs(t.dir.data(), t.dir.work(), user);
+    EXPECT_FALSE(once.stored);
+    EXPECT_EQ(mine.said, once.said);
+    // The way of each mend that keeps this user here, done by whoever it names.
+    mends::Done done;
+    int moved = 0;
+    for (const mends::Mend& mend : mends::mendsOf(mine.said, user))
+        for (const mends::Clause& clause : mend.ways.back())
+            if (!mends::doClause(clause, t.dir.path(), t.dir.work(), t.dir.data(), done, moved)) return;
+    const Outcome next = storeAs(t.dir.data(), t.dir.work(), user);
+    EXPECT_TRUE(next.stored) << next.said;
+    EXPECT_EQ(next.said, "1");
+    // Nothing of theirs lost: each file where they left it, or where they moved it.
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(movedTo)) kept.push_back(mends::bytesAt(entry.path()));
+    for (const auto& [name, bytes] : c.left)
+        EXPECT_TRUE(std::find(kept.begin(), kept.end(), bytes) != kept.end() || workFile(t, name) == bytes) << name;
+}
+
+// A user's store that looks at the library's names while another user's store there, holding
+// the lock, is stopped right before each of its calls that follows a change, so at every state
+// of the files it passes through (their count's new text standing, which only they may remove,
+// and their restart's files, among them). What their run writes and removes as it stores never
+// refuses this user: where they store, this user is refused for what their store leaves, the
+// very refusal a store meets once they are done, and their doing what it asks of them lets
+// this user's next store store; where their disk fills, this user stores. Either way their
+// store ends as it does alone.
+TEST(LibrarySharing, AUserLookingWhileAnotherUserStoresInAStickyFolderIsNeverRefusedForTheirScratch) {
+    const Files oneRecord = {{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}};
+    const TheirStore cases[] = {
+        {"their first store stores", {}, false, other, oneRecord},
+        {"their store restarts the library", aboutToRestart, false, other, restartedFiles("x", {})},
+        {"their disk fills as they put the count's new text on it", {}, true, user, oneRecord},
+    };
+    for (const TheirStore& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<FileCall> calls = callsOfTheirStore(c);
+        const int locked = callNumber(calls, {"flock", "quor00k.txt.lock"});
+        ASSERT_GT(locked, 0);
+        for (const int k : callsAfterChanges(calls)) {
+            if (k <= locked) continue;
+            SCOPED_TRACE("their store stopped before its call " + std::to_string(k) + ", " + calls[k - 1].call + " of " +
+                         calls[k - 1].file);
+            storeWhileTheirsIsStopped(c, k);
         }
     }
 }

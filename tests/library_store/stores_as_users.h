@@ -64,13 +64,12 @@ inline bool mayMountReadOnly() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The store in a child, once `enter` made it what the row runs as.
-inline Outcome storeInAChild(const std::filesystem::path& data, const std::filesystem::path& work,
-                             const std::function<bool()>& enter) {
+// What `store` gave in a child, told through a pipe; it ends the child with status 2 where it
+// cannot start.
+inline Outcome outcomeInAChild(const std::function<Outcome()>& store) {
     const ChildOutput child = childOutput("a store in a child", [&](int out) {
         limitThisChild();
-        if (!enter()) ::_exit(2);
-        const Outcome outcome = storeHere(data, work);
+        const Outcome outcome = store();
         const std::string report = (outcome.stored ? "stored\n" : "refused\n") + outcome.said;
         if (::write(out, report.data(), report.size()) < 0) ::_exit(3);
     });
@@ -78,6 +77,15 @@ inline Outcome storeInAChild(const std::filesystem::path& data, const std::files
     const auto line = child.written.find('\n');
     if (line == std::string::npos) return {};
     return {child.written.substr(0, line) == "stored", child.written.substr(line + 1)};
+}
+
+// The store in a child, once `enter` made it what the row runs as.
+inline Outcome storeInAChild(const std::filesystem::path& data, const std::filesystem::path& work,
+                             const std::function<bool()>& enter) {
+    return outcomeInAChild([&] {
+        if (!enter()) ::_exit(2);
+        return storeHere(data, work);
+    });
 }
 
 // Does `act` as `uid`, in a child where it is not root: true where it could.
