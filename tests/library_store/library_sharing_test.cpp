@@ -75,18 +75,25 @@ int firstByteOn(int fd, std::string_view what) {
     }
 }
 
-// Runs started side by side in one working directory take turns on each library: every
-// record is numbered once, none is lost, and the count ends at the last. Each run tells the
-// test every message it got (a refusal, its notes), which the test prints; only the wait for
-// another run may be said. Run it with --gtest_repeat=N for more rounds.
-TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
-    TestStore t;
-    constexpr int runs = 3, storesPerRun = 20;
+// Users who share a folder: root, the folder's owner, and another user; where the folder has
+// the sticky bit, as /tmp has, only a file's owner (or the folder's, or root) renames or
+// removes it.
+constexpr uid_t user = 65534;
+constexpr uid_t other = 65533;
+
+// Runs started side by side in `t`'s working directory, each as its uid in `runs`, take turns
+// on each library: every record is numbered once, none is lost, and the count ends at the
+// last. Each run tells the test every message it got (a refusal, its notes), which the test
+// prints; only the wait for another run may be said.
+void expectRunsSideBySideNumberEveryRecordOnce(const TestStore& t, const std::vector<uid_t>& runs) {
+    constexpr int storesPerRun = 20;
+    const int stores = static_cast<int>(runs.size()) * storesPerRun;
     std::vector<pid_t> children;
     std::vector<int> told;
-    for (int r = 0; r < runs; ++r) {
+    for (const uid_t uid : runs) {
         int messages[2];
         ASSERT_EQ(::pipe(messages), 0);
+        std::fflush(nullptr);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -94,6 +101,7 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
             ::close(messages[0]);
             LaterRun run(t);
             putBaSentence(run);
+            if (uid != 0 && !become(uid)) ::_exit(3);
             int status = 0;
             std::string refusal;
             try {
@@ -120,7 +128,7 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
         const std::string said = saidOn(told[r], true, "a run storing beside the others to tell what it got");
         ::close(told[r]);
         const int status = childStatus(children[r], "a run storing beside the others");
-        std::printf("run %zu got:\n%s", r + 1, said.c_str());
+        std::printf("run %zu (uid %u) got:\n%s", r + 1, static_cast<unsigned>(runs[r]), said.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "a run was refused, died or could not tell what it got (" << status << "):\n" << said;
         std::istringstream lines(said);
@@ -129,12 +137,35 @@ TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
     for (const LibraryFiles* files : {&baBei, &question}) {
         SCOPED_TRACE(platform::gbkToUtf8(files->library));
         const std::map<int, int> numbers = recordNumbersIn(workFile(t, files->library));
-        ASSERT_EQ(numbers.size(), std::size_t{runs * storesPerRun});
+        ASSERT_EQ(numbers.size(), std::size_t(stores));
         EXPECT_EQ(numbers.begin()->first, 1);
-        EXPECT_EQ(numbers.rbegin()->first, runs * storesPerRun);
+        EXPECT_EQ(numbers.rbegin()->first, stores);
         for (const auto& [number, times] : numbers) EXPECT_EQ(times, 1) << "record " << number;
-        EXPECT_EQ(workFile(t, files->count), std::to_string(runs * storesPerRun));
+        EXPECT_EQ(workFile(t, files->count), std::to_string(stores));
     }
+}
+
+// Runs of one user in one working directory. Run it with --gtest_repeat=N for more rounds.
+TEST(LibrarySharing, RunsInOneWorkingDirectoryNumberEveryRecordOnce) {
+    const TestStore t;
+    expectRunsSideBySideNumberEveryRecordOnce(t, {0, 0, 0});
+}
+
+// Runs of two users who may both store in a folder with the sticky bit: its owner, who may
+// rename and remove every file there, and root, beside libraries of the owner's that everyone
+// may write, as the owner leaves them for the other to append to. Run it with
+// --gtest_repeat=N for more rounds.
+TEST(LibrarySharing, RunsOfRootAndTheOwnerOfAStickyFolderNumberEveryRecordOnce) {
+    const TestStore t;
+    for (const LibraryFiles* files : {&baBei, &question}) {
+        const std::filesystem::path library = t.os.files.resolve(files->library).value();
+        writeWorkFile(t, files->library, "");
+        ASSERT_EQ(::chown(library.c_str(), user, user), 0);
+        ASSERT_EQ(::chmod(library.c_str(), 0666), 0);
+    }
+    ASSERT_EQ(::chown(t.dir.work().c_str(), user, user), 0);
+    ASSERT_EQ(::chmod(t.dir.work().c_str(), 01777), 0);
+    expectRunsSideBySideNumberEveryRecordOnce(t, {0, user, 0, user});
 }
 
 // A run that finds another storing waits for it and says so once. The other lets go only
@@ -392,11 +423,6 @@ TEST(LibrarySharing, AStoreLookingWhileAnotherRenamesAndRemovesStoresAfterIt) {
     }
 }
 
-
-// Two users who share a folder with the sticky bit, as /tmp is, where only a file's owner (or
-// the folder's, or root) renames or removes it.
-constexpr uid_t user = 65534;
-constexpr uid_t other = 65533;
 
 // The other user's store in the shared folder, from their files `before`: it stores (in a
 // library that restarts or one that does not), or the disk fills as it puts the count's new
