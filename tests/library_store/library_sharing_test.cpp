@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -237,6 +239,38 @@ TEST(LibrarySharing, ARunThatWaitsOftenSaysSoOnce) {
               std::vector<std::string>{"waiting for another run that is storing in " + wholePathOf(t, baBei.library)});
 }
 
+
+// A name that other runs make anew and remove, again and again, while this store looks at it
+// before the lock, so that no two of its looks agree: the count's new text, gone as its rights
+// are asked and made anew by the look after. What stands there is found out under the lock,
+// where no run changes it, and the store stores.
+TEST(LibrarySharing, ANameThatOtherRunsKeepChangingIsLookedAtUnderTheLock) {
+    TestStore t;
+    writeFiles(t, {{"quor00k.txt", twoRecords}, {"data00.txt", "2"}, {"data00.txt.new", "2"},
+                   {"quor00k.txt.lock", ""}});
+    const std::filesystem::path newText = t.dir.work() / "data00.txt.new";
+    const FileCallFaults* looking = nullptr;
+    // Until this store asks for the lock, the others store in turn.
+    const auto othersStore = [&] {
+        const auto& calls = looking->calls();
+        if (std::any_of(calls.begin(), calls.end(), [](const FileCall& c) { return c.call == "flock"; })) return;
+        if (std::filesystem::exists(newText)) std::filesystem::remove(newText);
+        else std::ofstream(newText) << "2";
+    };
+    std::string refusal;
+    {
+        const FileCallFaults faults(AtFileCall::pausingAtEach({"faccessat", "data00.txt.new"}, othersStore));
+        looking = &faults;
+        try {
+            store(t, LibraryId::question, "x");
+        } catch (const LibraryError& e) {
+            refusal = e.what();
+        }
+    }
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(t.log(), "3");
+    EXPECT_EQ(workFile(t, "quor00k.txt"), twoRecords + record("x", 3));
+}
 
 // Two stores of the question library side by side, "a" and "b", from the files `before`, in a
 // library that restarts or one that does not, and the files they leave in either order.
@@ -550,8 +584,8 @@ TEST(LibrarySharing, AUserLookingWhileAnotherUserStoresInAStickyFolderIsNeverRef
         ASSERT_GT(locked, 0);
         for (const int k : callsAfterChanges(calls)) {
             if (k <= locked) continue;
-            SCOPED_TRACE("their store stopped before its call " + std::to_string(k) + ", " + calls[k - 1].call + " of " +
-                         calls[k - 1].file);
+            SCOPED_TRACE("their store stopped before its call " + std::to_string(k) + ", " + calls[k - 1].call +
+                         " of " + calls[k - 1].file);
             storeWhileTheirsIsStopped(c, k);
         }
     }

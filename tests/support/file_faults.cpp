@@ -130,7 +130,8 @@ bool FileCallFaults::proceed(const char* call, const char* path, int fd, bool op
         faults.at_.firstOfKind.clear();
         faults.at_.call = counted;
     }
-    if (counted != faults.at_.call) return true;
+    const bool each = !faults.at_.each.call.empty() && faults.calls_.back() == faults.at_.each;
+    if (counted != faults.at_.call && !each) return true;
     switch (faults.at_.kind) {
     case AtFileCall::nothing: return true;
     case AtFileCall::kill: std::raise(SIGKILL); return true;

@@ -105,14 +105,18 @@ struct AtFileCall {
     int error = 0;                  // what a failing call fails with
     std::function<void()> pausing;  // run right before the call; no call is counted meanwhile
     std::string firstOfKind;        // where set, the call is the first of this kind ("flock")
+    FileCall each;                  // where set, a pause comes before every such call, however often
 
-    static AtFileCall killing(int call) { return {kill, call, 0, {}, {}}; }
-    static AtFileCall failing(int call, int error) { return {fail, call, error, {}, {}}; }
+    static AtFileCall killing(int call) { return {kill, call, 0, {}, {}, {}}; }
+    static AtFileCall failing(int call, int error) { return {fail, call, error, {}, {}, {}}; }
     static AtFileCall pausingFor(int call, std::function<void()> pausing) {
-        return {pause, call, 0, std::move(pausing), {}};
+        return {pause, call, 0, std::move(pausing), {}, {}};
     }
     static AtFileCall pausingAtFirst(std::string kind, std::function<void()> pausing) {
-        return {pause, 0, 0, std::move(pausing), std::move(kind)};
+        return {pause, 0, 0, std::move(pausing), std::move(kind), {}};
+    }
+    static AtFileCall pausingAtEach(FileCall call, std::function<void()> pausing) {
+        return {pause, 0, 0, std::move(pausing), {}, std::move(call)};
     }
 };
 
