@@ -33,33 +33,29 @@ using library_format::restartText;
 // library during a restart) may stand there only while that run holds the lock, and a name
 // that runs keep changing may not be looked at twice alike: so where the lock file stands to
 // be taken as it is, the store takes it and looks again, and is refused, if at all, under it.
-// Only where the lock file is missing (no run has stored here, nor began
-// to while this one looked) or refuses this run are the library's files read without the
-// lock, to name all that stands in the way of the store they make, and the store is refused
-// before the lock file is made.
+// Only where the lock file is missing (no run has stored here, nor began to while this one
+// looked) or refuses this run are the library's files read without the lock, to name all that
+// stands in the way of the store they make, and the store is refused before the lock file is
+// made.
 void refuseBeforeTheLock(const platform::FileSystem& files, const LibraryFiles& names, int lastOfThisRun) {
     PlannedStore anyStore;
     anyStore.steps.assign(std::begin(aStore), std::end(aStore));
     const std::string lockFile = library_format::lockFileOf(names);
-    const auto lockStands = [&] { return files.stateOf(lockFile).kind == platform::OpenFailure::none; };
-    std::vector<FoundCause> causes;
-    try {
-        causes = causesInTheWay(files, names, anyStore);
-    } catch (const LibraryError&) {
-        // What could not be found out is asked again under the lock, and said there if it fails again.
-        if (lockStands()) return;
-        throw;
-    }
-    if (causes.empty()) return;
-    const bool lockRefuses = std::any_of(causes.begin(), causes.end(),
-                                         [&](const FoundCause& cause) { return cause.file == lockFile; });
-    const auto lockToTake = [&] { return !lockRefuses && lockStands(); };
-    if (lockToTake()) return;
-    // Looked at again after the rest: a run that began to store meanwhile made it first.
+    bool lockRefuses = false;
+    const auto lockToTake = [&] {
+        return !lockRefuses && files.stateOf(lockFile).kind == platform::OpenFailure::none;
+    };
     std::optional<Survey> survey;
     try {
+        const std::vector<FoundCause> causes = causesInTheWay(files, names, anyStore);
+        if (causes.empty()) return;
+        lockRefuses = std::any_of(causes.begin(), causes.end(),
+                                  [&](const FoundCause& cause) { return cause.file == lockFile; });
+        if (lockToTake()) return;
+        // Looked at again after the rest: a run that began to store meanwhile made it first.
         survey = surveyOf(files, names, lastOfThisRun);
     } catch (const LibraryError&) {
+        // What could not be found out is asked again under the lock, and said there if it fails again.
         if (lockToTake()) return;
         throw;
     }
