@@ -563,13 +563,13 @@ void storeWhileTheirsIsStopped(const TheirStore& c, int k) {
 }
 
 // A user's store that looks at the library's names while another user's store there, holding
-// the lock, is stopped right before each of its calls that follows a change, so at every state
-// of the files it passes through (their count's new text standing, which only they may remove,
-// and their restart's files, among them). What their run writes and removes as it stores never
-// refuses this user: where they store, this user is refused for what their store leaves, the
-// very refusal a store meets once they are done, and their doing what it asks of them lets
-// this user's next store store; where their disk fills, this user stores. Either way their
-// store ends as it does alone.
+// the lock, is stopped right before each of its calls that follows a change of a name, so at
+// every state of the names it passes through (their count's new text standing, which only
+// they may remove, and their restart's files, among them). What their run writes and removes
+// as it stores never refuses this user: where they store, this user is refused for what their
+// store leaves, the very refusal a store meets once they are done, and their doing what it
+// asks of them lets this user's next store store; where their disk fills, this user stores.
+// Either way their store ends as it does alone.
 TEST(LibrarySharing, AUserLookingWhileAnotherUserStoresInAStickyFolderIsNeverRefusedForTheirScratch) {
     const Files oneRecord = {{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}};
     const TheirStore cases[] = {
@@ -582,8 +582,14 @@ TEST(LibrarySharing, AUserLookingWhileAnotherUserStoresInAStickyFolderIsNeverRef
         const std::vector<FileCall> calls = callsOfTheirStore(c);
         const int locked = callNumber(calls, {"flock", "quor00k.txt.lock"});
         ASSERT_GT(locked, 0);
-        for (const int k : callsAfterChanges(calls)) {
-            if (k <= locked) continue;
+        // Right after the lock and each call that makes, renames or removes a name: what this
+        // user's looks before the lock find (names, their kind, owner and mode, never bytes)
+        // changes only there.
+        for (int k = locked + 1; k <= static_cast<int>(calls.size()); ++k) {
+            const FileCall& before = calls[k - 2];
+            const bool names = before.call == "renameat2" || before.call == "unlinkat" ||
+                               (before.call == "openat" && !before.opensToLook);
+            if (k != locked + 1 && !names) continue;
             SCOPED_TRACE("their store stopped before its call " + std::to_string(k) + ", " + calls[k - 1].call +
                          " of " + calls[k - 1].file);
             storeWhileTheirsIsStopped(c, k);
