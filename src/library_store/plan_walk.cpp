@@ -267,6 +267,25 @@ bool finishingReplaces(const library_format::LibraryFiles& names, const std::str
            file == library_format::newTextFileOf(names.library) || file == library_format::restartRecordFileOf(names);
 }
 
+// Whose the library is once another user's run has finished their restart and stored: theirs
+// where that run puts its restart's text in the library's place, or makes it where nothing
+// stands once the mends are done; a copy's where a mend has this user copy it; else whose it is.
+uid_t libraryOwnerAfter(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                        const PlannedStore& plan, const std::vector<FoundCause>& found, uid_t theirs) {
+    if (std::find(plan.steps.begin(), plan.steps.end(), Step::putRestartText) != plan.steps.end()) return theirs;
+    const platform::Standing standing = files.standingOf(names.library);
+    if (standing.state.missing()) return theirs;
+    uid_t owner = standing.owner;
+    for (const FoundCause& c : found) {
+        if (c.file != names.library || c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable)
+            continue;
+        const MendOfFile mend = mendOfFile(files, names, c, found);
+        if (mend == MendOfFile::takesItAway) return theirs;
+        if (mend == MendOfFile::copiesIt) owner = ::geteuid();
+    }
+    return owner;
+}
+
 // A stopped restart whose record (or, of the release before, whose new text) only another
 // user may remove, which only their run finishes: one cause for what of theirs that run
 // replaces, said before what stands in the way of that run as they would run it (their files,
@@ -283,7 +302,6 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     if (theirs == found.end()) return;
     const uid_t owner = theirs->owner;
     FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false, owner);
-    stopped.values.emplace_back("{files}", joined({files.shownPath(names.library), files.shownPath(names.count)}));
     const auto ofTheirs = [&](const FoundCause& c) {
         return c.mender == Mender::itsOwner && c.owner == owner && c.subject != Subject::workingDirectory &&
                c.cause != Cause::folderUnwritable && finishingReplaces(names, c.file);
@@ -313,6 +331,15 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
         met.anothers = me != 0 && met.owner != me;
         found.push_back(std::move(met));
     }
+    // Their run leaves the count theirs, made anew; the library too, unless it stays this user's
+    // or a third's (root's, whose mode the mends above let both use), which they could not move.
+    std::vector<std::string> leftTheirs;
+    if (libraryOwnerAfter(files, names, plan, found, owner) == owner) leftTheirs.push_back(files.shownPath(names.library));
+    leftTheirs.push_back(files.shownPath(names.count));
+    const auto promise = std::find_if(found.begin(), found.end(), [](const FoundCause& c) {
+        return c.cause == Cause::othersStoppedRestart;
+    });
+    promise->values.emplace_back("{files}", joined(leftTheirs));
 }
 
 }  // namespace

@@ -94,6 +94,16 @@ std::vector<std::string> filesOfOwner(const platform::FileSystem& files, const s
 
 bool ofStickyFolder(const FoundCause& cause) { return cause.cause == Cause::stickyFolder; }
 
+// Whether the cause is mended with the other files of its owner's that only they may mend: all
+// moved away at once.
+bool movedWithTheOwnersFiles(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             const FoundCause& cause, const std::vector<FoundCause>& causes,
+                             std::vector<std::string>& paths, bool& library) {
+    if (causes.size() < 2 || !byItsOwner(cause)) return false;
+    paths = filesOfOwner(files, causes, cause.owner, byItsOwner, library, names);
+    return paths.size() > 1 && cause.ownerMayMove;
+}
+
 // Several causes: each said of its file, then the mends, each naming its file, or one covering
 // several.
 std::string severalCauses(const platform::FileSystem& files, const library_format::LibraryFiles& names,
@@ -127,16 +137,14 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
         for (const FoundCause& cause : causes) {
             const std::string path = files.shownPath(cause.file);
             if (cause.cause == Cause::othersStoppedRestart) continue;  // said last: their run comes once the rest is done
-            if (byItsOwner(cause)) {
-                bool library = false;
-                const auto paths = filesOfOwner(files, causes, cause.owner, byItsOwner, library, names);
-                if (paths.size() > 1 && cause.ownerMayMove) {
-                    // Moved away, every file of theirs mends whatever keeps this user from it.
-                    FoundCause theirs = cause;
-                    theirs.values.emplace_back("{files}", joined(paths));
-                    add(fill(library ? othersLibrary : othersFiles, theirs, path));
-                    continue;
-                }
+            std::vector<std::string> paths;
+            bool library = false;
+            if (movedWithTheOwnersFiles(files, names, cause, causes, paths, library)) {
+                // Moved away, every file of theirs mends whatever keeps this user from it.
+                FoundCause theirs = cause;
+                theirs.values.emplace_back("{files}", joined(paths));
+                add(fill(library ? othersLibrary : othersFiles, theirs, path));
+                continue;
             }
             const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);
             add(fill(mendOf(cause), cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
@@ -155,6 +163,18 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
 
 FoundCause foundOn(Cause cause, std::string file, Subject subject, Doing doing, bool mayDoIt, uid_t owner) {
     return {cause, std::move(file), subject, doing, mayDoIt ? Mender::thisUser : Mender::itsOwner, owner, false, false, false, {}};
+}
+
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes) {
+    std::vector<std::string> paths;
+    bool library = false;
+    if (cause.beforeAnothersRun || movedWithTheOwnersFiles(files, names, cause, causes, paths, library))
+        return MendOfFile::takesItAway;
+    const CauseRow row = rowOf(cause.cause);
+    if (cause.mender == Mender::thisUser && cause.anothers && !row.mendOfAnothersByThisUser.empty())
+        return row.anothersCopied ? MendOfFile::copiesIt : MendOfFile::takesItAway;
+    return row.mendsInPlace ? MendOfFile::keepsIt : MendOfFile::takesItAway;
 }
 
 std::optional<Cause> causeOfKind(platform::OpenFailure kind) {
