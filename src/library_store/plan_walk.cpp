@@ -10,7 +10,6 @@
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
 #include "library_store/restart_files.h"
-#include "library_store/rights_of_another.h"
 
 namespace quor::library_store {
 namespace {
@@ -65,8 +64,7 @@ public:
     const platform::Standing& at(const std::string& file) {
         auto found = looked_.find(file);
         if (found == looked_.end())
-            found = looked_.emplace(file, as_ == ::geteuid() ? files_.standingOf(file) : standingFor(files_, file, as_))
-                        .first;
+            found = looked_.emplace(file, files_.standingOf(file, as_)).first;
         return found->second;
     }
 
@@ -157,13 +155,6 @@ Doing doingOf(Name name, Cause cause, Doing planned) {
     return planned;
 }
 
-// Whether `owner` may rename and remove names in the folder, as moving a file of theirs away needs.
-bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
-    if (folder.readOnly) return false;
-    const mode_t rights = owner == folder.owner ? (folder.mode >> 6) & 3 : folder.mode & 3;
-    return owner == 0 || rights == 3;
-}
-
 // The causes found on what stands under one name.
 void causesOn(const platform::FileSystem& files, Looks& looks, const platform::FolderAccess& folder,
               const std::string& file, Name name, const Needs& needs, const PlannedStore& plan, uid_t as,
@@ -175,13 +166,20 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
         throw LibraryError(files.shownPath(file) + " " + standing.state.why());
     }
     if (standing.state.missing()) return;
+    // What the file's owner may do in the folder, looked at where a cause needs it.
+    std::optional<platform::FolderAccess> owners;
+    const auto ownersFolderAccess = [&]() -> const platform::FolderAccess& {
+        if (!owners) owners = files.folderAccessOf(file, standing.owner);
+        return *owners;
+    };
     const auto add = [&](Cause cause, bool mayDoIt) {
         const Doing doing = doingOf(name, cause, plan.doing);
         const Subject subject = cause == Cause::nameAsideTaken ? Subject::keptAside
                                 : doing == Doing::read         ? Subject::it
                                                                : Subject::file;
         FoundCause one = foundOn(cause, file, subject, doing, mayDoIt, standing.owner);
-        one.ownerMayMove = mayMoveIn(folder, standing.owner);
+        // As moving a file of theirs away needs.
+        one.ownerMayMove = ownersFolderAccess().mayWrite && !folder.readOnly;
         // Root moves anything anywhere: only a user is told whose a file is that they may not take along.
         one.anothers = as != 0 && standing.owner != as;
         if (doing == Doing::read) one.values.emplace_back("{what}", whatIs(name));
@@ -218,10 +216,8 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
     const bool unwritable = needs.write && !standing.mayWrite;
     // Another's file in a folder they may not search, whose mode they cannot reach to change:
     // this user, who may rename it there, replaces it by a copy of their own or renames it.
-    const mode_t ownersRights = standing.owner == folder.owner ? folder.mode >> 6 : folder.mode;
-    const bool ownerReaches = standing.owner == 0 || (ownersRights & 1) != 0;
     const bool byThisUser = standing.mayChangeMode ||
-                            (!ownerReaches && mayMove && folder.mayWrite && !folder.readOnly);
+                            (!ownersFolderAccess().maySearch && mayMove && folder.mayWrite && !folder.readOnly);
     if (unreadable && unwritable) add(Cause::unreadableUnwritable, byThisUser);
     else if (unwritable) add(Cause::unwritable, byThisUser);
     else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, byThisUser);
@@ -260,11 +256,19 @@ void causesOfTheFolder(const platform::FolderAccess& folder, const library_forma
 std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                              std::span<const PlannedStore> plans, uid_t as);
 
-// The files a finishing replaces, removes or moves aside: what stands in this user's way there
-// is gone once another user's run has finished the restart.
-bool finishingReplaces(const library_format::LibraryFiles& names, const std::string& file) {
-    return file == names.library || file == names.count || file == library_format::newTextFileOf(names.count) ||
-           file == library_format::newTextFileOf(names.library) || file == library_format::restartRecordFileOf(names);
+// The files another user's run replaces or removes as it finishes their restart and stores,
+// and the library and the count, which they are asked to move away once it is done: what of
+// theirs stands in this user's way there is gone by then. A file that run only reads, or drops
+// only if it is quor's, which is not known, stays.
+bool goneAfterTheirRun(const library_format::LibraryFiles& names, const PlannedStore& plan, const std::string& file) {
+    if (file == names.library || file == names.count) return true;
+    for (const Step step : plan.steps)
+        for (const NameUse& use : planOf(step).uses) {
+            const bool replaced = use.use == Use::makeAnew || use.use == Use::renameOnto || use.use == Use::remove ||
+                                  (use.use == Use::dropIfQuors && writtenUnder(plan, use.name) == Written::byQuor);
+            if (replaced && fileOf(names, plan, use.name) == file) return true;
+        }
+    return false;
 }
 
 // Whose the library is once another user's run has finished their restart and stored: theirs
@@ -304,7 +308,7 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false, owner);
     const auto ofTheirs = [&](const FoundCause& c) {
         return c.mender == Mender::itsOwner && c.owner == owner && c.subject != Subject::workingDirectory &&
-               c.cause != Cause::folderUnwritable && finishingReplaces(names, c.file);
+               c.cause != Cause::folderUnwritable && goneAfterTheirRun(names, plan, c.file);
     };
     const auto first = std::find_if(found.begin(), found.end(), ofTheirs) - found.begin();
     std::erase_if(found, ofTheirs);
@@ -408,8 +412,7 @@ std::vector<FoundCause> walk(const platform::FileSystem& files, const library_fo
         }
     }
     std::vector<FoundCause> found;
-    const platform::FolderAccess access =
-        as == ::geteuid() ? files.folderAccessOf(names.library) : folderAccessFor(files, names.library, as);
+    const platform::FolderAccess access = files.folderAccessOf(names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
     const bool folderInTheWay = !found.empty();
     for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, as, folderInTheWay, found);

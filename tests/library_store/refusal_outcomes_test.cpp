@@ -220,6 +220,9 @@ const Situation onceRefusedTwice[] = {
     {Runner::rootsFolder, Left::textPlaced, true,
      {{2, Kind::mode, 0200, Whose::root}, {folderTarget, Kind::folderSticky, 0, Whose::other},
       {3, Kind::mode, 0, Whose::other}, {5, Kind::owner, 0644, Whose::root}}},
+    // Another user's restart stopped with its text in place, their notes where it writes its
+    // new text, which this user may not read: their run leaves them there, in this user's way.
+    {Runner::stickyFolder, Left::textPlaced, true, {{4, Kind::usersText, 0640, Whose::other}}},
     // Another user's text that may not be read under the restart's new text, beside a library
     // that may not be read either: whether the store restarts, and so must write there, is
     // not known until it is read.
