@@ -258,14 +258,17 @@ std::vector<FoundCause> walk(const platform::FileSystem& files, const library_fo
 
 // The files another user's run replaces or removes as it finishes their restart and stores,
 // and the library and the count, which they are asked to move away once it is done: what of
-// theirs stands in this user's way there is gone by then. A file that run only reads, or drops
-// only if it is quor's, which is not known, stays.
+// theirs stands in this user's way there is gone by then. A file that run only reads stays; so
+// does one under a name of quor's that is not known to be quor's (their text there, or one this
+// user may not read), which their run drops or makes anew only where it is.
 bool goneAfterTheirRun(const library_format::LibraryFiles& names, const PlannedStore& plan, const std::string& file) {
     if (file == names.library || file == names.count) return true;
     for (const Step step : plan.steps)
         for (const NameUse& use : planOf(step).uses) {
-            const bool replaced = use.use == Use::makeAnew || use.use == Use::renameOnto || use.use == Use::remove ||
-                                  (use.use == Use::dropIfQuors && writtenUnder(plan, use.name) == Written::byQuor);
+            const Written written = writtenUnder(plan, use.name);
+            const bool quors = written == Written::nothing || written == Written::byQuor;
+            const bool replaced = use.use == Use::renameOnto || use.use == Use::remove ||
+                                  ((use.use == Use::makeAnew || use.use == Use::dropIfQuors) && quors);
             if (replaced && fileOf(names, plan, use.name) == file) return true;
         }
     return false;

@@ -39,12 +39,21 @@ private:
     std::string w_, library_, count_;
 };
 
-std::string_view mendOf(const FoundCause& cause) {
+// The mend of a cause said on its own, and what it does to the file.
+struct ChosenMend {
+    std::string_view text;
+    MendOfFile does;
+};
+
+ChosenMend mendOf(const FoundCause& cause) {
     const CauseRow row = rowOf(cause.cause);
-    if (cause.mender == Mender::itsOwner) return row.mendByItsOwner;
+    const MendOfFile ofItsRow = row.mendsInPlace ? MendOfFile::keepsIt : MendOfFile::takesItAway;
+    if (cause.mender == Mender::itsOwner) return {row.mendByItsOwner, ofItsRow};
     // Whatever keeps another user's run from a file of this user's, moved away it keeps it no more.
-    if (cause.beforeAnothersRun) return yoursMovedAway;
-    return cause.anothers && !row.mendOfAnothersByThisUser.empty() ? row.mendOfAnothersByThisUser : row.mendByThisUser;
+    if (cause.beforeAnothersRun) return {yoursMovedAway, MendOfFile::takesItAway};
+    if (cause.anothers && !row.mendOfAnothersByThisUser.empty())
+        return {row.mendOfAnothersByThisUser, row.anothersCopied ? MendOfFile::copiesIt : MendOfFile::takesItAway};
+    return {row.mendByThisUser, ofItsRow};
 }
 
 // What the words of the cause are said of, the file named by its path (`path`) or as "it".
@@ -69,7 +78,7 @@ std::string oneCause(const platform::FileSystem& files, const Filler& fill, cons
     const std::string doing = fill(wordsOf(cause.doing), cause, path);
     const CauseRow row = rowOf(cause.cause);
     return (doing.empty() ? "" : doing + ": ") + saidOf(subjectOf(fill, cause, path, true), fill(row.words, cause, "it")) +
-           std::string(row.mendAfter) + fill(mendOf(cause), cause, "it");
+           std::string(row.mendAfter) + fill(mendOf(cause).text, cause, "it");
 }
 
 // Whose files only their owner may move, grouped: the causes of each other user that a mend of
@@ -132,7 +141,7 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
                                        [](const FoundCause& c) { return c.cause == Cause::folderReadOnly; });
     if (readOnly != causes.end()) {
         // No mode and no owner mends what lies on a read-only file system.
-        add(fill(mendOf(*readOnly), *readOnly, ""));
+        add(fill(mendOf(*readOnly).text, *readOnly, ""));
     } else {
         for (const FoundCause& cause : causes) {
             const std::string path = files.shownPath(cause.file);
@@ -147,12 +156,12 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
                 continue;
             }
             const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);
-            add(fill(mendOf(cause), cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
+            add(fill(mendOf(cause).text, cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
         }
         const auto stopped = std::find_if(causes.begin(), causes.end(),
                                           [](const FoundCause& c) { return c.cause == Cause::othersStoppedRestart; });
         if (stopped != causes.end())
-            add((mends.empty() ? "" : std::string(onceThatIsDone)) + fill(mendOf(*stopped), *stopped, ""));
+            add((mends.empty() ? "" : std::string(onceThatIsDone)) + fill(mendOf(*stopped).text, *stopped, ""));
     }
     std::string refusal = fill(wordsOf(doing), causes.front(), "") + ": " + joined(said);
     for (const std::string& mend : mends) refusal += "; " + mend;
@@ -169,12 +178,8 @@ MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::L
                       const FoundCause& cause, const std::vector<FoundCause>& causes) {
     std::vector<std::string> paths;
     bool library = false;
-    if (cause.beforeAnothersRun || movedWithTheOwnersFiles(files, names, cause, causes, paths, library))
-        return MendOfFile::takesItAway;
-    const CauseRow row = rowOf(cause.cause);
-    if (cause.mender == Mender::thisUser && cause.anothers && !row.mendOfAnothersByThisUser.empty())
-        return row.anothersCopied ? MendOfFile::copiesIt : MendOfFile::takesItAway;
-    return row.mendsInPlace ? MendOfFile::keepsIt : MendOfFile::takesItAway;
+    if (movedWithTheOwnersFiles(files, names, cause, causes, paths, library)) return MendOfFile::takesItAway;
+    return mendOf(cause).does;
 }
 
 std::optional<Cause> causeOfKind(platform::OpenFailure kind) {
@@ -198,7 +203,7 @@ LibraryError refusalFor(const platform::FileSystem& files, const FoundCause& cau
 }
 
 LibraryError refusalFor(const platform::FileSystem& files, const std::string& said, const FoundCause& cause) {
-    return LibraryError(said + std::string(rowOf(cause.cause).mendAfter) + Filler(files)(mendOf(cause), cause, "it"));
+    return LibraryError(said + std::string(rowOf(cause.cause).mendAfter) + Filler(files)(mendOf(cause).text, cause, "it"));
 }
 
 LibraryError refusalFor(const platform::FileSystem& files, const library_format::LibraryFiles& names, Doing doing,

@@ -223,6 +223,11 @@ const Situation onceRefusedTwice[] = {
     // Another user's restart stopped with its text in place, their notes where it writes its
     // new text, which this user may not read: their run leaves them there, in this user's way.
     {Runner::stickyFolder, Left::textPlaced, true, {{4, Kind::usersText, 0640, Whose::other}}},
+    // Another user's restart stopped after its count, their notes where it writes its new text,
+    // which this user may not read: their run would refuse them, so they go first.
+    {Runner::stickyFolder, Left::countPut, true,
+     {{2, Kind::usersText, 0444, Whose::runner}, {3, Kind::fifo, 0644, Whose::runner},
+      {4, Kind::usersText, 0600, Whose::other}}},
     // Another user's text that may not be read under the restart's new text, beside a library
     // that may not be read either: whether the store restarts, and so must write there, is
     // not known until it is read.
