@@ -6,7 +6,7 @@
 // store must store: in a directory of the user's own where a way says to start quor there,
 // else in the working directory, with the number a mend said, its record numbered once, and
 // every record runs of quor left, and every file of a user's, still in some file. A fixed
-// sample runs here; QUOR_SOAK_SEED and QUOR_SOAK_SECONDS run any seed for as long as asked
+// sample runs here, with the situations longer runs found, each kept as it was drawn; QUOR_SOAK_SEED and QUOR_SOAK_SECONDS run any seed for as long as asked
 // (tests/library_store/refusal_soak.sh), and a failure says the seed and the situation.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
