@@ -18,7 +18,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,9 +160,6 @@ inline std::string describe(const Situation& s) {
     }
     return said;
 }
-
-// As a test's parameter, said in its line.
-inline void PrintTo(const Situation& s, std::ostream* out) { *out << describe(s); }
 
 inline bool readOnly(const Situation& s) {
     return std::any_of(s.causes.begin(), s.causes.end(), [](const Cause& c) { return c.kind == Kind::readOnly; });

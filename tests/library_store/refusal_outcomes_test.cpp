@@ -209,38 +209,54 @@ TEST(RefusalOutcomes, RunByTheOwnerOfAStickyFolder) { runFixedSample(Runner::sti
 
 // Situations longer runs of the random sample found, kept as they were drawn: each was refused
 // again after one round of mends by the store as it was, or as it was half mended.
-const Situation onceRefusedTwice[] = {
+struct FoundSituation {
+    const char* name;
+    Situation situation;
+};
+
+const FoundSituation onceRefusedTwice[] = {
     // Another user's restart stopped with its text in place, the library root's: their run
     // cannot move it, nor has to; the library is root's to make writable.
-    {Runner::stickyFolder, Left::textPlaced, true,
-     {{6, Kind::secondName, 0644, Whose::runner}, {0, Kind::owner, 0644, Whose::root},
-      {3, Kind::fifo, 0644, Whose::other}, {2, Kind::secondName, 0644, Whose::runner}}},
+    {"AnotherUsersRestartInALibraryOfRoots",
+     {Runner::stickyFolder, Left::textPlaced, true,
+      {{6, Kind::secondName, 0644, Whose::runner}, {0, Kind::owner, 0644, Whose::root},
+       {3, Kind::fifo, 0644, Whose::other}, {2, Kind::secondName, 0644, Whose::runner}}}},
     // Root's restart stopped with its text in place, in a sticky folder of another user's whose
     // library it is: once they move it, root's run makes the library root's, to move too.
-    {Runner::rootsFolder, Left::textPlaced, true,
-     {{2, Kind::mode, 0200, Whose::root}, {folderTarget, Kind::folderSticky, 0, Whose::other},
-      {3, Kind::mode, 0, Whose::other}, {5, Kind::owner, 0644, Whose::root}}},
+    {"RootsRestartInALibraryOfAnothers",
+     {Runner::rootsFolder, Left::textPlaced, true,
+      {{2, Kind::mode, 0200, Whose::root}, {folderTarget, Kind::folderSticky, 0, Whose::other},
+       {3, Kind::mode, 0, Whose::other}, {5, Kind::owner, 0644, Whose::root}}}},
     // Another user's restart stopped with its text in place, their notes where it writes its
     // new text, which this user may not read: their run leaves them there, in this user's way.
-    {Runner::stickyFolder, Left::textPlaced, true, {{4, Kind::usersText, 0640, Whose::other}}},
+    {"AnotherUsersNotesWhereTheirRunLeavesThem",
+     {Runner::stickyFolder, Left::textPlaced, true, {{4, Kind::usersText, 0640, Whose::other}}}},
     // Another user's restart stopped after its count, their notes where it writes its new text,
     // which this user may not read: their run would refuse them, so they go first.
-    {Runner::stickyFolder, Left::countPut, true,
-     {{2, Kind::usersText, 0444, Whose::runner}, {3, Kind::fifo, 0644, Whose::runner},
-      {4, Kind::usersText, 0600, Whose::other}}},
+    {"AnotherUsersNotesInTheWayOfTheirRun",
+     {Runner::stickyFolder, Left::countPut, true,
+      {{2, Kind::usersText, 0444, Whose::runner}, {3, Kind::fifo, 0644, Whose::runner},
+       {4, Kind::usersText, 0600, Whose::other}}}},
     // Another user's text that may not be read under the restart's new text, beside a library
     // that may not be read either: whether the store restarts, and so must write there, is
     // not known until it is read.
-    {Runner::ownFolder, Left::aboutToRestart, true,
-     {{2, Kind::directory, 0644, Whose::runner}, {1, Kind::directory, 0644, Whose::root},
-      {4, Kind::mode, 0640, Whose::other}, {0, Kind::mode, 0640, Whose::other}}},
+    {"AnUnreadTextWhereARestartMayWrite",
+     {Runner::ownFolder, Left::aboutToRestart, true,
+      {{2, Kind::directory, 0644, Whose::runner}, {1, Kind::directory, 0644, Whose::root},
+       {4, Kind::mode, 0640, Whose::other}, {0, Kind::mode, 0640, Whose::other}}}},
 };
 
-class SituationOnceRefusedTwice : public ::testing::TestWithParam<Situation> {};
+class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(SituationOnceRefusedTwice, StoresAfterOneRoundOfMends) { runSituation(GetParam(), "found before"); }
+TEST_P(SituationOnceRefusedTwice, StoresAfterOneRoundOfMends) {
+    runSituation(onceRefusedTwice[GetParam()].situation, "found before");
+}
 
-INSTANTIATE_TEST_SUITE_P(RefusalOutcomes, SituationOnceRefusedTwice, ::testing::ValuesIn(onceRefusedTwice));
+INSTANTIATE_TEST_SUITE_P(RefusalOutcomes, SituationOnceRefusedTwice,
+                         ::testing::Range<std::size_t>(0, std::size(onceRefusedTwice)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(onceRefusedTwice[info.param].name);
+                         });
 
 // The follower fails on a mend it cannot read and on a clause it cannot do, so that a word it
 // does not know never passes for a mend done.
