@@ -274,6 +274,15 @@ bool goneAfterTheirRun(const library_format::LibraryFiles& names, const PlannedS
     return false;
 }
 
+// Whether a mend of the causes takes the library away from where it stands.
+bool libraryTakenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const std::vector<FoundCause>& found) {
+    return std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
+        return c.file == names.library && c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
+               mendOfFile(files, names, c, found) == MendOfFile::takesItAway;
+    });
+}
+
 // Whose the library is once another user's run has finished their restart and stored: theirs
 // where that run puts its restart's text in the library's place, or makes it where nothing
 // stands once the mends are done; a copy's where a mend has this user copy it; else whose it is.
@@ -298,7 +307,8 @@ uid_t libraryOwnerAfter(const platform::FileSystem& files, const library_format:
 // replaces, said before what stands in the way of that run as they would run it (their files,
 // and others', each with a mend for whoever may do it), whose mends are to be done first.
 void foldOthersStoppedRestart(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                              const PlannedStore& plan, std::vector<FoundCause>& found) {
+                              std::span<const PlannedStore> plans, std::vector<FoundCause>& found) {
+    const PlannedStore& plan = plans.front();
     if (plan.doing != Doing::finish) return;
     const std::string intent = library_format::restartRecordFileOf(names);
     const std::string text = library_format::newTextFileOf(names.library);
@@ -322,22 +332,30 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     const auto ofTheFolder = [](const FoundCause& c) {
         return c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable;
     };
-    for (FoundCause met : walk(files, names, std::span<const PlannedStore>(&plan, 1), owner)) {
-        if (ofTheFolder(met) && met.owner == me) continue;
-        // Said of the same file, or, of the folder, for the same cause.
-        const auto same = [&](const FoundCause& c) {
-            return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
-        };
-        if (!ofTheFolder(met) && met.owner == me)
-            std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
-        const bool named = std::any_of(found.begin(), found.end(), same);
-        if (named) continue;
-        // A file of this user's is moved away by them; any other, by its owner.
-        met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
-        met.beforeAnothersRun = true;
-        met.anothers = me != 0 && met.owner != me;
-        found.push_back(std::move(met));
-    }
+    const auto meet = [&](std::span<const PlannedStore> theirPlans) {
+        for (FoundCause met : walk(files, names, theirPlans, owner)) {
+            if (ofTheFolder(met) && met.owner == me) continue;
+            // Said of the same file, or, of the folder, for the same cause.
+            const auto same = [&](const FoundCause& c) {
+                return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
+            };
+            if (!ofTheFolder(met) && met.owner == me)
+                std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
+            const bool named = std::any_of(found.begin(), found.end(), same);
+            if (named) continue;
+            // A file of this user's is moved away by them; any other, by its owner.
+            met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
+            met.beforeAnothersRun = true;
+            met.anothers = me != 0 && met.owner != me;
+            found.push_back(std::move(met));
+        }
+    };
+    meet(std::span<const PlannedStore>(&plan, 1));
+    // Where a mend moves the library away first, their run puts the restart's text again.
+    std::vector<PlannedStore> once = {plan};
+    for (const PlannedStore& p : plans)
+        if (p.onceTheLibraryIsMoved) once.push_back(p);
+    if (once.size() > 1 && libraryTakenAway(files, names, found)) meet(once);
     // Their run leaves the count theirs, made anew; the library too, unless it stays this user's
     // or a third's (root's, whose mode the mends above let both use), which they could not move.
     std::vector<std::string> leftTheirs;
@@ -358,9 +376,13 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans) {
-    std::vector<FoundCause> found = walk(files, names, plans, ::geteuid());
+    std::vector<PlannedStore> asked;
+    for (const PlannedStore& plan : plans)
+        if (!plan.onceTheLibraryIsMoved) asked.push_back(plan);
+    std::vector<FoundCause> found = walk(files, names, asked, ::geteuid());
+    if (asked.size() < plans.size() && libraryTakenAway(files, names, found)) found = walk(files, names, plans, ::geteuid());
     // Only a restart known to be stopped is said to be another's to finish.
-    foldOthersStoppedRestart(files, names, plans.front(), found);
+    foldOthersStoppedRestart(files, names, plans, found);
     return found;
 }
 

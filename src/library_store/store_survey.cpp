@@ -228,6 +228,17 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         moved.keptAsideRead = true;
         survey.otherPlans.push_back(finishingOf(moved, survey.plan));
     }
+    if (survey.stopped.found == Found::onlyItsRecord) {
+        // A mend that moves the library (the restart's text) away leaves the restart's text to
+        // be put again: what that needs is asked where a mend does so.
+        StoppedRestart moved = survey.stopped;
+        moved.found = Found::toFinish;
+        moved.libraryThere = false;
+        moved.keptAsideRead = true;
+        PlannedStore then = finishingOf(moved, survey.plan);
+        then.onceTheLibraryIsMoved = true;
+        survey.otherPlans.push_back(then);
+    }
     return survey;
 }
 

@@ -237,6 +237,19 @@ const FoundSituation onceRefusedTwice[] = {
      {Runner::stickyFolder, Left::countPut, true,
       {{2, Kind::usersText, 0444, Whose::runner}, {3, Kind::fifo, 0644, Whose::runner},
        {4, Kind::usersText, 0600, Whose::other}}}},
+    // A restart stopped with its text in place, whose record is another user's: the text is
+    // this user's, which their run may not append to; moved away, it has their run put the
+    // restart's text again, where a fifo of root's stands.
+    {"AnotherUsersRestartOnceTheTextIsMovedAway",
+     {Runner::stickyFolder, Left::textPlaced, false,
+      {{5, Kind::mode, 0666, Whose::other}, {4, Kind::fifo, 0644, Whose::root}}}},
+    // Another user's restart stopped with its text in place, in a sticky folder of this
+    // user's, who moves their library away: the restart's text is put again, where a
+    // directory of this user's stands.
+    {"ARestartOnceTheLibraryIsMovedAway",
+     {Runner::stickyFolderOwner, Left::textPlaced, true,
+      {{4, Kind::directory, 0644, Whose::runner}, {folderTarget, Kind::folderSticky, 0, Whose::runner},
+       {1, Kind::usersText, 0, Whose::other}}}},
     // Another user's text that may not be read under the restart's new text, beside a library
     // that may not be read either: whether the store restarts, and so must write there, is
     // not known until it is read.
