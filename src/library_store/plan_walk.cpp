@@ -10,7 +10,6 @@
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
 #include "library_store/restart_files.h"
-#include "library_store/rights_of_another.h"
 
 namespace quor::library_store {
 namespace {
@@ -65,8 +64,7 @@ public:
     const platform::Standing& at(const std::string& file) {
         auto found = looked_.find(file);
         if (found == looked_.end())
-            found = looked_.emplace(file, as_ == ::geteuid() ? files_.standingOf(file) : standingFor(files_, file, as_))
-                        .first;
+            found = looked_.emplace(file, files_.standingOf(file, as_)).first;
         return found->second;
     }
 
@@ -157,13 +155,6 @@ Doing doingOf(Name name, Cause cause, Doing planned) {
     return planned;
 }
 
-// Whether `owner` may rename and remove names in the folder, as moving a file of theirs away needs.
-bool mayMoveIn(const platform::FolderAccess& folder, uid_t owner) {
-    if (folder.readOnly) return false;
-    const mode_t rights = owner == folder.owner ? (folder.mode >> 6) & 3 : folder.mode & 3;
-    return owner == 0 || rights == 3;
-}
-
 // The causes found on what stands under one name.
 void causesOn(const platform::FileSystem& files, Looks& looks, const platform::FolderAccess& folder,
               const std::string& file, Name name, const Needs& needs, const PlannedStore& plan, uid_t as,
@@ -175,13 +166,20 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
         throw LibraryError(files.shownPath(file) + " " + standing.state.why());
     }
     if (standing.state.missing()) return;
+    // What the file's owner may do in the folder, looked at where a cause needs it.
+    std::optional<platform::FolderAccess> owners;
+    const auto ownersFolderAccess = [&]() -> const platform::FolderAccess& {
+        if (!owners) owners = files.folderAccessOf(file, standing.owner);
+        return *owners;
+    };
     const auto add = [&](Cause cause, bool mayDoIt) {
         const Doing doing = doingOf(name, cause, plan.doing);
         const Subject subject = cause == Cause::nameAsideTaken ? Subject::keptAside
                                 : doing == Doing::read         ? Subject::it
                                                                : Subject::file;
         FoundCause one = foundOn(cause, file, subject, doing, mayDoIt, standing.owner);
-        one.ownerMayMove = mayMoveIn(folder, standing.owner);
+        // As moving a file of theirs away needs.
+        one.ownerMayMove = ownersFolderAccess().mayWrite && !folder.readOnly;
         // Root moves anything anywhere: only a user is told whose a file is that they may not take along.
         one.anothers = as != 0 && standing.owner != as;
         if (doing == Doing::read) one.values.emplace_back("{what}", whatIs(name));
@@ -218,10 +216,8 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
     const bool unwritable = needs.write && !standing.mayWrite;
     // Another's file in a folder they may not search, whose mode they cannot reach to change:
     // this user, who may rename it there, replaces it by a copy of their own or renames it.
-    const mode_t ownersRights = standing.owner == folder.owner ? folder.mode >> 6 : folder.mode;
-    const bool ownerReaches = standing.owner == 0 || (ownersRights & 1) != 0;
     const bool byThisUser = standing.mayChangeMode ||
-                            (!ownerReaches && mayMove && folder.mayWrite && !folder.readOnly);
+                            (!ownersFolderAccess().maySearch && mayMove && folder.mayWrite && !folder.readOnly);
     if (unreadable && unwritable) add(Cause::unreadableUnwritable, byThisUser);
     else if (unwritable) add(Cause::unwritable, byThisUser);
     else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, byThisUser);
@@ -260,11 +256,50 @@ void causesOfTheFolder(const platform::FolderAccess& folder, const library_forma
 std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                              std::span<const PlannedStore> plans, uid_t as);
 
-// The files a finishing replaces, removes or moves aside: what stands in this user's way there
-// is gone once another user's run has finished the restart.
-bool finishingReplaces(const library_format::LibraryFiles& names, const std::string& file) {
-    return file == names.library || file == names.count || file == library_format::newTextFileOf(names.count) ||
-           file == library_format::newTextFileOf(names.library) || file == library_format::restartRecordFileOf(names);
+// The files another user's run replaces or removes as it finishes their restart and stores,
+// and the library and the count, which they are asked to move away once it is done: what of
+// theirs stands in this user's way there is gone by then. A file that run only reads stays; so
+// does one under a name of quor's that is not known to be quor's (their text there, or one this
+// user may not read), which their run drops or makes anew only where it is.
+bool goneAfterTheirRun(const library_format::LibraryFiles& names, const PlannedStore& plan, const std::string& file) {
+    if (file == names.library || file == names.count) return true;
+    for (const Step step : plan.steps)
+        for (const NameUse& use : planOf(step).uses) {
+            const Written written = writtenUnder(plan, use.name);
+            const bool quors = written == Written::nothing || written == Written::byQuor;
+            const bool replaced = use.use == Use::renameOnto || use.use == Use::remove ||
+                                  ((use.use == Use::makeAnew || use.use == Use::dropIfQuors) && quors);
+            if (replaced && fileOf(names, plan, use.name) == file) return true;
+        }
+    return false;
+}
+
+// Whether a mend of the causes takes the library away from where it stands.
+bool libraryTakenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const std::vector<FoundCause>& found) {
+    return std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
+        return c.file == names.library && c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
+               mendOfFile(files, names, c, found) == MendOfFile::takesItAway;
+    });
+}
+
+// Whose the library is once another user's run has finished their restart and stored: theirs
+// where that run puts its restart's text in the library's place, or makes it where nothing
+// stands once the mends are done; a copy's where a mend has this user copy it; else whose it is.
+uid_t libraryOwnerAfter(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                        const PlannedStore& plan, const std::vector<FoundCause>& found, uid_t theirs) {
+    if (std::find(plan.steps.begin(), plan.steps.end(), Step::putRestartText) != plan.steps.end()) return theirs;
+    const platform::Standing standing = files.standingOf(names.library);
+    if (standing.state.missing()) return theirs;
+    uid_t owner = standing.owner;
+    for (const FoundCause& c : found) {
+        if (c.file != names.library || c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable)
+            continue;
+        const MendOfFile mend = mendOfFile(files, names, c, found);
+        if (mend == MendOfFile::takesItAway) return theirs;
+        if (mend == MendOfFile::copiesIt) owner = ::geteuid();
+    }
+    return owner;
 }
 
 // A stopped restart whose record (or, of the release before, whose new text) only another
@@ -272,7 +307,8 @@ bool finishingReplaces(const library_format::LibraryFiles& names, const std::str
 // replaces, said before what stands in the way of that run as they would run it (their files,
 // and others', each with a mend for whoever may do it), whose mends are to be done first.
 void foldOthersStoppedRestart(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                              const PlannedStore& plan, std::vector<FoundCause>& found) {
+                              std::span<const PlannedStore> plans, std::vector<FoundCause>& found) {
+    const PlannedStore& plan = plans.front();
     if (plan.doing != Doing::finish) return;
     const std::string intent = library_format::restartRecordFileOf(names);
     const std::string text = library_format::newTextFileOf(names.library);
@@ -283,10 +319,9 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     if (theirs == found.end()) return;
     const uid_t owner = theirs->owner;
     FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false, owner);
-    stopped.values.emplace_back("{files}", joined({files.shownPath(names.library), files.shownPath(names.count)}));
     const auto ofTheirs = [&](const FoundCause& c) {
         return c.mender == Mender::itsOwner && c.owner == owner && c.subject != Subject::workingDirectory &&
-               c.cause != Cause::folderUnwritable && finishingReplaces(names, c.file);
+               c.cause != Cause::folderUnwritable && goneAfterTheirRun(names, plan, c.file);
     };
     const auto first = std::find_if(found.begin(), found.end(), ofTheirs) - found.begin();
     std::erase_if(found, ofTheirs);
@@ -297,22 +332,39 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     const auto ofTheFolder = [](const FoundCause& c) {
         return c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable;
     };
-    for (FoundCause met : walk(files, names, std::span<const PlannedStore>(&plan, 1), owner)) {
-        if (ofTheFolder(met) && met.owner == me) continue;
-        // Said of the same file, or, of the folder, for the same cause.
-        const auto same = [&](const FoundCause& c) {
-            return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
-        };
-        if (!ofTheFolder(met) && met.owner == me)
-            std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
-        const bool named = std::any_of(found.begin(), found.end(), same);
-        if (named) continue;
-        // A file of this user's is moved away by them; any other, by its owner.
-        met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
-        met.beforeAnothersRun = true;
-        met.anothers = me != 0 && met.owner != me;
-        found.push_back(std::move(met));
-    }
+    const auto meet = [&](std::span<const PlannedStore> theirPlans) {
+        for (FoundCause met : walk(files, names, theirPlans, owner)) {
+            if (ofTheFolder(met) && met.owner == me) continue;
+            // Said of the same file, or, of the folder, for the same cause.
+            const auto same = [&](const FoundCause& c) {
+                return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
+            };
+            if (!ofTheFolder(met) && met.owner == me)
+                std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
+            const bool named = std::any_of(found.begin(), found.end(), same);
+            if (named) continue;
+            // A file of this user's is moved away by them; any other, by its owner.
+            met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
+            met.beforeAnothersRun = true;
+            met.anothers = me != 0 && met.owner != me;
+            found.push_back(std::move(met));
+        }
+    };
+    meet(std::span<const PlannedStore>(&plan, 1));
+    // Where a mend moves the library away first, their run puts the restart's text again.
+    std::vector<PlannedStore> once = {plan};
+    for (const PlannedStore& p : plans)
+        if (p.onceTheLibraryIsMoved) once.push_back(p);
+    if (once.size() > 1 && libraryTakenAway(files, names, found)) meet(once);
+    // Their run leaves the count theirs, made anew; the library too, unless it stays this user's
+    // or a third's (root's, whose mode the mends above let both use), which they could not move.
+    std::vector<std::string> leftTheirs;
+    if (libraryOwnerAfter(files, names, plan, found, owner) == owner) leftTheirs.push_back(files.shownPath(names.library));
+    leftTheirs.push_back(files.shownPath(names.count));
+    const auto promise = std::find_if(found.begin(), found.end(), [](const FoundCause& c) {
+        return c.cause == Cause::othersStoppedRestart;
+    });
+    promise->values.emplace_back("{files}", joined(leftTheirs));
 }
 
 }  // namespace
@@ -324,9 +376,13 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans) {
-    std::vector<FoundCause> found = walk(files, names, plans, ::geteuid());
+    std::vector<PlannedStore> asked;
+    for (const PlannedStore& plan : plans)
+        if (!plan.onceTheLibraryIsMoved) asked.push_back(plan);
+    std::vector<FoundCause> found = walk(files, names, asked, ::geteuid());
+    if (asked.size() < plans.size() && libraryTakenAway(files, names, found)) found = walk(files, names, plans, ::geteuid());
     // Only a restart known to be stopped is said to be another's to finish.
-    foldOthersStoppedRestart(files, names, plans.front(), found);
+    foldOthersStoppedRestart(files, names, plans, found);
     return found;
 }
 
@@ -381,8 +437,7 @@ std::vector<FoundCause> walk(const platform::FileSystem& files, const library_fo
         }
     }
     std::vector<FoundCause> found;
-    const platform::FolderAccess access =
-        as == ::geteuid() ? files.folderAccessOf(names.library) : folderAccessFor(files, names.library, as);
+    const platform::FolderAccess access = files.folderAccessOf(names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
     const bool folderInTheWay = !found.empty();
     for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, as, folderInTheWay, found);

@@ -23,6 +23,8 @@ struct PlannedStore {
     std::string nameAside;       // GBK: where a restart keeps the library, or where a stopped one kept it
     Written restartText = Written::nothing;
     Written intent = Written::nothing;
+    // Run only once a mend moves the library away: its needs are asked where one does.
+    bool onceTheLibraryIsMoved = false;
 };
 
 // Every cause in the way of the steps, the working directory's first, then each name's in the

@@ -33,16 +33,17 @@ constexpr CauseRow moved(std::string_view words) {
 constexpr CauseRow modeRow(Cause cause) {
     switch (cause) {
     case Cause::unreadable:
-        return {onlyReadDenied, {}, before, "make {it} readable", readableByItsOwner, anothersMovedByThisUser};
+        return {onlyReadDenied, {}, before, "make {it} readable", readableByItsOwner, anothersMovedByThisUser,
+                true};
     case Cause::unwritable:
         return {"may not be written (permission denied or read-only)", {}, before, "make {it} writable",
                 "ask its owner, uid {owner}, to make {it} writable, or start quor in a directory of your own",
-                anothersCopiedByThisUser};
+                anothersCopiedByThisUser, true, true};
     default:
         return {"may not be read or written (permission denied)", {}, before, "make {it} readable and writable",
                 "ask its owner, uid {owner}, to make {it} readable and writable, or start quor in a directory of your "
                 "own",
-                anothersMovedByThisUser};
+                anothersMovedByThisUser, true};
     }
 }
 
@@ -68,7 +69,7 @@ CauseRow rowOf(Cause cause) {
         return {secondNameWords, {}, before,
                 "give {it} one name again: replace it by a copy of itself, or remove its other name",
                 "ask its owner, uid {owner}, to give {it} one name again, or start quor in a directory of your own",
-                anothersCopiedByThisUser};
+                anothersCopiedByThisUser, true, true};
     case Cause::scratchSecondName: return moved(secondNameWords);
     case Cause::unreadable:
     case Cause::unwritable:
@@ -77,11 +78,11 @@ CauseRow rowOf(Cause cause) {
         // The lock file is only ever read: any run may make it anew.
         return {onlyReadDenied, {}, before,
                 "make {it} readable, or remove it while no run of quor is storing in the library", readableByItsOwner,
-                anothersMovedByThisUser};
+                anothersMovedByThisUser, true};
     case Cause::scratchUnreadable:
         // Such a file may be quor's or the user's: which, is known once it is read.
         return {onlyReadDenied, {}, before, "make {it} readable, or, if it is a file of yours, move it away",
-                readableByItsOwner, anothersMovedByThisUser};
+                readableByItsOwner, anothersMovedByThisUser, true};
     case Cause::scratchInTheWay:
         // Moved away, whoever's it is, it is no longer in the way; made readable, it may still be the user's.
         return {onlyReadDenied, {}, before, yoursMovedAway, movedByItsOwner};

@@ -52,6 +52,11 @@ struct CauseRow {
     // Where it is another's that this user may move: said whose it is, and moved where this
     // user may move it (a directory of another's goes to no other folder). Empty: as mendByThisUser.
     std::string_view mendOfAnothersByThisUser = {};
+    // Whether the mends by this user and by its owner leave the file where it stands, its
+    // owner's still (a mode changed, one name given again), not moved away.
+    bool mendsInPlace = false;
+    // Whether the mend of another's file by this user replaces it by a copy of their own.
+    bool anothersCopied = false;
 };
 
 // The row of a cause: every cause has one, or the table does not compile.

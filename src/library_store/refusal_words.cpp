@@ -39,12 +39,21 @@ private:
     std::string w_, library_, count_;
 };
 
-std::string_view mendOf(const FoundCause& cause) {
+// The mend of a cause said on its own, and what it does to the file.
+struct ChosenMend {
+    std::string_view text;
+    MendOfFile does;
+};
+
+ChosenMend mendOf(const FoundCause& cause) {
     const CauseRow row = rowOf(cause.cause);
-    if (cause.mender == Mender::itsOwner) return row.mendByItsOwner;
+    const MendOfFile ofItsRow = row.mendsInPlace ? MendOfFile::keepsIt : MendOfFile::takesItAway;
+    if (cause.mender == Mender::itsOwner) return {row.mendByItsOwner, ofItsRow};
     // Whatever keeps another user's run from a file of this user's, moved away it keeps it no more.
-    if (cause.beforeAnothersRun) return yoursMovedAway;
-    return cause.anothers && !row.mendOfAnothersByThisUser.empty() ? row.mendOfAnothersByThisUser : row.mendByThisUser;
+    if (cause.beforeAnothersRun) return {yoursMovedAway, MendOfFile::takesItAway};
+    if (cause.anothers && !row.mendOfAnothersByThisUser.empty())
+        return {row.mendOfAnothersByThisUser, row.anothersCopied ? MendOfFile::copiesIt : MendOfFile::takesItAway};
+    return {row.mendByThisUser, ofItsRow};
 }
 
 // What the words of the cause are said of, the file named by its path (`path`) or as "it".
@@ -69,7 +78,7 @@ std::string oneCause(const platform::FileSystem& files, const Filler& fill, cons
     const std::string doing = fill(wordsOf(cause.doing), cause, path);
     const CauseRow row = rowOf(cause.cause);
     return (doing.empty() ? "" : doing + ": ") + saidOf(subjectOf(fill, cause, path, true), fill(row.words, cause, "it")) +
-           std::string(row.mendAfter) + fill(mendOf(cause), cause, "it");
+           std::string(row.mendAfter) + fill(mendOf(cause).text, cause, "it");
 }
 
 // Whose files only their owner may move, grouped: the causes of each other user that a mend of
@@ -93,6 +102,16 @@ std::vector<std::string> filesOfOwner(const platform::FileSystem& files, const s
 }
 
 bool ofStickyFolder(const FoundCause& cause) { return cause.cause == Cause::stickyFolder; }
+
+// Whether the cause is mended with the other files of its owner's that only they may mend: all
+// moved away at once.
+bool movedWithTheOwnersFiles(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             const FoundCause& cause, const std::vector<FoundCause>& causes,
+                             std::vector<std::string>& paths, bool& library) {
+    if (causes.size() < 2 || !byItsOwner(cause)) return false;
+    paths = filesOfOwner(files, causes, cause.owner, byItsOwner, library, names);
+    return paths.size() > 1 && cause.ownerMayMove;
+}
 
 // Several causes: each said of its file, then the mends, each naming its file, or one covering
 // several.
@@ -122,29 +141,27 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
                                        [](const FoundCause& c) { return c.cause == Cause::folderReadOnly; });
     if (readOnly != causes.end()) {
         // No mode and no owner mends what lies on a read-only file system.
-        add(fill(mendOf(*readOnly), *readOnly, ""));
+        add(fill(mendOf(*readOnly).text, *readOnly, ""));
     } else {
         for (const FoundCause& cause : causes) {
             const std::string path = files.shownPath(cause.file);
             if (cause.cause == Cause::othersStoppedRestart) continue;  // said last: their run comes once the rest is done
-            if (byItsOwner(cause)) {
-                bool library = false;
-                const auto paths = filesOfOwner(files, causes, cause.owner, byItsOwner, library, names);
-                if (paths.size() > 1 && cause.ownerMayMove) {
-                    // Moved away, every file of theirs mends whatever keeps this user from it.
-                    FoundCause theirs = cause;
-                    theirs.values.emplace_back("{files}", joined(paths));
-                    add(fill(library ? othersLibrary : othersFiles, theirs, path));
-                    continue;
-                }
+            std::vector<std::string> paths;
+            bool library = false;
+            if (movedWithTheOwnersFiles(files, names, cause, causes, paths, library)) {
+                // Moved away, every file of theirs mends whatever keeps this user from it.
+                FoundCause theirs = cause;
+                theirs.values.emplace_back("{files}", joined(paths));
+                add(fill(library ? othersLibrary : othersFiles, theirs, path));
+                continue;
             }
             const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);
-            add(fill(mendOf(cause), cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
+            add(fill(mendOf(cause).text, cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
         }
         const auto stopped = std::find_if(causes.begin(), causes.end(),
                                           [](const FoundCause& c) { return c.cause == Cause::othersStoppedRestart; });
         if (stopped != causes.end())
-            add((mends.empty() ? "" : std::string(onceThatIsDone)) + fill(mendOf(*stopped), *stopped, ""));
+            add((mends.empty() ? "" : std::string(onceThatIsDone)) + fill(mendOf(*stopped).text, *stopped, ""));
     }
     std::string refusal = fill(wordsOf(doing), causes.front(), "") + ": " + joined(said);
     for (const std::string& mend : mends) refusal += "; " + mend;
@@ -155,6 +172,14 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
 
 FoundCause foundOn(Cause cause, std::string file, Subject subject, Doing doing, bool mayDoIt, uid_t owner) {
     return {cause, std::move(file), subject, doing, mayDoIt ? Mender::thisUser : Mender::itsOwner, owner, false, false, false, {}};
+}
+
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes) {
+    std::vector<std::string> paths;
+    bool library = false;
+    if (movedWithTheOwnersFiles(files, names, cause, causes, paths, library)) return MendOfFile::takesItAway;
+    return mendOf(cause).does;
 }
 
 std::optional<Cause> causeOfKind(platform::OpenFailure kind) {
@@ -178,7 +203,7 @@ LibraryError refusalFor(const platform::FileSystem& files, const FoundCause& cau
 }
 
 LibraryError refusalFor(const platform::FileSystem& files, const std::string& said, const FoundCause& cause) {
-    return LibraryError(said + std::string(rowOf(cause.cause).mendAfter) + Filler(files)(mendOf(cause), cause, "it"));
+    return LibraryError(said + std::string(rowOf(cause.cause).mendAfter) + Filler(files)(mendOf(cause).text, cause, "it"));
 }
 
 LibraryError refusalFor(const platform::FileSystem& files, const library_format::LibraryFiles& names, Doing doing,

@@ -49,6 +49,12 @@ struct FoundCause {
 // else its owner.
 FoundCause foundOn(Cause cause, std::string file, Subject subject, Doing doing, bool mayDoIt, uid_t owner);
 
+// What the mend said of a cause, among the causes of one refusal, does to its file: leaves it
+// where it stands, its owner's still; replaces it by a copy of this user's own; or takes it away.
+enum class MendOfFile { keepsIt, copiesIt, takesItAway };
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes);
+
 // The cause of what stands under a name that is no regular file: a directory, a link, another
 // kind; none for anything else.
 std::optional<Cause> causeOfKind(platform::OpenFailure kind);

@@ -131,6 +131,14 @@ PlannedStore finishingOf(const StoppedRestart& stopped, PlannedStore plan) {
     return plan;
 }
 
+// The steps of a restart of the library.
+PlannedStore restartOf(const platform::FileSystem& files, const LibraryFiles& names, PlannedStore plan) {
+    plan.doing = Doing::restart;
+    plan.nameAside = library_format::keptAsideName(names.library, firstFreeNameAside(files, names));
+    plan.steps = stepsOf(aRestart);
+    return plan;
+}
+
 // The steps the store runs, from what it found.
 PlannedStore planOf(const platform::FileSystem& files, const LibraryFiles& names, const Survey& survey) {
     PlannedStore plan;
@@ -150,12 +158,7 @@ PlannedStore planOf(const platform::FileSystem& files, const LibraryFiles& names
         plan.steps.insert(std::next(restartFiles), Step::readKeptAside);
         return plan;
     }
-    if (survey.restarts) {
-        plan.doing = Doing::restart;
-        plan.nameAside = library_format::keptAsideName(names.library, firstFreeNameAside(files, names));
-        plan.steps = stepsOf(aRestart);
-        return plan;
-    }
+    if (survey.restarts) return restartOf(files, names, plan);
     plan.steps = stepsOf(aQuestionStore);
     return plan;
 }
@@ -175,9 +178,11 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         survey.plan = planOf(files, names, survey);
         return survey;
     }
-    if (lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none)
+    bool libraryUnread = false;
+    if (lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none) {
         survey.end = walkLibraryIfAllowed(files, names.library);
-    else if (!isThere(files, theLibraryFile, names.library))
+        libraryUnread = !survey.end;
+    } else if (!isThere(files, theLibraryFile, names.library))
         survey.end = LibraryEnd{};
     survey.count = countOf(files, names);
     if (names.restartsPastThreshold) {
@@ -198,6 +203,12 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     survey.restarts = restartsAt(names, survey.number);
     survey.plan = planOf(files, names, survey);
     if (survey.stopped.mayFinish) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
+    // A library or count that may not be read hides the number, and so whether the store
+    // restarts the library: what a restart needs is asked too, so that once they are read one
+    // round of mends lets it run (a text of the user's where a restart writes must go, say).
+    if (names.restartsPastThreshold && (libraryUnread || survey.count.unread) && !survey.restarts &&
+        survey.stopped.found == Found::none)
+        survey.otherPlans.push_back(restartOf(files, names, survey.plan));
     if (names.restartsPastThreshold && survey.intent.written == Written::unread &&
         !isThere(files, theLibraryFile, names.library)) {
         // A record that may not be read may name a restart that kept the library aside under
@@ -216,6 +227,17 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         moved.libraryThere = false;
         moved.keptAsideRead = true;
         survey.otherPlans.push_back(finishingOf(moved, survey.plan));
+    }
+    if (survey.stopped.found == Found::onlyItsRecord) {
+        // A mend that moves the library (the restart's text) away leaves the restart's text to
+        // be put again: what that needs is asked where a mend does so.
+        StoppedRestart moved = survey.stopped;
+        moved.found = Found::toFinish;
+        moved.libraryThere = false;
+        moved.keptAsideRead = true;
+        PlannedStore then = finishingOf(moved, survey.plan);
+        then.onceTheLibraryIsMoved = true;
+        survey.otherPlans.push_back(then);
     }
     return survey;
 }

@@ -6,7 +6,7 @@
 // store must store: in a directory of the user's own where a way says to start quor there,
 // else in the working directory, with the number a mend said, its record numbered once, and
 // every record runs of quor left, and every file of a user's, still in some file. A fixed
-// sample runs here; QUOR_SOAK_SEED and QUOR_SOAK_SECONDS run any seed for as long as asked
+// sample runs here, with the situations longer runs found, each kept as it was drawn; QUOR_SOAK_SEED and QUOR_SOAK_SECONDS run any seed for as long as asked
 // (tests/library_store/refusal_soak.sh), and a failure says the seed and the situation.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -172,9 +172,9 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
     expectNothingLost(dir, libraries, theirs, done);
 }
 
-// Every round of the situation, failures said with the seed and the situation.
-void runSituation(const Situation& s, unsigned seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + describe(s));
+// Every round of the situation, failures said with where it came from (its seed) and the situation.
+void runSituation(const Situation& s, const std::string& from) {
+    SCOPED_TRACE(from + ": " + describe(s));
     std::set<std::vector<std::string>> roundsRun;
     for (const Choice choice : {Choice::first, Choice::second, Choice::staying}) {
         runRound(s, choice, roundsRun);
@@ -187,7 +187,7 @@ void runSample(unsigned seed, int count, std::optional<Runner> runner, bool read
     std::mt19937 random(seed);
     for (int i = 0; i < count; ++i) {
         const Situation s = randomSituation(random, runner.value_or(static_cast<Runner>(i % runnerCount)), readOnlyMounts);
-        runSituation(s, seed);
+        runSituation(s, "seed " + std::to_string(seed));
         if (::testing::Test::HasFailure()) return;
     }
 }
@@ -206,6 +206,70 @@ TEST(RefusalOutcomes, RunByAUserInAFolderOfTheirOwn) { runFixedSample(Runner::ow
 TEST(RefusalOutcomes, RunByAUserInRootsFolder) { runFixedSample(Runner::rootsFolder); }
 TEST(RefusalOutcomes, RunByAUserInAStickyFolderOfRoots) { runFixedSample(Runner::stickyFolder); }
 TEST(RefusalOutcomes, RunByTheOwnerOfAStickyFolder) { runFixedSample(Runner::stickyFolderOwner); }
+
+// Situations longer runs of the random sample found, kept as they were drawn: each was refused
+// again after one round of mends by the store as it was, or as it was half mended.
+struct FoundSituation {
+    const char* name;
+    Situation situation;
+};
+
+const FoundSituation onceRefusedTwice[] = {
+    // Another user's restart stopped with its text in place, the library root's: their run
+    // cannot move it, nor has to; the library is root's to make writable.
+    {"AnotherUsersRestartInALibraryOfRoots",
+     {Runner::stickyFolder, Left::textPlaced, true,
+      {{6, Kind::secondName, 0644, Whose::runner}, {0, Kind::owner, 0644, Whose::root},
+       {3, Kind::fifo, 0644, Whose::other}, {2, Kind::secondName, 0644, Whose::runner}}}},
+    // Root's restart stopped with its text in place, in a sticky folder of another user's whose
+    // library it is: once they move it, root's run makes the library root's, to move too.
+    {"RootsRestartInALibraryOfAnothers",
+     {Runner::rootsFolder, Left::textPlaced, true,
+      {{2, Kind::mode, 0200, Whose::root}, {folderTarget, Kind::folderSticky, 0, Whose::other},
+       {3, Kind::mode, 0, Whose::other}, {5, Kind::owner, 0644, Whose::root}}}},
+    // Another user's restart stopped with its text in place, their notes where it writes its
+    // new text, which this user may not read: their run leaves them there, in this user's way.
+    {"AnotherUsersNotesWhereTheirRunLeavesThem",
+     {Runner::stickyFolder, Left::textPlaced, true, {{4, Kind::usersText, 0640, Whose::other}}}},
+    // Another user's restart stopped after its count, their notes where it writes its new text,
+    // which this user may not read: their run would refuse them, so they go first.
+    {"AnotherUsersNotesInTheWayOfTheirRun",
+     {Runner::stickyFolder, Left::countPut, true,
+      {{2, Kind::usersText, 0444, Whose::runner}, {3, Kind::fifo, 0644, Whose::runner},
+       {4, Kind::usersText, 0600, Whose::other}}}},
+    // A restart stopped with its text in place, whose record is another user's: the text is
+    // this user's, which their run may not append to; moved away, it has their run put the
+    // restart's text again, where a fifo of root's stands.
+    {"AnotherUsersRestartOnceTheTextIsMovedAway",
+     {Runner::stickyFolder, Left::textPlaced, false,
+      {{5, Kind::mode, 0666, Whose::other}, {4, Kind::fifo, 0644, Whose::root}}}},
+    // Another user's restart stopped with its text in place, in a sticky folder of this
+    // user's, who moves their library away: the restart's text is put again, where a
+    // directory of this user's stands.
+    {"ARestartOnceTheLibraryIsMovedAway",
+     {Runner::stickyFolderOwner, Left::textPlaced, true,
+      {{4, Kind::directory, 0644, Whose::runner}, {folderTarget, Kind::folderSticky, 0, Whose::runner},
+       {1, Kind::usersText, 0, Whose::other}}}},
+    // Another user's text that may not be read under the restart's new text, beside a library
+    // that may not be read either: whether the store restarts, and so must write there, is
+    // not known until it is read.
+    {"AnUnreadTextWhereARestartMayWrite",
+     {Runner::ownFolder, Left::aboutToRestart, true,
+      {{2, Kind::directory, 0644, Whose::runner}, {1, Kind::directory, 0644, Whose::root},
+       {4, Kind::mode, 0640, Whose::other}, {0, Kind::mode, 0640, Whose::other}}}},
+};
+
+class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(SituationOnceRefusedTwice, StoresAfterOneRoundOfMends) {
+    runSituation(onceRefusedTwice[GetParam()].situation, "found before");
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusalOutcomes, SituationOnceRefusedTwice,
+                         ::testing::Range<std::size_t>(0, std::size(onceRefusedTwice)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(onceRefusedTwice[info.param].name);
+                         });
 
 // The follower fails on a mend it cannot read and on a clause it cannot do, so that a word it
 // does not know never passes for a mend done.

@@ -39,28 +39,28 @@ struct FileState {
     std::string why() const;
 };
 
-// What stands under a name and what this process may do with it, for the checks made before a
+// What stands under a name and what a user may do with it, for the checks made before a
 // change: its mode's rights (a read-only file system aside: FolderAccess::readOnly says that),
-// whose it is, and whether the folder's sticky bit keeps this process from renaming or removing
+// whose it is, and whether the folder's sticky bit keeps the user from renaming or removing
 // it. Rights are found for a regular file only.
 struct Standing {
     FileState state;              // hardLinked for a regular file with another name
     uid_t owner = 0;
     bool mayRead = false;
     bool mayWrite = false;
-    bool mayChangeMode = false;   // this process's own file, or this process is root
+    bool mayChangeMode = false;   // the user's own file, or the user is root
     bool stickyBars = false;      // only its owner, the folder's or root renames or removes it
 };
 
-// What this process may do in the folder that holds a file, and whose the folder is.
+// What a user may do in the folder that holds a file, and whose the folder is.
 struct FolderAccess {
     bool mayRead = true;         // open it, as its sync on the disk needs
-    bool mayWrite = true;        // its mode lets it make, rename and remove names (a read-only file system aside)
+    bool maySearch = true;       // find the names in it, as any use of its files needs
+    bool mayWrite = true;        // its mode lets them make, rename and remove names (a read-only file system aside)
     bool readOnly = false;       // on a read-only file system: nobody may write it, whatever its mode
     bool sticky = false;         // only a file's owner, the folder's or root renames or removes it
     uid_t owner = 0;
-    mode_t mode = 0;
-    bool mayChangeMode = false;  // this process's own folder, or this process is root
+    bool mayChangeMode = false;  // the user's own folder, or the user is root
 };
 
 class FileSystem {
@@ -82,14 +82,20 @@ public:
     FileState stateOf(std::string_view gbkName, bool forWriting = false) const;
     // Why the name could not be written (kind none: it can, or it is missing and would be made).
     FileState whyNotWritable(std::string_view gbkName) const;
-    // What stands under the name (as stateOf with `forWriting`), whose it is and what this
-    // process may do with it; a right that could not be found out leaves `state` not known.
-    // Judged from looks that agree: a file renamed or removed by another run between them is
-    // looked at again, and one gone by the second look is missing, not unknown.
+    // What stands under the name (as stateOf with `forWriting`), whose it is and what `user`
+    // (this process, where none is given) may do with it; a right that could not be found out
+    // leaves `state` not known. Judged from looks that agree: a file renamed or removed by
+    // another run between them is looked at again, and one gone by the second look is missing,
+    // not unknown. This process's rights to read and write are asked of the system, which
+    // weighs what a mode does not show (access lists); another user's are weighed from the
+    // mode, the owner and the groups the user database gives them.
     Standing standingOf(std::string_view gbkName) const;
-    // What this process may do in the folder that holds the named file (every right, where it
-    // cannot be reached: what refuses then is said where a file is used).
+    Standing standingOf(std::string_view gbkName, uid_t user) const;
+    // What `user` (this process, where none is given) may do in the folder that holds the named
+    // file, weighed as standingOf weighs a file (every right, where it cannot be reached: what
+    // refuses then is said where a file is used).
     FolderAccess folderAccessOf(std::string_view gbkName) const;
+    FolderAccess folderAccessOf(std::string_view gbkName, uid_t user) const;
     // The file's first `maxBytes` bytes; nullopt when it cannot be opened or read.
     std::optional<std::string> readUpTo(std::string_view gbkName, std::size_t maxBytes) const;
     // Writes the bytes; the outcome says why they did not reach the file.
