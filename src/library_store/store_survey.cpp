@@ -75,7 +75,9 @@ StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const Li
     // is gone as far as telling goes, so that one round of mends lets the store run.
     const bool libraryStands = isThere(files, theLibraryFile, names.library) &&
                                lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none;
-    if (libraryStands || survey.newText != NewText::restartText) return stopped;
+    // A new text that may not be read may be the restart's: what finishing it needs is asked too.
+    const bool textUnread = survey.newText == NewText::unread;
+    if (libraryStands || (survey.newText != NewText::restartText && !textUnread)) return stopped;
     if (survey.count.unread || (survey.count.number && survey.count.number->value != 0) ||
         (survey.count.there && !survey.count.number))
         return stopped;
@@ -84,7 +86,8 @@ StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const Li
     stopped.keptAs = library_format::keptAsideName(names.library, k - 1);
     stopped.keptAsideRead = true;
     const auto passed = keptAsideHolds(files, stopped.keptAs, std::nullopt);
-    stopped.mayFinish = !passed;
+    stopped.mayFinish = !passed || textUnread;
+    if (textUnread) return stopped;
     if (!passed) stopped.found = Found::notKnown;
     else if (*passed) stopped.found = Found::toFinish;
     return stopped;

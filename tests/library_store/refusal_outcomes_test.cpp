@@ -257,6 +257,12 @@ const FoundSituation onceRefusedTwice[] = {
      {Runner::ownFolder, Left::aboutToRestart, true,
       {{2, Kind::directory, 0644, Whose::runner}, {1, Kind::directory, 0644, Whose::root},
        {4, Kind::mode, 0640, Whose::other}, {0, Kind::mode, 0640, Whose::other}}}},
+    // A restart stopped with the library kept aside, another user's text that may not be read
+    // under the restart's new text, and a record with a second name: whether the restart is
+    // to be finished, which replaces the record, is not known until the text is read.
+    {"AnUnreadTextBesideARestartToFinish",
+     {Runner::ownFolder, Left::keptAside, false,
+      {{4, Kind::mode, 0, Whose::other}, {5, Kind::secondName, 0644, Whose::root}}}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
