@@ -85,9 +85,12 @@ StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const Li
     if (k == 1) return stopped;
     stopped.keptAs = library_format::keptAsideName(names.library, k - 1);
     stopped.keptAsideRead = true;
+    if (textUnread) {
+        stopped.mayFinish = true;
+        return stopped;
+    }
     const auto passed = keptAsideHolds(files, stopped.keptAs, std::nullopt);
-    stopped.mayFinish = !passed || textUnread;
-    if (textUnread) return stopped;
+    stopped.mayFinish = !passed;
     if (!passed) stopped.found = Found::notKnown;
     else if (*passed) stopped.found = Found::toFinish;
     return stopped;
