@@ -24,8 +24,6 @@ again="which every run stages anew: mend the example's file and run this command
   say "the tagged text that quor refused was staged from $example/tagged.txt (UTF-8) as $data/标注d.txt (GBK, where quor counts its bytes), $again"
 [ -z "$counts" ] ||
   say "the token counts that quor refused were staged from $example/counts.txt as $data/标注参数d.txt, $again"
-[ -n "$text" ] || exit 0
-source=$example/tagged.txt
 
 # quor's removals on the staged text, as the filters they run on the example's UTF-8 file:
 # one of single bytes (tr), and one of blanks, which quor runs between a conversion to UTF-8
@@ -43,18 +41,33 @@ blanks_in_utf8="iconv -f GBK -t UTF-8 | $blanks | iconv -f UTF-8 -t GBK"
 
 # quor offers a removal right after its accounts of the blanks and control bytes among the
 # tokens, which name no path and quote no text: the first colon after them starts the offer.
+# Its account of the bytes that are no GBK text, which name no path either, may come first
+# (the staging puts such a byte where the example's file holds a byte that is no UTF-8).
 # A text that quor took for UTF-8 is told to convert, which the example's file must not be.
+not_gbk="(bytes? [0-9][^:;]* not GBK text[^;]*; )?"
 byte="(a space|a line end|a carriage return|a tab|a zero byte|a full-width space|the control byte 0x[0-9A-F]{2}) at byte [0-9]+"
 account="$byte((, | and )$byte)* stands? [^:;]*"
-fault="^tagged text: $account(; $account)*: remove (it|them), for instance with "
-[[ $refusal =~ $fault ]] || exit 0
-offered=${refusal:${#BASH_REMATCH[0]}}
-case $offered in
-  "$control_bytes | $blanks_in_utf8 ("*) filter=both ;;
-  "$control_bytes ("*) filter=$control_bytes ;;
-  "$blanks_in_utf8 ("*) filter=$blanks ;;
-  *) exit 0 ;;
-esac
+fault="^tagged text: $not_gbk$account(; $account)*: remove (it|them), for instance with "
+filter=
+if [[ $refusal =~ $fault ]]; then
+  offered=${refusal:${#BASH_REMATCH[0]}}
+  case $offered in
+    "$control_bytes | $blanks_in_utf8 ("*) filter=both ;;
+    "$control_bytes ("*) filter=$control_bytes ;;
+    "$blanks_in_utf8 ("*) filter=$blanks ;;
+  esac
+fi
+# Of the counts, quor removes only zero bytes, which hide what follows them: its account of
+# them comes first, after the bytes that are no GBK text, at the start of the counts' faults,
+# which follow the text's or stand alone.
+zero_bytes="tr -d '\\000'"
+counts_fault="(^|; )token counts: $not_gbk[^:;]*zero byte[^:;]*: remove [^:;]*, for instance with "
+counts_filter=
+if [ -n "$counts" ] && [[ $refusal =~ $counts_fault ]]; then
+  # The rest after the first match, which is the leftmost.
+  offered=${refusal#*"${BASH_REMATCH[0]}"}
+  [[ $offered != "$zero_bytes ("* ]] || counts_filter=$zero_bytes
+fi
 
 # The file's name as one word of the shell on one line: in single quotes, each of its own
 # quotes written '\''; a name with control bytes in $'...', written as escape_control_bytes
@@ -67,12 +80,19 @@ quoted() {
     printf "\$'%s'" "$(escape_control_bytes "${name//\'/\\\'}")"
   fi
 }
-file=$(quoted "$source") mended=$(quoted "$source.mended")
-echo "the same removal on the example's file:"
-# Both: the control bytes into the new text, then its blanks in place, each step only once
-# the one before has passed, so that a file that cannot be read is never replaced.
-if [ "$filter" = both ]; then
-  say "    $control_bytes < $file > $mended && $blanks_in_place $mended && mv $mended $file"
-else
-  say "    $filter < $file > $mended && mv $mended $file"
-fi
+
+# mend WHAT FILE FILTER: says the removal FILTER as one command on the example's FILE.
+mend() {
+  local file mended
+  file=$(quoted "$2") mended=$(quoted "$2.mended")
+  echo "the same removal on the example's $1:"
+  # Both: the control bytes into the new text, then its blanks in place, each step only once
+  # the one before has passed, so that a file that cannot be read is never replaced.
+  if [ "$3" = both ]; then
+    say "    $control_bytes < $file > $mended && $blanks_in_place $mended && mv $mended $file"
+  else
+    say "    $3 < $file > $mended && mv $mended $file"
+  fi
+}
+[ -z "$filter" ] || mend file "$example/tagged.txt" "$filter"
+[ -z "$counts_filter" ] || mend "counts file" "$example/counts.txt" "$counts_filter"

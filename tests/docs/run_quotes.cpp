@@ -49,6 +49,16 @@ std::vector<QuoteRow> runQuoteRows() {
                                                        "_ss00000400w$\r\n"),
                                    "4,4,");
          }},
+        // A byte added before a word of the second sentence, which is no UTF-8; a zero byte
+        // between the sentences, and counts 4,0,x, with a zero byte before the 0 (printf %b).
+        {{{"docs/running.md", "stage-example.sh: /home/u/quor/examples/my-sentence/tagged.txt: byte"},
+          {"docs/running.md", "the same removal on the example's counts file:"}},
+         [] {
+             return runCommandSays(platform::gbkToUtf8(statement) + "\\0" +
+                                       platform::gbkToUtf8("他_ss00100400rr$拿_ss00200400v$") + "\\xff" +
+                                       platform::gbkToUtf8("苹果_ss00300400n$。_ss00000400w$") + "\\n",
+                                   "4,\\00000,x,");
+         }},
         {"docs/running.md", "quor: standard output: the log could not be written whole (Broken pipe)",
          [] { return runSays(statement, "4,", withTheLog(LogGoes::intoAClosedPipe)); }},
         {"docs/running.md", "quor: standard output: the log could not be written whole (No space left on device)",

@@ -63,15 +63,15 @@ STUB
 }
 
 # example_tree TREE NAME TAGGED COUNTS: makes TREE anew by run_example_tree, with the one
-# example NAME, whose tagged text is TAGGED (printf %b) and counts COUNTS; sets example to
-# its directory.
+# example NAME, whose tagged text is TAGGED (printf %b) and counts COUNTS (printf %b, with a
+# line end); sets example to its directory.
 example_tree() {
     rm -rf "$1"
     run_example_tree "$1"
     example=$1/examples/$2
     mkdir "$example"
     printf '%b' "$3" > "$example/tagged.txt"
-    printf '%s\n' "$4" > "$example/counts.txt"
+    printf '%b\n' "$4" > "$example/counts.txt"
 }
 
 # run_example COMMAND...: runs COMMAND (the run command, perhaps behind a wrapper) under the
