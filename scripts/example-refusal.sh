@@ -2,7 +2,8 @@
 # Says on standard error where to mend an example's input that quor refused: in the files of
 # examples/ it was staged from, since every run stages them anew and a mend of the staged copy
 # is lost. Where quor's refusal gives its removal of bytes from the staged GBK text, it gives
-# the same removal as one command on the example's UTF-8 file, from its own copy.
+# the same removal as one command on the example's UTF-8 file, from its own copy; so too
+# for its removal of the zero bytes of the counts, on the example's counts file.
 # Usage: example-refusal.sh EXAMPLE_DIR DATA_DIR FAULT
 #   FAULT: what quor's refusal of the input says after its start (run-example.sh finds the
 #   refusal among quor's notes); the directories absolute.
