@@ -585,6 +585,50 @@ TEST(InputCheck, OnlyATextThatConvertingMendsIsNamedAsUtf8) {
     }
 }
 
+// Every count named, the last one without its "," among them whatever it holds, set as meant
+// in one round, is taken; a count miscounted beside counts named is told in a second round, as
+// the first refusal says, and only where the sentences part.
+TEST(InputCheck, CountsNamedSetAsMeantAreTakenAndOnlyACountNotNamedTakesASecondRound) {
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const std::string eight = sentence1 + sentence2;
+    const std::string twelve = eight + sentence1;
+    const std::string secondRound = "a count not named is wrong too, which quor can place only once";
+    const std::string unended = ", lacks the \",\" that ends every count";
+    // text | counts as written | the count without its "," as the refusal names it (empty: none)
+    // | the counts as the user sets those named | and as they set them after a second refusal
+    // (empty: none comes)
+    struct Case { std::string text; const char* written; std::string named; const char* set; const char* setAgain; };
+    const Case cases[] = {
+        {eight, "4,x", "\"x\"" + unended, "4,4,", ""},
+        {eight, "4,4x", "\"4x\"" + unended, "4,4,", ""},
+        {eight, "4,4x\r\n", "\"4x\"" + unended, "4,4,", ""},
+        {eight, "x", "\"x\"" + unended, "8,", ""},
+        {eight, "8x", "\"8x\"" + unended, "8,", ""},
+        {eight, "x,4x", "\"4x\"" + unended, "4,4,", ""},
+        {twelve, "4,0,4", ", 4" + unended, "4,4,4,", ""},
+        {twelve, "4,x,", "", "4,8,", ""},
+        // Miscounted beside a count named: 3 where 4 was meant.
+        {eight, "3,x", "\"x\"" + unended, "3,4,", "4,4,"},
+        {twelve, "3,x,4", ", 4" + unended, "3,4,4,", "4,4,4,"},
+        {twelve, "4,y,3,", "", "4,4,3,", "4,4,4,"},
+    };
+    for (const auto& c : cases) {
+        const auto first = checkInput(c.text, c.written, names);
+        ASSERT_TRUE(first.has_value()) << c.written;
+        EXPECT_EQ(first->find(unended) != std::string::npos, !c.named.empty()) << *first;
+        EXPECT_NE(first->find(c.named), std::string::npos) << *first;
+        const auto second = checkInput(c.text, c.set, names);
+        if (*c.setAgain == '\0') {
+            EXPECT_EQ(second.value_or("taken"), "taken") << c.written << ": " << *first;
+            continue;
+        }
+        EXPECT_NE(first->find(secondRound), std::string::npos) << *first;
+        ASSERT_TRUE(second.has_value()) << c.written;
+        EXPECT_TRUE(second->starts_with("token counts: /d/counts.txt adds up to ")) << *second;
+        EXPECT_EQ(checkInput(c.text, c.setAgain, names).value_or("taken"), "taken") << c.written;
+    }
+}
+
 // What no removal can mend is named at each of its places, and the rest is judged as the text
 // would stand once it is mended: a byte that is no GBK text as a character of a word (0x80
 // alone, A2 A0 a pair that GBK gives no character, B0 before a "$" a lead byte without its
