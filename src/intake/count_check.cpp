@@ -61,9 +61,33 @@ std::string tokenRange(long first, long last) {
     return first == last ? message("token ", first) : message("tokens ", first, " to ", last);
 }
 
+// The count after the last ",", which is never read: named with what it holds, a number as it
+// stands, anything else quoted, as the counts that are no number are.
+std::string unreadSaid(std::string_view unread, std::string_view countsName) {
+    if (tokenCountIn(unread))
+        return message("the last count in ", countsName, ", ", platform::gbkToUtf8(unread),
+                       ", lacks the \",\" that ends every count, so it was not read");
+    return message("the last count in ", countsName, ", \"", platform::gbkToUtf8(unread),
+                   "\", lacks the \",\" that ends every count, so it was not read, and it is not a number of tokens");
+}
+
+// Where the counts are named, the sentences do not end where known: a count not named that is
+// wrong too can be placed only once they are set. Said beside what the others add up to.
+std::string othersSaid(long others, long tokens, long named) {
+    const bool one = named == 1;
+    const std::string_view set = one ? "it is set" : "they are set";
+    const std::string sum = message("the other counts add up to ", others, tokensWord(others),
+                                    ", the tagged text holds ", tokens);
+    if (tokens - others < named)
+        return message(sum, ", which leaves fewer tokens than counts named: a count not named is wrong too, which "
+                            "quor can place only once ", set);
+    return message(sum, ": unless the count", one ? " named makes" : "s named make", " up the other ", tokens - others,
+                   ", a count not named is wrong too, which quor can place only once ", set);
+}
+
 }  // namespace
 
-CountsChecked checkCounts(std::string_view given) {
+CountsChecked checkCounts(std::string_view given, std::string_view countsName) {
     CountsChecked checked;
     if (const auto pieces = platform::nonGbkPieces(given); !pieces.empty())
         checked.faults.push_back(notGbkSaid(pieces));
@@ -109,36 +133,40 @@ CountsChecked checkCounts(std::string_view given) {
     std::sort(kinds.begin(), kinds.end());
     for (auto& kind : kinds) checked.faults.push_back(std::move(kind.second));
     if (tooMany) checked.faults.push_back(message("more than ", maxSentences, " sentences"));
-    if (checked.values.empty()) checked.faults.emplace_back("no count ends with \",\"");
+    checked.unread = trimmed(counts.substr(counts.rfind(',') + 1));
+    // With no count read, whatever follows is at fault, whatever the text holds.
+    if (checked.values.empty())
+        checked.faults.push_back(checked.unread.empty() ? std::string("no count ends with \",\"")
+                                                        : unreadSaid(checked.unread, countsName));
     checked.named = notNumbers.size() + noTokens.size();
-    checked.readWhole = !tooMany && !checked.values.empty();
+    checked.readWhole = !tooMany && (!checked.values.empty() || !checked.unread.empty());
     return checked;
 }
 
 // Where counts were named, they and the others make up the text's tokens once mended: what
-// the others add up to and what the text holds are said. Else a count left after the last
-// ",", unread, where the counts fall short; the first sentence whose tokens do not end where
-// its count says: the first that reaches past the last token, or the last one counted. Where
-// the unread count would not make up the tokens either, both are said.
+// the others add up to and what the text holds are said. The count after the last ",",
+// unread, is named where the counts read fall short, whatever it holds; a number there that
+// makes up the tokens is all that is said. Else the first sentence whose tokens do not end
+// where its count says: the first that reaches past the last token, or the last one counted.
 std::optional<std::string> checkSum(const CountsChecked& counts, long tokens, std::string_view countsName) {
     if (!counts.readWhole) return std::nullopt;
     const long sum = std::accumulate(counts.values.begin(), counts.values.end(), 0L);
-    if (counts.named == 0 && sum == tokens) return std::nullopt;
-    const std::string_view judged = counts.judged;
-    const std::string_view unread = trimmed(judged.substr(judged.rfind(',') + 1));
-    const auto unreadCount = tokenCountIn(unread);
+    const auto unreadCount = tokenCountIn(counts.unread);
+    // No count was read: the one unread was named already, and the text holds all the tokens.
+    if (counts.values.empty())
+        return unreadCount == tokens ? std::nullopt
+                                     : std::optional(message("the tagged text holds ", tokens, tokensWord(tokens)));
+    const bool unreadNamed = !counts.unread.empty() && sum < tokens;
+    if (!unreadNamed && counts.named == 0 && sum == tokens) return std::nullopt;
     std::string said;
-    if (sum < tokens && unreadCount) {
-        said += message("the last count in ", countsName, ", ", platform::gbkToUtf8(unread),
-                        ", lacks the \",\" that ends every count, so it was not read");
-        if (counts.named == 0 && sum + *unreadCount == tokens) return said;
-        said += "; ";
-    }
-    if (counts.named > 0) {
+    if (unreadNamed) said = unreadSaid(counts.unread, countsName) + "; ";
+    if (counts.named > 0 || (unreadNamed && !unreadCount)) {
+        const long named = static_cast<long>(counts.named) + unreadNamed;
         if (counts.named == counts.values.size())
             return message(said, "the tagged text holds ", tokens, tokensWord(tokens));
-        return message(said, "the other counts add up to ", sum, tokensWord(sum), ", the tagged text holds ", tokens);
+        return said + othersSaid(sum, tokens, named);
     }
+    if (unreadNamed && sum + *unreadCount == tokens) return said.substr(0, said.size() - 2);
     said += message(countsName, " adds up to ", sum, tokensWord(sum), ", the tagged text holds ", tokens, ": ");
     long end = 0;
     for (std::size_t s = 0; s < counts.values.size(); ++s) {

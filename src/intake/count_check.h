@@ -1,8 +1,8 @@
 // The token counts judged: decimal numbers of tokens, each followed by ","; what follows the
-// last "," is not read. Every count at fault is named, and beside them what the others add
-// up to and what the tagged text holds, so that one round of mending meets them all; a zero
-// byte with more after it is said with the removal of every zero byte, and the counts are
-// judged as that removal leaves them.
+// last "," is not read. Every count at fault is named, a last one without its "," among them
+// whatever it holds, and beside them what the others add up to and what the tagged text holds,
+// so that one round of mending meets them all; a zero byte with more after it is said with
+// the removal of every zero byte, and the counts are judged as that removal leaves them.
 #pragma once
 #include <optional>
 #include <string>
@@ -17,14 +17,16 @@ struct CountsChecked {
     std::vector<std::string> faults;
     std::vector<long> values;  // each count read, 0 for one that is no number
     std::size_t named = 0;     // the counts named as no number or as a sentence without tokens
-    bool readWhole = false;    // some count was read, and no more than a text may have
+    std::string unread;        // what follows the last ",", without the blanks around it (GBK)
+    bool readWhole = false;    // no more counts than a text may have, and some count or something unread
     std::string judged;        // the counts as the removal of their zero bytes leaves them
 
     // The counts place every token in its sentence: each was read and is a number of tokens.
-    bool placeTokens() const { return readWhole && named == 0; }
+    bool placeTokens() const { return readWhole && named == 0 && !values.empty(); }
 };
 
-CountsChecked checkCounts(std::string_view given);
+// `countsName` names the file where a count without its "," is named.
+CountsChecked checkCounts(std::string_view given, std::string_view countsName);
 
 // What the counts add up to beside the tokens of the text, where it is said: where counts
 // were named, what the others add up to and what the text holds; else, where the sum differs

@@ -168,7 +168,7 @@ struct ContentsSaid {
 ContentsSaid checkContents(std::optional<std::string_view> taggedText, std::optional<std::string_view> countsText,
                            const InputNames& names) {
     std::optional<CountsChecked> counts;
-    if (countsText) counts = checkCounts(*countsText);
+    if (countsText) counts = checkCounts(*countsText, names.counts);
     ContentsSaid said;
     std::optional<long> tokens;
     bool utf8 = false;

@@ -57,6 +57,10 @@ std::vector<QuoteRow> inputQuoteRows() {
          [] { return refusalOf(fourTokens, "2,3,"); }},
         {"docs/input.md", "... adds up to 3 tokens", [] { return refusalOf(fourTokens, "2,1,"); }},
         {"docs/input.md", "token counts: the last count in", [] { return refusalOf(fourTokens + fourTokens, "4,4"); }},
+        {"docs/input.md", "token counts: the last count in /home/u/quor/run/d/标注参数d.txt, \"4x\"",
+         [] { return refusalOf(fourTokens + fourTokens, "4,4x"); }},
+        {"docs/input.md", "…, and it is not a number", [] { return refusalOf(fourTokens + fourTokens, "x"); }},
+        {"docs/input.md", "token counts: sentence 2 has no tokens", [] { return refusalOf(fourTokens, "4,0,"); }},
         {"docs/input.md", "...so it was not read;",
          [] { return refusalOf(fourTokens + fourTokens + fourTokens, "4,4,3"); }},
         // No tagged text, and a signal file with another name, which quor does not write.

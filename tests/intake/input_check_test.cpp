@@ -77,7 +77,8 @@ TEST(InputCheck, AControlByteAmongTheTokensIsNamedWithItsSentenceTokenAndPart) {
          "holds 5: after sentence 1, the last one counted, token 5 is counted in none"},
         {sentence1 + "\n" + sentence2, "4,x,", "a line end at byte 63 stands before token 5" + between,
          "; token counts: count 2, \"x\", is not a number of tokens; the other counts add up to 4 tokens, the tagged "
-         "text holds 8"},
+         "text holds 8: unless the count named makes up the other 4, a count not named is wrong too, which quor can "
+         "place only once it is set"},
     };
     const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
     for (const auto& c : cases)
@@ -117,7 +118,8 @@ TEST(InputCheck, ABlankAtATokensBoundaryOrInItsCodeOrTagIsNamedWithItsSentenceAn
          "; token 5 (byte 63) does not end with \"$\""},
         {sentence1 + " " + sentence2, "4,x,", "a space at byte 63 stands before token 5" + betweenTokens,
          "; token counts: count 2, \"x\", is not a number of tokens; the other counts add up to 4 tokens, the tagged "
-         "text holds 8"},
+         "text holds 8: unless the count named makes up the other 4, a count not named is wrong too, which quor can "
+         "place only once it is set"},
         // After the "_": in the "_ss", the sense digits, the tag.
         {sentence1 + "拿_ss00200400 v$", "5,",
          "a space at byte 76 stands among the \"_ss\", the sense digits and the tag of token 5 (sentence 1, token 5), "
@@ -370,7 +372,8 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
     while (farText.size() < 790) farText += "a_ss00000000w$";  // 14 bytes a token
     struct Case { std::string text; std::string counts; const char* message; };
     const Case cases[] = {
-        {"走_ss00200001v$", "1", "no count ends with \",\""},
+        {"走_ss00200001v$", "", "no count ends with \",\""},
+        {"走_ss00200001v$", " \r\n", "no count ends with \",\""},
         {"走_ss00200001v$", "2,", "adds up to 2 tokens, the tagged text holds 1"},
         {"走_ss00200001v$", "x,", "count 1, \"x\", is not a number"},
         {"走_ss00200001v$", "0,1,", "sentence 1 has no tokens"},
@@ -404,10 +407,14 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
 TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
     const InputNames names{"/d/标注参数d.txt", "/d/应答信号d.txt"};
     const std::string twelve = sentence1 + sentence2 + sentence1;
-    // Beside counts at fault: what the others add up to.
-    const auto twelveBeside = [](int others) {
-        return "; the other counts add up to " + std::to_string(others) + " tokens, the tagged text holds 12";
-    };
+    // Beside a count at fault: what the others add up to, and what that leaves for it. None:
+    // another count is wrong too; else it may be.
+    const std::string wrongToo = ", a count not named is wrong too, which quor can place only once it is set";
+    const std::string othersTwelve = "; the other counts add up to 12 tokens, the tagged text holds 12, which leaves "
+                                     "fewer tokens than counts named: a count not named is wrong too, which quor can "
+                                     "place only once it is set";
+    const std::string othersEight = "; the other counts add up to 8 tokens, the tagged text holds 12: unless the count "
+                                    "named makes up the other 4" + wrongToo;
     // counts | the message (empty: taken)
     struct Case { const char* counts; std::string message; };
     const Case cases[] = {
@@ -417,16 +424,16 @@ TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
                      "was not read"},
         {"04,05,4,", "token counts: /d/标注参数d.txt adds up to 13 tokens, the tagged text holds 12: sentence 3 counts "
                      "tokens 10 to 13, but the text ends at token 12"},
-        {"4,4,4,0,", "token counts: sentence 4 has no tokens" + twelveBeside(12)},
-        {"4,4,4,0000,", "token counts: sentence 4 has no tokens" + twelveBeside(12)},
-        {"4,x,4,4,", "token counts: count 2, \"x\", is not a number of tokens" + twelveBeside(12)},
-        {"4,4x,4,", "token counts: count 2, \"4x\", is not a number of tokens" + twelveBeside(8)},
+        {"4,4,4,0,", "token counts: sentence 4 has no tokens" + othersTwelve},
+        {"4,4,4,0000,", "token counts: sentence 4 has no tokens" + othersTwelve},
+        {"4,x,4,4,", "token counts: count 2, \"x\", is not a number of tokens" + othersTwelve},
+        {"4,4x,4,", "token counts: count 2, \"4x\", is not a number of tokens" + othersEight},
         // What atoi would read past (a sign, characters after the digits) is named as written.
-        {"+4,4,4,", "token counts: count 1, \"+4\", is not a number of tokens" + twelveBeside(8)},
-        {"4, 4x ,4,", "token counts: count 2, \"4x\", is not a number of tokens" + twelveBeside(8)},
-        {"4,4,-4,", "token counts: count 3, \"-4\", is not a number of tokens" + twelveBeside(8)},
-        {"4,\v4,4,", "token counts: count 2, \"\v4\", is not a number of tokens" + twelveBeside(8)},
-        {"4,,4,4,", "token counts: count 2, \"\", is not a number of tokens" + twelveBeside(12)},
+        {"+4,4,4,", "token counts: count 1, \"+4\", is not a number of tokens" + othersEight},
+        {"4, 4x ,4,", "token counts: count 2, \"4x\", is not a number of tokens" + othersEight},
+        {"4,4,-4,", "token counts: count 3, \"-4\", is not a number of tokens" + othersEight},
+        {"4,\v4,4,", "token counts: count 2, \"\v4\", is not a number of tokens" + othersEight},
+        {"4,,4,4,", "token counts: count 2, \"\", is not a number of tokens" + othersTwelve},
     };
     for (const auto& c : cases) EXPECT_EQ(checkInput(twelve, c.counts, names).value_or(""), c.message) << c.counts;
 }
@@ -495,7 +502,34 @@ TEST(InputCheck, CountsThatDoNotAddUpSayWhereTheSentencesAndTheTokensPart) {
         // Counted past the last token already: that is named first.
         {eight, "4,5,4", "token counts: /d/标注参数d.txt adds up to 9 tokens, the tagged text holds 8: sentence 2 counts "
                          "tokens 5 to 9, but the text ends at token 8"},
-        {twelve, "4,4,x", "token counts: " + twelveInEight},
+        // Whatever it holds: a number with letters, letters alone.
+        {twelve, "4,4,x", "token counts: the last count in /d/标注参数d.txt, \"x\"" + lacksComma + ", and it is not a "
+                          "number of tokens; the other counts add up to 8 tokens, the tagged text holds 12: unless the "
+                          "count named makes up the other 4, a count not named is wrong too, which quor can place only "
+                          "once it is set"},
+        {eight, "4,4x", "token counts: the last count in /d/标注参数d.txt, \"4x\"" + lacksComma + ", and it is not a "
+                        "number of tokens; the other counts add up to 4 tokens, the tagged text holds 8: unless the count "
+                        "named makes up the other 4, a count not named is wrong too, which quor can place only once it "
+                        "is set"},
+        {eight, "4,x,\n", "token counts: count 2, \"x\", is not a number of tokens; the other counts add up to 4 tokens, "
+                          "the tagged text holds 8: unless the count named makes up the other 4, a count not named is "
+                          "wrong too, which quor can place only once it is set"},
+        // No count ends with ",": the one there is named, whatever the text holds.
+        {eight, "x\r\n", "token counts: the last count in /d/标注参数d.txt, \"x\"" + lacksComma + ", and it is not a "
+                         "number of tokens; the tagged text holds 8 tokens"},
+        {eight, "8", "token counts: the last count in /d/标注参数d.txt, 8" + lacksComma},
+        {eight, " 4 ", "token counts: the last count in /d/标注参数d.txt, 4" + lacksComma + "; the tagged text holds 8 "
+                       "tokens"},
+        // Beside others named; too few left for them: another count is wrong too.
+        {eight, "x,4,0,4x", "token counts: count 1, \"x\", is not a number of tokens; sentence 3 has no tokens; the "
+                            "last count in /d/标注参数d.txt, \"4x\"" + lacksComma + ", and it is not a number of tokens; "
+                            "the other counts add up to 4 tokens, the tagged text holds 8: unless the counts named make "
+                            "up the other 4, a count not named is wrong too, which quor can place only once they are set"},
+        {eight, "x,8,y", "token counts: count 1, \"x\", is not a number of tokens; the other counts add up to 8 tokens, "
+                         "the tagged text holds 8, which leaves fewer tokens than counts named: a count not named is "
+                         "wrong too, which quor can place only once it is set"},
+        {eight, "x,y", "token counts: count 1, \"x\", is not a number of tokens; the last count in /d/标注参数d.txt, "
+                       "\"y\"" + lacksComma + ", and it is not a number of tokens; the tagged text holds 8 tokens"},
         {sentence1, "1,", "token counts: /d/标注参数d.txt adds up to 1 token, the tagged text holds 4: after sentence 1, "
                           "the last one counted, tokens 2 to 4 are counted in none"},
         {eight, "4,3,", "token counts: /d/标注参数d.txt adds up to 7 tokens, the tagged text holds 8: after sentence 2, "
@@ -551,6 +585,50 @@ TEST(InputCheck, OnlyATextThatConvertingMendsIsNamedAsUtf8) {
     }
 }
 
+// Every count named, the last one without its "," among them whatever it holds, set as meant
+// in one round, is taken; a count miscounted beside counts named is told in a second round, as
+// the first refusal says, and only where the sentences part.
+TEST(InputCheck, CountsNamedSetAsMeantAreTakenAndOnlyACountNotNamedTakesASecondRound) {
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const std::string eight = sentence1 + sentence2;
+    const std::string twelve = eight + sentence1;
+    const std::string secondRound = "a count not named is wrong too, which quor can place only once";
+    const std::string unended = ", lacks the \",\" that ends every count";
+    // text | counts as written | the count without its "," as the refusal names it (empty: none)
+    // | the counts as the user sets those named | and as they set them after a second refusal
+    // (empty: none comes)
+    struct Case { std::string text; const char* written; std::string named; const char* set; const char* setAgain; };
+    const Case cases[] = {
+        {eight, "4,x", "\"x\"" + unended, "4,4,", ""},
+        {eight, "4,4x", "\"4x\"" + unended, "4,4,", ""},
+        {eight, "4,4x\r\n", "\"4x\"" + unended, "4,4,", ""},
+        {eight, "x", "\"x\"" + unended, "8,", ""},
+        {eight, "8x", "\"8x\"" + unended, "8,", ""},
+        {eight, "x,4x", "\"4x\"" + unended, "4,4,", ""},
+        {twelve, "4,0,4", ", 4" + unended, "4,4,4,", ""},
+        {twelve, "4,x,", "", "4,8,", ""},
+        // Miscounted beside a count named: 3 where 4 was meant.
+        {eight, "3,x", "\"x\"" + unended, "3,4,", "4,4,"},
+        {twelve, "3,x,4", ", 4" + unended, "3,4,4,", "4,4,4,"},
+        {twelve, "4,y,3,", "", "4,4,3,", "4,4,4,"},
+    };
+    for (const auto& c : cases) {
+        const auto first = checkInput(c.text, c.written, names);
+        ASSERT_TRUE(first.has_value()) << c.written;
+        EXPECT_EQ(first->find(unended) != std::string::npos, !c.named.empty()) << *first;
+        EXPECT_NE(first->find(c.named), std::string::npos) << *first;
+        const auto second = checkInput(c.text, c.set, names);
+        if (*c.setAgain == '\0') {
+            EXPECT_EQ(second.value_or("taken"), "taken") << c.written << ": " << *first;
+            continue;
+        }
+        EXPECT_NE(first->find(secondRound), std::string::npos) << *first;
+        ASSERT_TRUE(second.has_value()) << c.written;
+        EXPECT_TRUE(second->starts_with("token counts: /d/counts.txt adds up to ")) << *second;
+        EXPECT_EQ(checkInput(c.text, c.setAgain, names).value_or("taken"), "taken") << c.written;
+    }
+}
+
 // What no removal can mend is named at each of its places, and the rest is judged as the text
 // would stand once it is mended: a byte that is no GBK text as a character of a word (0x80
 // alone, A2 A0 a pair that GBK gives no character, B0 before a "$" a lead byte without its
@@ -583,7 +661,9 @@ TEST(InputCheck, WhatOnlyTheUserCanMendIsNamedAtEachPlaceAndTheRestJudgedAsMende
         // Beside a count named, a last count that lacks its ",".
         {eight + sentence1, "4,x,4", "token counts: count 2, \"x\", is not a number of tokens; the last count in "
                                      "/d/counts.txt, 4, lacks the \",\" that ends every count, so it was not read; the "
-                                     "other counts add up to 4 tokens, the tagged text holds 12"},
+                                     "other counts add up to 4 tokens, the tagged text holds 12: unless the counts "
+                                     "named make up the other 8, a count not named is wrong too, which quor can place "
+                                     "only once they are set"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkInput(c.text, c.counts, names).value_or(""), c.message) << platform::gbkToUtf8(c.text);

@@ -3,6 +3,10 @@
 # asked, and prints the seed; a failure prints the seed, the case and its bytes.
 #   tests/intake/tagger_faults.sh [--seed K] [--seconds S] [--build DIR]
 # DIR defaults to build (scripts/build.sh).
+#
+# The counts' kinds include a last count written without its "," (the number meant, a number
+# with letters, letters alone), named whatever it holds; a count miscounted beside counts
+# named may take a second round, which the first refusal must foretell.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 build=build seconds=60 seed=$(date +%s)

@@ -4,9 +4,10 @@
 // fault. Each is mended as a user mends it from the one refusal: the characters it names as
 // no GBK text put back and the tokens it names written whole (no removal can guess them), the
 // removals it offers run through bash as they are written, and the counts it names set to
-// what was meant, with the one the user miscounted where it says that the sum is wrong. The
-// next check must take the input, and the text must be the one meant, every character of its
-// words whole. A fixed sample runs here; tests/intake/tagger_faults.sh runs any seed for as
+// what was meant, a last count without its "," among them, with the one the user miscounted
+// where it says where the sentences part. The next check must take the input, and the text
+// must be the one meant, every character of its words whole; only a miscounted count beside
+// counts named may take a second round, where the first refusal said so. A fixed sample runs here; tests/intake/tagger_faults.sh runs any seed for as
 // long as it is asked (QUOR_TAGGER_FAULTS_SEED, QUOR_TAGGER_FAULTS_SECONDS).
 #include <gtest/gtest.h>
 
@@ -68,12 +69,14 @@ struct Insertion {
 
 enum class Fault {
     blankBetween, blankBeforeMark, blankInAnnotation, controlByte, zeroByte, notGbk, malformed,  // the text's
-    zeroCount, notANumber, wrongSum, zeroByteInCounts  // the counts'
+    zeroCount, notANumber, wrongSum, zeroByteInCounts,  // the counts'
+    lastCountUnended  // the counts': the last written without its ","
 };
 const std::vector<Fault> allFaults = {Fault::blankBetween, Fault::blankBeforeMark, Fault::blankInAnnotation,
                                       Fault::controlByte,  Fault::zeroByte,        Fault::notGbk,
                                       Fault::malformed,    Fault::zeroCount,       Fault::notANumber,
-                                      Fault::wrongSum,     Fault::zeroByteInCounts};
+                                      Fault::wrongSum,     Fault::zeroByteInCounts,
+                                      Fault::lastCountUnended};
 
 // One text and its counts: as meant, and as the tagger wrote them, with what was spoiled.
 struct Case {
@@ -87,13 +90,16 @@ struct Case {
     std::set<std::size_t> namedCounts;                                  // spoiled as zero or no number
     std::optional<std::size_t> miscounted;                              // a number, but not the one meant
     std::optional<std::size_t> countsZeroAt;                            // a zero byte into the counts there
+    // The last count written without its ",", and whether what it holds is a number of tokens.
+    std::optional<std::string> lastUnended;
+    bool lastUnendedANumber = false;
     std::string countsTrailer;
 
     // Whether a fault was made: a place drawn for one may take none (a blank beside a word of
     // blanks alone would make it a longer word of blanks).
     bool spoiled() const {
         return !insertions.empty() || !notGbk.empty() || !malformed.empty() || !namedCounts.empty() || miscounted ||
-               countsZeroAt;
+               countsZeroAt || lastUnended;
     }
 
     std::string meantText() const {
@@ -153,7 +159,7 @@ Written write(const Case& c) {
     w.text += c.trailer;
     for (std::size_t i = 0; i < c.countPieces.size(); ++i) {
         if (c.countsZeroAt == i) w.counts += '\0';
-        w.counts += c.countPieces[i] + ",";
+        w.counts += i + 1 == c.countPieces.size() && c.lastUnended ? *c.lastUnended : c.countPieces[i] + ",";
     }
     w.counts += c.countsTrailer;
     return w;
@@ -185,6 +191,7 @@ public:
             const std::size_t places = pick(1, 3);
             for (std::size_t p = 0; p < places; ++p) spoil(c, kind);
         }
+        keepTheUnendedCountShort(c);
         return c;
     }
 
@@ -261,6 +268,34 @@ private:
             }
             break;
         case Fault::zeroByteInCounts: c.countsZeroAt = s; break;
+        case Fault::lastCountUnended: leaveTheLastCountUnended(c); break;
+        }
+    }
+
+    // The last count without its ",": the number meant, a number with letters, or letters alone.
+    void leaveTheLastCountUnended(Case& c) {
+        const std::size_t last = c.meantCounts.size() - 1;
+        const std::string meant = std::to_string(c.meantCounts[last]);
+        const std::size_t form = pick(0, 2);
+        c.lastUnended = std::vector<std::string>{meant, meant + "x", "x"}[form];
+        c.lastUnendedANumber = form == 0;
+        c.namedCounts.insert(last);
+        if (c.miscounted == last) c.miscounted.reset();
+    }
+
+    // What follows the last "," is read only where the counts before it fall short: a count
+    // miscounted one up that makes the others add up to the text leaves the last one unread
+    // and the text cut where it was not meant, unseen, which no check can tell. None is made.
+    static void keepTheUnendedCountShort(Case& c) {
+        if (!c.lastUnended || !c.miscounted) return;
+        long read = 0, meant = 0;
+        for (std::size_t s = 0; s < c.meantCounts.size(); ++s) {
+            meant += c.meantCounts[s];
+            if (!c.namedCounts.contains(s)) read += std::stol(c.countPieces[s]);
+        }
+        if (read >= meant) {
+            c.countPieces[*c.miscounted] = std::to_string(c.meantCounts[*c.miscounted]);
+            c.miscounted.reset();
         }
     }
 
@@ -301,6 +336,35 @@ std::string offered(const std::string& part, const std::string& noteStart) {
     return end == std::string::npos ? "" : part.substr(start + offer.size(), end - start - offer.size());
 }
 
+// What a refusal says of a last count without its ",".
+const std::string lacksItsComma = ", lacks the \",\" that ends every count, so it was not read";
+
+// The last count without its "," is named as it stands: a number as it is, anything else
+// quoted and said to be no number; one with its "," is not named so.
+std::string unendedCountSaid(const Case& c, const std::string& countsPart) {
+    if (!c.lastUnended)
+        return countsPart.find(lacksItsComma) == std::string::npos ? ""
+                                                                   : "; a count is named without its \",\", but none is";
+    const std::string said = c.lastUnendedANumber
+                                 ? ", " + *c.lastUnended + lacksItsComma
+                                 : ", \"" + *c.lastUnended + "\"" + lacksItsComma + ", and it is not a number of tokens";
+    return countsPart.find(said) == std::string::npos ? "; the counts part does not say: " + said : "";
+}
+
+// The counts with the counts `named` (from 1) set to what was meant, and the last one where
+// it is named without its ",", as the user sets them.
+std::string countsSet(const Case& c, const std::string& counts, const std::set<std::size_t>& named, bool lastNamed) {
+    std::string mended;
+    std::size_t from = 0, index = 0;
+    for (std::size_t comma = counts.find(','); comma != std::string::npos; comma = counts.find(',', from)) {
+        ++index;
+        mended += (named.contains(index) ? std::to_string(c.meantCounts[index - 1]) : counts.substr(from, comma - from)) + ",";
+        from = comma + 1;
+    }
+    if (lastNamed && index < c.meantCounts.size()) return mended + std::to_string(c.meantCounts[index]) + ",";
+    return mended + counts.substr(from);
+}
+
 // One case mended as the refusal says; an empty result, or what went wrong.
 std::string mendedAsSaid(const Case& c) {
     const Written w = write(c);
@@ -337,8 +401,9 @@ std::string mendedAsSaid(const Case& c) {
         !removal.empty())
         text = testing::filtered(removal, text);
 
-    // The counts: their removal, then every count named set to what was meant, and the one
-    // miscounted where the sum is said to be wrong.
+    // The counts: their removal, then every count named set to what was meant, the last one
+    // without its "," too, and the one miscounted where the refusal says where the sentences
+    // part.
     std::string counts = w.counts;
     if (const std::string removal = offered(countsPart, " (every zero byte)"); !removal.empty())
         counts = testing::filtered(removal, counts);
@@ -353,8 +418,12 @@ std::string mendedAsSaid(const Case& c) {
         total += c.meantCounts[s];
         if (!c.namedCounts.contains(s)) others += std::stol(c.countPieces[s]);
     }
+    problems += unendedCountSaid(c, countsPart);
+    const bool lastNamed = countsPart.find(lacksItsComma) != std::string::npos;
+    // A number without its "," named alone: where it makes up the tokens, nothing more is said.
+    const bool onlyANumberUnended = c.lastUnendedANumber && c.namedCounts.size() == 1;
     const auto tokens = [](long n) { return std::to_string(n) + (n == 1 ? " token" : " tokens"); };
-    if (!c.namedCounts.empty()) {
+    if (!c.namedCounts.empty() && !onlyANumberUnended) {
         const std::string sum = c.namedCounts.size() == c.meantCounts.size()
                                     ? "the tagged text holds " + tokens(total)
                                     : "the other counts add up to " + tokens(others) + ", the tagged text holds " +
@@ -366,19 +435,25 @@ std::string mendedAsSaid(const Case& c) {
     }
     for (std::size_t n : named)
         if (!c.namedCounts.contains(n - 1)) problems += "; count " + std::to_string(n) + " is named, but it was written right";
-    if (c.miscounted) named.insert(*c.miscounted + 1);
-    std::string mendedCounts;
-    std::size_t from = 0, index = 0;
-    for (std::size_t comma = counts.find(','); comma != std::string::npos; comma = counts.find(',', from)) {
-        ++index;
-        mendedCounts += (named.contains(index) ? std::to_string(c.meantCounts[index - 1]) : counts.substr(from, comma - from)) + ",";
-        from = comma + 1;
-    }
-    mendedCounts += counts.substr(from);
+    // Without counts whose numbers are unknown, the refusal says where the sentences part.
+    const bool placed = c.miscounted && (c.namedCounts.empty() || onlyANumberUnended);
+    if (placed) named.insert(*c.miscounted + 1);
+    std::string mendedCounts = countsSet(c, counts, named, lastNamed);
 
-    // The next check takes it, and the text is the one meant up to its last "$".
-    if (const auto again = checkInput(text, mendedCounts))
-        problems += "; mended, it is refused again: " + *again;
+    // The next check takes it, and the text is the one meant up to its last "$". A count
+    // miscounted beside counts named is placed only once they are set: a second round, which
+    // the first refusal foretells, and whose refusal says only where the sentences part.
+    auto again = checkInput(text, mendedCounts);
+    if (again && c.miscounted && !placed) {
+        if (countsPart.find("a count not named is wrong too, which quor can place only once") == std::string::npos)
+            problems += "; the first refusal does not say that a count not named may be wrong too";
+        if (!again->starts_with("token counts: ") || again->find(" adds up to ") == std::string::npos ||
+            again->find(';') != std::string::npos)
+            problems += "; the second refusal says more than where the sentences part: " + *again;
+        mendedCounts = countsSet(c, mendedCounts, {*c.miscounted + 1}, false);
+        again = checkInput(text, mendedCounts);
+    }
+    if (again) problems += "; mended, it is refused again: " + *again;
     const std::string meant = c.meantText();
     if (text.substr(0, text.rfind('$') + 1) != meant)
         problems += "; mended, the text is " + bytesOf(text) + ", not the one meant, " + bytesOf(meant);
