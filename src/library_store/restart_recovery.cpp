@@ -5,22 +5,16 @@
 
 #include "library_store/library_error.h"
 #include "library_store/refusal_table.h"
-#include "library_store/store_steps.h"
 #include "library_store/write_failures.h"
 
 namespace quor::library_store {
 
 using library_format::LibraryFiles;
 
-void finishStoppedRestart(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
-                          const StoppedRestart& stopped, std::span<const Step> finishing) {
-    StoreInProgress store;
-    store.restarts = true;
-    store.finishing = true;
-    store.keptAs = stopped.keptAs;
-    runStoreSteps(files, notes, names, finishing, store);
+void sayRestartFinished(const platform::FileSystem& files, platform::Notes& notes, const LibraryFiles& names,
+                        const StoppedRestart& stopped) {
     // Put in place and put on the disk before its record was removed, the restart's text tells
-    // that only the removal was left: all that the next store did is that, without a word.
+    // that only the removal was left: all that the store did is that, without a word.
     if (stopped.found == StoppedRestart::Found::onlyItsRecord) return;
     notes.say(files.shownPath(names.library) +
               ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the "

@@ -2,30 +2,19 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "library_format/library_end.h"
-#include "library_format/record_writer.h"
-#include "library_format/restart_record.h"
-#include "library_store/library_reading.h"
 #include "library_store/plan_walk.h"
+#include "library_store/store_steps.h"
 #include "library_store/store_survey.h"
 #include "library_store/write_failures.h"
-#include "library_store/restart_files.h"
-#include "library_store/restart_recovery.h"
-#include "library_store/restart_thresholds.h"
-#include "library_store/store_steps.h"
 
 namespace quor::library_store {
 namespace {
 
-using library_format::LibraryEnd;
 using library_format::LibraryRecord;
-using library_format::newTextFileOf;
-using library_format::restartText;
 
 // Nothing of the library is read before the lock but where something stands in the way of
 // every store (a link, a directory, a mode, another's file, a working directory that may not
@@ -82,47 +71,6 @@ platform::FileLock lockLibrary(const platform::FileSystem& files, platform::Note
     return std::move(locked.lock);
 }
 
-// A restart writes its new text and its record of intent, and puts them on the disk before
-// the question is appended: a disk too full for them refuses it before anything is changed.
-void getRestartReady(const platform::FileSystem& files, const LibraryFiles& names, const std::string& nameAside,
-                     StoreInProgress& store) {
-    store.keptAs = nameAside;
-    refuseUnready(files, beginningOf(Doing::restart), names.library,
-                  store.restartText.emplace(files, names.library, newTextFileOf(names.library), restartText));
-    // Written where it stands: one cut short is no whole record and names no restart.
-    const std::string recordFile = library_format::restartRecordFileOf(names);
-    if (const auto written = files.writeSynced(recordFile, library_format::restartRecordOf({store.number, store.keptAs}));
-        !written)
-        throw writeRefusal(files, beginningOf(Doing::restart), names.library, written);
-    // Its name too, before the append it names a restart for.
-    if (const auto synced = files.syncDirectoryOf(recordFile); !synced) {
-        files.remove(recordFile);
-        throw writeRefusal(files, beginningOf(Doing::restart), names.library, synced);
-    }
-}
-
-// A record whose append was cut short is dropped, so that the next one follows the last
-// whole record instead of the torn piece.
-void dropTornRecord(const platform::FileSystem& files, platform::Notes& notes, std::string_view libraryFile,
-                    const LibraryEnd& end) {
-    if (!end.keptLength) return;
-    platform::File file = files.open(libraryFile, platform::OpenMode::readWrite);
-    const std::string keptBefore = end.tornAfterRestartText ? "the restart's text \"" + std::string(restartText) + "\""
-                                   : end.tornAfterNote      ? std::string("the note before them")
-                                   : *end.keptLength == 0   ? std::string("the file's start")
-                                                            : std::string("its last whole record");
-    const std::string dropped = files.shownPath(libraryFile) + " ended in a record cut short: its last " +
-                                std::to_string(end.size - *end.keptLength) + " bytes were dropped, back to " + keptBefore;
-    if (!file.isOpen() || !file.truncate(*end.keptLength)) {
-        // Cut back, but not put on the disk: said as it is.
-        if (file.size() == end.keptLength)
-            throw LibraryError(dropped + ", but that could not be put on the disk: it " + file.why());
-        throw LibraryError(std::string(beginningOf(Doing::dropTorn)) + " " + files.shownPath(libraryFile) + ": it " +
-                           file.why());
-    }
-    notes.say(dropped);
-}
-
 }  // namespace
 
 StoredRecord storeInLibrary(const platform::FileSystem& files, platform::Notes& notes, StoreState& state, LibraryId id,
@@ -134,53 +82,10 @@ StoredRecord storeInLibrary(const platform::FileSystem& files, platform::Notes& 
     platform::FileLock lock = lockLibrary(files, notes, names, state.otherRunWaitSaid);
 
     // From here on no other run changes the library's files: everything of them is read now,
-    // and every step of the store checked before the first. A restart that an earlier run was
-    // stopped in after its append is finished first. The new texts of the count and of a
-    // restart, and a restart's record of intent, are written whole and put on the disk before
-    // anything of the library is written: a disk too full for them refuses the store
-    // untouched. Once the record is appended, every step left can be finished by the next store.
-    Survey survey = surveyOf(files, names, library.recordCount);
-    refuseWhatStandsInTheWay(files, names, survey);
-    // The steps walked are the steps run: a stopped restart's finishing first, to its record's
-    // removal, then the store's.
-    const std::vector<Step> walked = survey.plan.steps;
-    std::span<const Step> steps = walked;
-    if (survey.plan.doing == Doing::finish) {
-        const auto finished = std::find(steps.begin(), steps.end(), Step::clearIntent) - steps.begin() + 1;
-        finishStoppedRestart(files, notes, names, survey.stopped, steps.first(finished));
-        steps = steps.subspan(finished);
-        survey = surveyOf(files, names, library.recordCount);
-    }
-    StoreInProgress store;
-    store.number = survey.number;
-    store.restarts = survey.restarts;
-    refuseUnready(files, beginningOf(Doing::writeCount), names.count,
-                  store.count.emplace(files, names.count, newTextFileOf(names.count),
-                                      std::to_string(store.restarts ? 0 : store.number)));
-    if (store.restarts) getRestartReady(files, names, survey.plan.nameAside, store);
-    else if (names.restartsPastThreshold) dropRestartLeftovers(files, names, survey);
-
-    // Read, where the checks found it may be: else refused as it is read again.
-    const LibraryEnd end = survey.end ? *survey.end : walkLibrary(files, names.library);
-    dropTornRecord(files, notes, names.library, end);
-    // A library whose last line lost its line end gets it back before the new record.
-    if (end.lineEndFirst) {
-        store.appended = "\n";
-        store.saidOnAppend = files.shownPath(names.library) +
-                             " ended in text without a line end: one was added after it, so that the record "
-                             "numbered " + std::to_string(store.number) + " stands on lines of its own";
-    }
-    record.recordNumber = store.number;
-    store.appended += library_format::formatRecord(record);
-    store.makesTheLibrary = end.size == 0;
-    try {
-        runStoreSteps(files, notes, names, steps, store);
-    } catch (const LibraryError&) {
-        if (store.appendDone) library.recordCount = store.number;
-        throw;
-    }
-    library.recordCount = store.number;
-    return {store.number, std::move(lock)};
+    // and the plan made from it walked and run, every step of it.
+    const Survey survey = surveyOf(files, names, library.recordCount);
+    const int number = runStorePlan(files, notes, names, survey, std::move(record), library.recordCount);
+    return {number, std::move(lock)};
 }
 
 }  // namespace quor::library_store

@@ -1,5 +1,7 @@
 #include "library_store/store_plan.h"
 
+#include <algorithm>
+
 // A step without its plan is a fault, never a warning.
 #pragma GCC diagnostic error "-Wswitch"
 
@@ -42,6 +44,13 @@ StepPlan planOf(Step step) {
     case Step::clearIntent: return {clearingTheIntent, true};
     }
     return {};
+}
+
+bool onlyLooks(Step step) {
+    const StepPlan plan = planOf(step);
+    return !plan.syncsTheDirectory && std::all_of(plan.uses.begin(), plan.uses.end(), [](const NameUse& use) {
+        return use.use == Use::lock || use.use == Use::read || use.use == Use::classify;
+    });
 }
 
 }  // namespace quor::library_store

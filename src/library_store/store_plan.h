@@ -4,8 +4,13 @@
 // which reads it; and the steps that each kind of store runs: an ordinary store, a restart of
 // the question library, and the finishing of a restart that an earlier run was stopped in,
 // which the store in the restarted library then follows. The checks before a store's first
-// change (plan_walk.h) go over the steps it runs and nothing else, so that a step is checked
-// where it is listed here.
+// change (plan_walk.h) go over the list a store's survey makes of these (store_survey.h), and
+// the runner (store_steps.h) runs that very list, every step in its order, so that a step is
+// checked and run where it is listed here. Only the lock and the reads a list begins with are
+// not run by the runner: the store takes the lock and its survey reads under it before the
+// walk, as the list is made from what they find; the runner takes them as done. A read listed
+// after a step that changes the files (the restarted library's, after a finishing) the runner
+// does again.
 #pragma once
 #include <span>
 
@@ -75,6 +80,10 @@ struct StepPlan {
 // What a step does: every step has its plan, or this does not compile.
 StepPlan planOf(Step step);
 
+// Whether the step only looks at the names it uses (the lock taken, what stands read): it
+// changes nothing that a read finds.
+bool onlyLooks(Step step);
+
 // The steps of each kind of store, in their order.
 inline constexpr Step aStore[] = {Step::takeLock, Step::readLibrary, Step::readCount, Step::writeCountText,
                                   Step::appendRecord, Step::putCount};
@@ -89,8 +98,7 @@ inline constexpr Step aRestart[] = {Step::takeLock,       Step::readLibrary,    
 // A stopped restart finished from its count on; a library kept aside already is only put on
 // the disk in place of its keeping aside (keptAsideOnDisk), and one whose restart's text
 // stands in its place leaves only the record's removal. The store in the restarted library
-// (aQuestionStore, from its reads on) follows it. The steps walked are the steps run
-// (store_steps.h), from one list.
+// (aQuestionStore, from its reads on) follows it in the same list.
 inline constexpr Step aFinishing[] = {Step::takeLock,       Step::readRestartFiles, Step::readLibrary,
                                       Step::readKeptAside,  Step::writeCountText,   Step::putCount,
                                       Step::keepAside,      Step::putRestartText,   Step::clearIntent};
