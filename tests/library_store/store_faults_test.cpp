@@ -6,7 +6,7 @@
 // library: a store that goes on past a failure leaves those files at once. And what a store
 // puts on the disk, in its order: a name that a later step relies on (the record of intent's,
 // a renamed file's, a library made by its first record) lasts past a crash of the machine
-// before that step, as a write-ahead log's do.
+// before that step, as a write-ahead log's do. And reads that come back short, read on.
 #include <gtest/gtest.h>
 
 #include <cctype>
