@@ -1,6 +1,7 @@
-// A folder of the test's own, with a data and a working directory in it, removed afterwards;
-// made where every user may reach it, as the tests that take another user's uid need, and
-// given to such a user as the place where what it makes goes (usersTmpdir).
+// A folder of the test's own (TempDir), with a data and a working directory in it, removed
+// afterwards, made where every user may reach it, as the tests that take another user's uid
+// need; and a folder given to such a user (UsersTmpdir), where what a test does as that user
+// makes folders of its own.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
