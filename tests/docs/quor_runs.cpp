@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <thread>
 
 #include "driver/main_routine.h"
@@ -17,6 +16,7 @@
 #include "support/guarded_child.h"
 #include "support/lock_refusals.h"
 #include "support/scoped_env.h"
+#include "support/temp_dir.h"
 #include "support/test_world.h"
 #include "support/work_files.h"
 #include "world/world.h"
@@ -172,15 +172,11 @@ Said notesSaid(const Home& home, const std::string& said) {
 }  // namespace
 
 Home::Home(Name name) {
-    std::random_device random;
-    base_ = std::filesystem::temp_directory_path() / ("quor-docs-" + std::to_string(random()) + std::to_string(random()));
+    base_ = newFolderIn(placeOfTestFolders(), "quor-docs-");
     const bool plain = name == Name::plain;
     path_ = base_ / (plain ? std::string("u") : std::string(controlName));
     shown_ = base_.string() + "/" + std::string(plain ? std::string_view("u") : controlNameShown);
     std::filesystem::create_directories(data());
-    std::filesystem::permissions(base_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                                            std::filesystem::perms::others_exec);
 }
 
 Home::~Home() {

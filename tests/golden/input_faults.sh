@@ -10,13 +10,13 @@
 #   input_faults.sh QUOR_BINARY
 set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
+source "$(dirname "$0")/../support/temp_dir.sh"
 source "$(dirname "$0")/../support/side_by_side.sh"
 quor=$1
 fail=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # A row run as another user reaches its folder through this one.
-chmod 755 "$work"
+work=$(temp_dir_for_users) || exit 1
+trap 'rm -rf "$work"' EXIT
 
 # name | tagged text (printf format, UTF-8, stored as GBK; as written where the plant is utf8 or raw) | counts (printf format) | plant | status | signal after | stderr line
 # (status 124: the run keeps waiting after it said why, until it is stopped)

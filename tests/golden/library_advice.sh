@@ -7,6 +7,7 @@
 #   library_advice.sh QUOR_BINARY
 set -u
 source "$(dirname "$0")/../support/hang_guard.sh"
+source "$(dirname "$0")/../support/temp_dir.sh"
 quor=$1
 fail=0
 
@@ -35,8 +36,8 @@ run_quor() {
 while IFS='|' read -r name tagged plant advice mend after; do
     name=$(trim "$name"); tagged=$(trim "$tagged"); plant=$(trim "$plant"); advice=$(trim "$advice")
     mend=$(trim "$mend"); after=$(trim "$after")
-    tmp=$(mktemp -d)
-    chmod 755 "$tmp"
+    # Some rows run as another user, who reaches the working directory through this folder.
+    tmp=$(temp_dir_for_users) || exit 1
     d=$tmp/d w=$tmp/work
     mkdir -p "$d" "$w"
     [ "$tagged" = question ] && text=$question || text=$statement

@@ -6,7 +6,7 @@
 // library: a store that goes on past a failure leaves those files at once. And what a store
 // puts on the disk, in its order: a name that a later step relies on (the record of intent's,
 // a renamed file's, a library made by its first record) lasts past a crash of the machine
-// before that step, as a write-ahead log's do.
+// before that step, as a write-ahead log's do. And reads that come back short, read on.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,6 +326,46 @@ TEST(StoreFaults, AWorkingDirectoryGivenAsADotIsNamedWithoutATrailingSlash) {
         const ScopedWorkingDir inWork(t.dir.work());
         EXPECT_EQ(refusal, withWorkDirAs(row.refusal, std::filesystem::current_path().string()));
     }
+}
+
+// A read that comes back short, as one may where a signal or a network file system cuts it,
+// is read on: with every read of one of the files it reads cut to a byte, each kind of store
+// leaves the files of a store never stopped. And where a file's bytes decide whether it is
+// quor's (a file of the user's whose first bytes are the restart's text), the whole of it is
+// judged: the store is refused, and every file stays as it was.
+TEST(StoreFaults, AReadCutShortIsReadOn) {
+    std::set<std::string> readByAny;
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        std::set<std::string> read;
+        for (const FileCall& call : cleanCalls(s))
+            if (call.call == "pread") read.insert(call.file);
+        readByAny.insert(read.begin(), read.end());
+        for (const std::string& file : read) {
+            SCOPED_TRACE("reads of " + file + " cut short");
+            TestStore t;
+            writeFiles(t, s.before);
+            {
+                const ShortReadsOf shortReads(file, 1);
+                store(t, LibraryId::question, "s");
+            }
+            EXPECT_EQ(t.log(), std::to_string(s.number));
+            EXPECT_EQ(workDirectoryFiles(t), s.sAlone);
+        }
+    }
+    EXPECT_TRUE(readByAny.contains("quor00k.txt")) << "no read of a library was cut short";
+    TestStore t;
+    writeFiles(t, withFile(aboutToRestart, "quor00k.txt.new", hw + ", then my own notes"));
+    Files before = workDirectoryFiles(t);
+    {
+        const ShortReadsOf shortReads("quor00k.txt.new", 1);
+        EXPECT_EQ(refusalOf(t, LibraryId::question),
+                  withWorkDir(t, restartRefused + "{w}/quor00k.txt.new holds something other than the restart's text "
+                                                  "\"hello world\"" + moveItAway));
+    }
+    before[lockFileOf(question)] = "";
+    EXPECT_EQ(workDirectoryFiles(t), before);
+    EXPECT_EQ(t.log(), "");
 }
 
 // The calls a store is stopped at, numbered from 1. Killed: right before the first, and right

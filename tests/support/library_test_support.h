@@ -24,6 +24,7 @@
 #include "library_store/sentence_library.h"
 #include "support/guarded_child.h"
 #include "support/named_libraries.h"
+#include "support/temp_dir.h"
 #include "support/test_platform.h"
 #include "support/work_files.h"
 
@@ -130,14 +131,17 @@ constexpr uid_t nobody = 65534;
 
 // Runs `body` as the test runs, then, where that is root, again in a child as a user whom
 // modes bind (uid 65533, which no file of the test's is given to), so that a test whose
-// expected text hangs on geteuid() checks both.
+// expected text hangs on geteuid() checks both. The child makes its folders in one of that
+// user's own, as TMPDIR may be root's.
 inline void asRootAndAsAUser(const std::function<void()>& body) {
     body();
     if (::geteuid() != 0 || ::testing::Test::HasFailure()) return;
+    constexpr uid_t aUser = 65533;
+    const UsersTmpdir usersOwn(aUser);
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        constexpr uid_t aUser = 65533;
+        if (::setenv("TMPDIR", usersOwn.path().c_str(), 1) != 0) std::_Exit(2);
         if (::setgroups(0, nullptr) != 0 || ::setgid(aUser) != 0 || ::setuid(aUser) != 0) std::_Exit(2);
         body();
         std::fflush(nullptr);
