@@ -1,13 +1,16 @@
 // Texts and counts as a tagger of a user's own writes them, made at random from a seed: the
 // faults it makes, one to four kinds at a time, each at one to three places, among words whose
 // GBK characters hold a second byte that reads as a mark ("_", "@", "\", "|"), which are no
-// fault. Each is mended as a user mends it from the one refusal: the characters it names as
-// no GBK text put back and the tokens it names written whole (no removal can guess them), the
-// removals it offers run through bash as they are written, and the counts it names set to
-// what was meant, with the one the user miscounted where it says that the sum is wrong. The
-// next check must take the input, and the text must be the one meant, every character of its
-// words whole. A fixed sample runs here; tests/intake/tagger_faults.sh runs any seed for as
-// long as it is asked (QUOR_TAGGER_FAULTS_SEED, QUOR_TAGGER_FAULTS_SECONDS).
+// fault; a word may have a byte lost, added or changed at any place, which puts the bytes after
+// it out of step; a text may run past the read limit, its faults before it. Each is mended as a
+// user mends it from the one refusal: the characters or words it names as no GBK text put back
+// and the tokens it names written whole (no removal can guess them), the removals it offers run
+// through bash as they are written, and the counts it names set to what was meant, with the one
+// the user miscounted where it says that the sum is wrong; a text past the limit is then given
+// in parts. The next check must take the input, the text must be the one meant, every
+// character of its words whole, and the refusal names no fault that was not made. A fixed
+// sample runs here; tests/intake/tagger_faults.sh runs any seed for as long as it is asked
+// (QUOR_TAGGER_FAULTS_SEED, QUOR_TAGGER_FAULTS_SECONDS).
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -15,6 +18,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -461,19 +465,23 @@ std::uint64_t fromEnv(const char* name, std::uint64_t otherwise) {
     return given && *given ? std::strtoull(given, nullptr, 10) : otherwise;
 }
 
-TEST(TaggerFaults, EveryFaultIsNamedInOneRoundAndTheMendsTheRefusalGivesMakeTheTextMeant) {
+// Cases made from the seed QUOR_TAGGER_FAULTS_SEED for QUOR_TAGGER_FAULTS_SECONDS, or `sample`
+// of them; each says what went wrong with it, or nothing.
+void runCases(std::size_t sample, const std::function<std::string(Generator&)>& oneCase) {
     const std::uint64_t seed = fromEnv("QUOR_TAGGER_FAULTS_SEED", 99);
     const std::uint64_t seconds = fromEnv("QUOR_TAGGER_FAULTS_SECONDS", 0);
     const long long until = testing::monotonicMillis() + static_cast<long long>(seconds) * 1000;
     Generator generator(seed);
     std::size_t failures = 0;
-    for (std::size_t i = 0; seconds > 0 ? testing::monotonicMillis() < until : i < 40; ++i) {
-        const Case c = generator.next();
-        if (const std::string problem = mendedAsSaid(c); !problem.empty()) {
+    for (std::size_t i = 0; seconds > 0 ? testing::monotonicMillis() < until : i < sample; ++i)
+        if (const std::string problem = oneCase(generator); !problem.empty()) {
             ADD_FAILURE() << "seed " << seed << ", case " << i << ": " << problem;
             if (++failures == 5) break;
         }
-    }
+}
+
+TEST(TaggerFaults, EveryFaultIsNamedInOneRoundAndTheMendsTheRefusalGivesMakeTheTextMeant) {
+    runCases(40, [](Generator& generator) { return mendedAsSaid(generator.next()); });
 }
 
 // ---- A text past the read limit, with faults before it. ----
@@ -545,21 +553,12 @@ std::string longTextMendedAsSaid(const Case& c) {
 }
 
 TEST(TaggerFaults, WhatWasReadOfATextPastTheReadLimitIsJudgedInTheSameRound) {
-    const std::uint64_t seed = fromEnv("QUOR_TAGGER_FAULTS_SEED", 99);
-    const std::uint64_t seconds = fromEnv("QUOR_TAGGER_FAULTS_SECONDS", 0);
-    const long long until = testing::monotonicMillis() + static_cast<long long>(seconds) * 1000;
-    Generator generator(seed);
-    std::size_t failures = 0;
-    for (std::size_t i = 0; seconds > 0 ? testing::monotonicMillis() < until : i < 8; ++i) {
+    runCases(8, [](Generator& generator) -> std::string {
         // Only the faults before the limit are met in this round.
         const Case made = generator.next();
-        if (write(made).text.size() > taggedReadLimit - 100) continue;
-        const Case c = pastTheReadLimit(made);
-        if (const std::string problem = longTextMendedAsSaid(c); !problem.empty()) {
-            ADD_FAILURE() << "seed " << seed << ", case " << i << ": " << problem;
-            if (++failures == 5) break;
-        }
-    }
+        if (write(made).text.size() > taggedReadLimit - 100) return "";
+        return longTextMendedAsSaid(pastTheReadLimit(made));
+    });
 }
 
 }  // namespace
