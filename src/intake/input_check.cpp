@@ -161,6 +161,17 @@ std::optional<std::string> checkWhole(const InputText& input, const char* what, 
 // How the faults of the tagged text start.
 constexpr std::string_view taggedTextSaid = "tagged text: ";
 
+// What is judged of the tagged text: all of it, read whole; of a text past its read limit,
+// what was read up to its last whole token, so that its faults are met in the same round as
+// the limit; nothing of a file that could not be read.
+std::optional<std::string_view> judgedText(const InputText& tagged) {
+    if (tagged.failure != platform::OpenFailure::none) return std::nullopt;
+    if (!tagged.unreadByte) return tagged.text;
+    const std::size_t lastToken = tagged.text.rfind('$');
+    if (lastToken == std::string::npos) return std::nullopt;
+    return std::string_view(tagged.text).substr(0, lastToken + 1);
+}
+
 // What the check says of each file.
 struct ContentsSaid {
     std::optional<std::string> tagged;
@@ -216,19 +227,10 @@ std::string signalUsed(const InputNames& names) {
 std::optional<std::string> checkTakenInput(const InputRead& input) {
     auto taggedFault = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes);
     const auto countsFault = checkWhole(input.counts, "token counts", input.names.counts, paramsTextBytes);
-    // A file that could not be read whole is not judged: what was read of it may be cut
-    // anywhere. Of a text past its read limit, what was read is judged up to its last whole
-    // token, so that its faults are met in the same round as the limit.
-    const auto judged = [](const InputText& file, const std::optional<std::string>& fault) {
-        return fault ? std::nullopt : std::optional<std::string_view>(file.text);
-    };
-    std::optional<std::string_view> tagged = judged(input.tagged, taggedFault);
-    const bool taggedWhole = !input.tagged.unreadByte;
-    if (const std::size_t lastToken = input.tagged.text.rfind('$');
-        input.tagged.failure == platform::OpenFailure::none && !taggedWhole)
-        tagged = lastToken == std::string::npos ? std::nullopt
-                                                : std::optional(std::string_view(input.tagged.text).substr(0, lastToken + 1));
-    ContentsSaid contents = checkContents(tagged, judged(input.counts, countsFault), input.names, taggedWhole);
+    // Counts that could not be read whole are not judged: what was read of them may be cut
+    // anywhere.
+    const auto counts = countsFault ? std::nullopt : std::optional<std::string_view>(input.counts.text);
+    ContentsSaid contents = checkContents(judgedText(input.tagged), counts, input.names, !input.tagged.unreadByte);
     // The limit and the faults of what was read before it are said of the text once.
     if (taggedFault && contents.tagged) {
         contents.tagged = *taggedFault + "; " + contents.tagged->substr(taggedTextSaid.size());
