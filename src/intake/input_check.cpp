@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "intake/count_check.h"
+#include "intake/damaged_bytes.h"
 #include "intake/input_message.h"
 #include "intake/separator_check.h"
 #include "intake/token_masks.h"
@@ -69,10 +70,10 @@ struct TokensChecked {
 // The bytes that are no GBK text at each of their places, which no removal can mend; then the
 // bytes that must go around the tokens, with their removal; then each kind of fault of the
 // tokens as that removal leaves them (named where the text has them), so that one round of
-// mending meets them all. The bytes that are no GBK text are judged as a character of a word,
-// as the character meant would be.
+// mending meets them all. The bytes that are no GBK text are judged as the characters meant
+// in their place would be.
 TokensChecked checkTokens(std::string_view given, std::span<const long> counts) {
-    const auto notGbk = platform::nonGbkPieces(given);
+    const auto notGbk = damagedBytes(given);
     std::string read(given);
     for (const auto& piece : notGbk) read.replace(piece.at, piece.length, piece.length, 'x');
     // Checked as the program reads it: an "@" anywhere is a "0", byte for byte.
@@ -157,16 +158,30 @@ std::optional<std::string> checkWhole(const InputText& input, const char* what, 
                    " bytes, which are all that is read");
 }
 
+// How the faults of the tagged text start.
+constexpr std::string_view taggedTextSaid = "tagged text: ";
+
+// What is judged of the tagged text: all of it, read whole; of a text past its read limit,
+// what was read up to its last whole token, so that its faults are met in the same round as
+// the limit; nothing of a file that could not be read.
+std::optional<std::string_view> judgedText(const InputText& tagged) {
+    if (tagged.failure != platform::OpenFailure::none) return std::nullopt;
+    if (!tagged.unreadByte) return tagged.text;
+    const std::size_t lastToken = tagged.text.rfind('$');
+    if (lastToken == std::string::npos) return std::nullopt;
+    return std::string_view(tagged.text).substr(0, lastToken + 1);
+}
+
 // What the check says of each file.
 struct ContentsSaid {
     std::optional<std::string> tagged;
     std::optional<std::string> counts;
 };
 
-// Both files judged at once, each that was read whole (nullopt: not judged): the tagged
-// text's faults, and the counts' with what they add up to beside the text's tokens.
+// Both files judged at once (nullopt: not judged): the tagged text's faults, and the counts'
+// with what they add up to beside the text's tokens where the text was read whole.
 ContentsSaid checkContents(std::optional<std::string_view> taggedText, std::optional<std::string_view> countsText,
-                           const InputNames& names) {
+                           const InputNames& names, bool taggedWhole = true) {
     std::optional<CountsChecked> counts;
     if (countsText) counts = checkCounts(*countsText, names.counts);
     ContentsSaid said;
@@ -181,12 +196,12 @@ ContentsSaid checkContents(std::optional<std::string_view> taggedText, std::opti
         if (utf8)
             said.tagged = message("tagged text: it reads as UTF-8, but it must be GBK: convert it, for instance with ",
                                   "iconv -f UTF-8 -t GBK (taken as GBK, ", joined(checked.faults), ")");
-        else if (!checked.faults.empty()) said.tagged = "tagged text: " + joined(checked.faults);
+        else if (!checked.faults.empty()) said.tagged = message(taggedTextSaid, joined(checked.faults));
         tokens = checked.tokens;
     }
     if (!counts) return said;
     std::vector<std::string> countsSaid = counts->faults;
-    if (tokens && *tokens > 0 && !utf8)
+    if (tokens && *tokens > 0 && !utf8 && taggedWhole)
         if (auto sum = checkSum(*counts, *tokens, names.counts)) countsSaid.push_back(std::move(*sum));
     if (!countsSaid.empty()) said.counts = "token counts: " + joined(countsSaid);
     return said;
@@ -210,14 +225,17 @@ std::string signalUsed(const InputNames& names) {
 }
 
 std::optional<std::string> checkTakenInput(const InputRead& input) {
-    const auto taggedFault = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes);
+    auto taggedFault = checkWhole(input.tagged, "tagged text", input.names.tagged, taggedTextBytes);
     const auto countsFault = checkWhole(input.counts, "token counts", input.names.counts, paramsTextBytes);
-    // A file that was not read whole is not judged: what was read of it may be cut anywhere.
-    const auto judged = [](const InputText& file, const std::optional<std::string>& fault) {
-        return fault ? std::nullopt : std::optional<std::string_view>(file.text);
-    };
-    const ContentsSaid contents =
-        checkContents(judged(input.tagged, taggedFault), judged(input.counts, countsFault), input.names);
+    // Counts that could not be read whole are not judged: what was read of them may be cut
+    // anywhere.
+    const auto counts = countsFault ? std::nullopt : std::optional<std::string_view>(input.counts.text);
+    ContentsSaid contents = checkContents(judgedText(input.tagged), counts, input.names, !input.tagged.unreadByte);
+    // The limit and the faults of what was read before it are said of the text once.
+    if (taggedFault && contents.tagged) {
+        contents.tagged = *taggedFault + "; " + contents.tagged->substr(taggedTextSaid.size());
+        taggedFault.reset();
+    }
     std::vector<std::string> said;
     for (const auto& part : {taggedFault, contents.tagged, countsFault, contents.counts})
         if (part) said.push_back(*part);

@@ -19,7 +19,9 @@ std::optional<std::string> checkInput(std::string_view taggedText, std::string_v
 
 // The same for the input as read: also a file that could not be read, input past the read
 // limit, and a signal that could not be acknowledged are refused (a file's fault, the other
-// file's and the signal's all said; a file not read whole is not judged further). Once the signal was acknowledged, a refusal also says
+// file's and the signal's all said; a file that could not be read whole is not judged further,
+// and of a text past its read limit what was read up to its last whole token is judged, its
+// counts without their sum). Once the signal was acknowledged, a refusal also says
 // that the signal must be given again: it ends with signalUsed.
 std::optional<std::string> checkTakenInput(const InputRead& input);
 

@@ -51,6 +51,18 @@ std::vector<QuoteRow> inputQuoteRows() {
         // before token 3.
         {"docs/input.md", "tagged text: bytes 16 and 31",
          [] { return refusalOf("我_ss00100400rr$\xff_ss00200400v$ \x80果_ss00300400n$", "3,"); }},
+        // 他拿苹果。 with the first byte of 苹 made 0xFF.
+        {"docs/input.md", "tagged text: byte 31 is not GBK text",
+         [] { return refusalOf("他_ss00100400rr$拿_ss00200400v$\xff\xbb果_ss00300400n$。_ss00000400w$", "4,"); }},
+        // Twenty sentences, 1,261 bytes, with a tab in the first tag.
+        {"docs/input.md", "tagged text: byte 999 lies past",
+         [] {
+             std::string text = "你_ss00100400r\tr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$";
+             for (int s = 1; s < 20; ++s) text += fourTokens;
+             std::string counts;
+             for (int s = 0; s < 20; ++s) counts += "4,";
+             return refusalOf(text, counts);
+         }},
         {"docs/input.md", "tagged text: tokens 1 (byte 0) and 3",
          [] { return refusalOf("我_ss0010040xrr$拿_ss00200400v$他_ss001x0400rr$", "3,"); }},
         {"docs/input.md", "token counts: /home/u/quor/run/d/标注参数d.txt adds up to 5",

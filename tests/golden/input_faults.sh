@@ -18,12 +18,26 @@ fail=0
 work=$(temp_dir_for_users) || exit 1
 trap 'rm -rf "$work"' EXIT
 
+# The damaged bytes, derived by hand: 他拿苹果。 in GBK is CB FB, C4 C3, C6 BB B9 FB, A1 A3, its
+# tokens at bytes 0-15, 16-30, 31-47 and 48-62. With the first byte of 苹 made FF, FF starts no
+# character: FF BB is the place of 苹 and B9 FB, 果, follows whole, the "_" after it free
+# (without it BB B9 would pair and FB take the "_"). With the first byte of 拿 made 80, 80 C3 is
+# the place of 拿. Without the second byte of 果, B9 stands alone before the "_ss" (B9 5F would
+# be a character, but a word holds no "_"). Each is named alone, nothing else of the text.
+# Past the read limit: 我_ss00100400r<tab>r$ takes bytes 0-16, the tab at 14; 拿_ss0020040xv$
+# bytes 17-31, its sense code spoiled; 1000 spaces 32-1031; 走 starts at 1032, the first byte
+# past the limit that is no blank. What was read up to its last whole token (token 2) is judged
+# beside the limit; the counts' sum is not, as the tokens past the limit are not read.
 # name | tagged text (printf format, UTF-8, stored as GBK; as written where the plant is utf8 or raw) | counts (printf format) | plant | status | signal after | stderr line
 # (status 124: the run keeps waiting after it said why, until it is stopped)
 rows=$(cat <<'TABLE'
 zero-byte-before-a-sentence | 我_ss00100400rr$\0走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: a zero byte at byte 16 stands before token 2 (past the tokens counted), but tokens follow each other without separators: remove it, for instance with tr -d '\000-\037\177' (every control byte; GBK characters stay whole); token counts: /
 zero-byte-among-the-counts | 我_ss00100400rr$拿_ss00200400v$ | 1,\x001, | - | 1 | 0 | token counts: byte 3 follows a zero byte, which ends the text: remove the zero byte, for instance with tr -d '\000' (every zero byte); the signal file /
 bytes-not-gbk-at-each-place | \316\322_ss00100400rr$\377_ss00200400v$ \200\271\373_ss00300400n$ | 3, | raw | 1 | 0 | tagged text: bytes 16 and 31 are not GBK text: write the characters meant there first, which no removal can guess; a space at byte 30 stands before token 3 (sentence 1, token 3), but tokens follow each other without separators: remove it, for instance with iconv -f GBK -t UTF-8 |
+first-byte-made-ff-named-alone | \313\373_ss00100400rr$\304\303_ss00200400v$\377\273\271\373_ss00300400n$\241\243_ss00000400w$ | 4, | raw | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 31 is not GBK text; the signal file /
+first-byte-made-80-named-alone | \313\373_ss00100400rr$\200\303_ss00200400v$\306\273\271\373_ss00300400n$\241\243_ss00000400w$ | 4, | raw | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 16 is not GBK text; the signal file /
+second-byte-lost-before-the-mark | \313\373_ss00100400rr$\304\303_ss00200400v$\306\273\271_ss00300400n$\241\243_ss00000400w$ | 4, | raw | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 33 is not GBK text; the signal file /
+faults-before-the-read-limit | 我_ss00100400r\tr$拿_ss0020040xv$%1000s走_ss00200400v$ | 2, | - | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 1032 lies past the first 999 bytes, which are all that is read; a tab at byte 14 stands inside the tag of token 1 (sentence 1, token 1), where no control byte may stand: remove it, for instance with tr -d '\000-\037\177' (every control byte; GBK characters stay whole); token 2 (byte 17) has no eight-digit sense code; the signal file /
 malformed-tokens-at-each-place | 我_ss0010040xrr$拿_ss00200400v$他_ss001x0400rr$ | 2,0, | libraries | 1 | 0 | tagged text: tokens 1 (byte 0) and 3 (byte 31) have no eight-digit sense code; token counts: sentence 2 has no tokens; the other counts add up to 2 tokens, the tagged text holds 3: unless the count named makes up the other 1, a count not named is wrong too, which quor can place only once it is set; the signal file /
 sentence-past-the-read-limit | 我_ss00100400rr$%1000s走_ss00200400v$ | 1, | - | 1 | 0 | tagged text: byte 1016 lies past the first 999 bytes
 counts-past-the-read-limit | 我_ss00100400rr$ | 1,%300s1, | - | 1 | 0 | token counts: byte 302 lies past the first 199 bytes

@@ -389,11 +389,11 @@ TEST(InputCheck, MalformedInputIsNamedWithWhatAndWhere) {
         {"", "1,", "it holds no token"},
         {std::string("\xff") + "_ss00200001v$", "1,", "byte 0 is not GBK"},
         {"走_ss00200001v$", "\xff,", "byte 0 is not GBK"},
-        // A lead byte whose next byte makes no GBK character with it; B0 5F is one, so
-        // its "_" is no mark.
+        // A lead byte whose next byte makes no GBK character with it. B0 5F is one, but a
+        // word holds no "_": the "_" of an "_ss" is its own, and B0 stands alone.
         {"走_ss00200001v\xb0$", "1,", "tagged text: byte 14 is not GBK text"},
         {"走_ss00200001v$跑\xa2\xa0_ss00200001v$", "2,", "tagged text: byte 17 is not GBK text"},
-        {"走\xb0_ss00200001v$", "1,", "tagged text: token 1 (byte 0) lacks \"_ss\""},
+        {"走\xb0_ss00200001v$", "1,", "tagged text: byte 2 is not GBK text"},
     };
     for (const auto& c : cases) {
         const auto message = checkInput(c.text, c.counts);
@@ -553,7 +553,7 @@ TEST(InputCheck, MarksAreFoundCharacterByCharacter) {
     ASSERT_TRUE(utf8.has_value());
     // The encoding comes first, with how to mend it; what failed as GBK follows.
     EXPECT_EQ(*utf8, "tagged text: it reads as UTF-8, but it must be GBK: convert it, for instance with iconv -f UTF-8 "
-                     "-t GBK (taken as GBK, tokens 1 (byte 0) and 2 (byte 16) lack \"_ss\")");
+                     "-t GBK (taken as GBK, bytes 2 and 18 are not GBK text)");
     EXPECT_EQ(checkInput("塤_ss00100400n", "1,")->find("UTF-8"), std::string::npos);
 }
 
@@ -573,7 +573,10 @@ TEST(InputCheck, OnlyATextThatConvertingMendsIsNamedAsUtf8) {
     const Case cases[] = {
         {gbkWithLineEnd, "2,", "tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but"},
         {gbkConvertibleWithLineEnd, "2,", "tagged text: a line end at byte 15 stands before token 2 (sentence 1, token 2)"},
-        {utf8WithLineEnd, "2,", "tagged text: a line end at byte 16 stands before token 2 (sentence 1, token 2), but"},
+        // 走 read as GBK leaves its third byte alone before the "_ss".
+        {utf8WithLineEnd, "2,", "tagged text: bytes 2 and 19 are not GBK text: write the characters meant there first, "
+                                "which no removal can guess; a line end at byte 16 stands before token 2 (sentence 1, "
+                                "token 2), but"},
         {utf8BeyondGbk, "1,", "tagged text: byte 6 is not GBK text"},
         // Converting mends the text; the counts are told once it is mended.
         {"\xe8\xb5\xb0_ss00200001v$", "2,", "tagged text: it reads as UTF-8, but it must be GBK"},
@@ -667,6 +670,67 @@ TEST(InputCheck, WhatOnlyTheUserCanMendIsNamedAtEachPlaceAndTheRestJudgedAsMende
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkInput(c.text, c.counts, names).value_or(""), c.message) << platform::gbkToUtf8(c.text);
+}
+
+// A byte lost, added or changed in a word puts the bytes after it out of step, so that one
+// may pair with the "_" after the word. 他拿苹果。 (他 CB FB, 拿 C4 C3, 苹 C6 BB, 果 B9 FB, 。 A1 A3)
+// takes bytes 0-15, 16-30, 31-47 and 48-62: each damage is named once, and with the
+// characters meant there the text holds nothing else to say.
+TEST(InputCheck, ADamagedByteIsNamedAloneWithTheCharactersAfterItInStep) {
+    const std::string tail = "_ss00300400n$。_ss00000400w$";
+    const std::string head = "他_ss00100400rr$拿_ss00200400v$";
+    struct Case { const char* damage; std::string text; const char* message; };
+    const Case cases[] = {
+        {"the first byte of 苹 made 0xFF", head + "\xff\xbb果" + tail, "tagged text: byte 31 is not GBK text"},
+        {"the first byte of 拿 made 0x80", "他_ss00100400rr$\x80\xc3_ss00200400v$苹果" + tail,
+         "tagged text: byte 16 is not GBK text"},
+        {"the second byte of 。 made 0xFF", head + "苹果_ss00300400n$\xa1\xff_ss00000400w$",
+         "tagged text: byte 48 is not GBK text"},
+        // B9 would pair with the "_": it stands alone.
+        {"the second byte of 果 lost", head + "苹\xb9" + tail, "tagged text: byte 33 is not GBK text"},
+        {"the first byte of 苹 lost", head + "\xbb果" + tail, "tagged text: byte 33 is not GBK text"},
+        {"0xFF added before 果", head + "苹\xff果" + tail, "tagged text: byte 33 is not GBK text"},
+        {"0xFF added inside 苹", head + "\xc6\xff\xbb果" + tail, "tagged text: byte 31 is not GBK text"},
+        {"C6 added before 苹", head + "\xc6苹果" + tail, "tagged text: byte 35 is not GBK text"},
+        {"both first bytes", "他_ss00100400rr$\x80\xc3_ss00200400v$\xff\xbb果" + tail,
+         "tagged text: bytes 16 and 31 are not GBK text"},
+        // The second byte of 塤 (89 5F) is a "_" of the word, and the "_" of its "_ss" stands
+        // after it; 89 without it pairs with that "_".
+        {"the first byte of 塤 made 0xFF", "\xff_" "_ss00100400n$", "tagged text: byte 0 is not GBK text"},
+        {"the second byte of 塤 lost", "塤塤\x89_ss00100400n$", "tagged text: byte 4 is not GBK text"},
+    };
+    for (const auto& c : cases) {
+        const bool one = std::string_view(c.text).starts_with("\xff_");
+        const bool three = std::string_view(c.text).starts_with("塤塤");
+        EXPECT_EQ(checkInput(c.text, one || three ? "1," : "4,").value_or(""), c.message) << c.damage;
+    }
+}
+
+// Of a text past its read limit, what was read is judged up to its last whole token beside the
+// limit, so that its faults are mended in the same round; the counts are judged without their
+// sum, as the tokens past the limit are not known.
+TEST(InputCheck, WhatWasReadOfATextPastItsLimitIsJudgedBesideIt) {
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const auto pastTheLimit = [&](std::string read, std::string counts) {
+        return checkTakenInput(InputRead{InputText{std::move(read), platform::OpenFailure::none, 1016},
+                                         InputText{std::move(counts), platform::OpenFailure::none, std::nullopt},
+                                         true, "", names})
+            .value_or("");
+    };
+    const std::string limit = "tagged text: byte 1016 lies past the first 999 bytes, which are all that is read";
+    const std::string used = "; the signal file /d/signal.txt was used (it reads 0 now): write 2 into it again once "
+                             "the files are mended";
+    // A tab in the first tag, a byte no GBK text in token 2; the read stops inside token 4.
+    EXPECT_EQ(pastTheLimit("我_ss00100400r\tr$\x80\xc3_ss00200400v$苹果_ss00300400n$。_ss000", "4,4,"),
+              limit + "; byte 17 is not GBK text: write the character meant there first, which no removal can "
+                      "guess; a tab at byte 14 stands inside the tag of token 1 (sentence 1, token 1), where no "
+                      "control byte may stand: remove it, for instance with tr -d '\\000-\\037\\177' (every "
+                      "control byte; GBK characters stay whole)" + used);
+    EXPECT_EQ(pastTheLimit("我_ss0010040xrr$拿_ss0020", "x,4,"),
+              limit + "; token 1 (byte 0) has no eight-digit sense code; token counts: count 1, \"x\", is not a "
+                      "number of tokens" + used);
+    EXPECT_EQ(pastTheLimit(sentence1 + "我_ss0010", "4,4,"), limit + used);
+    EXPECT_EQ(pastTheLimit("我_ss0010", "4,4,"), limit + used);
 }
 
 TEST(InputCheck, InputTakenWholeOrNamedWhyNot) {

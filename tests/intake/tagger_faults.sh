@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the test of the tagger's faults (tagger_faults_test.cpp) on any seed for as long as
-# asked, and prints the seed; a failure prints the seed, the case and its bytes.
+# Runs the tests of the tagger's faults (tagger_faults_test.cpp: the input as written, and a text
+# past the read limit) on any seed, each for as long as asked, and prints the seed; a failure
+# prints the seed, the case and its bytes.
 #   tests/intake/tagger_faults.sh [--seed K] [--seconds S] [--build DIR]
 # DIR defaults to build (scripts/build.sh).
 #

@@ -1,19 +1,26 @@
 // Texts and counts as a tagger of a user's own writes them, made at random from a seed: the
 // faults it makes, one to four kinds at a time, each at one to three places, among words whose
 // GBK characters hold a second byte that reads as a mark ("_", "@", "\", "|"), which are no
-// fault. Each is mended as a user mends it from the one refusal: the characters it names as
-// no GBK text put back and the tokens it names written whole (no removal can guess them), the
-// removals it offers run through bash as they are written, and the counts it names set to
-// what was meant, a last count without its "," among them, with the one the user miscounted
-// where it says where the sentences part. The next check must take the input, and the text
-// must be the one meant, every character of its words whole; only a miscounted count beside
-// counts named may take a second round, where the first refusal said so. A fixed sample runs here; tests/intake/tagger_faults.sh runs any seed for as
-// long as it is asked (QUOR_TAGGER_FAULTS_SEED, QUOR_TAGGER_FAULTS_SECONDS).
+// fault; a word may have a byte lost, added or changed at any place, which puts the bytes after
+// it out of step; a text may run past the read limit, its faults before it. Each is mended as a
+// user mends it from the one refusal: the characters or words it names as no GBK text put back
+// and the tokens it names written whole (no removal can guess them), the removals it offers run
+// through bash as they are written, and the counts it names set to what was meant, a last count
+// without its "," among them, with the one the user miscounted where it says where the
+// sentences part; a text past the limit is then given in parts. The next check must take the
+// input, the text must be the one meant, every character of its words whole, and the refusal
+// names no fault that was not made; only a miscounted count beside counts named may take a
+// second round, where the first refusal said so. A fixed sample runs here;
+// tests/intake/tagger_faults.sh runs any seed for as long as it is asked
+// (QUOR_TAGGER_FAULTS_SEED, QUOR_TAGGER_FAULTS_SECONDS).
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -85,6 +92,7 @@ struct Case {
     std::vector<Insertion> insertions;
     std::map<std::pair<std::size_t, std::size_t>, std::string> notGbk;  // token, character -> the bytes written
     std::map<std::size_t, std::size_t> malformed;                       // token -> the sense digit spoiled
+    std::map<std::size_t, std::string> damagedWords;                    // token -> its word as written
     std::string trailer;                                                // after the last token: taken
     std::vector<std::string> countPieces;                               // between the commas, as written
     std::set<std::size_t> namedCounts;                                  // spoiled as zero or no number
@@ -99,7 +107,7 @@ struct Case {
     // blanks alone would make it a longer word of blanks).
     bool spoiled() const {
         return !insertions.empty() || !notGbk.empty() || !malformed.empty() || !namedCounts.empty() || miscounted ||
-               countsZeroAt || lastUnended;
+               countsZeroAt || lastUnended || !damagedWords.empty();
     }
 
     std::string meantText() const {
@@ -133,7 +141,13 @@ Written write(const Case& c) {
         w.tokenStarts[k] = w.text.size();
         insert(k, Site::start, 0);
         const auto chars = charactersOf(t.word);
-        for (std::size_t ci = 0; ci < chars.size(); ++ci) {
+        if (const auto damaged = c.damagedWords.find(k); damaged != c.damagedWords.end()) {
+            // What stands between its characters goes before it: they are out of step.
+            for (std::size_t ci = 1; ci < chars.size(); ++ci) insert(k, Site::insideWord, ci);
+            w.notGbkAt[w.text.size()] = {damaged->second.size(), t.word};
+            w.text += damaged->second;
+        }
+        for (std::size_t ci = 0; ci < chars.size() && !c.damagedWords.contains(k); ++ci) {
             if (ci > 0) insert(k, Site::insideWord, ci);
             if (const auto bad = c.notGbk.find({k, ci}); bad != c.notGbk.end()) {
                 w.notGbkAt[w.text.size()] = {bad->second.size(), chars[ci]};
@@ -191,6 +205,8 @@ public:
             const std::size_t places = pick(1, 3);
             for (std::size_t p = 0; p < places; ++p) spoil(c, kind);
         }
+        if (oneIn(2))
+            for (std::size_t places = pick(1, 3); places > 0; --places) damageAByte(c);
         keepTheUnendedCountShort(c);
         return c;
     }
@@ -235,7 +251,7 @@ private:
             if (!t.wordOfBlanks()) c.insertions.push_back({k, Site::start, 0, blanks()});
             break;
         case Fault::blankBeforeMark:
-            if (!t.wordOfBlanks()) c.insertions.push_back({k, Site::beforeMark, 0, blanks()});
+            if (!t.wordOfBlanks() && !c.damagedWords.contains(k)) c.insertions.push_back({k, Site::beforeMark, 0, blanks()});
             break;
         case Fault::blankInAnnotation:
             c.insertions.push_back({k, Site::inAnnotation, pick(1, t.annotation().size()), blanks()});
@@ -297,6 +313,44 @@ private:
             c.countPieces[*c.miscounted] = std::to_string(c.meantCounts[*c.miscounted]);
             c.miscounted.reset();
         }
+    }
+
+    // ---- The bytes of a word: one lost, added or changed at any place of it. ----
+
+    // A byte lost, added (0x80, 0xFF, or a first byte, which pairs with the byte after it) or
+    // changed (to 0x80 or 0xFF) at a place of the word of a token drawn. A word that still reads
+    // as GBK characters holds others that no one can tell from those meant, and one beside a
+    // full-width space before its "_ss" may pair with it: neither is made.
+    void damageAByte(Case& c) {
+        const std::size_t k = pick(0, c.tokens.size() - 1);
+        const Token& t = c.tokens[k];
+        if (t.wordOfBlanks() || c.damagedWords.contains(k) || hasFullWidthBeforeMark(c, k)) return;
+        std::string word = t.word;
+        const std::vector<std::string> added = {"\x80", "\xff", "\xc6", "\x89", std::string(1, word[0])};
+        switch (pick(0, 2)) {
+        case 0: word.erase(pick(0, word.size() - 1), 1); break;
+        case 1: word.insert(pick(0, word.size()), anyOf(added)); break;
+        default: word[pick(0, word.size() - 1)] = oneIn(2) ? '\x80' : '\xff'; break;
+        }
+        if (!readsAsGbk(word)) c.damagedWords[k] = word;
+    }
+
+    static bool hasFullWidthBeforeMark(const Case& c, std::size_t k) {
+        return std::any_of(c.insertions.begin(), c.insertions.end(), [k](const Insertion& i) {
+            return i.token == k && i.site == Site::beforeMark && i.bytes.find("\xa1\xa1") != std::string::npos;
+        });
+    }
+
+    // Whether iconv takes the bytes as GBK characters, each whole.
+    static bool readsAsGbk(const std::string& bytes) {
+        const iconv_t cd = iconv_open("UTF-8", "GBK");
+        std::string in = bytes, out(bytes.size() * 4 + 4, '\0');
+        char* src = in.data();
+        char* dst = out.data();
+        std::size_t srcLeft = in.size(), dstLeft = out.size();
+        const bool whole = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1) && srcLeft == 0;
+        iconv_close(cd);
+        return whole;
     }
 
     std::mt19937_64 random_;
@@ -365,26 +419,31 @@ std::string countsSet(const Case& c, const std::string& counts, const std::set<s
     return mended + counts.substr(from);
 }
 
-// One case mended as the refusal says; an empty result, or what went wrong.
-std::string mendedAsSaid(const Case& c) {
-    const Written w = write(c);
-    const auto refusal = checkInput(w.text, w.counts);
-    if (!refusal) return c.spoiled() ? "taken as written" : "";
-    const std::size_t countsStart = std::min(refusal->find("token counts: "), refusal->size());
-    const std::string textPart = refusal->substr(0, countsStart);
-    const std::string countsPart = refusal->substr(countsStart);
-    std::string problems;
-
-    // The characters named as no GBK text put back, and the tokens named as without an
-    // eight-digit sense code written whole, from the last byte back.
+// The text mended as the tagged text's part of a refusal says: the characters named as no GBK
+// text put back, the tokens named as without an eight-digit sense code written whole, from the
+// last byte back, and the removal offered run as it is written. What it names that was not
+// spoiled goes into `problems`.
+std::string textMended(const Case& c, const Written& w, const std::string& textPart, std::string& problems) {
+    // The generator spoils no token but its sense digits: no other fault of a token is there.
+    for (const char* notMade : {"lacks \"_ss\"", "lack \"_ss\"", "no word before", "no part-of-speech tag",
+                                "does not end with"})
+        if (textPart.find(notMade) != std::string::npos) problems += "; it names a token that " + std::string(notMade);
     std::set<std::size_t> notGbkNamed;
     std::smatch found;
     if (std::regex_search(textPart, found, std::regex("bytes? ([0-9, and]+) (is|are) not GBK text")))
         notGbkNamed = numbersListed(found[1]);
     // offset -> the bytes written there and those meant
     std::map<std::size_t, Written::Spoiled, std::greater<>> putBack;
-    for (const auto& [at, spoiled] : w.notGbkAt)
-        if (notGbkNamed.contains(at)) putBack[at] = spoiled;
+    // A place spoiled (a character, or a word with a byte lost, added or changed, whose bytes
+    // are out of step) is named by any of its bytes: what was meant goes back over it.
+    for (std::size_t named : notGbkNamed) {
+        const auto place = std::find_if(w.notGbkAt.begin(), w.notGbkAt.end(), [named](const auto& spoiled) {
+            return named >= spoiled.first && named < spoiled.first + spoiled.second.length;
+        });
+        if (place == w.notGbkAt.end())
+            problems += "; byte " + std::to_string(named) + " is named as no GBK text, but nothing was spoiled there";
+        else putBack.insert(*place);
+    }
     std::string noCode;
     if (std::regex_search(textPart, found, std::regex("tokens? ([^;]*) ha(s|ve) no eight-digit sense code")))
         noCode = found[1];
@@ -400,6 +459,21 @@ std::string mendedAsSaid(const Case& c) {
                                         : offered(textPart, " (every control byte");
         !removal.empty())
         text = testing::filtered(removal, text);
+    return text;
+}
+
+// One case mended as the refusal says; an empty result, or what went wrong.
+std::string mendedAsSaid(const Case& c) {
+    const Written w = write(c);
+    const auto refusal = checkInput(w.text, w.counts);
+    if (!refusal) return c.spoiled() ? "taken as written" : "";
+    const std::size_t countsStart = std::min(refusal->find("token counts: "), refusal->size());
+    const std::string textPart = refusal->substr(0, countsStart);
+    const std::string countsPart = refusal->substr(countsStart);
+    std::string problems;
+
+    std::string text = textMended(c, w, textPart, problems);
+    std::smatch found;
 
     // The counts: their removal, then every count named set to what was meant, the last one
     // without its "," too, and the one miscounted where the refusal says where the sentences
@@ -467,19 +541,100 @@ std::uint64_t fromEnv(const char* name, std::uint64_t otherwise) {
     return given && *given ? std::strtoull(given, nullptr, 10) : otherwise;
 }
 
-TEST(TaggerFaults, EveryFaultIsNamedInOneRoundAndTheMendsTheRefusalGivesMakeTheTextMeant) {
+// Cases made from the seed QUOR_TAGGER_FAULTS_SEED for QUOR_TAGGER_FAULTS_SECONDS, or `sample`
+// of them; each says what went wrong with it, or nothing.
+void runCases(std::size_t sample, const std::function<std::string(Generator&)>& oneCase) {
     const std::uint64_t seed = fromEnv("QUOR_TAGGER_FAULTS_SEED", 99);
     const std::uint64_t seconds = fromEnv("QUOR_TAGGER_FAULTS_SECONDS", 0);
     const long long until = testing::monotonicMillis() + static_cast<long long>(seconds) * 1000;
     Generator generator(seed);
     std::size_t failures = 0;
-    for (std::size_t i = 0; seconds > 0 ? testing::monotonicMillis() < until : i < 40; ++i) {
-        const Case c = generator.next();
-        if (const std::string problem = mendedAsSaid(c); !problem.empty()) {
+    for (std::size_t i = 0; seconds > 0 ? testing::monotonicMillis() < until : i < sample; ++i)
+        if (const std::string problem = oneCase(generator); !problem.empty()) {
             ADD_FAILURE() << "seed " << seed << ", case " << i << ": " << problem;
             if (++failures == 5) break;
         }
+}
+
+TEST(TaggerFaults, EveryFaultIsNamedInOneRoundAndTheMendsTheRefusalGivesMakeTheTextMeant) {
+    runCases(40, [](Generator& generator) { return mendedAsSaid(generator.next()); });
+}
+
+// ---- A text past the read limit, with faults before it. ----
+
+constexpr std::size_t taggedReadLimit = 999;
+
+// The case with its faults of the text alone, lengthened with sentences of whole tokens past the
+// read limit, its counts those meant: the tokens past the limit are not read, so what the
+// counts add up to is not judged, and the faults of the text before the limit are all named.
+Case pastTheReadLimit(Case c) {
+    c.namedCounts.clear();
+    c.miscounted.reset();
+    c.countsZeroAt.reset();
+    c.countsTrailer.clear();
+    while (c.meantText().size() < taggedReadLimit + 200) {
+        for (int t = 0; t < 4; ++t) c.tokens.push_back({"我", "00100400", "rr"});
+        c.meantCounts.push_back(4);
     }
+    c.countPieces.clear();
+    for (long n : c.meantCounts) c.countPieces.push_back(std::to_string(n));
+    return c;
+}
+
+// The mended text given as the user splits it, in parts of whole sentences whose tokens end
+// before byte 800, each with its counts; what each part's check says.
+std::string splitAndChecked(const std::string& text, const std::vector<long>& counts) {
+    std::string said, part, partCounts;
+    std::size_t at = 0;
+    const auto check = [&] {
+        if (const auto refusal = checkInput(part, partCounts)) said += "; a part is refused: " + *refusal;
+        part.clear();
+        partCounts.clear();
+    };
+    for (long n : counts) {
+        std::size_t end = at;
+        for (long t = 0; t < n && end != std::string::npos; ++t) end = text.find('$', end) + 1;
+        const std::string sentence = text.substr(at, end - at);
+        if (part.size() + sentence.size() > 800) check();
+        part += sentence;
+        partCounts += std::to_string(n) + ",";
+        at = end;
+    }
+    check();
+    return said;
+}
+
+// One long case mended as the refusal says; an empty result, or what went wrong.
+std::string longTextMendedAsSaid(const Case& c) {
+    const Written w = write(c);
+    std::size_t unread = taggedReadLimit;
+    while (unread < w.text.size() && (w.text[unread] == '\0' || std::isspace(static_cast<unsigned char>(w.text[unread]))))
+        ++unread;
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const auto refusal = checkTakenInput(InputRead{
+        InputText{w.text.substr(0, taggedReadLimit), platform::OpenFailure::none, unread},
+        InputText{w.counts, platform::OpenFailure::none, std::nullopt}, true, "", names});
+    if (!refusal) return "taken as written";
+    std::string problems;
+    const std::string limit = "tagged text: byte " + std::to_string(unread) + " lies past the first 999 bytes";
+    if (!refusal->starts_with(limit)) problems += "; it does not start with: " + limit;
+    if (refusal->find("token counts: ") != std::string::npos) problems += "; it names the counts";
+    const std::string text = textMended(c, w, *refusal, problems);
+    const std::string meant = c.meantText();
+    if (text.substr(0, text.rfind('$') + 1) != meant)
+        problems += "; mended, the text is " + bytesOf(text) + ", not the one meant, " + bytesOf(meant);
+    else problems += splitAndChecked(text, c.meantCounts);
+    if (problems.empty()) return "";
+    return "written " + bytesOf(w.text) + "; refused: " + *refusal + problems;
+}
+
+TEST(TaggerFaults, WhatWasReadOfATextPastTheReadLimitIsJudgedInTheSameRound) {
+    runCases(8, [](Generator& generator) -> std::string {
+        // Only the faults before the limit are met in this round.
+        const Case made = generator.next();
+        if (write(made).text.size() > taggedReadLimit - 100) return "";
+        return longTextMendedAsSaid(pastTheReadLimit(made));
+    });
 }
 
 }  // namespace

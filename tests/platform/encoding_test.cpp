@@ -54,7 +54,11 @@ const GbkCase gbkCases[] = {
 TEST(Encoding, BytesThatAreNotGbkAreFound) {
     for (const GbkCase& c : gbkCases) {
         SCOPED_TRACE(c.utf8);
-        EXPECT_EQ(firstNonGbkByte(c.gbk), c.firstNonGbk);
+        const auto pieces = nonGbkPieces(c.gbk);
+        EXPECT_EQ(pieces.empty() ? std::nullopt : std::optional(pieces.front().at), c.firstNonGbk);
+        if (c.firstNonGbk) {
+            EXPECT_EQ(gbkCharacterAt(c.gbk, *c.firstNonGbk), 0U);
+        }
         EXPECT_EQ(gbkToUtf8(c.gbk), c.utf8);
         EXPECT_EQ(gbkToUtf8Strict(c.gbk).has_value(), !c.firstNonGbk.has_value());
     }

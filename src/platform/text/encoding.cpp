@@ -114,19 +114,12 @@ std::optional<std::string> utf8ToGbk(std::string_view utf8) {
     return out;
 }
 
-std::optional<std::size_t> firstNonGbkByte(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t n = gbkCharLength(bytes, i, gbkPieceToUtf8);
-        if (n == 0) return i;
-        i += n;
-    }
-    return std::nullopt;
-}
+std::size_t gbkCharacterAt(std::string_view text, std::size_t at) { return gbkCharLength(text, at, gbkPieceToUtf8); }
 
 std::vector<NonGbkPiece> nonGbkPieces(std::string_view bytes) {
     std::vector<NonGbkPiece> pieces;
     for (std::size_t i = 0; i < bytes.size();) {
-        std::size_t n = gbkCharLength(bytes, i, gbkPieceToUtf8);
+        std::size_t n = gbkCharacterAt(bytes, i);
         if (n == 0) {
             const auto lead = static_cast<unsigned char>(bytes[i]);
             const auto next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;

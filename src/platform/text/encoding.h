@@ -33,8 +33,9 @@ std::optional<std::string> gbkToUtf8Strict(std::string_view gbk);
 // Converts UTF-8 to GBK; nullopt when a character has no GBK form.
 std::optional<std::string> utf8ToGbk(std::string_view utf8);
 
-// Offset of the first byte that does not start a valid GBK character, or nullopt.
-std::optional<std::size_t> firstNonGbkByte(std::string_view bytes);
+// The length (1 or 2) of the GBK character that starts at `at`; 0 where none does (a byte
+// that starts none, a first byte without a second that makes one with it).
+std::size_t gbkCharacterAt(std::string_view text, std::size_t at);
 
 // Bytes that make no GBK character: a lead byte and a second byte in the range of one that
 // GBK gives no character (2 bytes), or a byte that starts none with the byte after it (1).
