@@ -1,10 +1,6 @@
 #include "library_store/store_survey.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <iterator>
 
@@ -172,8 +168,7 @@ PlannedStore planOf(const platform::FileSystem& files, const LibraryFiles& names
 // Whether this process may look at the names in the library's folder: one it may not search
 // shows nothing of them, and the checks name the folder.
 bool mayLookIn(const platform::FileSystem& files, const LibraryFiles& names) {
-    const auto path = files.resolve(names.library);
-    return !path || ::faccessat(AT_FDCWD, path->parent_path().c_str(), X_OK, AT_EACCESS) == 0 || errno != EACCES;
+    return files.folderAccessOf(names.library).maySearch;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 using namespace quor::testing;
 
 // Moves a file of the working directory out of it, as "move it away" asks.
-void moveAway(const TestPlatform& t, const char* name) {
+void moveAway(const TestFiles& t, const char* name) {
     std::filesystem::rename(t.os.files.resolve(name).value(), t.dir.path() / "moved away");
 }
 
@@ -63,7 +63,7 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
         // The store refused, as the situation makes it.
         std::function<std::string(TestStore&)> refused;
         std::string refusal;  // {w}: the working directory
-        std::function<void(const TestPlatform&)> follow;  // the advice, done
+        std::function<void(const TestFiles&)> follow;  // the advice, done
         std::string numbered;  // what the next store, of "n", is numbered
         Files after;           // and the files it leaves, beside any moved away
     };
@@ -71,21 +71,21 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
     const Row rows[] = {
         {"notes of the user's where a restart writes its text", withFile(aboutToRestart, "quor00k.txt.new", "mine"), plainly,
          restartRefused + "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveItAway,
-         [](const TestPlatform& t) { moveAway(t, "quor00k.txt.new"); }, "1001", restartedFiles("n", {})},
+         [](const TestFiles& t) { moveAway(t, "quor00k.txt.new"); }, "1001", restartedFiles("n", {})},
         {"a directory where a restart writes its text", withFile(aboutToRestart, "quor00k.txt.new", aDirectory), plainly,
          restartRefused + "{w}/quor00k.txt.new is a directory" + moveItAway,
-         [](const TestPlatform& t) { moveAway(t, "quor00k.txt.new"); }, "1001", restartedFiles("n", {})},
+         [](const TestFiles& t) { moveAway(t, "quor00k.txt.new"); }, "1001", restartedFiles("n", {})},
         {"a fifo where a restart writes its record", withFile(aboutToRestart, "quor00k.txt.restart", aFifo), plainly,
          restartRefused + "{w}/quor00k.txt.restart is not a regular file" + moveItAway,
-         [](const TestPlatform& t) { moveAway(t, "quor00k.txt.restart"); }, "1001", restartedFiles("n", {})},
+         [](const TestFiles& t) { moveAway(t, "quor00k.txt.restart"); }, "1001", restartedFiles("n", {})},
         {"notes of the user's where a finishing puts the restart's text", withFile(stopped, "quor00k.txt.new", "mine"),
          plainly,
          finishingRefused + "{w}/quor00k.txt.new holds something other than the restart's text \"hello world\"" + moveItAway,
-         [](const TestPlatform& t) { moveAway(t, "quor00k.txt.new"); }, "1", restartedFiles("q1", {"n"})},
+         [](const TestFiles& t) { moveAway(t, "quor00k.txt.new"); }, "1", restartedFiles("q1", {"n"})},
         {"a file of the user's under the name aside of a stopped restart", withFile(stopped, "quor00k.1.txt", "mine"),
          plainly,
          finishingRefused + "the library is to be kept aside as {w}/quor00k.1.txt, but that name is taken" + moveItAway,
-         [](const TestPlatform& t) { moveAway(t, "quor00k.1.txt"); }, "1", restartedFiles("q1", {"n"})},
+         [](const TestFiles& t) { moveAway(t, "quor00k.1.txt"); }, "1", restartedFiles("q1", {"n"})},
         {"a file put under the name aside while the restart runs", aboutToRestart,
          [&](TestStore& t) {
              const FileCallFaults putting(
@@ -93,7 +93,7 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
              return plainly(t);
          },
          "cannot keep {w}/quor00k.txt as {w}/quor00k.1.txt: that name is taken" + moveItAway + restartLeft,
-         [](const TestPlatform& t) { moveAway(t, "quor00k.1.txt"); }, "1", restartedFiles("x", {"n"})},
+         [](const TestFiles& t) { moveAway(t, "quor00k.1.txt"); }, "1", restartedFiles("x", {"n"})},
         {"the library kept aside by a rename that fails", aboutToRestart,
          [&](TestStore& t) {
              const RenameFailsOnto failing(t.os.files.resolve("quor00k.1.txt").value(), EIO);
@@ -121,7 +121,7 @@ TEST(LibraryAdvice, EveryRefusalsAdviceFollowedLetsTheNextStoreStore) {
          "be written in its directory {w} (Input/output error); the question was stored as record 1001, and the "
          "library's restart is done, but the removal of its record may not be on the disk: a next store that finds "
          "the record only removes it",
-         [](const TestPlatform& t) { writeWorkFile(t, "quor00k.txt.restart", intent1001); }, "1",
+         [](const TestFiles& t) { writeWorkFile(t, "quor00k.txt.restart", intent1001); }, "1",
          restartedFiles("x", {"n"})},
     };
     for (const Row& row : rows) {
@@ -150,15 +150,15 @@ TEST(LibraryAdviceDeathTest, WhatMayNotBeOpenedIsMendedAsTheMessageSays) {
                                                                        "quor in a directory of your own$"
                                                                      : "make it readable, or remove it while no run of quor "
                                                                        "is storing in the library$");
-        const auto modeOf = [](const TestPlatform& t, std::string_view name, mode_t mode) {
+        const auto modeOf = [](const TestFiles& t, std::string_view name, mode_t mode) {
             ASSERT_EQ(::chmod(t.os.files.resolve(name)->c_str(), mode), 0);
         };
         struct Row {
             const char* name;
-            std::function<void(const TestPlatform&)> situation;
+            std::function<void(const TestFiles&)> situation;
             bool mayWriteTheWorkingDirectory;
             std::string refusal;
-            std::function<void(const TestPlatform&)> follow;
+            std::function<void(const TestFiles&)> follow;
         };
         // Root's, when the test runs as root: only root makes it writable.
         const std::string folderMend = ::geteuid() == 0 ? "ask its owner, uid 0, to make it writable, or start quor in a "
@@ -168,19 +168,19 @@ TEST(LibraryAdviceDeathTest, WhatMayNotBeOpenedIsMendedAsTheMessageSays) {
             {"a working directory that may not be written", nullptr, false,
              "^cannot lock the library file /[^;]*\\.txt: /[^;]*\\.txt\\.lock may not be opened \\(permission denied or "
              "read-only\\); quor keeps its sentence libraries in its working directory /[^;]*[^/]: " + folderMend + "$",
-             [](const TestPlatform& t) { ASSERT_EQ(::chmod(t.dir.work().c_str(), 0777), 0); }},
+             [](const TestFiles& t) { ASSERT_EQ(::chmod(t.dir.work().c_str(), 0777), 0); }},
             {"a lock file that may not be read, made readable",
-             [&](const TestPlatform& t) {
+             [&](const TestFiles& t) {
                  writeWorkFile(t, lock, "");
                  modeOf(t, lock, 0);
              },
-             true, lockRefused, [&](const TestPlatform& t) { modeOf(t, lock, 0644); }},
+             true, lockRefused, [&](const TestFiles& t) { modeOf(t, lock, 0644); }},
             {"a lock file that may not be read, removed",
-             [&](const TestPlatform& t) {
+             [&](const TestFiles& t) {
                  writeWorkFile(t, lock, "");
                  modeOf(t, lock, 0);
              },
-             true, lockRefused, [&](const TestPlatform& t) { std::filesystem::remove(t.os.files.resolve(lock).value()); }},
+             true, lockRefused, [&](const TestFiles& t) { std::filesystem::remove(t.os.files.resolve(lock).value()); }},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);

@@ -188,13 +188,12 @@ TEST(LibrarySharing, ARunThatWaitsForAnotherSaysSoOnce) {
         // hold it too.
         char byte = 0;
         if (::read(go[0], &byte, 1) != 1) ::_exit(3);
-        platform::Settings settings = platform::Settings::forTests(t.dir.data(), t.dir.work());
-        settings.consoleMode = platform::ConsoleMode::gbk;  // its notes go to standard error
-        platform::Platform os(settings);
+        const platform::FileSystem files(t.dir.data(), t.dir.work());
+        platform::Notes stderrNotes(stderr);  // its notes go to standard error
         StoreState state;
         int number = 0;
         try {
-            number = storeInLibrary(os.files, os.notes, state, LibraryId::baBei, sentenceOf(baWords)).number;
+            number = storeInLibrary(files, stderrNotes, state, LibraryId::baBei, sentenceOf(baWords)).number;
         } catch (const LibraryError&) {
             ::_exit(1);
         }

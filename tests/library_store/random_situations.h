@@ -4,7 +4,8 @@
 // their own, in root's folder, in a sticky folder of root's, as the owner of a sticky folder),
 // and one to four causes planted over the library's names and the working directory: what
 // stands there, its mode, its owner, a second name, the folder's mode, owner and sticky bit,
-// a read-only mount. Laid out in a folder of the test's own, each said in one line.
+// a read-only mount; a cause's file of another's may be in the runner's group. Laid
+// out in a folder of the test's own, each said in one line.
 #pragma once
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,7 @@ struct Cause {
     Kind kind = Kind::usersText;
     mode_t mode = 0644;
     Whose whose = Whose::runner;
+    bool runnersGroup = false;  // its group holds the runner too (the groups' block below)
 };
 
 struct Situation {
@@ -95,6 +97,30 @@ inline std::map<std::string, std::string> filesLeft(Left left) {
     return {};
 }
 
+// Groups. A cause on a file of another's may give it the runner's group, so that the group's
+// bits, not everyone's, decide what the runner may do with it; a mode the cause gives it is then
+// one whose group's bits differ from everyone's (0604 lets the group's members less than
+// everyone, as the system weighs a process's groups). The runner who is not root, uid 65534,
+// is nobody, whose group the user database and their process both say is nogroup, 65534; uid
+// 65533 is in no database, so no file is given their group.
+inline constexpr gid_t runnersGroupId = user;
+
+// Gives some causes of a situation run by a user the runner's group.
+inline void plantGroups(std::mt19937& random, Situation& s) {
+    if (s.runner == Runner::root) return;
+    static const mode_t groupModes[] = {0640, 0660, 0604, 0060};
+    for (Cause& c : s.causes) {
+        c.runnersGroup = c.target != folderTarget && random() % 3 == 0;
+        if (c.runnersGroup && (c.kind == Kind::mode || c.kind == Kind::usersText)) c.mode = groupModes[random() % 4];
+    }
+}
+
+// The cause's group on what stands at `path`, where it is the runner's.
+inline void groupAs(const std::filesystem::path& path, const Situation& s, const Cause& c) {
+    if (!c.runnersGroup || s.runner == Runner::root) return;
+    EXPECT_EQ(::lchown(path.c_str(), static_cast<uid_t>(-1), runnersGroupId), 0) << path;
+}
+
 // A random situation of one to four causes, each on a name or the working directory of its own.
 inline Situation randomSituation(std::mt19937& random, Runner runner, bool readOnlyMounts) {
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -127,6 +153,7 @@ inline Situation randomSituation(std::mt19937& random, Runner runner, bool readO
         }
         s.causes.push_back(c);
     }
+    plantGroups(random, s);
     return s;
 }
 
@@ -157,6 +184,7 @@ inline std::string describe(const Situation& s) {
         const std::string on = c.target == folderTarget ? "the working directory" : names[c.target];
         said += "; " + on + ": " + kinds[static_cast<int>(c.kind)] + " " + whose[static_cast<int>(c.whose)];
         if (c.kind == Kind::mode || c.kind == Kind::folderMode || c.kind == Kind::usersText) said += " of mode " + octal(c.mode);
+        if (c.runnersGroup) said += " in the runner's group";
     }
     return said;
 }
@@ -238,6 +266,7 @@ inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::stri
         default: break;
         }
         own(path, owner);
+        groupAs(path, s, c);
     }
     own(work, folderOwner);
     EXPECT_EQ(::chmod(work.c_str(), folderMode), 0);

@@ -26,7 +26,7 @@ namespace {
 
 using namespace quor::testing;
 // What standard error says of a restart finished by a later store.
-std::string finishedNote(const TestPlatform& t, const char* keptAs = "quor00k.1.txt") {
+std::string finishedNote(const TestFiles& t, const char* keptAs = "quor00k.1.txt") {
     return wholePathOf(t, question.library) +
            ": an earlier run was stopped in the middle of restarting the library; the restart was finished, the old "
            "library kept as " + wholePathOf(t, keptAs);

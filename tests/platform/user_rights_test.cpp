@@ -2,8 +2,11 @@
 // asked by a process of theirs (the system answers) or by another's (weighed from the mode,
 // the owners and the sticky bit), it is what a process of that user's then does: read, write,
 // change the mode, rename the file within its folder, list, search and make names in the folder.
-// Over seeded random folders of a file (owners, modes, the sticky bit), each user judged by
-// root and by a user who is not root, as the store walks another user's run.
+// Over seeded random folders of a file (owners, groups, modes, the sticky bit), each user
+// judged by root and by a user who is not root, as the store walks another user's run. A file's
+// or folder's group is its owner's own or one that holds a user besides its owner: nobody's,
+// nogroup, as the user database says and as a process of theirs holds it, so that the group's
+// bits decide too (another user's groups are known from the user database alone).
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,6 +31,9 @@ namespace {
 using quor::testing::TempDir;
 
 constexpr std::array<uid_t, 3> users = {0, 65534, 65533};
+// The group the user database gives uid 65534 (nobody), which a process of theirs here holds
+// alone (reportAs); uid 65533 is in no database, so no group holds them but their own gid.
+constexpr gid_t nobodysGroup = 65534;
 
 // What one user may do, one letter a right ('-' where not), so that a report reads as a line.
 struct Rights {
@@ -121,8 +127,8 @@ Report reportAs(uid_t as, const TempDir& dir) {
 
 TEST(UserRights, WhatAUserIsJudgedToMayDoIsWhatTheyDo) {
     if (::geteuid() != 0) GTEST_SKIP() << "takes the users' uids: run as root";
-    static const mode_t fileModes[] = {0, 0400, 0444, 0200, 0600, 0640, 0604, 0666, 0066, 0755};
-    static const mode_t folderModes[] = {0755, 01777, 01733, 0733, 0711, 0555, 0700, 0707, 01707, 0333};
+    static const mode_t fileModes[] = {0, 0400, 0444, 0200, 0600, 0640, 0604, 0666, 0066, 0755, 0660, 0060};
+    static const mode_t folderModes[] = {0755, 01777, 01733, 0733, 0711, 0555, 0700, 0707, 01707, 0333, 0770, 01770};
     std::mt19937 random(7);
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     for (int i = 0; i < 40; ++i) {
@@ -130,15 +136,17 @@ TEST(UserRights, WhatAUserIsJudgedToMayDoIsWhatTheyDo) {
         const uid_t fileOwner = users[pick(users.size())], folderOwner = users[pick(users.size())];
         const mode_t fileMode = fileModes[pick(std::size(fileModes))];
         const mode_t folderMode = folderModes[pick(std::size(folderModes))];
+        const gid_t fileGroup = pick(2) == 0 ? nobodysGroup : fileOwner;
+        const gid_t folderGroup = pick(2) == 0 ? nobodysGroup : folderOwner;
         const std::filesystem::path file = dir.work() / "f";
         std::ofstream(file) << "text";
-        ASSERT_EQ(::chown(file.c_str(), fileOwner, fileOwner), 0);
+        ASSERT_EQ(::chown(file.c_str(), fileOwner, fileGroup), 0);
         ASSERT_EQ(::chmod(file.c_str(), fileMode), 0);
-        ASSERT_EQ(::chown(dir.work().c_str(), folderOwner, folderOwner), 0);
+        ASSERT_EQ(::chown(dir.work().c_str(), folderOwner, folderGroup), 0);
         ASSERT_EQ(::chmod(dir.work().c_str(), folderMode), 0);
         std::ostringstream layout;
-        layout << "file of uid " << fileOwner << " mode " << std::oct << fileMode << std::dec << ", folder of uid "
-               << folderOwner << " mode " << std::oct << folderMode;
+        layout << "file of uid " << fileOwner << " gid " << fileGroup << " mode " << std::oct << fileMode << std::dec
+               << ", folder of uid " << folderOwner << " gid " << folderGroup << " mode " << std::oct << folderMode;
         SCOPED_TRACE(layout.str());
         std::array<Report, users.size()> reports;
         for (std::size_t u = 0; u < users.size(); ++u) reports[u] = reportAs(users[u], dir);

@@ -25,7 +25,7 @@
 #include "support/guarded_child.h"
 #include "support/named_libraries.h"
 #include "support/temp_dir.h"
-#include "support/test_platform.h"
+#include "support/test_files.h"
 #include "support/work_files.h"
 
 namespace quor::testing {
@@ -48,19 +48,19 @@ inline library_format::LibraryRecord sentenceOf(std::initializer_list<std::pair<
 
 // A run of the program that stores: what it keeps of its stores, as the world holds it, and
 // the words of the sentence it stores (none unless a test puts some).
-struct TestStore : TestPlatform {
+struct TestStore : TestFiles {
     TestStore() = default;
 
     library_store::StoreState state;
     library_format::LibraryRecord sentence;
 
 protected:
-    explicit TestStore(LaterThan later) : TestPlatform(later) {}
+    explicit TestStore(LaterThan later) : TestFiles(later) {}
 };
 
 // A later run of the program in the same data and working directories.
 struct LaterRun : TestStore {
-    explicit LaterRun(const TestPlatform& earlier) : TestStore(LaterThan{earlier}) {}
+    explicit LaterRun(const TestFiles& earlier) : TestStore(LaterThan{earlier}) {}
 };
 
 // Stores the run's sentence with `text` in the library, and prints the number it was stored
@@ -95,7 +95,7 @@ inline std::string baSentenceRecord(const std::string& text, int number) { retur
 
 // A later run stores a 把 sentence with `text` in the 把/被 library without a note: its
 // record, numbered `number`, ends the library, which holds `number` records, and the count.
-inline void expectALaterRunStores(const TestPlatform& t, const std::string& text, int number) {
+inline void expectALaterRunStores(const TestFiles& t, const std::string& text, int number) {
     LaterRun later(t);
     putBaSentence(later);
     store(later, LibraryId::baBei, text);
@@ -153,7 +153,7 @@ inline void asRootAndAsAUser(const std::function<void()>& body) {
 
 // The working directory's files made the user's who stores in storeAsAUser ("nobody"'s, when
 // the test runs as root), as a user's own libraries are.
-inline void giveTheFilesToTheUser(const TestPlatform& t) {
+inline void giveTheFilesToTheUser(const TestFiles& t) {
     if (::geteuid() != 0) return;
     for (const auto& entry : std::filesystem::directory_iterator(t.dir.work()))
         ASSERT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0) << entry.path();

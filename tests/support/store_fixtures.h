@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "support/named_libraries.h"
-#include "support/test_platform.h"
 #include "support/work_files.h"
 
 namespace quor::testing {
@@ -90,7 +89,7 @@ inline const std::string moveItAway = "; if it is a file of yours, move it away"
 inline const std::string restartLeft = "; the question was stored as record 1001, and the library's restart is left as "
                                        "it stands: the next store of the library finishes it";
 
-inline void writeFiles(const TestPlatform& t, const Files& files) {
+inline void writeFiles(const auto& t, const Files& files) {
     for (const auto& [name, bytes] : files) {
         const auto path = t.os.files.resolve(name).value();
         if (bytes == aDirectory) std::filesystem::create_directory(path);
@@ -110,7 +109,7 @@ inline std::string withWorkDirAs(std::string text, const std::string& w) {
 
 // The same with the test's working directory as messages name it: its whole path, without a
 // trailing slash.
-inline std::string withWorkDir(const TestPlatform& t, std::string text) {
+inline std::string withWorkDir(const auto& t, std::string text) {
     return withWorkDirAs(std::move(text), t.dir.work().lexically_normal().string());
 }
 

@@ -1,6 +1,7 @@
-// The working directory's files of a test platform (test_platform.h): one read back whole,
-// written or looked for by the program's (GBK) name, named by its whole path as messages name
-// it, and every one of them with its bytes.
+// The working directory's files of a test (any with the `dir` and the `os.files` of
+// test_files.h or test_platform.h): one read back whole, written or looked for by the
+// program's (GBK) name, named by its whole path as messages name it, and every one of them
+// with its bytes.
 #pragma once
 #include <filesystem>
 #include <fstream>
@@ -11,12 +12,11 @@
 #include <string_view>
 #include <system_error>
 
-#include "support/test_platform.h"
 
 namespace quor::testing {
 
 // A file of the working directory by the program's (GBK) name; "" when it is missing.
-inline std::string workFile(const TestPlatform& t, std::string_view name) {
+inline std::string workFile(const auto& t, std::string_view name) {
     std::ifstream in(t.os.files.resolve(name).value(), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -24,17 +24,17 @@ inline std::string workFile(const TestPlatform& t, std::string_view name) {
 }
 
 // Whether anything stands under a working-directory name, a link or a directory too.
-inline bool isInWorkDir(const TestPlatform& t, std::string_view name) {
+inline bool isInWorkDir(const auto& t, std::string_view name) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(t.os.files.resolve(name).value(), error));
 }
 
-inline void writeWorkFile(const TestPlatform& t, std::string_view name, const std::string& bytes) {
+inline void writeWorkFile(const auto& t, std::string_view name, const std::string& bytes) {
     std::ofstream(t.os.files.resolve(name).value(), std::ios::binary) << bytes;
 }
 
 // A working-directory file's whole path, as messages name it.
-inline std::string wholePathOf(const TestPlatform& t, std::string_view name) {
+inline std::string wholePathOf(const auto& t, std::string_view name) {
     return std::filesystem::absolute(t.os.files.resolve(name).value()).lexically_normal().string();
 }
 
@@ -47,7 +47,7 @@ inline std::string aLinkTo(const std::string& target) { return aLinkHead + targe
 // Every file of the working directory, by its file-system name, with its bytes, or what
 // stands there instead (aDirectory, aFifo, aLinkTo the link's target); none is opened but a
 // regular file.
-inline std::map<std::string, std::string> workDirectoryFiles(const TestPlatform& t) {
+inline std::map<std::string, std::string> workDirectoryFiles(const auto& t) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(t.dir.work())) {
         const std::string name = entry.path().filename().string();

@@ -88,7 +88,8 @@ public:
     // another run between them is looked at again, and one gone by the second look is missing,
     // not unknown. This process's rights to read and write are asked of the system, which
     // weighs what a mode does not show (access lists); another user's are weighed from the
-    // mode, the owner and the groups the user database gives them.
+    // mode, the owner and the groups the user database gives them, which alone tell another
+    // user's groups (user_rights.cpp).
     Standing standingOf(std::string_view gbkName) const;
     Standing standingOf(std::string_view gbkName, uid_t user) const;
     // What `user` (this process, where none is given) may do in the folder that holds the named
