@@ -113,6 +113,17 @@ bool movedWithTheOwnersFiles(const platform::FileSystem& files, const library_fo
     return paths.size() > 1 && cause.ownerMayMove;
 }
 
+// What a mend that moves the owner's files away says of when it may: what the row of any of
+// them says.
+std::string whenMoved(const std::vector<FoundCause>& causes, uid_t owner) {
+    for (const FoundCause& cause : causes) {
+        if (!byItsOwner(cause) || cause.owner != owner) continue;
+        if (const std::string_view when = rowOf(cause.cause).takenAwayOnlyWhen; !when.empty())
+            return " " + std::string(when);
+    }
+    return {};
+}
+
 // Several causes: each said of its file, then the mends, each naming its file, or one covering
 // several.
 std::string severalCauses(const platform::FileSystem& files, const library_format::LibraryFiles& names,
@@ -152,7 +163,7 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
                 // Moved away, every file of theirs mends whatever keeps this user from it.
                 FoundCause theirs = cause;
                 theirs.values.emplace_back("{files}", joined(paths));
-                add(fill(library ? othersLibrary : othersFiles, theirs, path));
+                add(fill(library ? othersLibrary : othersFiles, theirs, path) + whenMoved(causes, cause.owner));
                 continue;
             }
             const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);

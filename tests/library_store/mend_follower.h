@@ -111,6 +111,8 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
     const Way elsewhere = {{Clause::What::elsewhere, {}, runner}};
     const std::string rightsWords = "(readable and writable|readable|writable)";
     const std::string ownDirectory = "start quor in a directory of your own";
+    // Done here when no run is storing: the test's runs have ended.
+    const std::string whileNoRun = "(?: while no run of quor is storing in the library)?";
     std::string rest = refusal.substr(first + 2);
     while (!rest.empty()) {
         const auto end = rest.find("; ");
@@ -161,8 +163,10 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
                       "disk: start quor in a directory you may read and write") ||
                    is("start quor in a directory you may write")) {
             mend.ways = {elsewhere};
-        } else if (is("the library is uid ([0-9]+)'s: " + ownDirectory + ", or ask its owner, uid \\1, to move (.+) away") ||
-                   is("(.+) are uid ([0-9]+)'s: " + ownDirectory + ", or ask their owner, uid \\2, to move them away")) {
+        } else if (is("the library is uid ([0-9]+)'s: " + ownDirectory + ", or ask its owner, uid \\1, to move (.+) away" +
+                      whileNoRun) ||
+                   is("(.+) are uid ([0-9]+)'s: " + ownDirectory + ", or ask their owner, uid \\2, to move them away" +
+                      whileNoRun)) {
             const bool library = m0.starts_with("the library");
             mend.ways = {elsewhere, moves(m[library ? 2 : 1], uid(m[library ? 1 : 2]))};
         } else if (is("(?:once that is done, )?the next run of quor by uid ([0-9]+) in (.+) finishes it: " + ownDirectory +
