@@ -4,6 +4,7 @@
 #include <string>
 
 #include "library_store/filled_text.h"
+#include "library_store/refusal_words.h"
 
 namespace quor::library_store {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "library_format/library_end.h"
 #include "library_format/library_files.h"
-#include "library_store/refusal_words.h"
+#include "library_store/found_cause.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {

@@ -9,6 +9,7 @@
 
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
+#include "library_store/refusal_words.h"
 #include "library_store/restart_files.h"
 
 namespace quor::library_store {
@@ -181,7 +182,7 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
         // As moving a file of theirs away needs.
         one.ownerMayMove = ownersFolderAccess().mayWrite && !folder.readOnly;
         // Root moves anything anywhere: only a user is told whose a file is that they may not take along.
-        one.anothers = as != 0 && standing.owner != as;
+        one.ownedByAnotherUser = as != 0 && standing.owner != as;
         if (doing == Doing::read) one.values.emplace_back("{what}", whatIs(name));
         found.push_back(std::move(one));
     };
@@ -274,6 +275,13 @@ bool goneAfterTheirRun(const library_format::LibraryFiles& names, const PlannedS
     return false;
 }
 
+// What the mend said of a cause, among the causes of one refusal, does to its file.
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes) {
+    if (movedWithTheOwnersFiles(files, names, cause, causes)) return MendOfFile::takesItAway;
+    return mendOf(cause).does;
+}
+
 // Whether a mend of the causes takes the library away from where it stands.
 bool libraryTakenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                       const std::vector<FoundCause>& found) {
@@ -346,7 +354,7 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
             // A file of this user's is moved away by them; any other, by its owner.
             met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
             met.beforeAnothersRun = true;
-            met.anothers = me != 0 && met.owner != me;
+            met.ownedByAnotherUser = me != 0 && met.owner != me;
             found.push_back(std::move(met));
         }
     };

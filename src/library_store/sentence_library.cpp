@@ -12,6 +12,7 @@
 #include "library_format/restart_record.h"
 #include "library_store/library_reading.h"
 #include "library_store/plan_walk.h"
+#include "library_store/refusal_words.h"
 #include "library_store/store_survey.h"
 #include "library_store/write_failures.h"
 #include "library_store/restart_files.h"

@@ -10,6 +10,7 @@
 
 #include "library_format/restart_record.h"
 #include "library_store/library_reading.h"
+#include "library_store/refusal_words.h"
 #include "library_store/restart_thresholds.h"
 
 namespace quor::library_store {
@@ -60,7 +61,7 @@ StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const Lib
     }
     // The library, or the library kept aside, may not be read: the checks name it, and ask of
     // every file what finishing the restart would, too.
-    stopped.mayFinish = !passed;
+    stopped.finishingNotKnown = !passed;
     if (passed && *passed) stopped.found = onlyTheText.value_or(false) ? Found::onlyItsRecord : Found::toFinish;
     return stopped;
 }
@@ -86,11 +87,11 @@ StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const Li
     stopped.keptAs = library_format::keptAsideName(names.library, k - 1);
     stopped.keptAsideRead = true;
     if (textUnread) {
-        stopped.mayFinish = true;
+        stopped.finishingNotKnown = true;
         return stopped;
     }
     const auto passed = keptAsideHolds(files, stopped.keptAs, std::nullopt);
-    stopped.mayFinish = !passed;
+    stopped.finishingNotKnown = !passed;
     if (!passed) stopped.found = Found::notKnown;
     else if (*passed) stopped.found = Found::toFinish;
     return stopped;
@@ -208,7 +209,7 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     survey.number = last < INT_MAX && last >= 0 ? last + 1 : 0;
     survey.restarts = restartsAt(names, survey.number);
     survey.plan = planOf(files, names, survey);
-    if (survey.stopped.mayFinish) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
+    if (survey.stopped.finishingNotKnown) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
     // A library or count that may not be read hides the number, and so whether the store
     // restarts the library: what a restart needs is asked too, so that once they are read one
     // round of mends lets it run (a text of the user's where a restart writes must go, say).

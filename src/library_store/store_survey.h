@@ -42,7 +42,9 @@ struct StoppedRestart {
     std::string keptAs;          // the name aside its record gives, or the release before used
     bool libraryThere = false;   // the library still to be kept aside
     bool keptAsideRead = false;  // telling it reads the library kept aside
-    bool mayFinish = false;      // a file that may not be read keeps from telling whether it is to be finished
+    // A file that may not be read keeps from telling whether it is to be finished: what
+    // finishing it needs is asked too.
+    bool finishingNotKnown = false;
     bool libraryInTheWay = false;  // no regular file stands under the library's name: moved away, the library aside tells
 };
 
