@@ -197,7 +197,8 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         survey.intent = findRestartRecord(files, names);
         survey.stopped = stoppedRestartOf(files, names, survey);
     }
-    if (survey.stopped.found != Found::toFinish) survey.numbers = numbersLeavingNone(files, names, survey.end, survey.count);
+    if (survey.stopped.found != Found::toFinish)
+        survey.noNumberLeft = numberLeavingNone(files, names, survey.end, survey.count);
     // A count file without a number leaves the last number of this run (0 before the first).
     int last = 0;
     if (survey.count.there && !survey.count.unread)
@@ -213,8 +214,11 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     // A library or count that may not be read hides the number, and so whether the store
     // restarts the library: what a restart needs is asked too, so that once they are read one
     // round of mends lets it run (a text of the user's where a restart writes must go, say).
-    if (names.restartsPastThreshold && (libraryUnread || survey.count.unread) && !survey.restarts &&
-        survey.stopped.found == Found::none)
+    // So does a number that leaves none, where the next store restarts once its mend is done.
+    const bool restartsOnceMoved = survey.noNumberLeft && survey.noNumberLeft->next &&
+                                   restartsAt(names, *survey.noNumberLeft->next);
+    if (names.restartsPastThreshold && (libraryUnread || survey.count.unread || restartsOnceMoved) &&
+        !survey.restarts && survey.stopped.found == Found::none)
         survey.otherPlans.push_back(restartOf(files, names, survey.plan));
     if (names.restartsPastThreshold && survey.intent.written == Written::unread &&
         !isThere(files, theLibraryFile, names.library)) {
@@ -253,7 +257,7 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<PlannedStore> plans = {survey.plan};
     plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
-    causes.insert(causes.end(), survey.numbers.begin(), survey.numbers.end());
+    if (survey.noNumberLeft) causes.push_back(survey.noNumberLeft->cause);
     if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
 }
 

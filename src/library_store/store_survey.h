@@ -56,7 +56,7 @@ struct Survey {
     StoppedRestart stopped;
     int number = 0;  // the record's, where nothing refuses the store
     bool restarts = false;
-    std::vector<FoundCause> numbers;  // a number that leaves none for another record
+    std::optional<NoNumberLeft> noNumberLeft;  // a number that leaves none for another record
     PlannedStore plan;
     // What the store would run instead, where a file that may not be read keeps from telling.
     std::vector<PlannedStore> otherPlans;
