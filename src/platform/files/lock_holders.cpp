@@ -30,7 +30,8 @@ std::string locksListed() {
 
 bool lockHeldOn(const std::filesystem::path& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
+    // A link is never followed to a lock, so none is held through it.
+    if (::lstat(path.c_str(), &info) != 0) return false;
     // A held lock's line: "1: FLOCK  ADVISORY  WRITE 4242 fd:01:1234 0 EOF"; one waited for
     // has "->" after its number.
     char file[64];
