@@ -55,10 +55,8 @@ void refuseBeforeTheLock(const platform::FileSystem& files, platform::Notes& not
     const auto lockToTake = [&] {
         return !lockRefuses && files.stateOf(lockFile).kind == platform::OpenFailure::none;
     };
-    const auto lockHeld = [&] {
-        const auto path = files.resolve(lockFile);
-        return lockRefuses && path && platform::lockHeldOn(*path);
-    };
+    const auto lockPath = files.resolve(lockFile);
+    const auto lockHeld = [&] { return lockRefuses && lockPath && platform::lockHeldOn(*lockPath); };
     std::optional<Survey> survey;
     try {
         const std::vector<FoundCause> causes = causesInTheWay(files, names, anyStore);
@@ -67,8 +65,8 @@ void refuseBeforeTheLock(const platform::FileSystem& files, platform::Notes& not
                                   [&](const FoundCause& cause) { return cause.file == lockFile; });
         if (lockToTake()) return;
         do {
-            if (const auto path = files.resolve(lockFile); lockRefuses && path)
-                platform::waitWhileLocked(*path, [&] { sayWaiting(files, notes, names, state.otherRunWaitSaid); });
+            if (lockRefuses && lockPath)
+                platform::waitWhileLocked(*lockPath, [&] { sayWaiting(files, notes, names, state.otherRunWaitSaid); });
             // Looked at again after the rest: a run that began to store meanwhile made it first.
             survey = surveyOf(files, names, lastOfThisRun);
         } while (lockHeld());
