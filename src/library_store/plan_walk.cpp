@@ -187,6 +187,8 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
         found.push_back(std::move(one));
     };
     const bool mayMove = !standing.stickyBars;
+    // The working directory as this user leaves it once they mended its causes, said first.
+    const bool folderWritable = !folder.readOnly && (folder.mayWrite || folder.mayChangeMode);
     if (needs.free) return add(Cause::nameAsideTaken, mayMove);
     // What is no regular file is the user's: in the way of any step but a look at whose it is.
     const bool usedBeyondALook = needs.lock || needs.read || needs.write || needs.replaced || needs.moved;
@@ -209,7 +211,7 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
     if (secondName && (name == Name::library || name == Name::count) && (needs.write || needs.replaced)) {
         // Another's file in a folder this user may write, they may replace by a copy of their own,
         // whose mode is then theirs; its owner may not make that copy there.
-        const bool copiedByThisUser = !standing.mayChangeMode && mayMove && standing.mayRead && folder.mayWrite;
+        const bool copiedByThisUser = !standing.mayChangeMode && mayMove && standing.mayRead && folderWritable;
         add(Cause::secondName, standing.mayChangeMode || copiedByThisUser);
         if (copiedByThisUser) return;
     }
@@ -218,7 +220,7 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
     // Another's file in a folder they may not search, whose mode they cannot reach to change:
     // this user, who may rename it there, replaces it by a copy of their own or renames it.
     const bool byThisUser = standing.mayChangeMode ||
-                            (!ownersFolderAccess().maySearch && mayMove && folder.mayWrite && !folder.readOnly);
+                            (!ownersFolderAccess().maySearch && mayMove && folderWritable);
     if (unreadable && unwritable) add(Cause::unreadableUnwritable, byThisUser);
     else if (unwritable) add(Cause::unwritable, byThisUser);
     else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, byThisUser);

@@ -61,7 +61,6 @@ struct Cause {
 // record, in the count or in the library; a library that ends in a record cut short; the lock
 // held by another run as the store starts, let go once the store finds it held.
 enum class Edge { none, countAtLimit, countPastLimit, countBelowZero, libraryAtLimit, tornRecord, lockHeld };
-inline constexpr int edgeCount = 7;
 
 struct Situation {
     Runner runner = Runner::root;

@@ -315,6 +315,13 @@ const FoundSituation onceRefusedTwice[] = {
       {{5, Kind::fifo, 0644, Whose::runner}, {0, Kind::mode, 0444, Whose::runner},
        {2, Kind::directory, 0644, Whose::runner}},
       Edge::countAtLimit}},
+    // Another user's count with a second name in a folder of the user's whose mode keeps both
+    // from writing it: once the user makes it writable, they may copy the count, and its owner
+    // may not.
+    {"AnothersSecondNameInAFolderTheUserMakesWritable",
+     {Runner::ownFolder, Left::twoRecords, true,
+      {{1, Kind::secondName, 0644, Whose::other}, {6, Kind::mode, 0, Whose::other},
+       {folderTarget, Kind::folderMode, 0111, Whose::runner}}}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
