@@ -4,6 +4,7 @@
 #include <string>
 
 #include "library_store/filled_text.h"
+#include "library_store/refusal_words.h"
 
 namespace quor::library_store {
 namespace {
@@ -13,9 +14,9 @@ using library_format::LibraryFiles;
 // The cause, naming the number as `file` holds it, the files to move (that are there) and
 // what the next store gives: `next`, the number of its record, or none where nothing of the
 // library stays.
-FoundCause noNumberLeft(const platform::FileSystem& files, Cause cause, std::string_view file,
-                        const std::string& number, const std::vector<std::string>& toMove,
-                        std::optional<int> next) {
+NoNumberLeft noNumberLeft(const platform::FileSystem& files, Cause cause, std::string_view file,
+                          const std::string& number, const std::vector<std::string>& toMove,
+                          std::optional<int> next) {
     std::vector<std::string> moved;
     for (const std::string& name : toMove) moved.push_back(files.shownPath(name));
     const std::string n = next ? std::to_string(*next) : std::string();
@@ -25,12 +26,12 @@ FoundCause noNumberLeft(const platform::FileSystem& files, Cause cause, std::str
                     {"{largest}", std::to_string(INT_MAX)},
                     {"{files}", joined(moved)},
                     {"{next}", next ? fillIn(numbersItsRecord, numbered) : std::string(startsAfresh)}};
-    return found;
+    return {found, next};
 }
 
 // The library's number leaves none: the count file goes with it where its own number leaves
 // none either; one that stays numbers the next record.
-FoundCause libraryLeavesNone(const platform::FileSystem& files, const LibraryFiles& names, Cause cause,
+NoNumberLeft libraryLeavesNone(const platform::FileSystem& files, const LibraryFiles& names, Cause cause,
                              const std::string& number, const CountFound& count) {
     const std::string library(names.library), countFile(names.count);
     if (count.number && leavesNone(*count.number))
@@ -42,7 +43,7 @@ FoundCause libraryLeavesNone(const platform::FileSystem& files, const LibraryFil
 
 // The count file's number leaves none: a library that stays numbers the next record after
 // its largest.
-FoundCause countLeavesNone(const platform::FileSystem& files, const LibraryFiles& names, Cause cause,
+NoNumberLeft countLeavesNone(const platform::FileSystem& files, const LibraryFiles& names, Cause cause,
                            const library_format::CountNumber& count,
                            const std::optional<library_format::LibraryEnd>& end) {
     std::optional<int> next;
@@ -57,20 +58,18 @@ bool leavesNone(const library_format::CountNumber& count) {
     return count.value < 0 || count.value == INT_MAX || count.pastTheIntRange;
 }
 
-std::vector<FoundCause> numbersLeavingNone(const platform::FileSystem& files, const LibraryFiles& names,
-                                           const std::optional<library_format::LibraryEnd>& end,
-                                           const CountFound& count) {
+std::optional<NoNumberLeft> numberLeavingNone(const platform::FileSystem& files, const LibraryFiles& names,
+                                              const std::optional<library_format::LibraryEnd>& end,
+                                              const CountFound& count) {
     if (end && !end->largestPastTheIntRange.empty())
-        return {libraryLeavesNone(files, names, Cause::numberPastLimit, end->largestPastTheIntRange, count)};
+        return libraryLeavesNone(files, names, Cause::numberPastLimit, end->largestPastTheIntRange, count);
     if (end && end->largestNumber == INT_MAX)
-        return {libraryLeavesNone(files, names, Cause::numberAtLimit, std::to_string(INT_MAX), count)};
-    if (!count.number) return {};
-    if (count.number->value < 0) return {countLeavesNone(files, names, Cause::numberBelowZero, *count.number, end)};
-    if (count.number->pastTheIntRange)
-        return {countLeavesNone(files, names, Cause::numberPastLimit, *count.number, end)};
-    if (count.number->value == INT_MAX)
-        return {countLeavesNone(files, names, Cause::numberAtLimit, *count.number, end)};
-    return {};
+        return libraryLeavesNone(files, names, Cause::numberAtLimit, std::to_string(INT_MAX), count);
+    if (!count.number) return std::nullopt;
+    if (count.number->value < 0) return countLeavesNone(files, names, Cause::numberBelowZero, *count.number, end);
+    if (count.number->pastTheIntRange) return countLeavesNone(files, names, Cause::numberPastLimit, *count.number, end);
+    if (count.number->value == INT_MAX) return countLeavesNone(files, names, Cause::numberAtLimit, *count.number, end);
+    return std::nullopt;
 }
 
 }  // namespace quor::library_store

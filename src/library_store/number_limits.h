@@ -8,7 +8,7 @@
 
 #include "library_format/library_end.h"
 #include "library_format/library_files.h"
-#include "library_store/refusal_words.h"
+#include "library_store/found_cause.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
@@ -24,11 +24,18 @@ struct CountFound {
 // Whether the count's number leaves none: below 0, the largest int, or past it.
 bool leavesNone(const library_format::CountNumber& count);
 
-// The causes of the library's end (none where it was not read) and its count that leave no
-// number: at most one.
-std::vector<FoundCause> numbersLeavingNone(const platform::FileSystem& files,
-                                           const library_format::LibraryFiles& names,
-                                           const std::optional<library_format::LibraryEnd>& end,
-                                           const CountFound& count);
+// A number that leaves none: its cause, and the number the next store gives its record once
+// what the mend names is moved (none where nothing of the library stays).
+struct NoNumberLeft {
+    FoundCause cause;
+    std::optional<int> next;
+};
+
+// The number of the library's end (none where it was not read) or of its count that leaves no
+// other: the library's first.
+std::optional<NoNumberLeft> numberLeavingNone(const platform::FileSystem& files,
+                                              const library_format::LibraryFiles& names,
+                                              const std::optional<library_format::LibraryEnd>& end,
+                                              const CountFound& count);
 
 }  // namespace quor::library_store

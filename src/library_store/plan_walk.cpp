@@ -9,6 +9,7 @@
 
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
+#include "library_store/refusal_words.h"
 #include "library_store/restart_files.h"
 
 namespace quor::library_store {
@@ -181,11 +182,13 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
         // As moving a file of theirs away needs.
         one.ownerMayMove = ownersFolderAccess().mayWrite && !folder.readOnly;
         // Root moves anything anywhere: only a user is told whose a file is that they may not take along.
-        one.anothers = as != 0 && standing.owner != as;
+        one.ownedByAnotherUser = as != 0 && standing.owner != as;
         if (doing == Doing::read) one.values.emplace_back("{what}", whatIs(name));
         found.push_back(std::move(one));
     };
     const bool mayMove = !standing.stickyBars;
+    // The working directory as this user leaves it once they mended its causes, said first.
+    const bool folderWritable = !folder.readOnly && (folder.mayWrite || folder.mayChangeMode);
     if (needs.free) return add(Cause::nameAsideTaken, mayMove);
     // What is no regular file is the user's: in the way of any step but a look at whose it is.
     const bool usedBeyondALook = needs.lock || needs.read || needs.write || needs.replaced || needs.moved;
@@ -208,7 +211,7 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
     if (secondName && (name == Name::library || name == Name::count) && (needs.write || needs.replaced)) {
         // Another's file in a folder this user may write, they may replace by a copy of their own,
         // whose mode is then theirs; its owner may not make that copy there.
-        const bool copiedByThisUser = !standing.mayChangeMode && mayMove && standing.mayRead && folder.mayWrite;
+        const bool copiedByThisUser = !standing.mayChangeMode && mayMove && standing.mayRead && folderWritable;
         add(Cause::secondName, standing.mayChangeMode || copiedByThisUser);
         if (copiedByThisUser) return;
     }
@@ -217,7 +220,7 @@ void causesOn(const platform::FileSystem& files, Looks& looks, const platform::F
     // Another's file in a folder they may not search, whose mode they cannot reach to change:
     // this user, who may rename it there, replaces it by a copy of their own or renames it.
     const bool byThisUser = standing.mayChangeMode ||
-                            (!ownersFolderAccess().maySearch && mayMove && folder.mayWrite && !folder.readOnly);
+                            (!ownersFolderAccess().maySearch && mayMove && folderWritable);
     if (unreadable && unwritable) add(Cause::unreadableUnwritable, byThisUser);
     else if (unwritable) add(Cause::unwritable, byThisUser);
     else if (unreadable && name == Name::lock) add(Cause::lockUnreadable, byThisUser);
@@ -272,6 +275,13 @@ bool goneAfterTheirRun(const library_format::LibraryFiles& names, const PlannedS
             if (replaced && fileOf(names, plan, use.name) == file) return true;
         }
     return false;
+}
+
+// What the mend said of a cause, among the causes of one refusal, does to its file.
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes) {
+    if (movedWithTheOwnersFiles(files, names, cause, causes)) return MendOfFile::takesItAway;
+    return mendOf(cause).does;
 }
 
 // Whether a mend of the causes takes the library away from where it stands.
@@ -346,7 +356,7 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
             // A file of this user's is moved away by them; any other, by its owner.
             met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
             met.beforeAnothersRun = true;
-            met.anothers = me != 0 && met.owner != me;
+            met.ownedByAnotherUser = me != 0 && met.owner != me;
             found.push_back(std::move(met));
         }
     };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "library_format/library_files.h"
-#include "library_store/refusal_words.h"
+#include "library_store/found_cause.h"
 #include "library_store/store_plan.h"
 #include "platform/files/files.h"
 

@@ -19,6 +19,8 @@ constexpr std::string_view readableByItsOwner =
     "ask its owner, uid {owner}, to make {it} readable, or start quor in a directory of your own";
 constexpr std::string_view secondNameWords = "has another name (a hard link), so it is not written";
 constexpr std::string_view before = "; ";
+// A lock file taken away while a run holds it would let the next run store beside that one.
+constexpr std::string_view whileNoRunStores = "while no run of quor is storing in the library";
 
 // Another's file that this user may take over where it stands: a copy of their own, where
 // they may read it; else renamed out of the way.
@@ -75,10 +77,10 @@ CauseRow rowOf(Cause cause) {
     case Cause::unwritable:
     case Cause::unreadableUnwritable: return modeRow(cause);
     case Cause::lockUnreadable:
-        // The lock file is only ever read: any run may make it anew.
+        // The lock file is only ever read: any run may make it anew, once no run holds it.
         return {onlyReadDenied, {}, before,
                 "make {it} readable, or remove it while no run of quor is storing in the library", readableByItsOwner,
-                anothersMovedByThisUser, true};
+                anothersMovedByThisUser, true, false, whileNoRunStores};
     case Cause::scratchUnreadable:
         // Such a file may be quor's or the user's: which, is known once it is read.
         return {onlyReadDenied, {}, before, "make {it} readable, or, if it is a file of yours, move it away",

@@ -57,6 +57,9 @@ struct CauseRow {
     bool mendsInPlace = false;
     // Whether the mend of another's file by this user replaces it by a copy of their own.
     bool anothersCopied = false;
+    // When the file may be taken away, said after a mend that moves it with others: empty, at
+    // any time.
+    std::string_view takenAwayOnlyWhen = {};
 };
 
 // The row of a cause: every cause has one, or the table does not compile.

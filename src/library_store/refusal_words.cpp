@@ -39,11 +39,7 @@ private:
     std::string w_, library_, count_;
 };
 
-// The mend of a cause said on its own, and what it does to the file.
-struct ChosenMend {
-    std::string_view text;
-    MendOfFile does;
-};
+}  // namespace
 
 ChosenMend mendOf(const FoundCause& cause) {
     const CauseRow row = rowOf(cause.cause);
@@ -51,10 +47,12 @@ ChosenMend mendOf(const FoundCause& cause) {
     if (cause.mender == Mender::itsOwner) return {row.mendByItsOwner, ofItsRow};
     // Whatever keeps another user's run from a file of this user's, moved away it keeps it no more.
     if (cause.beforeAnothersRun) return {yoursMovedAway, MendOfFile::takesItAway};
-    if (cause.anothers && !row.mendOfAnothersByThisUser.empty())
+    if (cause.ownedByAnotherUser && !row.mendOfAnothersByThisUser.empty())
         return {row.mendOfAnothersByThisUser, row.anothersCopied ? MendOfFile::copiesIt : MendOfFile::takesItAway};
     return {row.mendByThisUser, ofItsRow};
 }
+
+namespace {
 
 // What the words of the cause are said of, the file named by its path (`path`) or as "it".
 std::string subjectOf(const Filler& fill, const FoundCause& cause, const std::string& path, bool asIt) {
@@ -103,14 +101,25 @@ std::vector<std::string> filesOfOwner(const platform::FileSystem& files, const s
 
 bool ofStickyFolder(const FoundCause& cause) { return cause.cause == Cause::stickyFolder; }
 
-// Whether the cause is mended with the other files of its owner's that only they may mend: all
-// moved away at once.
-bool movedWithTheOwnersFiles(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+// Whether the cause is mended with the other files of its owner's that only they may mend, all
+// moved away at once: their paths, and whether the library is among them.
+bool groupedWithTheOwnersFiles(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                              const FoundCause& cause, const std::vector<FoundCause>& causes,
                              std::vector<std::string>& paths, bool& library) {
     if (causes.size() < 2 || !byItsOwner(cause)) return false;
     paths = filesOfOwner(files, causes, cause.owner, byItsOwner, library, names);
     return paths.size() > 1 && cause.ownerMayMove;
+}
+
+// What a mend that moves the owner's files away says of when it may: what the row of any of
+// them says.
+std::string whenMoved(const std::vector<FoundCause>& causes, uid_t owner) {
+    for (const FoundCause& cause : causes) {
+        if (!byItsOwner(cause) || cause.owner != owner) continue;
+        if (const std::string_view when = rowOf(cause.cause).takenAwayOnlyWhen; !when.empty())
+            return " " + std::string(when);
+    }
+    return {};
 }
 
 // Several causes: each said of its file, then the mends, each naming its file, or one covering
@@ -148,11 +157,11 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
             if (cause.cause == Cause::othersStoppedRestart) continue;  // said last: their run comes once the rest is done
             std::vector<std::string> paths;
             bool library = false;
-            if (movedWithTheOwnersFiles(files, names, cause, causes, paths, library)) {
+            if (groupedWithTheOwnersFiles(files, names, cause, causes, paths, library)) {
                 // Moved away, every file of theirs mends whatever keeps this user from it.
                 FoundCause theirs = cause;
                 theirs.values.emplace_back("{files}", joined(paths));
-                add(fill(library ? othersLibrary : othersFiles, theirs, path));
+                add(fill(library ? othersLibrary : othersFiles, theirs, path) + whenMoved(causes, cause.owner));
                 continue;
             }
             const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);
@@ -170,16 +179,11 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
 
 }  // namespace
 
-FoundCause foundOn(Cause cause, std::string file, Subject subject, Doing doing, bool mayDoIt, uid_t owner) {
-    return {cause, std::move(file), subject, doing, mayDoIt ? Mender::thisUser : Mender::itsOwner, owner, false, false, false, {}};
-}
-
-MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                      const FoundCause& cause, const std::vector<FoundCause>& causes) {
+bool movedWithTheOwnersFiles(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             const FoundCause& cause, const std::vector<FoundCause>& causes) {
     std::vector<std::string> paths;
     bool library = false;
-    if (movedWithTheOwnersFiles(files, names, cause, causes, paths, library)) return MendOfFile::takesItAway;
-    return mendOf(cause).does;
+    return groupedWithTheOwnersFiles(files, names, cause, causes, paths, library);
 }
 
 std::optional<Cause> causeOfKind(platform::OpenFailure kind) {

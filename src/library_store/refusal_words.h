@@ -15,45 +15,24 @@
 #include <vector>
 
 #include "library_format/library_files.h"
+#include "library_store/found_cause.h"
 #include "library_store/library_error.h"
 #include "library_store/refusal_table.h"
 #include "platform/files/files.h"
 
 namespace quor::library_store {
 
-// What the words of a cause are said of.
-enum class Subject {
-    file,              // the file, by its path
-    it,                // the file that the doing names: "it", where the refusal says one cause
-    workingDirectory,  // "the working directory /w"
-    keptAside,         // the name aside of a stopped restart: "the library is to be kept aside as ..., but"
-    none,              // the words say it themselves
+// The mend of a cause said on its own, and what it does to the file.
+struct ChosenMend {
+    std::string_view text;
+    MendOfFile does;
 };
+ChosenMend mendOf(const FoundCause& cause);
 
-// A cause found in the way, with who may mend it.
-struct FoundCause {
-    Cause cause;
-    std::string file;  // GBK, as the program names it; for the working directory, the file it would make
-    Subject subject = Subject::file;
-    Doing doing = Doing::none;
-    Mender mender = Mender::thisUser;
-    uid_t owner = 0;  // of the file, or of the working directory for its causes
-    bool ownerMayMove = false;  // the owner may rename and remove names in the working directory
-    bool anothers = false;      // the file is not this user's
-    bool beforeAnothersRun = false;  // in the way of another user's run, which is to finish a restart of theirs
-    // What the words and the mend name beside the file: "{number}", "{files}", ... and their values.
-    std::vector<std::pair<std::string, std::string>> values;
-};
-
-// Who may mend a cause found on `file`: this user, where their rights let them (`mayDoIt`),
-// else its owner.
-FoundCause foundOn(Cause cause, std::string file, Subject subject, Doing doing, bool mayDoIt, uid_t owner);
-
-// What the mend said of a cause, among the causes of one refusal, does to its file: leaves it
-// where it stands, its owner's still; replaces it by a copy of this user's own; or takes it away.
-enum class MendOfFile { keepsIt, copiesIt, takesItAway };
-MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                      const FoundCause& cause, const std::vector<FoundCause>& causes);
+// Whether the mend of a cause, among the causes of one refusal, is said with the other files of
+// its owner's that only they may move: all moved away at once.
+bool movedWithTheOwnersFiles(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                             const FoundCause& cause, const std::vector<FoundCause>& causes);
 
 // The cause of what stands under a name that is no regular file: a directory, a link, another
 // kind; none for anything else.

@@ -6,6 +6,7 @@
 
 #include "library_format/restart_record.h"
 #include "library_store/library_reading.h"
+#include "library_store/refusal_words.h"
 #include "library_store/restart_thresholds.h"
 
 namespace quor::library_store {
@@ -56,7 +57,7 @@ StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const Lib
     }
     // The library, or the library kept aside, may not be read: the checks name it, and ask of
     // every file what finishing the restart would, too.
-    stopped.mayFinish = !passed;
+    stopped.finishingNotKnown = !passed;
     if (passed && *passed) stopped.found = onlyTheText.value_or(false) ? Found::onlyItsRecord : Found::toFinish;
     return stopped;
 }
@@ -82,11 +83,11 @@ StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const Li
     stopped.keptAs = library_format::keptAsideName(names.library, k - 1);
     stopped.keptAsideRead = true;
     if (textUnread) {
-        stopped.mayFinish = true;
+        stopped.finishingNotKnown = true;
         return stopped;
     }
     const auto passed = keptAsideHolds(files, stopped.keptAs, std::nullopt);
-    stopped.mayFinish = !passed;
+    stopped.finishingNotKnown = !passed;
     if (!passed) stopped.found = Found::notKnown;
     else if (*passed) stopped.found = Found::toFinish;
     return stopped;
@@ -191,7 +192,8 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         survey.intent = findRestartRecord(files, names);
         survey.stopped = stoppedRestartOf(files, names, survey);
     }
-    if (survey.stopped.found != Found::toFinish) survey.numbers = numbersLeavingNone(files, names, survey.end, survey.count);
+    if (survey.stopped.found != Found::toFinish)
+        survey.noNumberLeft = numberLeavingNone(files, names, survey.end, survey.count);
     // A count file without a number leaves the last number of this run (0 before the first).
     int last = 0;
     if (survey.count.there && !survey.count.unread)
@@ -203,12 +205,15 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     survey.number = last < INT_MAX && last >= 0 ? last + 1 : 0;
     survey.restarts = restartsAt(names, survey.number);
     survey.plan = planOf(files, names, survey);
-    if (survey.stopped.mayFinish) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
+    if (survey.stopped.finishingNotKnown) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
     // A library or count that may not be read hides the number, and so whether the store
     // restarts the library: what a restart needs is asked too, so that once they are read one
     // round of mends lets it run (a text of the user's where a restart writes must go, say).
-    if (names.restartsPastThreshold && (libraryUnread || survey.count.unread) && !survey.restarts &&
-        survey.stopped.found == Found::none)
+    // So does a number that leaves none, where the next store restarts once its mend is done.
+    const bool restartsOnceMoved = survey.noNumberLeft && survey.noNumberLeft->next &&
+                                   restartsAt(names, *survey.noNumberLeft->next);
+    if (names.restartsPastThreshold && (libraryUnread || survey.count.unread || restartsOnceMoved) &&
+        !survey.restarts && survey.stopped.found == Found::none)
         survey.otherPlans.push_back(restartOf(files, names, survey.plan));
     if (names.restartsPastThreshold && survey.intent.written == Written::unread &&
         !isThere(files, theLibraryFile, names.library)) {
@@ -247,7 +252,7 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<PlannedStore> plans = {survey.plan};
     plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
-    causes.insert(causes.end(), survey.numbers.begin(), survey.numbers.end());
+    if (survey.noNumberLeft) causes.push_back(survey.noNumberLeft->cause);
     if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
 }
 

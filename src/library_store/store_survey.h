@@ -42,7 +42,9 @@ struct StoppedRestart {
     std::string keptAs;          // the name aside its record gives, or the release before used
     bool libraryThere = false;   // the library still to be kept aside
     bool keptAsideRead = false;  // telling it reads the library kept aside
-    bool mayFinish = false;      // a file that may not be read keeps from telling whether it is to be finished
+    // A file that may not be read keeps from telling whether it is to be finished: what
+    // finishing it needs is asked too.
+    bool finishingNotKnown = false;
     bool libraryInTheWay = false;  // no regular file stands under the library's name: moved away, the library aside tells
 };
 
@@ -54,7 +56,7 @@ struct Survey {
     StoppedRestart stopped;
     int number = 0;  // the record's, where nothing refuses the store
     bool restarts = false;
-    std::vector<FoundCause> numbers;  // a number that leaves none for another record
+    std::optional<NoNumberLeft> noNumberLeft;  // a number that leaves none for another record
     PlannedStore plan;
     // What the store would run instead, where a file that may not be read keeps from telling.
     std::vector<PlannedStore> otherPlans;

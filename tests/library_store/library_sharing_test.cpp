@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "library_store/mend_follower.h"
@@ -460,13 +461,15 @@ TEST(LibrarySharing, AStoreLookingWhileAnotherRenamesAndRemovesStoresAfterIt) {
 // The other user's store in the shared folder, from their files `before`: it stores (in a
 // library that restarts or one that does not), or the disk fills as it puts the count's new
 // text on it (which it then removes, refused); and the owner of the library once both stores
-// are done, with every file of the working directory.
+// are done, with every file of the working directory. Their files, those before too, are made
+// with their umask: 077 keeps everyone else from them, the lock file too.
 struct TheirStore {
     const char* name;
     Files before;
     bool diskFills;
     uid_t libraryOwner;
     Files left;
+    mode_t umask = 022;
 };
 
 // The calls of the file system of their store, in a folder alone.
@@ -483,12 +486,18 @@ std::vector<FileCall> callsOfTheirStore(const TheirStore& c) {
     return counting.calls();
 }
 
-// This user's store, in a child; `lettingGo` runs right before it asks for the lock.
-Outcome storeAsTheUser(const TestStore& t, const std::function<void()>& lettingGo) {
+// This user's store, in a child; `lettingGo` runs right before it asks for the lock, or, where
+// the lock file keeps this user from it (`lockKept`), right before it asks whether a run holds it.
+Outcome storeAsTheUser(const TestStore& t, bool lockKept, const std::function<void()>& lettingGo) {
     return outcomeInAChild([&] {
         ::umask(022);
         if (!become(user)) ::_exit(2);
-        const FileCallFaults letGo(AtFileCall::pausingAtFirst("flock", lettingGo));
+        bool letGone = false;
+        const auto once = [&] {
+            if (!std::exchange(letGone, true)) lettingGo();
+        };
+        const FileCallFaults letGo(lockKept ? AtFileCall::pausingAtEach({"open", "locks"}, once)
+                                            : AtFileCall::pausingAtFirst("flock", once));
         return storeHere(t.dir.data(), t.dir.work());
     });
 }
@@ -498,7 +507,10 @@ Outcome storeAsTheUser(const TestStore& t, const std::function<void()>& lettingG
 void storeWhileTheirsIsStopped(const TheirStore& c, int k) {
     TestStore t;
     writeFiles(t, c.before);
-    for (const auto& [name, bytes] : c.before) ASSERT_EQ(::chown((t.dir.work() / name).c_str(), other, other), 0);
+    for (const auto& [name, bytes] : c.before) {
+        ASSERT_EQ(::chown((t.dir.work() / name).c_str(), other, other), 0);
+        ASSERT_EQ(::chmod((t.dir.work() / name).c_str(), 0666 & ~c.umask), 0);
+    }
     ASSERT_EQ(::chmod(t.dir.work().c_str(), 01777), 0);
     const std::filesystem::path movedTo = t.dir.path() / ("moved by " + std::to_string(other));
     std::filesystem::create_directory(movedTo);
@@ -512,7 +524,7 @@ void storeWhileTheirsIsStopped(const TheirStore& c, int k) {
     if (theirs == 0) {
         limitThisChild();
         ::close(stopped[0]), ::close(go[1]);
-        ::umask(022);
+        ::umask(c.umask);
         if (!become(other)) ::_exit(4);
         std::optional<DiskFullFor> full;
         if (c.diskFills) full.emplace("data00.txt.new");
@@ -526,7 +538,7 @@ void storeWhileTheirsIsStopped(const TheirStore& c, int k) {
     }
     ::close(stopped[1]), ::close(go[0]);
     const bool theyStopped = firstByteOn(stopped[0], "their store to stop") == 's';
-    const Outcome mine = theyStopped ? storeAsTheUser(t, [&] { (void)!::write(go[1], "g", 1); }) : Outcome{};
+    const Outcome mine = theyStopped ? storeAsTheUser(t, (c.umask & 044) != 0, [&] { (void)!::write(go[1], "g", 1); }) : Outcome{};
     ::close(go[1]);
     const int status = childStatus(theirs, "their store");
     ::close(stopped[0]);
@@ -568,13 +580,19 @@ void storeWhileTheirsIsStopped(const TheirStore& c, int k) {
 // as it stores never refuses this user: where they store, this user is refused for what their
 // store leaves, the very refusal a store meets once they are done, and their doing what it
 // asks of them lets this user's next store store; where their disk fills, this user stores.
-// Either way their store ends as it does alone.
+// Either way their store ends as it does alone. So too where their lock file keeps this user
+// from the lock, so that this user's store is refused from looks without it.
 TEST(LibrarySharing, AUserLookingWhileAnotherUserStoresInAStickyFolderIsNeverRefusedForTheirScratch) {
     const Files oneRecord = {{"quor00k.txt", record("x", 1)}, {"data00.txt", "1"}, {"quor00k.txt.lock", ""}};
+    const Files twoOfTheirs = {{"quor00k.txt", record("x", 1) + record("x", 2)}, {"data00.txt", "2"},
+                               {"quor00k.txt.lock", ""}};
     const TheirStore cases[] = {
         {"their first store stores", {}, false, other, oneRecord},
         {"their store restarts the library", aboutToRestart, false, other, restartedFiles("x", {})},
         {"their disk fills as they put the count's new text on it", {}, true, user, oneRecord},
+        {"their next store, their files kept from others", oneRecord, false, other, twoOfTheirs, 077},
+        {"their store restarts the library, their files kept from others", aboutToRestart, false, other,
+         restartedFiles("x", {}), 077},
     };
     for (const TheirStore& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,6 +39,7 @@ struct Clause {
     std::filesystem::path path;
     uid_t as = 0;
     bool forAnother = false;  // a mode given by an owner for the user who ran quor
+    bool askedOfItsOwner = false;  // `as` is the owner the mend names, asked to do it
 };
 
 using Way = std::vector<Clause>;
@@ -91,7 +92,11 @@ inline std::string itOf(const std::string& causes) {
 // The mends of a refusal, read; a mend the follower cannot read fails the test.
 inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
     std::vector<Mend> mends;
-    const auto first = refusal.find("; ");
+    // A number that leaves none, said alone, is followed by its mend after a colon.
+    const auto numberAlone = refusal.find("numbered: to store more, ");
+    const auto first = refusal.find("; ") != std::string::npos ? refusal.find("; ")
+                       : numberAlone != std::string::npos      ? numberAlone + 8
+                                                               : std::string::npos;
     if (first == std::string::npos) {
         ADD_FAILURE() << "no mend in: " << refusal;
         return mends;
@@ -111,6 +116,8 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
     const Way elsewhere = {{Clause::What::elsewhere, {}, runner}};
     const std::string rightsWords = "(readable and writable|readable|writable)";
     const std::string ownDirectory = "start quor in a directory of your own";
+    // Done here when no run is storing: the test's runs have ended.
+    const std::string whileNoRun = "(?: while no run of quor is storing in the library)?";
     std::string rest = refusal.substr(first + 2);
     while (!rest.empty()) {
         const auto end = rest.find("; ");
@@ -119,9 +126,9 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
         const std::string& m0 = mend.said;
         std::smatch m;
         const auto is = [&](const std::string& pattern) { return std::regex_match(m0, m, std::regex(pattern)); };
-        const auto moves = [&](const std::string& list, uid_t as) {
+        const auto moves = [&](const std::string& list, uid_t as, bool asked) {
             Way way;
-            for (const auto& p : pathsOf(list)) way.push_back({Clause::What::moveAway, path(p.string()), as});
+            for (const auto& p : pathsOf(list)) way.push_back({Clause::What::moveAway, path(p.string()), as, false, asked});
             return way;
         };
         if (is("if (.+) is a file of yours, move it away")) {
@@ -131,7 +138,7 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
         } else if (is("(.+) is uid ([0-9]+)'s: rename it in this directory")) {
             mend.ways = {{{Clause::What::renameHere, path(m[1]), runner}}};
         } else if (is("ask its owner, uid ([0-9]+), to move (.+) away, or " + ownDirectory)) {
-            mend.ways = {{{Clause::What::moveAway, path(m[2]), uid(m[1])}}, elsewhere};
+            mend.ways = {{{Clause::What::moveAway, path(m[2]), uid(m[1]), false, true}}, elsewhere};
         } else if (is("make (.+?) " + rightsWords)) {
             mend.ways = {{{rights(m[2]), path(m[1]), runner}}};
         } else if (is("make (.+) readable, or remove it while no run of quor is storing in the library")) {
@@ -142,12 +149,12 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
         } else if (is("move (.+) away")) {
             mend.ways = {{{Clause::What::moveAway, path(m[1]), runner}}};
         } else if (is("ask its owner, uid ([0-9]+), to make (.+?) " + rightsWords + ", or " + ownDirectory)) {
-            mend.ways = {{{rights(m[3]), path(m[2]), uid(m[1]), true}}, elsewhere};
+            mend.ways = {{{rights(m[3]), path(m[2]), uid(m[1]), true, true}}, elsewhere};
         } else if (is("give (.+) one name again: replace it by a copy of itself, or remove its other name")) {
             mend.ways = {{{Clause::What::oneName, path(m[1]), runner}},
                          {{Clause::What::dropOtherNames, path(m[1]), runner}}};
         } else if (is("ask its owner, uid ([0-9]+), to give (.+) one name again, or " + ownDirectory)) {
-            mend.ways = {{{Clause::What::oneName, path(m[2]), uid(m[1])}}, elsewhere};
+            mend.ways = {{{Clause::What::oneName, path(m[2]), uid(m[1]), false, true}}, elsewhere};
         } else if (is("make (.+?) (readable and writable|readable): quor keeps its sentence libraries in it, and reads "
                       "it to put them on the disk")) {
             mend.ways = {{{rights(m[2]), path(m[1]), runner}}};
@@ -156,23 +163,25 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
             mend.ways = {{{Clause::What::makeWritable, m[1].str(), runner}}, elsewhere};
         } else if (is("quor keeps its sentence libraries in its working directory (.+): ask its owner, uid ([0-9]+), "
                       "to make it writable, or " + ownDirectory)) {
-            mend.ways = {{{Clause::What::makeWritable, m[1].str(), uid(m[2]), true}}, elsewhere};
+            mend.ways = {{{Clause::What::makeWritable, m[1].str(), uid(m[2]), true, true}}, elsewhere};
         } else if (is("quor keeps its sentence libraries in its working directory, and reads it to put them on the "
                       "disk: start quor in a directory you may read and write") ||
                    is("start quor in a directory you may write")) {
             mend.ways = {elsewhere};
-        } else if (is("the library is uid ([0-9]+)'s: " + ownDirectory + ", or ask its owner, uid \\1, to move (.+) away") ||
-                   is("(.+) are uid ([0-9]+)'s: " + ownDirectory + ", or ask their owner, uid \\2, to move them away")) {
+        } else if (is("the library is uid ([0-9]+)'s: " + ownDirectory + ", or ask its owner, uid \\1, to move (.+) away" +
+                      whileNoRun) ||
+                   is("(.+) are uid ([0-9]+)'s: " + ownDirectory + ", or ask their owner, uid \\2, to move them away" +
+                      whileNoRun)) {
             const bool library = m0.starts_with("the library");
-            mend.ways = {elsewhere, moves(m[library ? 2 : 1], uid(m[library ? 1 : 2]))};
+            mend.ways = {elsewhere, moves(m[library ? 2 : 1], uid(m[library ? 1 : 2]), true)};
         } else if (is("(?:once that is done, )?the next run of quor by uid ([0-9]+) in (.+) finishes it: " + ownDirectory +
                       ", or ask its owner, uid \\1, to run quor in this directory, then to move (.+) away")) {
-            Way theirs = {{Clause::What::runQuor, m[2].str(), uid(m[1])}};
-            for (const Clause& c : moves(m[3], uid(m[1]))) theirs.push_back(c);
+            Way theirs = {{Clause::What::runQuor, m[2].str(), uid(m[1]), false, true}};
+            for (const Clause& c : moves(m[3], uid(m[1]), true)) theirs.push_back(c);
             mend.ways = {elsewhere, theirs};
         } else if (is("to store more, move (.+) elsewhere, and the next store (starts the library afresh|numbers its "
                       "record ([0-9]+))")) {
-            mend.ways = {moves(m[1], runner)};
+            mend.ways = {moves(m[1], runner, false)};
             mend.numbers = m[3].matched ? std::stoi(m[3].str()) : 1;
         } else {
             ADD_FAILURE() << "a mend the follower cannot read: " << m0;
@@ -203,6 +212,20 @@ inline bool doClause(const Clause& clause, const std::filesystem::path& top, con
     if (clause.what != Clause::What::elsewhere && clause.what != Clause::What::runQuor && !stands) {
         ADD_FAILURE() << "a mend names what is not there: " << path;
         return false;
+    }
+    // The owner a mend names owns what it is asked to do: root, who may do anything, named as
+    // the owner of another's file, would send the user to ask the wrong one. A run asked for is
+    // of the owner of the stopped restart it finishes.
+    if (clause.askedOfItsOwner) {
+        std::filesystem::path owned = path;
+        if (clause.what == Clause::What::runQuor)
+            for (const char* left : {"quor00k.txt.new", "quor00k.txt.restart"})
+                if (struct stat restart {}; ::lstat((work / left).c_str(), &restart) == 0) owned = work / left;
+        struct stat owner {};
+        if (::lstat(owned.c_str(), &owner) != 0 || owner.st_uid != clause.as) {
+            ADD_FAILURE() << "a mend asks uid " << clause.as << ", who does not own " << owned;
+            return false;
+        }
     }
     const auto as = [&](const std::function<bool()>& act, const char* what) {
         if (doAs(clause.as, act)) return true;

@@ -59,11 +59,17 @@ struct Cause {
     bool runnersGroup = false;  // its group holds the runner too (the groups' block below)
 };
 
+// Edges a situation may stand at beside its causes: a number that leaves none for another
+// record, in the count or in the library; a library that ends in a record cut short; the lock
+// held by another run as the store starts, let go once the store finds it held.
+enum class Edge { none, countAtLimit, countPastLimit, countBelowZero, libraryAtLimit, tornRecord, lockHeld };
+
 struct Situation {
     Runner runner = Runner::root;
     Left left = Left::nothing;
     bool leftByOther = false;  // what runs left is the other user's
     std::vector<Cause> causes;
+    Edge edge = Edge::none;
 };
 
 inline uid_t uidOf(Runner runner) { return runner == Runner::root ? 0 : user; }
@@ -154,6 +160,11 @@ inline Situation randomSituation(std::mt19937& random, Runner runner, bool readO
         s.causes.push_back(c);
     }
     plantGroups(random, s);
+    // Half the situations stand at an edge; a number that leaves none stands in chosen ones
+    // (refusal_outcomes_test.cpp).
+    static const Edge edges[] = {Edge::tornRecord, Edge::lockHeld};
+    const int edge = pick(2 * std::size(edges));
+    if (edge < static_cast<int>(std::size(edges))) s.edge = edges[edge];
     return s;
 }
 
@@ -186,6 +197,10 @@ inline std::string describe(const Situation& s) {
         if (c.kind == Kind::mode || c.kind == Kind::folderMode || c.kind == Kind::usersText) said += " of mode " + octal(c.mode);
         if (c.runnersGroup) said += " in the runner's group";
     }
+    static const char* const edges[] = {"", "; the count at the limit", "; the count past the limit",
+                                        "; the count below 0", "; a record at the limit in the library",
+                                        "; a record cut short at the library's end", "; the lock held by another run"};
+    said += edges[static_cast<int>(s.edge)];
     return said;
 }
 
@@ -195,6 +210,51 @@ inline bool readOnly(const Situation& s) {
 
 inline void own(const std::filesystem::path& path, uid_t owner) {
     EXPECT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
+}
+
+// Lays out the situation's edge, on what its causes left of the library's files: a count of the
+// number, a library holding a record at the limit or ending in a record cut short, a lock file
+// (which the store's caller holds). A library that must be found whole again is kept in
+// `theirs`: what it held up to the torn record, or all it holds.
+inline void layOutEdge(const TempDir& dir, const Situation& s, std::vector<std::string>& theirs) {
+    const std::filesystem::path work = dir.work();
+    const uid_t leftBy = s.leftByOther ? other : uidOf(s.runner);
+    // Written on a regular file that stands, or made where nothing does, as a run of quor makes it.
+    const auto put = [&](const std::string& name, const std::string& bytes, std::ios::openmode mode) {
+        const std::filesystem::path path = work / name;
+        struct stat info {};
+        const bool stands = ::lstat(path.c_str(), &info) == 0;
+        if (stands && !S_ISREG(info.st_mode)) return false;
+        std::ofstream(path, std::ios::binary | mode) << bytes;
+        if (!stands) {
+            own(path, leftBy);
+            ::chmod(path.c_str(), 0644);
+        }
+        return true;
+    };
+    const auto library = [&] {
+        std::ifstream in(work / "quor00k.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    switch (s.edge) {
+    case Edge::none: break;
+    case Edge::countAtLimit: put("data00.txt", "2147483647", std::ios::trunc); break;
+    case Edge::countPastLimit: put("data00.txt", "99999999999", std::ios::trunc); break;
+    case Edge::countBelowZero: put("data00.txt", "-5", std::ios::trunc); break;
+    case Edge::libraryAtLimit:
+        if (put("quor00k.txt", record("x", 2147483647), std::ios::app)) theirs.push_back(library());
+        break;
+    case Edge::tornRecord: {
+        const bool stands = std::filesystem::is_regular_file(std::filesystem::symlink_status(work / "quor00k.txt"));
+        const std::string kept = stands ? library() : "";
+        const std::string torn = record("torn", 3);
+        std::size_t cut = 0;
+        for (int line = 0; line < 20; ++line) cut = torn.find('\n', cut) + 1;
+        if (put("quor00k.txt", torn.substr(0, cut), std::ios::app) && !kept.empty()) theirs.push_back(kept);
+        break;
+    }
+    case Edge::lockHeld: put("quor00k.txt.lock", "", std::ios::app); break;
+    }
 }
 
 // Lays out the situation in `dir`'s working directory. The text of each user's file planted
@@ -268,6 +328,7 @@ inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::stri
         own(path, owner);
         groupAs(path, s, c);
     }
+    layOutEdge(dir, s, theirs);
     own(work, folderOwner);
     EXPECT_EQ(::chmod(work.c_str(), folderMode), 0);
     // Where a mend moves a file to: a folder of each user's own beside the working directory.

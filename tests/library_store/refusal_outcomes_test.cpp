@@ -10,15 +10,19 @@
 // (tests/library_store/refusal_soak.sh), and a failure says the seed and the situation.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,8 @@
 #include "library_store/random_situations.h"
 #include "library_store/stores_as_users.h"
 #include "platform/time/time_units.h"
+#include "support/file_faults.h"
+#include "support/lock_refusals.h"
 
 namespace quor::library_store {
 namespace {
@@ -55,11 +61,49 @@ std::string everyFileUnder(const std::filesystem::path& top) {
     return all;
 }
 
+// The lock file held, as another run holds it, where the situation says so: -1 where none is.
+int lockHeldFor(const TempDir& dir, const Situation& s) {
+    if (s.edge != Edge::lockHeld) return -1;
+    const int fd = ::open((dir.work() / "quor00k.txt.lock").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// The situation's store. Where another run holds the lock, this process holds it until the store
+// finds it held (asks for it, or asks whether a run holds it), or ends.
 Outcome storeFor(const TempDir& dir, const Situation& s) {
     const uid_t uid = uidOf(s.runner);
-    if (!readOnly(s)) return storeAs(dir.data(), dir.work(), uid);
     const auto work = dir.work();
-    return storeInAChild(dir.data(), work, [&] { return mountReadOnly(work) && (uid == 0 || become(uid)); });
+    const auto enter = [&] { return (!readOnly(s) || mountReadOnly(work)) && (uid == 0 || become(uid)); };
+    const int held = lockHeldFor(dir, s);
+    if (held < 0) return readOnly(s) ? storeInAChild(dir.data(), work, enter) : storeAs(dir.data(), work, uid);
+    int found[2];
+    if (::pipe(found) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    std::thread lettingGo([&] {
+        char byte = 0;
+        (void)!::read(found[0], &byte, 1);  // a byte, or the end once the store is done
+        ::flock(held, LOCK_UN);
+    });
+    const Outcome outcome = outcomeInAChild([&] {
+        ::close(found[0]);
+        if (!enter()) ::_exit(2);
+        tellLockRefusalsTo(found[1]);
+        bool told = false;
+        const FileCallFaults asking(AtFileCall::pausingAtEach({"open", "locks"}, [&] {
+            if (!std::exchange(told, true)) (void)!::write(found[1], "h", 1);
+        }));
+        return storeHere(dir.data(), work);
+    });
+    ::close(found[1]);
+    lettingGo.join();
+    ::close(found[0]);
+    ::close(held);
+    return outcome;
 }
 
 // The store said `number`: its record is the last of a library file, and numbered once there.
@@ -263,6 +307,25 @@ const FoundSituation onceRefusedTwice[] = {
     {"AnUnreadTextBesideARestartToFinish",
      {Runner::ownFolder, Left::keptAside, false,
       {{4, Kind::mode, 0, Whose::other}, {5, Kind::secondName, 0644, Whose::root}}}},
+    // A count at the limit beside another user's restart stopped before its append, the user's
+    // fifo where a restart writes its record: once the count is moved, the next store restarts,
+    // so what a restart needs is asked at once.
+    {"ACountAtTheLimitHidingARestart",
+     {Runner::ownFolder, Left::restartWritten, true,
+      {{5, Kind::fifo, 0644, Whose::runner}, {0, Kind::mode, 0444, Whose::runner},
+       {2, Kind::directory, 0644, Whose::runner}},
+      Edge::countAtLimit}},
+    // Another user's count with a second name in a folder of the user's whose mode keeps both
+    // from writing it: once the user makes it writable, they may copy the count, and its owner
+    // may not.
+    {"AnothersSecondNameInAFolderTheUserMakesWritable",
+     {Runner::ownFolder, Left::twoRecords, true,
+      {{1, Kind::secondName, 0644, Whose::other}, {6, Kind::mode, 0, Whose::other},
+       {folderTarget, Kind::folderMode, 0111, Whose::runner}}}},
+    // A record at the limit, said alone with its mend after a colon, which root moves.
+    {"ARecordAtTheLimitSaidAlone",
+     {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
+      Edge::libraryAtLimit}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
@@ -294,6 +357,19 @@ TEST(RefusalOutcomes, TheFollowerFailsOnAMendItCannotReadOrDo) {
     int moved = 0;
     EXPECT_NONFATAL_FAILURE(mends::doClause(read[0].ways[0][0], dir.path(), dir.work(), dir.data(), done, moved),
                             "names what is not there");
+    // Root named as the owner of another user's file: root could move it, but it is not root's to ask.
+    const std::filesystem::path theirs = dir.work() / "quor00k.txt";
+    std::ofstream(theirs) << "notes\n";
+    ASSERT_EQ(::chown(theirs.c_str(), other, other), 0);
+    for (const uid_t named : {uid_t{0}, user}) {
+        const std::string said = w + "/quor00k.txt is a directory; ask its owner, uid " + std::to_string(named) +
+                                 ", to move it away, or start quor in a directory of your own";
+        const std::vector<mends::Mend> asked = mends::mendsOf(said, user);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NONFATAL_FAILURE(mends::doClause(asked[0].ways[0][0], dir.path(), dir.work(), dir.data(), done, moved),
+                                "who does not own");
+    }
+    EXPECT_TRUE(std::filesystem::exists(theirs));
 }
 
 // Runs while QUOR_SOAK_SECONDS last, from QUOR_SOAK_SEED on, one seed after another.

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "library_store/stores_as_users.h"
 #include "support/store_fixtures.h"
@@ -76,37 +77,60 @@ const std::string threeRecords = record("one", 1) + record("two", 2) + record("t
 
 // Another user's whole library in a folder with the sticky bit, as two users who start quor
 // in one shared folder leave it: no mode of it could let this user store; the library is
-// theirs, and either this user stores elsewhere or they move its files away.
+// theirs, and either this user stores elsewhere or they move its files away. Made with their
+// umask 077, it is kept from everyone else, its lock file too: the files are read without the
+// lock, and the lock file is asked away only while no run stores, as taking it from a run that
+// holds it would let the next run store beside that one.
 TEST(RefusalSituations, AnotherUsersWholeLibraryInAStickyFolder) {
-    for (const bool theyMoveIt : {false, true}) {
-        SCOPED_TRACE(theyMoveIt ? "moved away by its owner" : "a folder of the user's own");
-        const Folder shared;
-        shared.file("quor00k.txt", twoRecords, other);
-        shared.file("data00.txt", "2", other);
-        shared.file("quor00k.txt.lock", "", other);
-        shared.is(0, 01777);
-        const std::string w = shared.w;
-        const Outcome refused = shared.storeAs(user);
-        ASSERT_FALSE(refused.stored);
-        EXPECT_EQ(refused.said,
-                  "cannot store in the library file " + w + "/quor00k.txt: " + w +
-                      "/quor00k.txt may not be written (permission denied or read-only) and " + w +
-                      "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " + w +
-                      " lets only its owner rename or remove it; the library is uid 65533's: start quor in a "
-                      "directory of your own, or ask its owner, uid 65533, to move " + w + "/quor00k.txt and " + w +
-                      "/data00.txt away");
-        if (!theyMoveIt) {
-            expectAStoreInAFolderOfTheirOwn(user);
-            continue;
+    // The working directory, filled in for each folder.
+    const std::string w = "<w>";
+    const struct {
+        mode_t mode;
+        std::string said;
+        std::vector<std::string> moved;
+    } cases[] = {
+        {0644,
+         "cannot store in the library file " + w + "/quor00k.txt: " + w +
+             "/quor00k.txt may not be written (permission denied or read-only) and " + w +
+             "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " + w +
+             " lets only its owner rename or remove it; the library is uid 65533's: start quor in a "
+             "directory of your own, or ask its owner, uid 65533, to move " + w + "/quor00k.txt and " + w +
+             "/data00.txt away",
+         {"quor00k.txt", "data00.txt"}},
+        {0600,
+         "cannot store in the library file " + w + "/quor00k.txt: " + w +
+             "/quor00k.txt.lock may not be read (permission denied) and " + w + "/quor00k.txt and " + w +
+             "/data00.txt belong to uid 65533, and the sticky bit of the working directory " + w +
+             " lets only their owner rename or remove them; the library is uid 65533's: start quor in a "
+             "directory of your own, or ask its owner, uid 65533, to move " + w + "/quor00k.txt.lock, " + w +
+             "/quor00k.txt and " + w + "/data00.txt away while no run of quor is storing in the library",
+         {"quor00k.txt.lock", "quor00k.txt", "data00.txt"}},
+    };
+    for (const auto& c : cases)
+        for (const bool theyMoveIt : {false, true}) {
+            SCOPED_TRACE((theyMoveIt ? "moved away by its owner, mode " : "a folder of the user's own, mode ") +
+                         std::to_string(c.mode));
+            const Folder shared;
+            shared.file("quor00k.txt", twoRecords, other, c.mode);
+            shared.file("data00.txt", "2", other, c.mode);
+            shared.file("quor00k.txt.lock", "", other, c.mode);
+            shared.is(0, 01777);
+            const Outcome refused = shared.storeAs(user);
+            ASSERT_FALSE(refused.stored);
+            std::string said = c.said;
+            for (std::size_t at; (at = said.find(w)) != std::string::npos;) said.replace(at, w.size(), shared.w);
+            EXPECT_EQ(refused.said, said);
+            if (!theyMoveIt) {
+                expectAStoreInAFolderOfTheirOwn(user);
+                continue;
+            }
+            for (const std::string& name : c.moved) shared.movedBy(other, name, "their " + name);
+            const Outcome stored = shared.storeAs(user);
+            EXPECT_TRUE(stored.stored) << stored.said;
+            EXPECT_EQ(stored.said, "1");
+            EXPECT_EQ(shared.read("quor00k.txt"), record("x", 1));
+            EXPECT_EQ(shared.read("their quor00k.txt"), twoRecords);
         }
-        shared.movedBy(other, "quor00k.txt", "their library");
-        shared.movedBy(other, "data00.txt", "their count");
-        const Outcome stored = shared.storeAs(user);
-        EXPECT_TRUE(stored.stored) << stored.said;
-        EXPECT_EQ(stored.said, "1");
-        EXPECT_EQ(shared.read("quor00k.txt"), record("x", 1));
-        EXPECT_EQ(shared.read("their library"), twoRecords);
-    }
 }
 
 // The other user's restart, stopped after its question was appended, in a folder of root's
