@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library_store/mend_follower.h"
@@ -72,26 +75,24 @@ int lockHeldFor(const TempDir& dir, const Situation& s) {
 }
 
 // The situation's store. Where another run holds the lock, this process holds it until the store
-// finds it held (asks for it, or asks whether a run holds it), or ends.
+// finds it held (asks for it, or asks whether a run holds it), or ends. The store's child lets it
+// go itself, through the descriptor it shares with this process: a thread started here before the
+// fork could leave the child's allocator locked.
 Outcome storeFor(const TempDir& dir, const Situation& s) {
     const uid_t uid = uidOf(s.runner);
     const auto work = dir.work();
     const auto enter = [&] { return (!readOnly(s) || mountReadOnly(work)) && (uid == 0 || become(uid)); };
     const int held = lockHeldFor(dir, s);
     if (held < 0) return readOnly(s) ? storeInAChild(dir.data(), work, enter) : storeAs(dir.data(), work, uid);
-    int found[2];
-    if (::pipe(found) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    std::thread lettingGo([&] {
-        char byte = 0;
-        (void)!::read(found[0], &byte, 1);  // a byte, or the end once the store is done
-        ::flock(held, LOCK_UN);
-    });
     const Outcome outcome = outcomeInAChild([&] {
-        ::close(found[0]);
         if (!enter()) ::_exit(2);
+        int found[2];
+        if (::pipe(found) != 0) ::_exit(4);
+        std::thread([from = found[0], held] {
+            char byte = 0;
+            (void)!::read(from, &byte, 1);
+            ::syscall(SYS_flock, held, LOCK_UN);  // past this program's own flock, which counts
+        }).detach();
         tellLockRefusalsTo(found[1]);
         bool told = false;
         const FileCallFaults asking(AtFileCall::pausingAtEach({"open", "locks"}, [&] {
@@ -99,9 +100,6 @@ Outcome storeFor(const TempDir& dir, const Situation& s) {
         }));
         return storeHere(dir.data(), work);
     });
-    ::close(found[1]);
-    lettingGo.join();
-    ::close(found[0]);
     ::close(held);
     return outcome;
 }
