@@ -134,6 +134,18 @@ PlannedStore finishingOf(const StoppedRestart& stopped, PlannedStore plan) {
     return plan;
 }
 
+// A stopped restart whose text stands in the library's place, finished once a mend moves the
+// library (that text) away: the restart's text is put again, and what that needs is asked
+// where a mend does so.
+PlannedStore onceTheLibraryIsMoved(StoppedRestart stopped, const PlannedStore& plan) {
+    stopped.found = Found::toFinish;
+    stopped.libraryThere = false;
+    stopped.keptAsideRead = true;
+    PlannedStore then = finishingOf(stopped, plan);
+    then.onceTheLibraryIsMoved = true;
+    return then;
+}
+
 // The steps of a restart of the library.
 PlannedStore restartOf(const platform::FileSystem& files, const LibraryFiles& names, PlannedStore plan) {
     plan.doing = Doing::restart;
@@ -215,15 +227,19 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     if (names.restartsPastThreshold && (libraryUnread || survey.count.unread || restartsOnceMoved) &&
         !survey.restarts && survey.stopped.found == Found::none)
         survey.otherPlans.push_back(restartOf(files, names, survey.plan));
-    if (names.restartsPastThreshold && survey.intent.written == Written::unread &&
-        !isThere(files, theLibraryFile, names.library)) {
+    if (names.restartsPastThreshold && survey.intent.written == Written::unread) {
         // A record that may not be read may name a restart that kept the library aside under
-        // the last name aside taken: what finishing it needs is asked now too.
-        if (const int k = firstFreeNameAside(files, names); k > 1) {
+        // the last name aside taken, the library gone or the restart's text in its place, which
+        // the library aside then tells: what finishing it needs is asked now too.
+        const bool textInPlace = survey.end && holdsOnlyTheRestartText(files, names.library) == true;
+        const bool libraryGone = !textInPlace && !isThere(files, theLibraryFile, names.library);
+        if (const int k = textInPlace || libraryGone ? firstFreeNameAside(files, names) : 1; k > 1) {
             StoppedRestart named;
             named.keptAs = library_format::keptAsideName(names.library, k - 1);
             named.keptAsideRead = true;
+            if (textInPlace) named.found = Found::onlyItsRecord;
             survey.otherPlans.push_back(finishingOf(named, survey.plan));
+            if (textInPlace) survey.otherPlans.push_back(onceTheLibraryIsMoved(named, survey.plan));
         }
     }
     if (survey.stopped.libraryInTheWay) {
@@ -234,17 +250,8 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         moved.keptAsideRead = true;
         survey.otherPlans.push_back(finishingOf(moved, survey.plan));
     }
-    if (survey.stopped.found == Found::onlyItsRecord) {
-        // A mend that moves the library (the restart's text) away leaves the restart's text to
-        // be put again: what that needs is asked where a mend does so.
-        StoppedRestart moved = survey.stopped;
-        moved.found = Found::toFinish;
-        moved.libraryThere = false;
-        moved.keptAsideRead = true;
-        PlannedStore then = finishingOf(moved, survey.plan);
-        then.onceTheLibraryIsMoved = true;
-        survey.otherPlans.push_back(then);
-    }
+    if (survey.stopped.found == Found::onlyItsRecord)
+        survey.otherPlans.push_back(onceTheLibraryIsMoved(survey.stopped, survey.plan));
     return survey;
 }
 

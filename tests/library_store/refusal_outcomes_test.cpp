@@ -249,8 +249,9 @@ TEST(RefusalOutcomes, RunByAUserInRootsFolder) { runFixedSample(Runner::rootsFol
 TEST(RefusalOutcomes, RunByAUserInAStickyFolderOfRoots) { runFixedSample(Runner::stickyFolder); }
 TEST(RefusalOutcomes, RunByTheOwnerOfAStickyFolder) { runFixedSample(Runner::stickyFolderOwner); }
 
-// Situations longer runs of the random sample found, kept as they were drawn: each was refused
-// again after one round of mends by the store as it was, or as it was half mended.
+// Situations longer runs of the random sample found, kept as they were drawn, and the like of
+// one that its mend had to cover too: each was refused again after one round of mends by the
+// store as it was, or as it was half mended.
 struct FoundSituation {
     const char* name;
     Situation situation;
@@ -324,6 +325,17 @@ const FoundSituation onceRefusedTwice[] = {
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
       Edge::libraryAtLimit}},
+    // Another user's restart stopped with its text in place, its record of intent and the
+    // library kept aside (root's) both unread: once the record is read, the library aside must
+    // be too, to tell whether the restart is to be finished.
+    {"AnUnreadRecordBesideTheRestartsTextInPlace",
+     {Runner::ownFolder, Left::textPlaced, true,
+      {{6, Kind::mode, 0600, Whose::root}, {5, Kind::mode, 0, Whose::runner}}}},
+    // The same in a sticky folder, where a mend has the other user move the library (the
+    // restart's text) away: the restart's text is then put again, where a fifo of root's stands.
+    {"AnUnreadRecordOnceTheTextIsMovedAway",
+     {Runner::stickyFolder, Left::textPlaced, true,
+      {{6, Kind::mode, 0600, Whose::root}, {5, Kind::mode, 0, Whose::runner}, {4, Kind::fifo, 0644, Whose::root}}}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
