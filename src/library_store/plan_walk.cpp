@@ -369,9 +369,11 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     const auto meet = [&](std::span<const PlannedStore> theirPlans) {
         for (FoundCause met : walk(files, names, theirPlans, owner)) {
             if (ofTheFolder(met) && met.owner == me) continue;
-            // Said of the same file, or, of the folder, for the same cause.
+            // Said of the same file, or, of the folder, for the same cause; the stopped restart,
+            // which names their record, says nothing of what keeps their run from reading it.
             const auto same = [&](const FoundCause& c) {
-                return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
+                return c.file == met.file && c.cause != Cause::othersStoppedRestart &&
+                       ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
             };
             if (!ofTheFolder(met) && met.owner == me)
                 std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });

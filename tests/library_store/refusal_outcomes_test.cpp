@@ -333,6 +333,13 @@ const FoundSituation onceRefusedTwice[] = {
     {"AnothersFilesInAFolderOnlyTheRunnersGroupWrites",
      {Runner::stickyFolder, Left::twoRecords, true,
       {{2, Kind::directory, 0644, Whose::other}, {folderTarget, Kind::folderMode, 0775, Whose::root, true}}}},
+    // Another user's restart stopped after its append, its record theirs but of a mode that
+    // keeps them from reading it: their run is refused until they make it readable.
+    {"AnotherUsersRecordTheyMayNotRead",
+     {Runner::stickyFolder, Left::appended, false,
+      {{6, Kind::mode, 0640, Whose::root, true}, {5, Kind::mode, 0060, Whose::other, true},
+       {folderTarget, Kind::folderMode, 0555, Whose::other, true}},
+      Edge::tornRecord}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
