@@ -259,6 +259,30 @@ void causesOfTheFolder(const platform::FolderAccess& folder, const library_forma
 std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                              std::span<const PlannedStore> plans, uid_t as);
 
+// Another user asked to move a file of theirs away, in a working directory whose mode keeps
+// them from it though it lets this user write (a group's bits decide for one and not the
+// other): the folder's cause for them, judged with their rights, said with the folder's
+// causes (at `at`) so that its mend comes before the moves it lets them make.
+void folderShutToOwners(const platform::FileSystem& files, const library_format::LibraryFiles& names, std::size_t at,
+                        std::vector<FoundCause>& found) {
+    std::vector<FoundCause> shut;
+    std::vector<uid_t> movers;
+    for (const FoundCause& c : found) {
+        const bool movedByThem = c.mender == Mender::itsOwner && c.ownedByAnotherUser && !c.ownerMayMove &&
+                                 c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
+                                 mendOf(c).does == MendOfFile::takesItAway;
+        if (!movedByThem || std::find(movers.begin(), movers.end(), c.owner) != movers.end()) continue;
+        movers.push_back(c.owner);
+        const platform::FolderAccess theirs = files.folderAccessOf(names.library, c.owner);
+        if (theirs.readOnly || theirs.mayWrite) continue;
+        FoundCause one = foundOn(Cause::folderShutToAnother, std::string(names.library), Subject::workingDirectory,
+                                 Doing::store, false, theirs.owner);
+        one.values.emplace_back("{mover}", std::to_string(c.owner));
+        shut.push_back(std::move(one));
+    }
+    found.insert(found.begin() + static_cast<std::ptrdiff_t>(at), shut.begin(), shut.end());
+}
+
 // The files another user's run replaces or removes as it finishes their restart and stores,
 // and the library and the count, which they are asked to move away once it is done: what of
 // theirs stands in this user's way there is gone by then. A file that run only reads stays; so
@@ -345,13 +369,21 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     const auto meet = [&](std::span<const PlannedStore> theirPlans) {
         for (FoundCause met : walk(files, names, theirPlans, owner)) {
             if (ofTheFolder(met) && met.owner == me) continue;
-            // Said of the same file, or, of the folder, for the same cause.
+            // Said of the same file, or, of the folder, for the same cause; the stopped restart,
+            // which names their record, says nothing of what keeps their run from reading it.
             const auto same = [&](const FoundCause& c) {
-                return c.file == met.file && ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
+                return c.file == met.file && c.cause != Cause::othersStoppedRestart &&
+                       ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
             };
             if (!ofTheFolder(met) && met.owner == me)
                 std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
-            const bool named = std::any_of(found.begin(), found.end(), same);
+            const auto shutToThem = [&](const FoundCause& c) {
+                return c.cause == Cause::folderShutToAnother && met.cause == Cause::folderUnwritable &&
+                       std::any_of(c.values.begin(), c.values.end(),
+                                   [&](const auto& v) { return v.first == "{mover}" && v.second == std::to_string(owner); });
+            };
+            const bool named = std::any_of(found.begin(), found.end(), same) ||
+                               std::any_of(found.begin(), found.end(), shutToThem);
             if (named) continue;
             // A file of this user's is moved away by them; any other, by its owner.
             met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
@@ -449,8 +481,10 @@ std::vector<FoundCause> walk(const platform::FileSystem& files, const library_fo
     std::vector<FoundCause> found;
     const platform::FolderAccess access = files.folderAccessOf(names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
-    const bool folderInTheWay = !found.empty();
+    const std::size_t ofTheFolder = found.size();
+    const bool folderInTheWay = ofTheFolder > 0;
     for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, as, folderInTheWay, found);
+    folderShutToOwners(files, names, ofTheFolder, found);
     return found;
 }
 

@@ -49,6 +49,11 @@ constexpr CauseRow modeRow(Cause cause) {
     }
 }
 
+// The working directory's mode, which only its owner changes.
+constexpr std::string_view folderWritableByItsOwner =
+    "quor keeps its sentence libraries in its working directory {w}: ask its owner, uid {owner}, to make it writable, "
+    "or start quor in a directory of your own";
+
 // The working directory is read to put it on the disk, and written to make names in it.
 constexpr std::string_view othersFolderUnreadable =
     "quor keeps its sentence libraries in its working directory, and reads it to put them on the disk: start quor in "
@@ -112,8 +117,10 @@ CauseRow rowOf(Cause cause) {
         return {"may not be opened (permission denied or read-only)", {}, before,
                 "quor keeps its sentence libraries in its working directory {w}: make it writable, or start quor in a "
                 "directory you may write",
-                "quor keeps its sentence libraries in its working directory {w}: ask its owner, uid {owner}, to make "
-                "it writable, or start quor in a directory of your own"};
+                folderWritableByItsOwner};
+    case Cause::folderShutToAnother:
+        // Its owner's mend comes before the moves it lets the other user make.
+        return {"may not be written by uid {mover} (permission denied)", {}, before, {}, folderWritableByItsOwner};
     case Cause::folderUnreadableUnwritable:
         return {"may not be read or written (permission denied)", {}, before,
                 "make {it} readable and writable: quor keeps its sentence libraries in it, and reads it to put them on "

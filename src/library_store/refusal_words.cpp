@@ -12,7 +12,8 @@ namespace {
 
 bool ofTheWorkingDirectory(Cause cause) {
     return cause == Cause::folderUnreadable || cause == Cause::folderUnwritable ||
-           cause == Cause::folderUnreadableUnwritable || cause == Cause::folderReadOnly;
+           cause == Cause::folderUnreadableUnwritable || cause == Cause::folderReadOnly ||
+           cause == Cause::folderShutToAnother;
 }
 
 // The values a refusal fills its texts with: the files it names, the working directory, and
@@ -111,6 +112,14 @@ bool groupedWithTheOwnersFiles(const platform::FileSystem& files, const library_
     return paths.size() > 1 && cause.ownerMayMove;
 }
 
+// Whether the mend of the cause has another user move their file away, in a working
+// directory whose mode keeps them from it until a mend of the folder's is done.
+bool movedByAnOwnerWhoMayNotWrite(const FoundCause& cause) {
+    return cause.mender == Mender::itsOwner && cause.ownedByAnotherUser && !cause.ownerMayMove &&
+           !ofTheWorkingDirectory(cause.cause) && cause.cause != Cause::othersStoppedRestart &&
+           mendOf(cause).does == MendOfFile::takesItAway;
+}
+
 // What a mend that moves the owner's files away says of when it may: what the row of any of
 // them says.
 std::string whenMoved(const std::vector<FoundCause>& causes, uid_t owner) {
@@ -152,9 +161,17 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
         // No mode and no owner mends what lies on a read-only file system.
         add(fill(mendOf(*readOnly).text, *readOnly, ""));
     } else {
+        const auto mendOfTheFolder = [&](const FoundCause& cause) {
+            const std::string path = files.shownPath(cause.file);
+            add(fill(mendOf(cause).text, cause, fill(theWorkingDirectory, cause, path)));
+        };
         for (const FoundCause& cause : causes) {
             const std::string path = files.shownPath(cause.file);
             if (cause.cause == Cause::othersStoppedRestart) continue;  // said last: their run comes once the rest is done
+            // Another user moves a file of theirs only once the folder's mends let them write it.
+            if (movedByAnOwnerWhoMayNotWrite(cause))
+                for (const FoundCause& folder : causes)
+                    if (ofTheWorkingDirectory(folder.cause)) mendOfTheFolder(folder);
             std::vector<std::string> paths;
             bool library = false;
             if (groupedWithTheOwnersFiles(files, names, cause, causes, paths, library)) {
@@ -164,8 +181,8 @@ std::string severalCauses(const platform::FileSystem& files, const library_forma
                 add(fill(library ? othersLibrary : othersFiles, theirs, path) + whenMoved(causes, cause.owner));
                 continue;
             }
-            const bool ofTheFolder = ofTheWorkingDirectory(cause.cause);
-            add(fill(mendOf(cause).text, cause, ofTheFolder ? fill(theWorkingDirectory, cause, path) : path));
+            if (ofTheWorkingDirectory(cause.cause)) mendOfTheFolder(cause);
+            else add(fill(mendOf(cause).text, cause, path));
         }
         const auto stopped = std::find_if(causes.begin(), causes.end(),
                                           [](const FoundCause& c) { return c.cause == Cause::othersStoppedRestart; });

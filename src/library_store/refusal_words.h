@@ -4,9 +4,10 @@
 // the owner named. Of several, it says every cause and a mend for each, naming its file, or one
 // mend that covers several: a read-only file system's covers all, another user's covers every
 // file of theirs that only they may move; the mend of another user's stopped restart, which
-// their run finishes, comes last, after the mends of what stands in that run's way. So a user
-// who does what each mend says first, in order (and has the owner named do their part), gets a
-// store on the next run.
+// their run finishes, comes last, after the mends of what stands in that run's way; the
+// working directory's mend that lets another user move their files comes before those moves.
+// So a user who does what each mend says first, in order (and has the owner named do their
+// part), gets a store on the next run.
 #pragma once
 #include <optional>
 #include <string>

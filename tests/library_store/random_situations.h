@@ -4,7 +4,7 @@
 // their own, in root's folder, in a sticky folder of root's, as the owner of a sticky folder),
 // and one to four causes planted over the library's names and the working directory: what
 // stands there, its mode, its owner, a second name, the folder's mode, owner and sticky bit,
-// a read-only mount; a cause's file of another's may be in the runner's group. Laid
+// a read-only mount; a cause's file of another's, or the working directory, may be in the runner's group. Laid
 // out in a folder of the test's own, each said in one line.
 #pragma once
 #include <sys/stat.h>
@@ -103,8 +103,9 @@ inline std::map<std::string, std::string> filesLeft(Left left) {
     return {};
 }
 
-// Groups. A cause on a file of another's may give it the runner's group, so that the group's
-// bits, not everyone's, decide what the runner may do with it; a mode the cause gives it is then
+// Groups. A cause on a file of another's, or on the working directory, may give it the runner's
+// group, so that the group's bits, not everyone's, decide what the runner may do with it (in a
+// folder of mode 0775 the runner may write and the other user may not); a mode the cause gives it is then
 // one whose group's bits differ from everyone's (0604 lets the group's members less than
 // everyone, as the system weighs a process's groups). The runner who is not root, uid 65534,
 // is nobody, whose group the user database and their process both say is nogroup, 65534; uid
@@ -116,7 +117,7 @@ inline void plantGroups(std::mt19937& random, Situation& s) {
     if (s.runner == Runner::root) return;
     static const mode_t groupModes[] = {0640, 0660, 0604, 0060};
     for (Cause& c : s.causes) {
-        c.runnersGroup = c.target != folderTarget && random() % 3 == 0;
+        c.runnersGroup = random() % 3 == 0;
         if (c.runnersGroup && (c.kind == Kind::mode || c.kind == Kind::usersText)) c.mode = groupModes[random() % 4];
     }
 }
@@ -330,6 +331,8 @@ inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::stri
     }
     layOutEdge(dir, s, theirs);
     own(work, folderOwner);
+    for (const Cause& c : s.causes)
+        if (c.target == folderTarget) groupAs(work, s, c);
     EXPECT_EQ(::chmod(work.c_str(), folderMode), 0);
     // Where a mend moves a file to: a folder of each user's own beside the working directory.
     for (const uid_t uid : {uid_t{0}, user, other}) {

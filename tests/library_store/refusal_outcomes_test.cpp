@@ -321,6 +321,24 @@ const FoundSituation onceRefusedTwice[] = {
      {Runner::ownFolder, Left::twoRecords, true,
       {{1, Kind::secondName, 0644, Whose::other}, {6, Kind::mode, 0, Whose::other},
        {folderTarget, Kind::folderMode, 0111, Whose::runner}}}},
+    // Another user's restart stopped after its append, their lock file a link, in a folder
+    // of root's whose group, the runner's, alone may write it: the folder's mode is mended
+    // first, or the other user cannot move the link away.
+    {"AnothersLinkInAFolderOnlyTheRunnersGroupWrites",
+     {Runner::stickyFolder, Left::appended, true,
+      {{3, Kind::symbolicLink, 0644, Whose::other}, {folderTarget, Kind::folderMode, 0775, Whose::root, true}}}},
+    // Another user's count and directory in the same folder: no restart of theirs asks for the
+    // folder's mend, the refusal does, judged with their rights.
+    {"AnothersFilesInAFolderOnlyTheRunnersGroupWrites",
+     {Runner::stickyFolder, Left::twoRecords, true,
+      {{2, Kind::directory, 0644, Whose::other}, {folderTarget, Kind::folderMode, 0775, Whose::root, true}}}},
+    // Another user's restart stopped after its append, its record theirs but of a mode that
+    // keeps them from reading it: their run is refused until they make it readable.
+    {"AnotherUsersRecordTheyMayNotRead",
+     {Runner::stickyFolder, Left::appended, false,
+      {{6, Kind::mode, 0640, Whose::root, true}, {5, Kind::mode, 0060, Whose::other, true},
+       {folderTarget, Kind::folderMode, 0555, Whose::other, true}},
+      Edge::tornRecord}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
