@@ -93,7 +93,7 @@ inline std::string itOf(const std::string& causes) {
 inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
     std::vector<Mend> mends;
     // A number that leaves none, said alone, is followed by its mend after a colon.
-    const auto numberAlone = refusal.find("numbered: to store more, ");
+    const auto numberAlone = refusal.find("numbered: ");
     const auto first = refusal.find("; ") != std::string::npos ? refusal.find("; ")
                        : numberAlone != std::string::npos      ? numberAlone + 8
                                                                : std::string::npos;
