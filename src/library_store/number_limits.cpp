@@ -17,7 +17,7 @@ using library_format::LibraryFiles;
 // library stays.
 NoNumberLeft noNumberLeft(const platform::FileSystem& files, const LibraryFiles& names, Cause cause,
                           std::string_view file, const std::string& number, const std::vector<std::string>& toMove,
-                          std::optional<int> next) {
+                          std::optional<int> next, bool nextNotKnown = false) {
     std::vector<std::string> moved;
     for (const std::string& name : toMove) moved.push_back(files.shownPath(name));
     const std::string n = next ? std::to_string(*next) : std::string();
@@ -30,7 +30,9 @@ NoNumberLeft noNumberLeft(const platform::FileSystem& files, const LibraryFiles&
     found.values = {{"{number}", number},
                     {"{largest}", std::to_string(INT_MAX)},
                     {"{files}", joined(moved)},
-                    {"{next}", next ? fillIn(numbersItsRecord, numbered) : std::string(startsAfresh)}};
+                    {"{next}", next           ? fillIn(numbersItsRecord, numbered)
+                               : nextNotKnown ? std::string(numbersAfterTheLibrary)
+                                              : std::string(startsAfresh)}};
     const bool movesLibrary = file == names.library;
     const bool movesCount = std::find(toMove.begin(), toMove.end(), std::string(names.count)) != toMove.end();
     return {found, next, movesLibrary, movesCount};
@@ -50,14 +52,15 @@ NoNumberLeft libraryLeavesNone(const platform::FileSystem& files, const LibraryF
 }
 
 // The count file's number leaves none: a library that stays numbers the next record after
-// its largest.
+// its largest, which one that may not be read hides.
 NoNumberLeft countLeavesNone(const platform::FileSystem& files, const LibraryFiles& names, Cause cause,
                            const library_format::CountNumber& count,
                            const std::optional<library_format::LibraryEnd>& end) {
+    const platform::OpenFailure library = files.stateOf(names.library).kind;
+    const bool unread = !end && library == platform::OpenFailure::none;
     std::optional<int> next;
-    if (files.stateOf(names.library).kind != platform::OpenFailure::missing)
-        next = (end ? end->largestNumber.value_or(0) : 0) + 1;
-    return noNumberLeft(files, names, cause, names.count, count.written, {std::string(names.count)}, next);
+    if (library != platform::OpenFailure::missing && !unread) next = (end ? end->largestNumber.value_or(0) : 0) + 1;
+    return noNumberLeft(files, names, cause, names.count, count.written, {std::string(names.count)}, next, unread);
 }
 
 }  // namespace

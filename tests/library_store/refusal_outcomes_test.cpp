@@ -145,7 +145,7 @@ bool hiddenInAnUnreadFile(const std::string& first, const std::string& then) {
     const auto holds = then.find(" holds the record number ");
     if (holds == std::string::npos || then.find("; ") != std::string::npos || then.starts_with("cannot ")) return false;
     const std::string file = then.substr(0, holds);
-    for (const std::string unread : {" may not be read (", " may not be read or written ("})
+    for (const std::string unread : {" may not be read (", " may not be read or written (", ": it may not be read ("})
         if (first.find(file + unread) != std::string::npos) return true;
     return false;
 }
@@ -366,6 +366,10 @@ const FoundSituation onceRefusedTwice[] = {
     // the next store is not known, so the count goes with the library.
     {"ARecordAtTheLimitBesideAnUnreadCount",
      {Runner::ownFolder, Left::twoRecords, false, {{1, Kind::mode, 0200, Whose::runner}}, Edge::libraryAtLimit}},
+    // A count below 0 beside a library that may not be read: the number of the next record,
+    // after the library's largest, is not known, so no number is said.
+    {"ACountBelowZeroBesideAnUnreadLibrary",
+     {Runner::ownFolder, Left::twoRecords, false, {{0, Kind::mode, 0, Whose::runner}}, Edge::countBelowZero}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
