@@ -270,7 +270,14 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<PlannedStore> plans = {survey.plan};
     plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
-    if (survey.noNumberLeft) causes.push_back(survey.noNumberLeft->cause);
+    // A number in a file that another cause's mend takes away goes with it: a second mend
+    // would move what is gone.
+    const auto takesAway = [&](const FoundCause& c) {
+        return survey.noNumberLeft && !survey.noNumberLeft->movesCount != !survey.noNumberLeft->movesLibrary &&
+               c.file == survey.noNumberLeft->cause.file && mendOf(c).does == MendOfFile::takesItAway;
+    };
+    if (survey.noNumberLeft && std::none_of(causes.begin(), causes.end(), takesAway))
+        causes.push_back(survey.noNumberLeft->cause);
     if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
 }
 

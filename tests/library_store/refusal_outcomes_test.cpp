@@ -370,6 +370,13 @@ const FoundSituation onceRefusedTwice[] = {
     // after the library's largest, is not known, so no number is said.
     {"ACountBelowZeroBesideAnUnreadLibrary",
      {Runner::ownFolder, Left::twoRecords, false, {{0, Kind::mode, 0, Whose::runner}}, Edge::countBelowZero}},
+    // A count below 0 of the user's in the way of another user's restart to finish: the mend
+    // that moves it away for their run moves the number too, asked once.
+    {"ACountBelowZeroInTheWayOfAnothersRun",
+     {Runner::stickyFolder, Left::textPlaced, false,
+      {{6, Kind::owner, 0644, Whose::other}, {5, Kind::owner, 0644, Whose::other, true},
+       {1, Kind::usersText, 0600, Whose::runner}},
+      Edge::countBelowZero}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
