@@ -270,14 +270,20 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<PlannedStore> plans = {survey.plan};
     plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
-    // A number in a file that another cause's mend takes away goes with it: a second mend
-    // would move what is gone.
-    const auto takesAway = [&](const FoundCause& c) {
-        return survey.noNumberLeft && !survey.noNumberLeft->movesCount != !survey.noNumberLeft->movesLibrary &&
-               c.file == survey.noNumberLeft->cause.file && mendOf(c).does == MendOfFile::takesItAway;
-    };
-    if (survey.noNumberLeft && std::none_of(causes.begin(), causes.end(), takesAway))
-        causes.push_back(survey.noNumberLeft->cause);
+    if (survey.noNumberLeft) {
+        // What another cause's mend takes away is not asked moved twice: a number in it goes
+        // with it, and a count taken away leaves the library moved to start afresh.
+        const auto takenAway = [&](std::string_view file) {
+            return std::any_of(causes.begin(), causes.end(), [&](const FoundCause& c) {
+                return c.file == file && (mendOf(c).does == MendOfFile::takesItAway ||
+                                          movedWithTheOwnersFiles(files, names, c, causes));
+            });
+        };
+        NoNumberLeft number = *survey.noNumberLeft;
+        if (number.movesLibrary && takenAway(names.count)) number = *numberLeavingNone(files, names, survey.end, {});
+        if ((number.movesLibrary && !takenAway(names.library)) || (number.movesCount && !takenAway(names.count)))
+            causes.push_back(number.cause);
+    }
     if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
 }
 

@@ -377,6 +377,17 @@ const FoundSituation onceRefusedTwice[] = {
       {{6, Kind::owner, 0644, Whose::other}, {5, Kind::owner, 0644, Whose::other, true},
        {1, Kind::usersText, 0600, Whose::runner}},
       Edge::countBelowZero}},
+    // A record at the limit beside a count that root is asked to move away: the next store
+    // starts the library afresh, not after the count's number.
+    {"ARecordAtTheLimitBesideACountRootMoves",
+     {Runner::stickyFolder, Left::aboutToRestart, false,
+      {{1, Kind::mode, 0666, Whose::root}, {6, Kind::directory, 0644, Whose::root}}, Edge::libraryAtLimit}},
+    // A record at the limit in another user's library, which they are asked to move away with
+    // their count: the number's own mend asks no second move.
+    {"ARecordAtTheLimitInALibraryItsOwnerMoves",
+     {Runner::stickyFolderOwner, Left::keptAside, true,
+      {{1, Kind::usersText, 0604, Whose::other, true}, {5, Kind::fifo, 0644, Whose::root, true}},
+      Edge::libraryAtLimit}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
