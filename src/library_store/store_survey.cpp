@@ -272,7 +272,7 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
     if (survey.noNumberLeft) {
         // What another cause's mend takes away is not asked moved twice: a number in it goes
-        // with it, and a count taken away leaves the library moved to start afresh.
+        // with it, and the number the next store gives is told without what is taken away.
         const auto takenAway = [&](std::string_view file) {
             return std::any_of(causes.begin(), causes.end(), [&](const FoundCause& c) {
                 return c.file == file && (mendOf(c).does == MendOfFile::takesItAway ||
@@ -281,6 +281,8 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
         };
         NoNumberLeft number = *survey.noNumberLeft;
         if (number.movesLibrary && takenAway(names.count)) number = *numberLeavingNone(files, names, survey.end, {});
+        if (!number.movesLibrary && takenAway(names.library))
+            number = *numberLeavingNone(files, names, LibraryEnd{}, survey.count);
         if ((number.movesLibrary && !takenAway(names.library)) || (number.movesCount && !takenAway(names.count)))
             causes.push_back(number.cause);
     }

@@ -388,6 +388,11 @@ const FoundSituation onceRefusedTwice[] = {
      {Runner::stickyFolderOwner, Left::keptAside, true,
       {{1, Kind::usersText, 0604, Whose::other, true}, {5, Kind::fifo, 0644, Whose::root, true}},
       Edge::libraryAtLimit}},
+    // A count past the limit beside another user's library, which they are asked to move away:
+    // the next store starts the library afresh, not after that library's largest.
+    {"ACountPastTheLimitBesideALibraryItsOwnerMoves",
+     {Runner::stickyFolder, Left::appended, false,
+      {{5, Kind::usersText, 0060, Whose::root, true}, {0, Kind::owner, 0644, Whose::other}}, Edge::countPastLimit}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
