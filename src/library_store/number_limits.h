@@ -1,7 +1,8 @@
 // A record number that leaves none for another record, in the library or its count file,
 // found as the cause that refuses the store: the file that holds it, named as it holds it, the
 // least a user must move to store more (the file, and the count too where the library's
-// number is at fault and its own leaves none either), and what the next store then does.
+// number is at fault and its own leaves none either), and what the next store then does; or,
+// where the sticky bit keeps this user from moving the file, its owner's mend.
 #pragma once
 #include <optional>
 #include <vector>
@@ -29,6 +30,8 @@ bool leavesNone(const library_format::CountNumber& count);
 struct NoNumberLeft {
     FoundCause cause;
     std::optional<int> next;
+    bool movesLibrary = false;  // the mend moves the library away
+    bool movesCount = false;    // and the count file
 };
 
 // The number of the library's end (none where it was not read) or of its count that leaves no

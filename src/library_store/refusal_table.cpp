@@ -59,9 +59,10 @@ constexpr std::string_view othersFolderUnreadable =
     "quor keeps its sentence libraries in its working directory, and reads it to put them on the disk: start quor in "
     "a directory you may read and write";
 
-// A number that leaves none for another record: the least to move, and what the next store then does.
+// A number that leaves none for another record: the least to move, and what the next store then does;
+// another's file that the sticky bit keeps this user from moving, its owner moves.
 constexpr CauseRow numberRow(std::string_view words) {
-    return {words, {}, ": ", "to store more, move {files} elsewhere, and the next store {next}", {}};
+    return {words, {}, ": ", "to store more, move {files} elsewhere, and the next store {next}", movedByItsOwner};
 }
 
 }  // namespace

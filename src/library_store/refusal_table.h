@@ -89,6 +89,8 @@ inline constexpr std::string_view theWorkingDirectory = "the working directory {
 // What the next store does once a number that leaves none is moved ("{next}" of its mend).
 inline constexpr std::string_view startsAfresh = "starts the library afresh";
 inline constexpr std::string_view numbersItsRecord = "numbers its record {n}";
+// Where the library stays but may not be read, so that its largest number is not known.
+inline constexpr std::string_view numbersAfterTheLibrary = "numbers its record after the largest the library holds";
 
 // The mend of a file of this user's in the way of another user's run (a restart of theirs
 // to finish), and what the mend of that run says where others' mends come first.

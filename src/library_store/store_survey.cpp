@@ -34,13 +34,14 @@ std::optional<bool> keptAsideHolds(const platform::FileSystem& files, const std:
                                            : *end->largestNumber > releaseBeforeRestartThreshold);
 }
 
-// A restart of this release, stopped after its append: its whole record names it.
+// A restart of this release, stopped after its append: its whole record names it. Where the
+// library is `moved` by a mend, the library aside alone tells.
 StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const LibraryFiles& names,
-                                    const Survey& survey, const library_format::RestartIntent& intent) {
+                                    const Survey& survey, const library_format::RestartIntent& intent, bool moved) {
     StoppedRestart stopped;
     stopped.keptAs = intent.keptAs;
-    const bool libraryThere = isThere(files, theLibraryFile, names.library);
-    const auto onlyTheText = holdsOnlyTheRestartText(files, names.library);
+    const bool libraryThere = !moved && isThere(files, theLibraryFile, names.library);
+    const std::optional<bool> onlyTheText = moved ? false : holdsOnlyTheRestartText(files, names.library);
     std::optional<bool> passed;
     if (libraryThere && !onlyTheText.value_or(false)) {
         stopped.libraryThere = true;
@@ -66,11 +67,11 @@ StoppedRestart stoppedWithItsRecord(const platform::FileSystem& files, const Lib
 // aside, which it did after writing the count 0: that leaves no other files of this shape (a
 // restart of this release counts its library 0 only after writing its record).
 StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const LibraryFiles& names,
-                                     const Survey& survey) {
+                                     const Survey& survey, bool moved) {
     StoppedRestart stopped;
     // What is no regular file under the library's name is moved away by its mend: the library
     // is gone as far as telling goes, so that one round of mends lets the store run.
-    const bool libraryStands = isThere(files, theLibraryFile, names.library) &&
+    const bool libraryStands = !moved && isThere(files, theLibraryFile, names.library) &&
                                lookAt(files, theLibraryFile, names.library).kind == platform::OpenFailure::none;
     // A new text that may not be read may be the restart's: what finishing it needs is asked too.
     const bool textUnread = survey.newText == NewText::unread;
@@ -93,11 +94,25 @@ StoppedRestart stoppedWithoutARecord(const platform::FileSystem& files, const Li
     return stopped;
 }
 
-StoppedRestart stoppedRestartOf(const platform::FileSystem& files, const LibraryFiles& names, const Survey& survey) {
-    if (survey.intent.intent) return stoppedWithItsRecord(files, names, survey, *survey.intent.intent);
+// The restart stopped, as the store finds it, or, where `libraryMoved`, once a mend moved the library.
+StoppedRestart stoppedRestartOf(const platform::FileSystem& files, const LibraryFiles& names, const Survey& survey,
+                                bool libraryMoved = false) {
+    if (survey.intent.intent) return stoppedWithItsRecord(files, names, survey, *survey.intent.intent, libraryMoved);
     // A record cut short names no restart; one that may not be read is named by the checks.
     if (survey.intent.written == Written::byQuor || survey.intent.written == Written::unread) return {};
-    return stoppedWithoutARecord(files, names, survey);
+    return stoppedWithoutARecord(files, names, survey, libraryMoved);
+}
+
+// A stopped restart that a number leaving none hides: once its mend moves the library or the
+// count, the next store finishes it, so what that needs is asked now, for one round of mends.
+std::optional<StoppedRestart> hiddenByTheNumber(const platform::FileSystem& files, const LibraryFiles& names,
+                                                const Survey& survey) {
+    if (!survey.noNumberLeft || survey.stopped.found != Found::none) return std::nullopt;
+    Survey moved = survey;
+    if (survey.noNumberLeft->movesCount) moved.count = {};
+    const StoppedRestart hidden = stoppedRestartOf(files, names, moved, survey.noNumberLeft->movesLibrary);
+    if (hidden.found == Found::none && !hidden.finishingNotKnown) return std::nullopt;
+    return hidden;
 }
 
 Written writtenOf(NewText text) {
@@ -218,6 +233,9 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     survey.restarts = restartsAt(names, survey.number);
     survey.plan = planOf(files, names, survey);
     if (survey.stopped.finishingNotKnown) survey.otherPlans.push_back(finishingOf(survey.stopped, survey.plan));
+    if (names.restartsPastThreshold)
+        if (const auto hidden = hiddenByTheNumber(files, names, survey))
+            survey.otherPlans.push_back(finishingOf(*hidden, survey.plan));
     // A library or count that may not be read hides the number, and so whether the store
     // restarts the library: what a restart needs is asked too, so that once they are read one
     // round of mends lets it run (a text of the user's where a restart writes must go, say).
@@ -259,7 +277,22 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<PlannedStore> plans = {survey.plan};
     plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
-    if (survey.noNumberLeft) causes.push_back(survey.noNumberLeft->cause);
+    if (survey.noNumberLeft) {
+        // What another cause's mend takes away is not asked moved twice: a number in it goes
+        // with it, and the number the next store gives is told without what is taken away.
+        const auto takenAway = [&](std::string_view file) {
+            return std::any_of(causes.begin(), causes.end(), [&](const FoundCause& c) {
+                return c.file == file && (mendOf(c).does == MendOfFile::takesItAway ||
+                                          movedWithTheOwnersFiles(files, names, c, causes));
+            });
+        };
+        NoNumberLeft number = *survey.noNumberLeft;
+        if (number.movesLibrary && takenAway(names.count)) number = *numberLeavingNone(files, names, survey.end, {});
+        if (!number.movesLibrary && takenAway(names.library))
+            number = *numberLeavingNone(files, names, LibraryEnd{}, survey.count);
+        if ((number.movesLibrary && !takenAway(names.library)) || (number.movesCount && !takenAway(names.count)))
+            causes.push_back(number.cause);
+    }
     if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
 }
 

@@ -93,7 +93,7 @@ inline std::string itOf(const std::string& causes) {
 inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
     std::vector<Mend> mends;
     // A number that leaves none, said alone, is followed by its mend after a colon.
-    const auto numberAlone = refusal.find("numbered: to store more, ");
+    const auto numberAlone = refusal.find("numbered: ");
     const auto first = refusal.find("; ") != std::string::npos ? refusal.find("; ")
                        : numberAlone != std::string::npos      ? numberAlone + 8
                                                                : std::string::npos;
@@ -180,9 +180,9 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
             for (const Clause& c : moves(m[3], uid(m[1]), true)) theirs.push_back(c);
             mend.ways = {elsewhere, theirs};
         } else if (is("to store more, move (.+) elsewhere, and the next store (starts the library afresh|numbers its "
-                      "record ([0-9]+))")) {
+                      "record ([0-9]+)|numbers its record after the largest the library holds)")) {
             mend.ways = {moves(m[1], runner, false)};
-            mend.numbers = m[3].matched ? std::stoi(m[3].str()) : 1;
+            if (!m0.ends_with("library holds")) mend.numbers = m[3].matched ? std::stoi(m[3].str()) : 1;
         } else {
             ADD_FAILURE() << "a mend the follower cannot read: " << m0;
         }

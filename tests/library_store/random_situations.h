@@ -161,9 +161,9 @@ inline Situation randomSituation(std::mt19937& random, Runner runner, bool readO
         s.causes.push_back(c);
     }
     plantGroups(random, s);
-    // Half the situations stand at an edge; a number that leaves none stands in chosen ones
-    // (refusal_outcomes_test.cpp).
-    static const Edge edges[] = {Edge::tornRecord, Edge::lockHeld};
+    // Half the situations stand at an edge.
+    static const Edge edges[] = {Edge::countAtLimit,   Edge::countPastLimit, Edge::countBelowZero,
+                                 Edge::libraryAtLimit, Edge::tornRecord,     Edge::lockHeld};
     const int edge = pick(2 * std::size(edges));
     if (edge < static_cast<int>(std::size(edges))) s.edge = edges[edge];
     return s;

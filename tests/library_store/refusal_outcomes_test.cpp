@@ -137,6 +137,17 @@ void expectNothingLost(const TempDir& dir, const std::vector<std::string>& libra
     }
 }
 
+// Whether `then` refuses only for a number that leaves none in a file that `first` said may
+// not be read, so that nobody could tell the number before.
+bool hiddenInAnUnreadFile(const std::string& first, const std::string& then) {
+    const auto holds = then.find(" holds the record number ");
+    if (holds == std::string::npos || then.find("; ") != std::string::npos || then.starts_with("cannot ")) return false;
+    const std::string file = then.substr(0, holds);
+    for (const std::string unread : {" may not be read (", " may not be read or written (", ": it may not be read ("})
+        if (first.find(file + unread) != std::string::npos) return true;
+    return false;
+}
+
 // Which way of each mend a round follows.
 enum class Choice { first, second, staying };
 
@@ -204,7 +215,15 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
             }
             if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return;
         }
-    const Outcome stored = storeAs(dir.data(), dir.work(), runner);
+    Outcome stored = storeAs(dir.data(), dir.work(), runner);
+    if (!stored.stored && hiddenInAnUnreadFile(first.said, stored.said)) {
+        // What a file that may not be read holds is known only once it is read: a number
+        // there that leaves none is said then, and its own mend lets the store store.
+        for (const mends::Mend& mend : mends::mendsOf(stored.said, runner))
+            for (const mends::Clause& clause : mend.ways.front())
+                if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return;
+        stored = storeAs(dir.data(), dir.work(), runner);
+    }
     ASSERT_TRUE(stored.stored) << "once mended: " << stored.said;
     for (const mends::Mend& mend : said)
         if (mend.numbers) {
@@ -339,6 +358,58 @@ const FoundSituation onceRefusedTwice[] = {
       {{6, Kind::mode, 0640, Whose::root, true}, {5, Kind::mode, 0060, Whose::other, true},
        {folderTarget, Kind::folderMode, 0555, Whose::other, true}},
       Edge::tornRecord}},
+    // A count below 0 of another user's in a sticky folder of root's: only they may move it.
+    {"ANumberInAnothersCountInAStickyFolder",
+     {Runner::ownFolder, Left::twoRecords, true, {{folderTarget, Kind::folderSticky, 0, Whose::root}},
+      Edge::countBelowZero}},
+    // A count below 0 of root's in a sticky folder, beside another user's symbolic link where the
+    // count's new text goes: each owner moves their own.
+    {"ANumberInRootsCountBesideAnothersLink",
+     {Runner::stickyFolder, Left::countPut, false,
+      {{2, Kind::symbolicLink, 0644, Whose::other, true}, {6, Kind::directory, 0644, Whose::other, true},
+       {5, Kind::secondName, 0644, Whose::runner}, {1, Kind::owner, 0644, Whose::root}},
+      Edge::countBelowZero}},
+    // A record at the limit in the restart's text put in place: moved away, it leaves the
+    // restart to finish, where another user's text stands under the restart's new text.
+    {"ARecordAtTheLimitHidingARestart",
+     {Runner::rootsFolder, Left::textPlaced, true, {{4, Kind::usersText, 0640, Whose::other, true}},
+      Edge::libraryAtLimit}},
+    // The same, the library kept aside another user's text this user may not read: whether
+    // the restart is to be finished is not known until it is read.
+    {"ARecordAtTheLimitHidingARestartNotKnown",
+     {Runner::stickyFolder, Left::textPlaced, false,
+      {{6, Kind::usersText, 0600, Whose::other}, {3, Kind::owner, 0644, Whose::runner}}, Edge::libraryAtLimit}},
+    // A record at the limit beside a count that may not be read: the number the count gives
+    // the next store is not known, so the count goes with the library.
+    {"ARecordAtTheLimitBesideAnUnreadCount",
+     {Runner::ownFolder, Left::twoRecords, false, {{1, Kind::mode, 0200, Whose::runner}}, Edge::libraryAtLimit}},
+    // A count below 0 beside a library that may not be read: the number of the next record,
+    // after the library's largest, is not known, so no number is said.
+    {"ACountBelowZeroBesideAnUnreadLibrary",
+     {Runner::ownFolder, Left::twoRecords, false, {{0, Kind::mode, 0, Whose::runner}}, Edge::countBelowZero}},
+    // A count below 0 of the user's in the way of another user's restart to finish: the mend
+    // that moves it away for their run moves the number too, asked once.
+    {"ACountBelowZeroInTheWayOfAnothersRun",
+     {Runner::stickyFolder, Left::textPlaced, false,
+      {{6, Kind::owner, 0644, Whose::other}, {5, Kind::owner, 0644, Whose::other, true},
+       {1, Kind::usersText, 0600, Whose::runner}},
+      Edge::countBelowZero}},
+    // A record at the limit beside a count that root is asked to move away: the next store
+    // starts the library afresh, not after the count's number.
+    {"ARecordAtTheLimitBesideACountRootMoves",
+     {Runner::stickyFolder, Left::aboutToRestart, false,
+      {{1, Kind::mode, 0666, Whose::root}, {6, Kind::directory, 0644, Whose::root}}, Edge::libraryAtLimit}},
+    // A record at the limit in another user's library, which they are asked to move away with
+    // their count: the number's own mend asks no second move.
+    {"ARecordAtTheLimitInALibraryItsOwnerMoves",
+     {Runner::stickyFolderOwner, Left::keptAside, true,
+      {{1, Kind::usersText, 0604, Whose::other, true}, {5, Kind::fifo, 0644, Whose::root, true}},
+      Edge::libraryAtLimit}},
+    // A count past the limit beside another user's library, which they are asked to move away:
+    // the next store starts the library afresh, not after that library's largest.
+    {"ACountPastTheLimitBesideALibraryItsOwnerMoves",
+     {Runner::stickyFolder, Left::appended, false,
+      {{5, Kind::usersText, 0060, Whose::root, true}, {0, Kind::owner, 0644, Whose::other}}, Edge::countPastLimit}},
     // A record at the limit, said alone with its mend after a colon, which root moves.
     {"ARecordAtTheLimitSaidAlone",
      {Runner::root, Left::appended, true, {{folderTarget, Kind::folderMode, 0555, Whose::runner}},
