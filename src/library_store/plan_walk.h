@@ -7,6 +7,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "library_format/library_files.h"
@@ -38,5 +39,21 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 // the store's as far as it is told.
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans);
+
+// The same judged with the rights of `user`, without another's stopped restart made one cause:
+// what keeps `user` from running the steps of `plans`.
+std::vector<FoundCause> causesInTheWayOf(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                         std::span<const PlannedStore> plans, uid_t user);
+
+// The file a step of the plan uses under a name, and what a store found written there.
+std::string fileOf(const library_format::LibraryFiles& names, const PlannedStore& plan, Name name);
+Written writtenUnder(const PlannedStore& plan, Name name);
+
+// What the mend said of a cause, among the causes of one refusal, does to its file.
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes);
+// Whether a mend of the causes takes the library away from where it stands.
+bool libraryTakenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const std::vector<FoundCause>& found);
 
 }  // namespace quor::library_store
