@@ -112,7 +112,7 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     std::vector<PlannedStore> plansOnceMoved = {plan};
     for (const PlannedStore& p : plans)
         if (p.onceTheLibraryIsMoved) plansOnceMoved.push_back(p);
-    if (plansOnceMoved.size() > 1 && libraryTakenAway(files, names, found))
+    if (plansOnceMoved.size() > 1 && takenAway(files, names, found, std::string(names.library)))
         addWhatTheirRunMeets(files, names, plansOnceMoved, owner, found);
     // Their run leaves the count theirs, made anew; the library too, unless it stays this user's
     // or a third's (root's, whose mode the mends above let both use), which they could not move.

@@ -348,10 +348,10 @@ MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::L
     return mendOf(cause).does;
 }
 
-bool libraryTakenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                      const std::vector<FoundCause>& found) {
+bool takenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+               const std::vector<FoundCause>& found, const std::string& file) {
     return std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
-        return c.file == names.library && c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
+        return c.file == file && c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
                mendOfFile(files, names, c, found) == MendOfFile::takesItAway;
     });
 }
@@ -363,11 +363,23 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans) {
+    const auto always = [](const PlannedStore& plan) {
+        return !plan.onceTheLibraryIsMoved && plan.whileUnreadStays.empty();
+    };
     std::vector<PlannedStore> asked;
     for (const PlannedStore& plan : plans)
-        if (!plan.onceTheLibraryIsMoved) asked.push_back(plan);
+        if (always(plan)) asked.push_back(plan);
     std::vector<FoundCause> found = causesInTheWayOf(files, names, asked, ::geteuid());
-    if (asked.size() < plans.size() && libraryTakenAway(files, names, found)) found = causesInTheWayOf(files, names, plans, ::geteuid());
+    // The plans whose needs the mends of what stands in the way of the others make real.
+    const bool libraryMoved = takenAway(files, names, found, std::string(names.library));
+    const auto staysUnread = [&](const PlannedStore& plan) {
+        return std::any_of(plan.whileUnreadStays.begin(), plan.whileUnreadStays.end(),
+                           [&](Name name) { return !takenAway(files, names, found, fileOf(names, plan, name)); });
+    };
+    std::vector<PlannedStore> withThem;
+    for (const PlannedStore& plan : plans)
+        if (always(plan) || (plan.onceTheLibraryIsMoved ? libraryMoved : staysUnread(plan))) withThem.push_back(plan);
+    if (withThem.size() > asked.size()) found = causesInTheWayOf(files, names, withThem, ::geteuid());
     // Only a restart known to be stopped is said to be another's to finish.
     foldOthersStoppedRestart(files, names, plans, found);
     return found;

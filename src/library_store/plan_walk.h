@@ -26,6 +26,10 @@ struct PlannedStore {
     Written intent = Written::nothing;
     // Run only once a mend moves the library away: its needs are asked where one does.
     bool onceTheLibraryIsMoved = false;
+    // Run only where a file that may not be read hides the number, and so whether the store
+    // restarts: its needs are asked while one of these stays where it stands, as a mend that
+    // takes them all away leaves the number known. Empty: asked whatever the mends do.
+    std::vector<Name> whileUnreadStays;
 };
 
 // Every cause in the way of the steps, the working directory's first, then each name's in the
@@ -52,8 +56,8 @@ Written writtenUnder(const PlannedStore& plan, Name name);
 // What the mend said of a cause, among the causes of one refusal, does to its file.
 MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                       const FoundCause& cause, const std::vector<FoundCause>& causes);
-// Whether a mend of the causes takes the library away from where it stands.
-bool libraryTakenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                      const std::vector<FoundCause>& found);
+// Whether a mend of the causes takes the file away from where it stands.
+bool takenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+               const std::vector<FoundCause>& found, const std::string& file);
 
 }  // namespace quor::library_store

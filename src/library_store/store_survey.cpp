@@ -243,8 +243,15 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     const bool restartsOnceMoved = survey.noNumberLeft && survey.noNumberLeft->next &&
                                    restartsAt(names, *survey.noNumberLeft->next);
     if (names.restartsPastThreshold && (libraryUnread || survey.count.unread || restartsOnceMoved) &&
-        !survey.restarts && survey.stopped.found == Found::none)
-        survey.otherPlans.push_back(restartOf(files, names, survey.plan));
+        !survey.restarts && survey.stopped.found == Found::none) {
+        PlannedStore restart = restartOf(files, names, survey.plan);
+        // What a mend takes away hides nothing from the next store.
+        if (!restartsOnceMoved) {
+            if (libraryUnread) restart.whileUnreadStays.push_back(Name::library);
+            if (survey.count.unread) restart.whileUnreadStays.push_back(Name::count);
+        }
+        survey.otherPlans.push_back(std::move(restart));
+    }
     if (names.restartsPastThreshold && survey.intent.written == Written::unread) {
         // A record that may not be read may name a restart that kept the library aside under
         // the last name aside taken, the library gone or the restart's text in its place, which

@@ -99,9 +99,10 @@ TEST(RefusalSituations, AnotherUsersWholeLibraryInAStickyFolder) {
          {"quor00k.txt", "data00.txt"}},
         {0600,
          "cannot store in the library file " + w + "/quor00k.txt: " + w +
-             "/quor00k.txt.lock may not be read (permission denied) and " + w + "/quor00k.txt and " + w +
-             "/data00.txt belong to uid 65533, and the sticky bit of the working directory " + w +
-             " lets only their owner rename or remove them; the library is uid 65533's: start quor in a "
+             "/quor00k.txt.lock may not be read (permission denied), " + w +
+             "/quor00k.txt may not be read or written (permission denied) and " + w +
+             "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " + w +
+             " lets only its owner rename or remove it; the library is uid 65533's: start quor in a "
              "directory of your own, or ask its owner, uid 65533, to move " + w + "/quor00k.txt.lock, " + w +
              "/quor00k.txt and " + w + "/data00.txt away while no run of quor is storing in the library",
          {"quor00k.txt.lock", "quor00k.txt", "data00.txt"}},
@@ -304,32 +305,44 @@ bool mayWriteInPlace(const Folder& folder, uid_t uid, const std::string& name) {
     });
 }
 
-// Another user's library and count that everyone may write (mode 0666), in a folder with the
-// sticky bit: the user may append to the one and write the other in place, but a store
-// replaces the count whole, and there only its owner may replace it. Moved away by them, the
-// next store numbers after the library's records, appended to their library.
-TEST(RefusalSituations, AnotherUsersCountThatEveryoneMayWriteInAStickyFolder) {
-    const Folder shared;
-    shared.file("quor00k.txt", twoRecords, other, 0666);
-    shared.file("data00.txt", "2", other, 0666);
-    shared.is(0, 01777);
-    const std::string w = shared.w;
-    EXPECT_TRUE(mayWriteInPlace(shared, user, "quor00k.txt"));
-    EXPECT_TRUE(mayWriteInPlace(shared, user, "data00.txt"));
-    const Outcome refused = shared.storeAs(user);
-    ASSERT_FALSE(refused.stored);
-    EXPECT_EQ(refused.said, "cannot write the count file " + w + "/data00.txt: " + w +
-                                "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " + w +
-                                " lets only its owner rename or remove it; ask its owner, uid 65533, to move it away, "
-                                "or start quor in a directory of your own");
-    EXPECT_EQ(shared.read("quor00k.txt"), twoRecords);
-    EXPECT_EQ(shared.read("data00.txt"), "2");
-    shared.movedBy(other, "data00.txt", "their count");
-    const Outcome stored = shared.storeAs(user);
-    EXPECT_TRUE(stored.stored) << stored.said;
-    EXPECT_EQ(stored.said, "3");
-    EXPECT_EQ(shared.read("quor00k.txt"), twoRecords + record("x", 3));
-    EXPECT_EQ(shared.read("their count"), "2");
+// Another user's count in a folder with the sticky bit, beside a library that everyone may
+// write (mode 0666), theirs or root's: the user may append to the library and, where it lets
+// them, write the count in place, but a store replaces the count whole, and there only its
+// owner may replace it. That is all the refusal asks, whatever number a count the user may not
+// read hides, as it goes away with the count: moved away by its owner, the next store numbers
+// after the library's records, appended to the library where it stands.
+TEST(RefusalSituations, AnotherUsersCountInAStickyFolder) {
+    struct Case {
+        const char* name;
+        uid_t libraryOwner;
+        mode_t countMode;
+        std::string count;
+    };
+    for (const Case& c : {Case{"their library, a count everyone may write", other, 0666, "2"},
+                          Case{"root's library, a count the user may not read", 0, 0600, "1000"}}) {
+        SCOPED_TRACE(c.name);
+        const Folder shared;
+        shared.file("quor00k.txt", twoRecords, c.libraryOwner, 0666);
+        shared.file("data00.txt", c.count, other, c.countMode);
+        shared.is(0, 01777);
+        const std::string w = shared.w;
+        EXPECT_TRUE(mayWriteInPlace(shared, user, "quor00k.txt"));
+        EXPECT_EQ(mayWriteInPlace(shared, user, "data00.txt"), c.countMode == 0666);
+        const Outcome refused = shared.storeAs(user);
+        ASSERT_FALSE(refused.stored);
+        EXPECT_EQ(refused.said, "cannot write the count file " + w + "/data00.txt: " + w +
+                                    "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " +
+                                    w + " lets only its owner rename or remove it; ask its owner, uid 65533, to move "
+                                    "it away, or start quor in a directory of your own");
+        EXPECT_EQ(shared.read("quor00k.txt"), twoRecords);
+        EXPECT_EQ(shared.read("data00.txt"), c.count);
+        shared.movedBy(other, "data00.txt", "their count");
+        const Outcome stored = shared.storeAs(user);
+        EXPECT_TRUE(stored.stored) << stored.said;
+        EXPECT_EQ(stored.said, "3");
+        EXPECT_EQ(shared.read("quor00k.txt"), twoRecords + record("x", 3));
+        EXPECT_EQ(shared.read("their count"), c.count);
+    }
 }
 
 // The count is replaced whole, never written in place: one that the user may not write where
