@@ -256,15 +256,23 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         // A record that may not be read may name a restart that kept the library aside under
         // the last name aside taken, the library gone or the restart's text in its place, which
         // the library aside then tells: what finishing it needs is asked now too.
+        // What is no regular file there is moved away by its mend, which leaves the library gone.
         const bool textInPlace = survey.end && holdsOnlyTheRestartText(files, names.library) == true;
-        const bool libraryGone = !textInPlace && !isThere(files, theLibraryFile, names.library);
-        if (const int k = textInPlace || libraryGone ? firstFreeNameAside(files, names) : 1; k > 1) {
+        const bool libraryThere = isThere(files, theLibraryFile, names.library);
+        const bool libraryInTheWay =
+            libraryThere && lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none;
+        const bool libraryGone = !textInPlace && !libraryThere;
+        if (const int k = textInPlace || libraryGone || libraryInTheWay ? firstFreeNameAside(files, names) : 1; k > 1) {
             StoppedRestart named;
             named.keptAs = library_format::keptAsideName(names.library, k - 1);
             named.keptAsideRead = true;
             if (textInPlace) named.found = Found::onlyItsRecord;
-            survey.otherPlans.push_back(finishingOf(named, survey.plan));
-            if (textInPlace) survey.otherPlans.push_back(onceTheLibraryIsMoved(named, survey.plan));
+            if (libraryInTheWay) {
+                survey.otherPlans.push_back(onceTheLibraryIsMoved(named, survey.plan));
+            } else {
+                survey.otherPlans.push_back(finishingOf(named, survey.plan));
+                if (textInPlace) survey.otherPlans.push_back(onceTheLibraryIsMoved(named, survey.plan));
+            }
         }
     }
     if (survey.stopped.libraryInTheWay) {

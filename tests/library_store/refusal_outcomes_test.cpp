@@ -425,6 +425,13 @@ const FoundSituation onceRefusedTwice[] = {
     {"AnUnreadRecordOnceTheTextIsMovedAway",
      {Runner::stickyFolder, Left::textPlaced, true,
       {{6, Kind::mode, 0600, Whose::root}, {5, Kind::mode, 0, Whose::runner}, {4, Kind::fifo, 0644, Whose::root}}}},
+    // A record of intent that may not be read beside a link in the library's place: once the
+    // link is moved away, the library kept aside tells a restart to finish, which puts its text
+    // where another user's fifo stands, said at once.
+    {"AnUnreadRecordBesideALinkInTheLibrarysPlace",
+     {Runner::rootsFolder, Left::textPlaced, false,
+      {{5, Kind::mode, 0, Whose::root}, {0, Kind::symbolicLink, 0200, Whose::root, true},
+       {4, Kind::fifo, 0200, Whose::other, true}}}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
