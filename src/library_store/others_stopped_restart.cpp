@@ -67,14 +67,19 @@ void addWhatTheirRunMeets(const platform::FileSystem& files, const library_forma
         };
         if (!ofTheFolder(met) && met.owner == me)
             std::erase_if(found, [&](const FoundCause& c) { return sameAsMet(c) && !c.beforeAnothersRun; });
+        // The folder's cause for them, said already: one that lets them search it only is to let
+        // them write it, as their run makes names there.
         const auto folderShutToThem = [&](const FoundCause& c) {
-            return c.cause == Cause::folderShutToAnother && met.cause == Cause::folderUnwritable &&
+            return (c.cause == Cause::folderShutToAnother || c.cause == Cause::folderClosedToAnother) &&
+                   met.cause == Cause::folderUnwritable &&
                    std::any_of(c.values.begin(), c.values.end(),
                                [&](const auto& v) { return v.first == "{mover}" && v.second == std::to_string(owner); });
         };
-        const bool named = std::any_of(found.begin(), found.end(), sameAsMet) ||
-                           std::any_of(found.begin(), found.end(), folderShutToThem);
-        if (named) continue;
+        if (const auto shut = std::find_if(found.begin(), found.end(), folderShutToThem); shut != found.end()) {
+            shut->cause = Cause::folderShutToAnother;
+            continue;
+        }
+        if (std::any_of(found.begin(), found.end(), sameAsMet)) continue;
         // A file of this user's is moved away by them; any other, by its owner.
         met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
         met.beforeAnothersRun = true;

@@ -258,30 +258,6 @@ void causesOfTheFolder(const platform::FolderAccess& folder, const library_forma
     }
 }
 
-// Another user asked to move a file of theirs away, in a working directory whose mode keeps
-// them from it though it lets this user write (a group's bits decide for one and not the
-// other): the folder's cause for them, judged with their rights, said with the folder's
-// causes (at `at`) so that its mend comes before the moves it lets them make.
-void folderShutToOwners(const platform::FileSystem& files, const library_format::LibraryFiles& names, std::size_t at,
-                        std::vector<FoundCause>& found) {
-    std::vector<FoundCause> shut;
-    std::vector<uid_t> movers;
-    for (const FoundCause& c : found) {
-        const bool movedByThem = c.mender == Mender::itsOwner && c.ownedByAnotherUser && !c.ownerMayMove &&
-                                 c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
-                                 mendOf(c).does == MendOfFile::takesItAway;
-        if (!movedByThem || std::find(movers.begin(), movers.end(), c.owner) != movers.end()) continue;
-        movers.push_back(c.owner);
-        const platform::FolderAccess theirs = files.folderAccessOf(names.library, c.owner);
-        if (theirs.readOnly || theirs.mayWrite) continue;
-        FoundCause one = foundOn(Cause::folderShutToAnother, std::string(names.library), Subject::workingDirectory,
-                                 Doing::store, false, theirs.owner);
-        one.values.emplace_back("{mover}", std::to_string(c.owner));
-        shut.push_back(std::move(one));
-    }
-    found.insert(found.begin() + static_cast<std::ptrdiff_t>(at), shut.begin(), shut.end());
-}
-
 }  // namespace
 
 std::vector<FoundCause> causesInTheWayOf(const platform::FileSystem& files, const library_format::LibraryFiles& names,
@@ -335,11 +311,55 @@ std::vector<FoundCause> causesInTheWayOf(const platform::FileSystem& files, cons
     std::vector<FoundCause> found;
     const platform::FolderAccess access = files.folderAccessOf(names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
-    const std::size_t ofTheFolder = found.size();
-    const bool folderInTheWay = ofTheFolder > 0;
+    const bool folderInTheWay = !found.empty();
     for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, as, folderInTheWay, found);
-    folderShutToOwners(files, names, ofTheFolder, found);
+    addFolderShutToOwners(files, names, found);
     return found;
+}
+
+void addFolderShutToOwners(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                           std::vector<FoundCause>& found) {
+    // What each owner asked to mend a file of theirs needs of the folder, in the order first asked.
+    struct Asked {
+        uid_t owner;
+        bool write;
+    };
+    std::vector<Asked> asked;
+    for (const FoundCause& c : found) {
+        const bool ofTheirs = c.mender == Mender::itsOwner && c.ownedByAnotherUser &&
+                              c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
+                              c.cause != Cause::othersStoppedRestart;
+        if (!ofTheirs) continue;
+        // A mode is changed where the file stands; one name is given again by a copy made beside it.
+        const bool write = mendOfFile(files, names, c, found) != MendOfFile::keepsIt || c.cause == Cause::secondName;
+        const auto known = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.owner == c.owner; });
+        if (known == asked.end()) asked.push_back({c.owner, write});
+        else known->write = known->write || write;
+    }
+    const auto said = [&](uid_t owner) {
+        return std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
+            return (c.cause == Cause::folderShutToAnother || c.cause == Cause::folderClosedToAnother) &&
+                   std::any_of(c.values.begin(), c.values.end(), [&](const auto& v) {
+                       return v.first == "{mover}" && v.second == std::to_string(owner);
+                   });
+        });
+    };
+    std::vector<FoundCause> shut;
+    for (const Asked& a : asked) {
+        if (said(a.owner)) continue;
+        const platform::FolderAccess theirs = files.folderAccessOf(names.library, a.owner);
+        if (theirs.readOnly || (a.write ? theirs.mayWrite : theirs.maySearch)) continue;
+        const Cause cause = a.write ? Cause::folderShutToAnother : Cause::folderClosedToAnother;
+        FoundCause one =
+            foundOn(cause, std::string(names.library), Subject::workingDirectory, Doing::store, false, theirs.owner);
+        one.values.emplace_back("{mover}", std::to_string(a.owner));
+        shut.push_back(std::move(one));
+    }
+    // Said after this user's own causes of the folder, before every other.
+    const auto at = std::find_if(found.begin(), found.end(), [](const FoundCause& c) {
+        return c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable;
+    });
+    found.insert(at, shut.begin(), shut.end());
 }
 
 MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,

@@ -49,6 +49,15 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 std::vector<FoundCause> causesInTheWayOf(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                          std::span<const PlannedStore> plans, uid_t user);
 
+// Another user asked to mend a file of theirs, in a working directory whose mode keeps them
+// from it though it lets this user (a group's bits decide for one and not the other): the
+// folder's cause for them, judged with their rights, said after this user's own causes of the
+// folder so that its mend comes before the mends it lets them do. A mode they change needs the
+// folder searched; a file they move away, copy or give one name again, written too. Nothing
+// for an owner whose folder cause is said already.
+void addFolderShutToOwners(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                           std::vector<FoundCause>& found);
+
 // The file a step of the plan uses under a name, and what a store found written there.
 std::string fileOf(const library_format::LibraryFiles& names, const PlannedStore& plan, Name name);
 Written writtenUnder(const PlannedStore& plan, Name name);

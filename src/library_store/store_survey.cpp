@@ -305,8 +305,10 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
         if (number.movesLibrary && takenAway(names.count)) number = *numberLeavingNone(files, names, survey.end, {});
         if (!number.movesLibrary && takenAway(names.library))
             number = *numberLeavingNone(files, names, LibraryEnd{}, survey.count);
-        if ((number.movesLibrary && !takenAway(names.library)) || (number.movesCount && !takenAway(names.count)))
+        if ((number.movesLibrary && !takenAway(names.library)) || (number.movesCount && !takenAway(names.count))) {
             causes.push_back(number.cause);
+            addFolderShutToOwners(files, names, causes);
+        }
     }
     if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
 }

@@ -29,6 +29,7 @@ struct Clause {
         makeReadable,    // for the doer, or, done by its owner for another, for everyone
         makeWritable,
         makeBoth,
+        makeSearchable,  // a folder, done by its owner for another
         oneName,         // replaced by a copy of itself
         ownCopy,         // the same, the copy's mode letting its owner read and write it
         dropOtherNames,  // its other names removed
@@ -162,8 +163,9 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
                       "in a directory you may write")) {
             mend.ways = {{{Clause::What::makeWritable, m[1].str(), runner}}, elsewhere};
         } else if (is("quor keeps its sentence libraries in its working directory (.+): ask its owner, uid ([0-9]+), "
-                      "to make it writable, or " + ownDirectory)) {
-            mend.ways = {{{Clause::What::makeWritable, m[1].str(), uid(m[2]), true, true}}, elsewhere};
+                      "to make it (writable|searchable), or " + ownDirectory)) {
+            const auto what = m[3] == "writable" ? Clause::What::makeWritable : Clause::What::makeSearchable;
+            mend.ways = {{{what, m[1].str(), uid(m[2]), true, true}}, elsewhere};
         } else if (is("quor keeps its sentence libraries in its working directory, and reads it to put them on the "
                       "disk: start quor in a directory you may read and write") ||
                    is("start quor in a directory you may write")) {
@@ -244,8 +246,12 @@ inline bool doClause(const Clause& clause, const std::filesystem::path& top, con
     }
     case Clause::What::makeReadable:
     case Clause::What::makeWritable:
-    case Clause::What::makeBoth: {
-        mode_t add = clause.what == Clause::What::makeReadable ? 0444 : clause.what == Clause::What::makeWritable ? 0222 : 0666;
+    case Clause::What::makeBoth:
+    case Clause::What::makeSearchable: {
+        mode_t add = clause.what == Clause::What::makeReadable     ? 0444
+                     : clause.what == Clause::What::makeWritable   ? 0222
+                     : clause.what == Clause::What::makeSearchable ? 0111
+                                                                   : 0666;
         if (!clause.forAnother) add &= 0700;
         if (S_ISDIR(info.st_mode) && (add & 0222)) add |= (add >> 1) & 0111;  // a folder written is searched
         const mode_t mode = (info.st_mode & 07777) | add;

@@ -11,6 +11,7 @@
 // store replaces all the same, making it theirs.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -419,6 +420,64 @@ TEST(RefusalSituations, AFolderOfRootsThatAUserMayNotWrite) {
                                     "to make it writable, or start quor in a directory of your own");
         roots.modeBy(0, "", 0777);
         const Outcome stored = roots.storeAs(user);
+        EXPECT_TRUE(stored.stored) << stored.said;
+        EXPECT_EQ(stored.said, "1");
+    }
+}
+
+// A folder of root's that a group shares (mode 1770), the user in that group, and another
+// user's file there that only they may mend, who, out of the group, may not enter the folder
+// to do so: their lock file that the user may not read, whose mode they change, and their
+// library holding the largest record number, which they move away. The refusal asks the
+// folder's owner to let them in first, as far as their mend needs; done in that order, the
+// user stores.
+TEST(RefusalSituations, AnotherUsersFileInAGroupsFolderTheyMayNotEnter) {
+    constexpr gid_t group = 4242;
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        mode_t mode;
+        std::string refusal;  // W: the folder
+        mode_t folderMended;
+    };
+    const Case cases[] = {
+        {"a lock file they make readable", "quor00k.txt.lock", "", 0200,
+         "cannot store in the library file W/quor00k.txt: the working directory W may not be searched by uid 65533 "
+         "(permission denied) and W/quor00k.txt.lock may not be read (permission denied); quor keeps its sentence "
+         "libraries in its working directory W: ask its owner, uid 0, to make it searchable, or start quor in a "
+         "directory of your own; ask its owner, uid 65533, to make W/quor00k.txt.lock readable, or start quor in a "
+         "directory of your own",
+         01771},
+        {"a library at the limit they move away", "quor00k.txt", record("x", 2147483647), 0666,
+         "cannot store in the library file W/quor00k.txt: the working directory W may not be written by uid 65533 "
+         "(permission denied) and W/quor00k.txt holds the record number 2147483647, the largest there is, so no "
+         "further record can be numbered; quor keeps its sentence libraries in its working directory W: ask its "
+         "owner, uid 0, to make it writable, or start quor in a directory of your own; ask its owner, uid 65533, to "
+         "move W/quor00k.txt away, or start quor in a directory of your own",
+         01773},
+    };
+    const auto inTheGroup = [] {
+        const gid_t groups[] = {group};
+        return ::setgroups(1, groups) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Folder shared;
+        shared.file(c.file, c.bytes, other, c.mode);
+        ASSERT_EQ(::chown(shared.work.c_str(), 0, group), 0);
+        ASSERT_EQ(::chmod(shared.work.c_str(), 01770), 0);
+        const Outcome refused = storeInAChild(shared.dir.data(), shared.work, inTheGroup);
+        ASSERT_FALSE(refused.stored);
+        std::string expected;
+        for (const char ch : c.refusal) expected += ch == 'W' ? shared.w : std::string(1, ch);
+        EXPECT_EQ(refused.said, expected);
+        const auto path = shared.work / c.file;
+        EXPECT_FALSE(doAs(other, [&] { return ::chmod(path.c_str(), 0644) == 0; })) << "they may not enter it";
+        shared.modeBy(0, "", c.folderMended);
+        if (c.mode == 0200) shared.modeBy(other, c.file, 0644);
+        else shared.movedBy(other, c.file, "their library");
+        const Outcome stored = storeInAChild(shared.dir.data(), shared.work, inTheGroup);
         EXPECT_TRUE(stored.stored) << stored.said;
         EXPECT_EQ(stored.said, "1");
     }
