@@ -256,12 +256,14 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         // A record that may not be read may name a restart that kept the library aside under
         // the last name aside taken, the library gone or the restart's text in its place, which
         // the library aside then tells: what finishing it needs is asked now too.
-        // What is no regular file there is moved away by its mend, which leaves the library gone.
+        // A number's mend that moves the library away leaves it gone; so does the mend of what is
+        // no regular file there, where a mend moves it.
         const bool textInPlace = survey.end && holdsOnlyTheRestartText(files, names.library) == true;
         const bool libraryThere = isThere(files, theLibraryFile, names.library);
-        const bool libraryInTheWay =
-            libraryThere && lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none;
-        const bool libraryGone = !textInPlace && !libraryThere;
+        const bool numberMovesLibrary = survey.noNumberLeft && survey.noNumberLeft->movesLibrary;
+        const bool libraryGone = !textInPlace && (!libraryThere || numberMovesLibrary);
+        const bool libraryInTheWay = libraryThere && !libraryGone &&
+                                     lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none;
         if (const int k = textInPlace || libraryGone || libraryInTheWay ? firstFreeNameAside(files, names) : 1; k > 1) {
             StoppedRestart named;
             named.keptAs = library_format::keptAsideName(names.library, k - 1);
@@ -285,6 +287,15 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     }
     if (survey.stopped.found == Found::onlyItsRecord)
         survey.otherPlans.push_back(onceTheLibraryIsMoved(survey.stopped, survey.plan));
+    if (survey.intent.intent && survey.stopped.found == Found::none && survey.stopped.libraryThere &&
+        !survey.stopped.finishingNotKnown && !survey.stopped.libraryInTheWay) {
+        // A whole record whose question the library does not hold: once a mend takes the library
+        // away, the library kept aside tells whether the restart is to be finished, and what that
+        // needs is asked where a mend does so.
+        const StoppedRestart moved = stoppedWithItsRecord(files, names, survey, *survey.intent.intent, true);
+        if (moved.found != Found::none || moved.finishingNotKnown)
+            survey.otherPlans.push_back(onceTheLibraryIsMoved(moved, survey.plan));
+    }
     return survey;
 }
 
@@ -294,12 +305,10 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
     if (survey.noNumberLeft) {
         // What another cause's mend takes away is not asked moved twice: a number in it goes
-        // with it, and the number the next store gives is told without what is taken away.
+        // with it, and the number the next store gives is told without what is taken away. The
+        // folder's causes, said of the library's name, take no file away.
         const auto takenAway = [&](std::string_view file) {
-            return std::any_of(causes.begin(), causes.end(), [&](const FoundCause& c) {
-                return c.file == file && (mendOf(c).does == MendOfFile::takesItAway ||
-                                          movedWithTheOwnersFiles(files, names, c, causes));
-            });
+            return library_store::takenAway(files, names, causes, std::string(file));
         };
         NoNumberLeft number = *survey.noNumberLeft;
         if (number.movesLibrary && takenAway(names.count)) number = *numberLeavingNone(files, names, survey.end, {});

@@ -187,7 +187,12 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
     EXPECT_EQ(after, before) << "a refused store changed the files";
     const uid_t runner = uidOf(s.runner);
     const std::vector<mends::Mend> said = mends::mendsOf(first.said, runner);
+    mends::expectTheShutOutNamed(first.said, said);
     if (::testing::Test::HasFailure()) return;
+    // What stands under the names of a folder the runner may not search is known only once
+    // they may: its causes are said then.
+    const auto work = dir.work();
+    const bool folderUnsearched = !doAs(runner, [&] { return ::faccessat(AT_FDCWD, work.c_str(), X_OK, AT_EACCESS) == 0; });
     const std::vector<mends::Way> ways = chosen(said, choice);
     // A round that does what another did is not run twice.
     std::vector<std::string> key;
@@ -196,32 +201,37 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
     if (!roundsRun.insert(key).second) return;
     mends::Done done;
     int moved = 0;
-    // Where one way is to start quor elsewhere, the user does that and nothing else.
-    const auto elsewhere = [](const mends::Way& way) { return way.front().what == mends::Clause::What::elsewhere; };
-    if (std::any_of(ways.begin(), ways.end(), elsewhere)) {
-        const TempDir mine;
-        own(mine.work(), runner);
-        const Outcome stored = storeAs(mine.data(), mine.work(), runner);
-        ASSERT_TRUE(stored.stored) << "in a directory of the user's own: " << stored.said;
-        EXPECT_EQ(stored.said, "1");
-        return;
-    }
-    for (const mends::Way& way : ways)
-        for (const mends::Clause& clause : way) {
-            // Root may do whatever a mend asks of another: asked of them, it is sent astray.
-            if (runner == 0 && clause.as != 0) {
-                ADD_FAILURE() << "root is told to ask uid " << clause.as << " for what root may do itself";
-                return;
-            }
-            if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return;
+    // Does the ways chosen; false where the user stored elsewhere, or a clause failed.
+    const auto follow = [&](const std::vector<mends::Way>& chosenWays) {
+        // Where one way is to start quor elsewhere, the user does that and nothing else.
+        const auto elsewhere = [](const mends::Way& way) { return way.front().what == mends::Clause::What::elsewhere; };
+        if (std::any_of(chosenWays.begin(), chosenWays.end(), elsewhere)) {
+            const TempDir mine;
+            own(mine.work(), runner);
+            const Outcome stored = storeAs(mine.data(), mine.work(), runner);
+            EXPECT_TRUE(stored.stored) << "in a directory of the user's own: " << stored.said;
+            EXPECT_EQ(stored.said, "1");
+            return false;
         }
+        for (const mends::Way& way : chosenWays)
+            for (const mends::Clause& clause : way) {
+                // Root may do whatever a mend asks of another: asked of them, it is sent astray.
+                if (runner == 0 && clause.as != 0) {
+                    ADD_FAILURE() << "root is told to ask uid " << clause.as << " for what root may do itself";
+                    return false;
+                }
+                if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return false;
+            }
+        return true;
+    };
+    if (!follow(ways)) return;
     Outcome stored = storeAs(dir.data(), dir.work(), runner);
-    if (!stored.stored && hiddenInAnUnreadFile(first.said, stored.said)) {
+    if (!stored.stored && (folderUnsearched || hiddenInAnUnreadFile(first.said, stored.said))) {
         // What a file that may not be read holds is known only once it is read: a number
         // there that leaves none is said then, and its own mend lets the store store.
-        for (const mends::Mend& mend : mends::mendsOf(stored.said, runner))
-            for (const mends::Clause& clause : mend.ways.front())
-                if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return;
+        const std::vector<mends::Mend> then = mends::mendsOf(stored.said, runner);
+        mends::expectTheShutOutNamed(stored.said, then);
+        if (!follow(chosen(then, choice))) return;
         stored = storeAs(dir.data(), dir.work(), runner);
     }
     ASSERT_TRUE(stored.stored) << "once mended: " << stored.said;
@@ -432,6 +442,62 @@ const FoundSituation onceRefusedTwice[] = {
      {Runner::rootsFolder, Left::textPlaced, false,
       {{5, Kind::mode, 0, Whose::root}, {0, Kind::symbolicLink, 0200, Whose::root, true},
        {4, Kind::fifo, 0200, Whose::other, true}}}},
+    // A restart stopped with its text in place, where a directory of root's now stands, the
+    // library kept aside root's and unread, the count another user's fifo.
+    {"ADirectoryInPlaceOfTheRestartsTextBesideAnUnreadLibraryAside",
+     {Runner::stickyFolderOwner, Left::textPlaced, false,
+      {{6, Kind::mode, 0, Whose::root}, {5, Kind::mode, 0640, Whose::root}, {0, Kind::directory, 0600, Whose::root},
+       {1, Kind::fifo, 0666, Whose::other}}}},
+    // Another user's restart stopped with its files written, in a folder of theirs in the
+    // runner's group, the name aside the runner's and unread.
+    {"AnothersRestartWrittenBesideANameAsideThatMayNotBeRead",
+     {Runner::stickyFolderOwner, Left::restartWritten, true,
+      {{folderTarget, Kind::folderOwner, 0757, Whose::other, true}, {2, Kind::directory, 0, Whose::root, true},
+       {6, Kind::mode, 0200, Whose::runner}, {5, Kind::owner, 0444, Whose::runner}}}},
+    // A restart stopped with the library kept aside, another user's text under its new text,
+    // its record root's and unread, a record at the limit in the library.
+    {"ARecordAtTheLimitBesideAnUnreadRecordOfARestart",
+     {Runner::ownFolder, Left::keptAside, false,
+      {{4, Kind::usersText, 0640, Whose::other}, {5, Kind::mode, 0, Whose::root}}, Edge::libraryAtLimit}},
+    // Another user's restart stopped after its append, in a folder of root's the user may only
+    // search, a record at the limit in the library: the folder's causes take nothing away.
+    {"ARecordAtTheLimitInAFolderThatMayNotBeReadOrWritten",
+     {Runner::ownFolder, Left::appended, true,
+      {{folderTarget, Kind::folderMode, 0111, Whose::root}, {6, Kind::mode, 0604, Whose::other, true},
+       {5, Kind::secondName, 0444, Whose::runner}},
+      Edge::libraryAtLimit}},
+    // A restart stopped with the library kept aside, root's library and count's new text with
+    // second names, root's link under the restart's new text.
+    {"RootsLinksBesideARestartKeptAside",
+     {Runner::stickyFolder, Left::keptAside, false,
+      {{2, Kind::secondName, 0, Whose::root}, {0, Kind::secondName, 0200, Whose::root, true},
+       {4, Kind::symbolicLink, 0, Whose::root}}}},
+    // A restart stopped with the library kept aside, its new text root's, its record a text of
+    // the user's.
+    {"RootsNewTextBesideTheUsersTextUnderTheRecord",
+     {Runner::stickyFolder, Left::keptAside, false,
+      {{4, Kind::owner, 0200, Whose::root}, {5, Kind::usersText, 0600, Whose::runner}}}},
+    // A library about to restart in a folder of root's the user may only search, another user's
+    // count with a second name, past the limit.
+    {"AnothersCountPastTheLimitWithASecondName",
+     {Runner::ownFolder, Left::aboutToRestart, false,
+      {{folderTarget, Kind::folderMode, 0111, Whose::root}, {5, Kind::symbolicLink, 0, Whose::runner},
+       {1, Kind::secondName, 0, Whose::other}},
+      Edge::countPastLimit}},
+    // A restart stopped with its files written, in a folder of root's that may not be written,
+    // another user's record with a second name, the count below 0.
+    {"ACountBelowZeroBesideAnothersRecordWithASecondName",
+     {Runner::stickyFolder, Left::restartWritten, false,
+      {{5, Kind::secondName, 0200, Whose::other, true}, {folderTarget, Kind::folderMode, 0555, Whose::root},
+       {6, Kind::secondName, 0600, Whose::other}, {4, Kind::mode, 0600, Whose::runner}},
+      Edge::countBelowZero}},
+    // A library about to restart in a folder of another's that the owner of the sticky bit may
+    // only search, root's link where the count's new text goes, the count below 0.
+    {"ACountBelowZeroBesideALinkInAFolderThatMayOnlyBeSearched",
+     {Runner::stickyFolderOwner, Left::aboutToRestart, false,
+      {{2, Kind::symbolicLink, 0600, Whose::root, true}, {folderTarget, Kind::folderMode, 0111, Whose::other},
+       {4, Kind::mode, 0600, Whose::root}},
+      Edge::countBelowZero}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
