@@ -117,8 +117,18 @@ void foldOthersStoppedRestart(const platform::FileSystem& files, const library_f
     std::vector<PlannedStore> plansOnceMoved = {plan};
     for (const PlannedStore& p : plans)
         if (p.onceTheLibraryIsMoved) plansOnceMoved.push_back(p);
-    if (plansOnceMoved.size() > 1 && takenAway(files, names, found, std::string(names.library)))
-        addWhatTheirRunMeets(files, names, plansOnceMoved, owner, found);
+    const bool libraryTaken = takenAway(files, names, found, std::string(names.library));
+    if (plansOnceMoved.size() > 1 && libraryTaken) addWhatTheirRunMeets(files, names, plansOnceMoved, owner, found);
+    // Their run keeps the library aside, which holds their question: where a mend takes it away
+    // first, none is left to finish, and what they left is dropped as a leftover by this store.
+    const bool keptAsideByTheirRun = std::find(plan.steps.begin(), plan.steps.end(), Step::keepAside) != plan.steps.end();
+    std::vector<PlannedStore> leaving;
+    for (const PlannedStore& p : plans)
+        if (p.leavingTheRestart) leaving.push_back(p);
+    if (keptAsideByTheirRun && libraryTaken && !leaving.empty()) {
+        found = causesInTheWayOf(files, names, leaving, ::geteuid());
+        return;
+    }
     // Their run leaves the count theirs, made anew; the library too, unless it stays this user's
     // or a third's (root's, whose mode the mends above let both use), which they could not move.
     std::vector<std::string> leftTheirs;

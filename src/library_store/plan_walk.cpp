@@ -384,7 +384,7 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans) {
     const auto always = [](const PlannedStore& plan) {
-        return !plan.onceTheLibraryIsMoved && plan.whileUnreadStays.empty();
+        return !plan.onceTheLibraryIsMoved && plan.whileUnreadStays.empty() && !plan.leavingTheRestart;
     };
     std::vector<PlannedStore> asked;
     for (const PlannedStore& plan : plans)
@@ -398,7 +398,8 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
     };
     std::vector<PlannedStore> withThem;
     for (const PlannedStore& plan : plans)
-        if (always(plan) || (plan.onceTheLibraryIsMoved ? libraryMoved : staysUnread(plan))) withThem.push_back(plan);
+        if (always(plan) || (plan.onceTheLibraryIsMoved ? libraryMoved : !plan.leavingTheRestart && staysUnread(plan)))
+            withThem.push_back(plan);
     if (withThem.size() > asked.size()) found = causesInTheWayOf(files, names, withThem, ::geteuid());
     // Only a restart known to be stopped is said to be another's to finish.
     foldOthersStoppedRestart(files, names, plans, found);

@@ -30,6 +30,10 @@ struct PlannedStore {
     // restarts: its needs are asked while one of these stays where it stands, as a mend that
     // takes them all away leaves the number known. Empty: asked whatever the mends do.
     std::vector<Name> whileUnreadStays;
+    // The store that leaves another user's stopped restart unfinished, what it wrote dropped as
+    // leftovers: asked where their run may not finish it but by a mend that takes the library,
+    // which holds its question, away.
+    bool leavingTheRestart = false;
 };
 
 // Every cause in the way of the steps, the working directory's first, then each name's in the

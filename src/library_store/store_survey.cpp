@@ -287,6 +287,21 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     }
     if (survey.stopped.found == Found::onlyItsRecord)
         survey.otherPlans.push_back(onceTheLibraryIsMoved(survey.stopped, survey.plan));
+    if (survey.stopped.found == Found::toFinish && survey.stopped.libraryThere) {
+        // Left unfinished, its files are leftovers and the library goes on after its question.
+        Survey left = survey;
+        left.stopped = {};
+        PlannedStore leaving = planOf(files, names, left);
+        leaving.leavingTheRestart = true;
+        survey.otherPlans.push_back(leaving);
+        // Numbered after its question once a mend moves the count away, it restarts the library.
+        const int question = survey.end && survey.end->largestNumber ? *survey.end->largestNumber : 0;
+        if (!survey.restarts && question < INT_MAX && restartsAt(names, question + 1)) {
+            PlannedStore restart = restartOf(files, names, leaving);
+            restart.leavingTheRestart = true;
+            survey.otherPlans.push_back(std::move(restart));
+        }
+    }
     if (survey.intent.intent && survey.stopped.found == Found::none && survey.stopped.libraryThere &&
         !survey.stopped.finishingNotKnown && !survey.stopped.libraryInTheWay) {
         // A whole record whose question the library does not hold: once a mend takes the library

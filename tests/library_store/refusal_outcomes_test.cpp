@@ -498,6 +498,32 @@ const FoundSituation onceRefusedTwice[] = {
       {{2, Kind::symbolicLink, 0600, Whose::root, true}, {folderTarget, Kind::folderMode, 0111, Whose::other},
        {4, Kind::mode, 0600, Whose::root}},
       Edge::countBelowZero}},
+    // Another user's restart stopped after its count, in a sticky folder of theirs of root's
+    // folder, the library this user's and unread by them, their count past the limit.
+    {"AnothersCountPastTheLimitBesideALibraryTheyMayNotRead",
+     {Runner::rootsFolder, Left::countPut, true,
+      {{folderTarget, Kind::folderSticky, 0, Whose::other}, {0, Kind::mode, 0600, Whose::runner}},
+      Edge::countPastLimit}},
+    // Another user's restart stopped after its count, past the limit, the library root's and
+    // its new text root's of a mode the runner's group may not read.
+    {"AnothersCountPastTheLimitBesideRootsLibrary",
+     {Runner::stickyFolder, Left::countPut, true,
+      {{3, Kind::owner, 0640, Whose::runner, true}, {0, Kind::owner, 0444, Whose::root},
+       {4, Kind::mode, 0604, Whose::root, true}},
+      Edge::countPastLimit}},
+    // Another user's restart stopped after its count, their count and new text unread, the
+    // library, holding their question, this user's, which only they may move in the sticky folder.
+    {"AnothersRestartInALibraryOfTheUsers",
+     {Runner::stickyFolder, Left::countPut, true,
+      {{1, Kind::mode, 0, Whose::other}, {4, Kind::usersText, 0200, Whose::other}, {0, Kind::owner, 0, Whose::runner, true}},
+      Edge::tornRecord}},
+    // Another user's restart stopped after its append, in a sticky folder of theirs, the library,
+    // holding their question, root's with a second name, their count past the limit.
+    {"AnothersRestartInRootsLibraryWithASecondName",
+     {Runner::ownFolder, Left::appended, true,
+      {{4, Kind::owner, 0, Whose::other, true}, {folderTarget, Kind::folderSticky, 0, Whose::other},
+       {0, Kind::secondName, 0640, Whose::root, true}},
+      Edge::countPastLimit}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
