@@ -226,12 +226,17 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
     };
     if (!follow(ways)) return;
     Outcome stored = storeAs(dir.data(), dir.work(), runner);
-    if (!stored.stored && (folderUnsearched || hiddenInAnUnreadFile(first.said, stored.said))) {
-        // What a file that may not be read holds is known only once it is read: a number
-        // there that leaves none is said then, and its own mend lets the store store.
+    // What a file that may not be read holds is known only once it is read: a number there
+    // that leaves none is said then, and its own mend lets the store store. So is what stands
+    // in a folder the runner may not search, once they may: each is one more round.
+    std::string refusedBefore = first.said;
+    for (bool unsearched = folderUnsearched;
+         !stored.stored && (std::exchange(unsearched, false) || hiddenInAnUnreadFile(refusedBefore, stored.said));) {
+        SCOPED_TRACE("refused again: " + stored.said);
         const std::vector<mends::Mend> then = mends::mendsOf(stored.said, runner);
         mends::expectTheShutOutNamed(stored.said, then);
         if (!follow(chosen(then, choice))) return;
+        refusedBefore = stored.said;
         stored = storeAs(dir.data(), dir.work(), runner);
     }
     ASSERT_TRUE(stored.stored) << "once mended: " << stored.said;
@@ -524,6 +529,13 @@ const FoundSituation onceRefusedTwice[] = {
       {{4, Kind::owner, 0, Whose::other, true}, {folderTarget, Kind::folderSticky, 0, Whose::other},
        {0, Kind::secondName, 0640, Whose::root, true}},
       Edge::countPastLimit}},
+    // A folder of root's with the sticky bit that the user may write but not search, the count
+    // below 0 and of a mode only its group may read, another user's directory under the record.
+    {"ACountBelowZeroInAFolderThatMayNotBeSearched",
+     {Runner::ownFolder, Left::restartWritten, true,
+      {{1, Kind::usersText, 060, Whose::runner, true}, {folderTarget, Kind::folderSticky, 0776, Whose::root},
+       {5, Kind::directory, 0200, Whose::other}},
+      Edge::countBelowZero}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
