@@ -1,7 +1,8 @@
 // The end of a child process that a test started, waited for under the hang guard: a child
 // that hangs is killed once the guard runs out, and the test fails naming what it waited for.
-// Also a child whose words come back to the test through a pipe, and the limit of its own that
-// a child which must end in seconds takes.
+// Also a child whose words come back to the test through a pipe, waited for at once or, for
+// children that run side by side, once all are started; and the limit of its own that a child
+// which must end in seconds takes.
 #pragma once
 #include <gtest/gtest.h>
 #include <poll.h>
