@@ -57,8 +57,14 @@ bool ofTheFolder(const FoundCause& c) {
 void addWhatTheirRunMeets(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                           std::span<const PlannedStore> theirPlans, uid_t owner, std::vector<FoundCause>& found) {
     const uid_t me = ::geteuid();
+    const auto shutToThisUser = [&](const FoundCause& c) {
+        return (c.cause == Cause::folderShutToAnother || c.cause == Cause::folderClosedToAnother) &&
+               std::any_of(c.values.begin(), c.values.end(),
+                           [&](const auto& v) { return v.first == "{mover}" && v.second == std::to_string(me); });
+    };
     for (FoundCause met : causesInTheWayOf(files, names, theirPlans, owner)) {
-        if (ofTheFolder(met) && met.owner == me) continue;
+        // What keeps this user from the folder, their own causes of it say.
+        if ((ofTheFolder(met) && met.owner == me) || shutToThisUser(met)) continue;
         // Said of the same file, or, of the folder, for the same cause; the stopped restart,
         // which names their record, says nothing of what keeps their run from reading it.
         const auto sameAsMet = [&](const FoundCause& c) {

@@ -139,7 +139,8 @@ inline void plantGroups(std::mt19937& random, Situation& s) {
     for (Cause& c : s.causes) {
         const auto group = random() % 6;
         c.runnersGroup = group < 2;
-        c.othersGroup = group == 2;
+        // No group is known to be theirs where the user database has no entry for them.
+        c.othersGroup = group == 2 && s.other != Other::outsideTheDatabase;
         if (group < 3 && (c.kind == Kind::mode || c.kind == Kind::usersText)) c.mode = groupModes[random() % 4];
     }
 }

@@ -536,6 +536,14 @@ const FoundSituation onceRefusedTwice[] = {
       {{1, Kind::usersText, 060, Whose::runner, true}, {folderTarget, Kind::folderSticky, 0776, Whose::root},
        {5, Kind::directory, 0200, Whose::other}},
       Edge::countBelowZero}},
+    // Another user's restart stopped after its count, in a sticky folder of root's whose group,
+    // the user's, keeps them from writing it while everyone else may: what keeps this user
+    // from it is said of this user, never as of another whose mend their run waits for.
+    {"AFolderWhoseGroupShutsTheUserOutBesideAnothersRestart",
+     {Runner::rootsFolder, Left::countPut, true,
+      {{2, Kind::socket, 0444, Whose::other, true}, {1, Kind::directory, 0, Whose::other, true},
+       {folderTarget, Kind::folderSticky, 0757, Whose::root, true}, {4, Kind::socket, 0666, Whose::runner, true}},
+      Edge::countPastLimit}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
