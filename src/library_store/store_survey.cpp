@@ -219,7 +219,9 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         survey.intent = findRestartRecord(files, names);
         survey.stopped = stoppedRestartOf(files, names, survey);
     }
-    if (survey.stopped.found != Found::toFinish)
+    // A restart to finish writes the count anew, unless a mend takes away the library that
+    // holds its question: its number is then the store's again (refuseWhatStandsInTheWay).
+    if (survey.stopped.found != Found::toFinish || survey.stopped.libraryThere)
         survey.noNumberLeft = numberLeavingNone(files, names, survey.end, survey.count);
     // A count file without a number leaves the last number of this run (0 before the first).
     int last = 0;
@@ -318,7 +320,9 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<PlannedStore> plans = {survey.plan};
     plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
-    if (survey.noNumberLeft) {
+    const bool finishedWithItsCount = survey.stopped.found == Found::toFinish &&
+                                      !library_store::takenAway(files, names, causes, std::string(names.library));
+    if (survey.noNumberLeft && !finishedWithItsCount) {
         // What another cause's mend takes away is not asked moved twice: a number in it goes
         // with it, and the number the next store gives is told without what is taken away. The
         // folder's causes, said of the library's name, take no file away.

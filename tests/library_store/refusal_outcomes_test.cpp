@@ -148,6 +148,15 @@ bool hiddenInAnUnreadFile(const std::string& first, const std::string& then) {
     return false;
 }
 
+// Whether the user, not root, may search the folder, as its mode gives it to them, their
+// group the user database's (nogroup for nobody, the runner).
+bool searchableBy(const std::filesystem::path& folder, uid_t uid) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return false;
+    const mode_t bit = info.st_uid == uid ? 0100 : info.st_gid == groupOf(uid) ? 0010 : 0001;
+    return (info.st_mode & bit) != 0;
+}
+
 // Which way of each mend a round follows.
 enum class Choice { first, second, staying };
 
@@ -191,8 +200,7 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
     if (::testing::Test::HasFailure()) return;
     // What stands under the names of a folder the runner may not search is known only once
     // they may: its causes are said then.
-    const auto work = dir.work();
-    const bool folderUnsearched = !doAs(runner, [&] { return ::faccessat(AT_FDCWD, work.c_str(), X_OK, AT_EACCESS) == 0; });
+    const bool folderUnsearched = runner != 0 && !searchableBy(dir.work(), runner);
     const std::vector<mends::Way> ways = chosen(said, choice);
     // A round that does what another did is not run twice.
     std::vector<std::string> key;
@@ -544,6 +552,14 @@ const FoundSituation onceRefusedTwice[] = {
       {{2, Kind::socket, 0444, Whose::other, true}, {1, Kind::directory, 0, Whose::other, true},
        {folderTarget, Kind::folderSticky, 0757, Whose::root, true}, {4, Kind::socket, 0666, Whose::runner, true}},
       Edge::countPastLimit}},
+    // The user's restart stopped after its count, the library holding its question daemon's
+    // in a sticky folder of theirs, the count below 0: the mend that has them move the library
+    // away leaves no restart to finish, so the count's number is said at once.
+    {"ACountBelowZeroBesideARestartWhoseLibraryItsOwnerMoves",
+     {Runner::ownFolder, Left::countPut, false,
+      {{2, Kind::secondName, 0640, Whose::other}, {4, Kind::directory, 0600, Whose::other, false, true},
+       {folderTarget, Kind::folderSticky, 0776, Whose::other}, {0, Kind::owner, 0666, Whose::other, true}},
+      Edge::countBelowZero, Other::ownGroup}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};
