@@ -428,6 +428,9 @@ TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
         {"4,4,4,0000,", "token counts: sentence 4 has no tokens" + othersTwelve},
         {"4,x,4,4,", "token counts: count 2, \"x\", is not a number of tokens" + othersTwelve},
         {"4,4x,4,", "token counts: count 2, \"4x\", is not a number of tokens" + othersEight},
+        // The others leave as many tokens as counts named: one each, which may be right.
+        {"4,4,3,x,", "token counts: count 4, \"x\", is not a number of tokens; the other counts add up to 11 tokens, "
+                     "the tagged text holds 12: unless the count named makes up the other 1" + wrongToo},
         // What atoi would read past (a sign, characters after the digits) is named as written.
         {"+4,4,4,", "token counts: count 1, \"+4\", is not a number of tokens" + othersEight},
         {"4, 4x ,4,", "token counts: count 2, \"4x\", is not a number of tokens" + othersEight},
