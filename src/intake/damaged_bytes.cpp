@@ -28,11 +28,8 @@ public:
     // Whether the byte at `at` may be the second byte of a character meant.
     bool maySecond(std::size_t at) const { return at < text_.size() && !marks_[at] && byte(at) >= 0x40 && byte(at) != 0x7F; }
 
-    // How far a walk from `at` is out of step before the bytes after it are in step whatever
-    // came before (at a byte below 0x40, which is no second byte, a mark or the text's end):
-    // a first byte left alone before that point, or a "_" that starts no "_ss" where a word
-    // holds none. Bytes that make no character as they stand are no sign of it: they are named
-    // themselves.
+    // How far a walk from `at` is out of step, counted as the header says. A byte that starts
+    // no character (0x80, 0xFF) is no sign of it: it is named itself.
     std::size_t outOfStepFrom(std::size_t at) const {
         std::size_t signs = 0;
         while (!inStep(at)) {
