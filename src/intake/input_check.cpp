@@ -8,8 +8,8 @@
 #include "intake/count_check.h"
 #include "intake/damaged_bytes.h"
 #include "intake/input_message.h"
-#include "intake/judged_text.h"
 #include "intake/separator_check.h"
+#include "intake/text_as_judged.h"
 #include "library_format/token_grammar.h"
 #include "platform/text/encoding.h"
 #include "platform/text/gbk_marks.h"
@@ -90,7 +90,7 @@ std::string beforeTheRemoval(std::string said, bool removal, std::string_view wh
 // characters meant and each "$" stood in their places.
 TokensChecked checkTokens(std::string_view given, std::span<const long> counts) {
     const auto notGbk = damagedBytes(given);
-    const JudgedText judged = judgedText(given, notGbk);
+    const TextAsJudged judged = textAsJudged(given, notGbk);
     const std::string_view text = judged.text;
     const auto writtenAt = [&judged](std::size_t at) { return judged.writtenAt[at]; };
     const std::size_t end = tokensEnd(text);

@@ -19,7 +19,7 @@
 
 namespace quor::intake {
 
-struct JudgedText {
+struct TextAsJudged {
     std::string text;
     // For each byte of `text` and its end, where it stands as written; a "$" written in, where
     // it is missing (at the byte it stands before).
@@ -28,6 +28,6 @@ struct JudgedText {
 };
 
 // `damaged` are the stretches of `given` that are no GBK text, in the text's order.
-JudgedText judgedText(std::string_view given, std::span<const platform::NonGbkPiece> damaged);
+TextAsJudged textAsJudged(std::string_view given, std::span<const platform::NonGbkPiece> damaged);
 
 }  // namespace quor::intake

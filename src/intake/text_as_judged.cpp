@@ -1,4 +1,4 @@
-#include "intake/judged_text.h"
+#include "intake/text_as_judged.h"
 
 #include <algorithm>
 #include <optional>
@@ -90,7 +90,7 @@ std::size_t lastTokenEnd(std::string_view text) {
 
 }  // namespace
 
-JudgedText judgedText(std::string_view given, std::span<const platform::NonGbkPiece> damaged) {
+TextAsJudged textAsJudged(std::string_view given, std::span<const platform::NonGbkPiece> damaged) {
     std::string read(given);
     std::vector<bool> isDamaged(given.size(), false);
     for (const auto& piece : damaged) {
@@ -107,7 +107,7 @@ JudgedText judgedText(std::string_view given, std::span<const platform::NonGbkPi
             if (isDamaged[at]) read[at] = ' ';
     // Checked as the program reads it: an "@" anywhere is a "0", byte for byte.
     readMasksAsZero(read);
-    JudgedText judged;
+    TextAsJudged judged;
     judged.writtenAt.reserve(read.size() + 1);
     const std::vector<std::size_t> missing = Reading(read, isDamaged).missingDollars();
     auto next = missing.begin();
