@@ -134,9 +134,10 @@ TokensChecked checkTokens(std::string_view given, std::span<const long> counts) 
         if (const auto fault = library_format::tokenFault(token); fault != TokenFault::none)
             malformed.add(fault, k, writtenAt(at));
         // Where the token ends once the bytes around the tokens are removed: the first past
-        // the limit is said, as the text must be cut before it.
+        // the limit is said, as the text must be cut before it, where it ends once the "$"
+        // named missing are written in.
         if (dollar - removedBefore >= tokenEndLimit && !pastTheLimit)
-            pastTheLimit = message("token ", k, " ends at byte ", writtenAt(dollar), ", past byte ", tokenEndLimit - 1);
+            pastTheLimit = message("token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1);
         at = dollar + 1;
     }
     if (!dollarTokens.empty())

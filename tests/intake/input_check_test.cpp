@@ -718,6 +718,11 @@ TEST(InputCheck, ADamagedByteIsNamedAloneWithTheCharactersAfterItInStep) {
 // next token. Each "$" written where it is named, from the last back, gives the text meant.
 TEST(InputCheck, ATokensMissingDollarIsNamedAtItsByteAndTheTokensCountedAsMeant) {
     const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const auto fourteenBytes = [](int tokens) {
+        std::string text;
+        for (int t = 0; t < tokens; ++t) text += "a_ss00000000w$";
+        return text;
+    };
     const std::string writeFirst = ": write it there first, which no removal can guess; ";
     // text | counts | the message | the text meant, where the "$" named mend it (empty: not checked)
     struct Case { std::string text; const char* counts; std::string message; std::string meant = ""; };
@@ -754,6 +759,11 @@ TEST(InputCheck, ATokensMissingDollarIsNamedAtItsByteAndTheTokensCountedAsMeant)
          "\"$\""},
         {"他_ss00100400rr\xff\xbb果_ss00300400n$", "2,",
          "tagged text: byte 15 is not GBK text; the \"$\" of token 1 is missing at byte 15, after its tag"},
+        // A token past the limit ends where it does once the "$" named are written in: 17 bytes
+        // and 56 tokens of 14 end at byte 800, one "$" of them left out.
+        {"aaaa_ss00000000w$" + fourteenBytes(54) + "a_ss00000000wa_ss00000000w$", "57,",
+         "tagged text: the \"$\" of token 56 is missing at byte 786, after its tag; token 57 ends at byte 800, past "
+         "byte 799"},
         // No tag before the next word: it is the tag that is missing.
         {"他_ss00100400拿_ss00200400v$", "1,", "tagged text: token 1 (byte 0) has no part-of-speech tag"},
     };
