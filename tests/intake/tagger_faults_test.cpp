@@ -220,6 +220,7 @@ public:
         if (oneIn(2))
             for (std::size_t places = pick(1, 3); places > 0; --places) damageAByte(c);
         keepTheUnendedCountShort(c);
+        keepTheWordOfBlanksApart(c);
         return c;
     }
 
@@ -338,6 +339,18 @@ private:
             c.countPieces[*c.miscounted] = std::to_string(c.meantCounts[*c.miscounted]);
             c.miscounted.reset();
         }
+    }
+
+    // Blanks after a tag whose "$" is left out, before a word of blanks alone, would make it a
+    // longer word of blanks, which no check can tell from the one meant: the "$" stays.
+    static void keepTheWordOfBlanksApart(Case& c) {
+        std::erase_if(c.dollarsLost, [&c](std::size_t k) {
+            return c.tokens[k + 1].wordOfBlanks() &&
+                   std::any_of(c.insertions.begin(), c.insertions.end(), [&](const Insertion& i) {
+                       return i.token == k && i.site == Site::inAnnotation && i.at == c.tokens[k].annotation().size() &&
+                              (i.bytes.find(' ') != std::string::npos || i.bytes.find("\xa1\xa1") != std::string::npos);
+                   });
+        });
     }
 
     // ---- The bytes of a word: one lost, added or changed at any place of it. ----
