@@ -46,16 +46,20 @@ else
     echo "-- Build files have been written to: $PWD/build"
 fi
 STUB
-    # Says that the package asked for is installed.
+    # Says that each package asked for is installed.
     cat > "$tmp/bin/dpkg-query" <<'STUB'
 #!/bin/sh
 complain() { echo "dpkg-query stand-in: $*" | tee -a "$(dirname "$0")/../complaints" >&2; exit 2; }
-[ $# = 3 ] && [ "$1" = -W ] && [ "$2" = '-f=${Status}' ] || complain "given $*, not -W -f=\${Status} PACKAGE"
-case $3 in
-    [a-z0-9]?*) case ${3#?} in *[!a-z0-9+.-]*) complain "given \"$3\", which is no package name" ;; esac ;;
-    *) complain "given \"$3\", which is no package name" ;;
-esac
-printf "install ok installed"
+[ $# -ge 3 ] && [ "$1" = -W ] && [ "$2" = '-f=${Package} ${Status}\n' ] ||
+    complain "given $*, not -W -f=\${Package} \${Status}\\n PACKAGE..."
+shift 2
+for p in "$@"; do
+    case $p in
+        [a-z0-9]?*) case ${p#?} in *[!a-z0-9+.-]*) complain "given \"$p\", which is no package name" ;; esac ;;
+        *) complain "given \"$p\", which is no package name" ;;
+    esac
+    echo "$p install ok installed"
+done
 STUB
     printf '#!/bin/sh\necho "apt-get may not run here" >&2\nexit 1\n' > "$tmp/bin/apt-get"
     chmod +x "$tmp/bin/cmake" "$tmp/bin/dpkg-query" "$tmp/bin/apt-get"
