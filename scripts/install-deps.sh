@@ -3,7 +3,7 @@
 # and any further packages named as arguments: each once, however often it is named.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config python3
+  build-essential cmake ninja-build pkg-config python3
   googletest libgtest-dev
   libfreetype-dev libfontconfig1-dev fonts-wqy-zenhei libstb-dev libpng-dev
   libsdl2-dev libx11-dev xvfb imagemagick

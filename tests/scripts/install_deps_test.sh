@@ -49,5 +49,6 @@ done <<'CASES'
 |espeak-ng espeak-ng||
 cmake espeak-ng|espeak-ng|installing: cmake espeak-ng|cmake espeak-ng
 espeak-ng extra-tool|extra-tool espeak-ng extra-tool|installing: espeak-ng extra-tool|espeak-ng extra-tool
+ninja-build||installing: ninja-build|ninja-build
 CASES
 exit $fail
