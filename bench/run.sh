@@ -71,7 +71,7 @@ else
     echo "== Release build of $commit in $out"
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    if ! { cmake -S "$src" -B "$out" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" &&
+    if ! { bash "$repo/scripts/configure.sh" "$src" "$out" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" &&
            cmake --build "$out" -j"${BENCH_JOBS:-3}" --target quor tube_bench x_window; } > "$out.log" 2>&1; then
         tail -20 "$out.log" >&2
         exit 1

@@ -21,30 +21,23 @@ import pathlib
 import re
 import sys
 
-HEADING = re.compile(r"^ {0,3}#{1,6}\s")
-SECTION = re.compile(r"^ {0,3}#{1,6}\s+`(src(?:/[^`]*?)?)/?`\s*#*\s*$")
+sys.dont_write_bytecode = True  # no compiled copy of the reader left in scripts/
+from markdown_reader import code_spans, heading, outside_fences  # noqa: E402
+
+SECTION = re.compile(r"^`(src(?:/[^`]*?)?)/?`$")
 ENTRY = re.compile(r"^\s*(?:[-*+]|\d+[.)])\s+`([^`\n]+)`\s*:")
-CODE = re.compile(r"`([^`\n]+)`")
 FILE_NAME = re.compile(r"^([a-z][a-z0-9_]*)(\.h|\.cpp)?$")
-FENCE = re.compile(r"^ {0,3}(`{3,}|~{3,})")
 SOURCES = (".h", ".cpp")
 
 
 def sections(text):
     """(line, folder, entries, mentions) of every folder's section, fenced blocks skipped:
     entries and mentions as (line, name), a mention being a name ending in .h or .cpp."""
-    found, fence, current = [], None, None
-    for number, line in enumerate(text.split("\n"), 1):
-        mark = FENCE.match(line)
-        if fence:
-            if mark and mark.group(1)[0] == fence[0] and len(mark.group(1)) >= len(fence):
-                fence = None
-            continue
-        if mark:
-            fence = mark.group(1)
-            continue
-        if HEADING.match(line):
-            m = SECTION.match(line)
+    found, current = [], None
+    for number, line in outside_fences(text):
+        title = heading(line)
+        if title is not None:
+            m = SECTION.match(title)
             current = (number, m.group(1), [], []) if m else None
             if current:
                 found.append(current)
@@ -54,7 +47,7 @@ def sections(text):
         entry = ENTRY.match(line)
         if entry and FILE_NAME.match(entry.group(1)):
             current[2].append((number, entry.group(1)))
-        for name in CODE.findall(line[entry.end():] if entry else line):
+        for _, _, name in code_spans(line[entry.end():] if entry else line):
             named = FILE_NAME.match(name)
             if named and named.group(2):
                 current[3].append((number, name))

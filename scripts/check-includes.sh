@@ -37,17 +37,15 @@ declare -A settings=([normal]="" [sanitizer]="-DQUOR_SANITIZE=ON -DCMAKE_BUILD_T
 
 configure() {  # configure BUILD: configures it, or reconfigures it when its CMake files changed
     local build=$root/$1
-    if [ -f "$build/Makefile" ]; then
-        make -s -C "$build" cmake_check_build_system
-    else
-        # shellcheck disable=SC2086  # the settings are words
-        cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-              "-DCMAKE_PROJECT_INCLUDE=$PWD/scripts/include_links.cmake" ${settings[$1]}
-    fi
+    # shellcheck disable=SC2086  # the settings are words
+    bash scripts/configure.sh . "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+        "-DCMAKE_PROJECT_INCLUDE=$PWD/scripts/include_links.cmake" ${settings[$1]}
+    # Nothing is built: Ninja only runs CMake again where a CMake file changed.
+    ninja -C "$build" build.ninja
 }
 
 for build in "${builds[@]}"; do
-    if [ ! -f "$root/$build/Makefile" ]; then
+    if [ ! -f "$root/$build/build.ninja" ]; then
         bash scripts/install-deps.sh
         break
     fi

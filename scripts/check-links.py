@@ -12,8 +12,9 @@ import sys
 import unicodedata
 import urllib.parse
 
-FENCE = re.compile(r"^ {0,3}(`{3,}|~{3,})")
-HEADING = re.compile(r"^ {0,3}(#{1,6})[ \t]+(.*?)[ \t]*#*[ \t]*$")
+sys.dont_write_bytecode = True  # no compiled copy of the reader left in scripts/
+from markdown_reader import code_spans, heading, outside_fences  # noqa: E402
+
 INLINE_LINK = re.compile(r"!?\[((?:[^\[\]]|\[[^\[\]]*\])*)\]\(\s*<?([^)\s>]*)>?(?:\s+\"[^\"]*\")?\s*\)")
 REFERENCE = re.compile(r"^ {0,3}\[([^\]]+)\]:\s*<?(\S+?)>?(?:\s+.*)?$")
 SCHEME = re.compile(r"^[A-Za-z][A-Za-z0-9+.-]*:")
@@ -22,31 +23,17 @@ SCHEME = re.compile(r"^[A-Za-z][A-Za-z0-9+.-]*:")
 def without_code(text, spans=True):
     """The text with fenced blocks (and, with `spans`, code spans) blanked out, line ends
     kept, so that what is left stands on the lines it stood on."""
-    lines = text.split("\n")
-    fence = None
-    for i, line in enumerate(lines):
-        mark = FENCE.match(line)
-        if fence:
-            if mark and mark.group(1)[0] == fence[0] and len(mark.group(1)) >= len(fence):
-                fence = None
-            lines[i] = ""
-        elif mark:
-            fence = mark.group(1)
-            lines[i] = ""
+    lines = [""] * (text.count("\n") + 1)
+    for number, line in outside_fences(text):
+        lines[number - 1] = line
     text = "\n".join(lines)
     if not spans:
         return text
     out, at = [], 0
-    for opening in re.finditer(r"`+", text):
-        if opening.start() < at:
-            continue
-        ticks = opening.group()
-        close = re.compile(r"(?<!`)" + ticks + r"(?!`)").search(text, opening.end())
-        if not close:
-            continue
-        out.append(text[at:opening.start()])
-        out.append(re.sub(r"[^\n]", " ", text[opening.start():close.end()]))
-        at = close.end()
+    for start, end, _ in code_spans(text):
+        out.append(text[at:start])
+        out.append(re.sub(r"[^\n]", " ", text[start:end]))
+        at = end
     out.append(text[at:])
     return "".join(out)
 
@@ -69,11 +56,11 @@ def slug(heading):
 def anchors(path, cache={}):
     if path not in cache:
         found, seen = set(), {}
-        for line in without_code(path.read_text(encoding="utf-8"), spans=False).split("\n"):
-            m = HEADING.match(line)
-            if not m:
+        for _, line in outside_fences(path.read_text(encoding="utf-8")):
+            raw = heading(line)
+            if raw is None:
                 continue
-            base = slug(heading_text(m.group(2)))
+            base = slug(heading_text(raw))
             n = seen.get(base, 0)
             seen[base] = n + 1
             found.add(base if n == 0 else f"{base}-{n}")

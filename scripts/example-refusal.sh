@@ -42,13 +42,15 @@ blanks_in_utf8="iconv -f GBK -t UTF-8 | $blanks | iconv -f UTF-8 -t GBK"
 
 # quor offers a removal right after its accounts of the blanks and control bytes among the
 # tokens, which name no path and quote no text: the first colon after them starts the offer.
-# Its account of the bytes that are no GBK text, which name no path either, may come first
-# (the staging puts such a byte where the example's file holds a byte that is no UTF-8).
+# Its accounts of what only the user can mend, which name no path either, may come first: the
+# bytes that are no GBK text (the staging puts such a byte where the example's file holds a
+# byte that is no UTF-8), then the "$" missing.
 # A text that quor took for UTF-8 is told to convert, which the example's file must not be.
 not_gbk="(bytes? [0-9][^:;]* not GBK text[^;]*; )?"
+dollars='(the "[$]" of tokens? [^:;]* is missing at [^:;]*: write (it|them) there first[^;]*; )?'
 byte="(a space|a line end|a carriage return|a tab|a zero byte|a full-width space|the control byte 0x[0-9A-F]{2}) at byte [0-9]+"
 account="$byte((, | and )$byte)* stands? [^:;]*"
-fault="^tagged text: $not_gbk$account(; $account)*: remove (it|them), for instance with "
+fault="^tagged text: $not_gbk$dollars$account(; $account)*: remove (it|them), for instance with "
 filter=
 if [[ $refusal =~ $fault ]]; then
   offered=${refusal:${#BASH_REMATCH[0]}}

@@ -35,7 +35,8 @@ jobs=$(bash scripts/build-jobs.sh)
 # espeak-ng reads the spoken sentences aloud; the tests do without it.
 bash scripts/install-deps.sh espeak-ng
 
-# Only the program, not the tests. The compiler's output goes to build/build.log; the
+# Only the program, not the tests, configured only where build/ needs it: with nothing to
+# rebuild, Ninja's check takes a moment. The compiler's output goes to build/build.log; the
 # terminal of standard error shows the build's percentage on one line.
 mkdir -p build
 log=build/build.log
@@ -57,7 +58,7 @@ show_progress() {
   return 0
 }
 : > "$log"
-if ! { cmake -S . -B build && cmake --build build --target quor -j "$jobs"; } 2>&1 \
+if ! { bash scripts/configure.sh . build && cmake --build build --target quor -j "$jobs"; } 2>&1 \
     | show_progress; then
   # The compiler quotes the sources and their paths: its lines are said escaped as well.
   tail -n 40 "$log" | while IFS= read -r line || [ -n "$line" ]; do say "$line"; done

@@ -1,6 +1,6 @@
 #include "intake/damaged_bytes.h"
 
-#include "library_format/token_grammar.h"
+#include "intake/removal_marks.h"
 #include "platform/text/gbk_marks.h"
 
 namespace quor::intake {
@@ -14,7 +14,7 @@ class Walk {
 public:
     explicit Walk(std::string_view text) : text_(text), marks_(text.size(), false) {
         for (std::size_t at = text.find('_'); at != std::string_view::npos; at = text.find('_', at + 1))
-            marks_[at] = startsMark(at);
+            marks_[at] = startsSenseMark(text, at);
     }
 
     // The length of the character at `at`; 0 where none stands: a byte that starts none, or a
@@ -28,11 +28,8 @@ public:
     // Whether the byte at `at` may be the second byte of a character meant.
     bool maySecond(std::size_t at) const { return at < text_.size() && !marks_[at] && byte(at) >= 0x40 && byte(at) != 0x7F; }
 
-    // How far a walk from `at` is out of step before the bytes after it are in step whatever
-    // came before (at a byte below 0x40, which is no second byte, a mark or the text's end):
-    // a first byte left alone before that point, or a "_" that starts no "_ss" where a word
-    // holds none. Bytes that make no character as they stand are no sign of it: they are named
-    // themselves.
+    // How far a walk from `at` is out of step, counted as the header says. A byte that starts
+    // no character (0x80, 0xFF) is no sign of it: it is named itself.
     std::size_t outOfStepFrom(std::size_t at) const {
         std::size_t signs = 0;
         while (!inStep(at)) {
@@ -53,26 +50,6 @@ private:
     unsigned char byte(std::size_t at) const { return static_cast<unsigned char>(text_[at]); }
     bool isFirstByte(std::size_t at) const { return byte(at) >= 0x81 && byte(at) <= 0xFE; }
     bool inStep(std::size_t at) const { return at >= text_.size() || marks_[at] || byte(at) < 0x40; }
-
-    // The bytes at `at` that the removals take from after a "_": a control byte, a space, a
-    // full-width space; 0 for any other.
-    std::size_t removedAt(std::size_t at) const {
-        if (platform::isControlByte(text_[at]) || text_[at] == ' ') return 1;
-        return text_.substr(at, platform::fullWidthSpace.size()) == platform::fullWidthSpace
-                   ? platform::fullWidthSpace.size()
-                   : 0;
-    }
-
-    // Whether the "_" at `at` starts an "_ss" as the removals leave it.
-    bool startsMark(std::size_t at) const {
-        const std::string_view mark = library_format::senseMark;
-        std::size_t next = at + 1;
-        for (std::size_t i = 1; i < mark.size(); ++i, ++next) {
-            while (next < text_.size() && removedAt(next) > 0) next += removedAt(next);
-            if (next >= text_.size() || text_[next] != mark[i]) return false;
-        }
-        return true;
-    }
 
     std::string_view text_;
     std::vector<bool> marks_;

@@ -4,7 +4,10 @@
 // swallowing it. So a "_" that starts an "_ss" is never a second byte (a word holds no "_":
 // a first byte that would pair with it stands alone), and each stretch is the bytes as they
 // stand (a first byte and the next, else the one byte) unless one of up to three bytes leaves
-// the rest of the word less out of step: then the shortest that leaves it least.
+// the rest of the word less out of step: then the shortest that leaves it least. How far out
+// of step is the count of lone bytes up to the next byte in step (below 0x40, a mark or the
+// text's end): each first byte left alone right before a byte in step, itself counted and not
+// the byte after it, and each "_" that starts no "_ss".
 #pragma once
 #include <string_view>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "intake/damaged_bytes.h"
 #include "intake/input_message.h"
 #include "intake/separator_check.h"
-#include "intake/token_masks.h"
+#include "intake/text_as_judged.h"
 #include "library_format/token_grammar.h"
 #include "platform/text/encoding.h"
 #include "platform/text/gbk_marks.h"
@@ -67,49 +67,64 @@ struct TokensChecked {
     std::optional<long> tokens;
 };
 
-// The bytes that are no GBK text at each of their places, which no removal can mend; then the
-// bytes that must go around the tokens, with their removal; then each kind of fault of the
-// tokens as that removal leaves them (named where the text has them), so that one round of
-// mending meets them all. The bytes that are no GBK text are judged as the characters meant
-// in their place would be.
+// Where the "$" of tokens is missing, which only the user can mend: "the "$" of token 1 is
+// missing at byte 15, after its tag", "the "$" of tokens 1 and 2 is missing at bytes 15 and
+// 29, after their tags".
+std::string missingDollarsSaid(std::span<const std::string> tokens, std::span<const std::string> bytes) {
+    const bool one = tokens.size() == 1;
+    return message("the \"$\" of ", one ? "token " : "tokens ", listed(tokens), " is missing at ", one ? "byte " : "bytes ",
+                   listed(bytes), one ? ", after its tag" : ", after their tags");
+}
+
+// What only the user can mend goes back before the removal runs, which reads the text as GBK
+// and cuts its tokens at their "$".
+std::string beforeTheRemoval(std::string said, bool removal, std::string_view what) {
+    if (removal) said += message(": write ", what, " first, which no removal can guess");
+    return said;
+}
+
+// The bytes that are no GBK text at each of their places and the "$" missing, which no
+// removal can mend; then the bytes that must go around the tokens, with their removal; then
+// each kind of fault of the tokens as that removal leaves them (named where the text has
+// them), so that one round of mending meets them all. The text is judged as if the
+// characters meant and each "$" stood in their places.
 TokensChecked checkTokens(std::string_view given, std::span<const long> counts) {
     const auto notGbk = damagedBytes(given);
-    std::string read(given);
-    for (const auto& piece : notGbk) read.replace(piece.at, piece.length, piece.length, 'x');
-    // Checked as the program reads it: an "@" anywhere is a "0", byte for byte.
-    const std::string_view text = readMasksAsZero(read);
+    const TextAsJudged judged = textAsJudged(given, notGbk);
+    const std::string_view text = judged.text;
+    const auto writtenAt = [&judged](std::size_t at) { return judged.writtenAt[at]; };
     const std::size_t end = tokensEnd(text);
-    const SeparatorFaults separators = checkSeparators(text, counts);
+    const SeparatorFaults separators = checkSeparators(text, counts, judged.writtenAt);
+    const bool removal = !separators.said.empty();
     TokensChecked checked;
-    if (!notGbk.empty()) {
-        std::string said = notGbkSaid(notGbk);
-        // The characters go back before the removal runs: it reads the text as GBK.
-        if (!separators.said.empty())
-            said += message(": write the character", notGbk.size() == 1 ? "" : "s",
-                            " meant there first, which no removal can guess");
-        checked.faults.push_back(std::move(said));
-    }
+    if (!notGbk.empty())
+        checked.faults.push_back(
+            beforeTheRemoval(notGbkSaid(notGbk), removal,
+                             notGbk.size() == 1 ? "the character meant there" : "the characters meant there"));
     if (end == 0) {
         checked.faults.emplace_back("it holds no token");
         return checked;
     }
-    if (!separators.said.empty()) checked.faults.push_back(separators.said);
     using library_format::TokenFault;
     MalformedTokens malformed;
-    std::optional<std::string> unfinished, pastTheLimit;
+    std::vector<std::string> dollarTokens, dollarBytes;
+    std::optional<std::string> unfinished, pastTheLimit, tooMany;
     std::size_t at = 0, removedBefore = 0;
     long k = 0;
     while (at < end) {
         ++k;
         if (k > static_cast<long>(maxTokens)) {
-            for (auto& said : malformed.said()) checked.faults.push_back(std::move(said));
-            checked.faults.push_back(message("more than ", maxTokens, " tokens"));
-            return checked;
+            tooMany = message("more than ", maxTokens, " tokens");
+            break;
         }
         const std::size_t dollar = platform::findMark(text, "$", at);
         if (dollar == std::string_view::npos || dollar >= end) {
-            unfinished = message("token ", k, " (byte ", at, ") does not end with \"$\"");
+            unfinished = message("token ", k, " (byte ", writtenAt(at), ") does not end with \"$\"");
             break;
+        }
+        if (std::binary_search(judged.dollarsAdded.begin(), judged.dollarsAdded.end(), dollar)) {
+            dollarTokens.push_back(std::to_string(k));
+            dollarBytes.push_back(std::to_string(writtenAt(dollar)));
         }
         std::string token;
         for (std::size_t i = at; i < dollar; ++i) {
@@ -117,14 +132,23 @@ TokensChecked checkTokens(std::string_view given, std::span<const long> counts) 
             else token += text[i];
         }
         if (const auto fault = library_format::tokenFault(token); fault != TokenFault::none)
-            malformed.add(fault, k, at);
+            malformed.add(fault, k, writtenAt(at));
         // Where the token ends once the bytes around the tokens are removed: the first past
-        // the limit is said, as the text must be cut before it.
+        // the limit is said, as the text must be cut before it, where it ends once the "$"
+        // named missing are written in.
         if (dollar - removedBefore >= tokenEndLimit && !pastTheLimit)
             pastTheLimit = message("token ", k, " ends at byte ", dollar, ", past byte ", tokenEndLimit - 1);
         at = dollar + 1;
     }
+    if (!dollarTokens.empty())
+        checked.faults.push_back(beforeTheRemoval(missingDollarsSaid(dollarTokens, dollarBytes), removal,
+                                                  dollarTokens.size() == 1 ? "it there" : "them there"));
+    if (removal) checked.faults.push_back(separators.said);
     for (auto& said : malformed.said()) checked.faults.push_back(std::move(said));
+    if (tooMany) {
+        checked.faults.push_back(*tooMany);
+        return checked;
+    }
     for (const auto& said : {unfinished, pastTheLimit})
         if (said) checked.faults.push_back(*said);
     // A malformed token mended is still one token: the counts are judged beside them all.

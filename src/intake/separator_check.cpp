@@ -156,11 +156,11 @@ void findInToken(std::string_view text, std::size_t start, std::size_t end, bool
 }
 
 // "a space at byte 63", "a carriage return at byte 63 and a line end at byte 64".
-std::string namesOf(std::string_view text, std::span<const Finding> group) {
+std::string namesOf(std::string_view text, std::span<const Finding> group, std::span<const std::size_t> writtenAt) {
     std::string names;
     for (std::size_t i = 0; i < group.size(); ++i) {
         if (i > 0) names += i + 1 == group.size() ? " and " : ", ";
-        names += message(nameAt(text, group[i].at), " at byte ", group[i].at);
+        names += message(nameAt(text, group[i].at), " at byte ", writtenAt[group[i].at]);
     }
     return names;
 }
@@ -193,7 +193,8 @@ std::size_t tokensEnd(std::string_view text) {
     return end;
 }
 
-SeparatorFaults checkSeparators(std::string_view text, std::span<const long> counts) {
+SeparatorFaults checkSeparators(std::string_view text, std::span<const long> counts,
+                                std::span<const std::size_t> writtenAt) {
     SeparatorFaults faults{{}, std::vector<bool>(text.size(), false)};
     const std::size_t end = tokensEnd(text);
     const std::string_view tokens = text.substr(0, end);
@@ -225,7 +226,7 @@ SeparatorFaults checkSeparators(std::string_view text, std::span<const long> cou
             ++j;
         const std::span<const Finding> group(firsts.data() + i, j - i);
         if (i > 0) faults.said += "; ";
-        faults.said += message(namesOf(text, group), group.size() == 1 ? " stands" : " stand", firsts[i].where,
+        faults.said += message(namesOf(text, group, writtenAt), group.size() == 1 ? " stands" : " stand", firsts[i].where,
                                firsts[i].token, placeInSentences(firsts[i].token, counts), firsts[i].rule);
         i = j;
     }

@@ -31,8 +31,10 @@ struct SeparatorFaults {
 
 // A byte that breaks two rules is named for the first of: a control byte, a blank starting
 // the token, one before its "_ss", one before its "$", one after its "_". `counts` place
-// the tokens in their sentences; empty counts place them nowhere.
-SeparatorFaults checkSeparators(std::string_view text, std::span<const long> counts);
+// the tokens in their sentences; empty counts place them nowhere. A byte is named where
+// `writtenAt` says it stands as written (one entry for each byte of the text).
+SeparatorFaults checkSeparators(std::string_view text, std::span<const long> counts,
+                                std::span<const std::size_t> writtenAt);
 
 // Where the tokens end: right after the last "$" when only blanks and control bytes follow
 // it, else before the spaces, tabs and line ends that end the text (an unfinished token).

@@ -63,6 +63,10 @@ std::vector<QuoteRow> inputQuoteRows() {
              for (int s = 0; s < 20; ++s) counts += "4,";
              return refusalOf(text, counts);
          }},
+        // 他拿苹果。 with the "$" after the tags of 他 and 拿 left out.
+        {"docs/input.md", "tagged text: the \"$\" of tokens 1 and 2",
+         [] { return refusalOf("他_ss00100400rr拿_ss00200400v苹果_ss00300400n$。_ss00000400w$", "4,"); }},
+        {"docs/input.md", "tagged text: byte 63 is not GBK text", [] { return refusalOf(fourTokens + "\xff", "4,"); }},
         {"docs/input.md", "tagged text: tokens 1 (byte 0) and 3",
          [] { return refusalOf("我_ss0010040xrr$拿_ss00200400v$他_ss001x0400rr$", "3,"); }},
         {"docs/input.md", "token counts: /home/u/quor/run/d/标注参数d.txt adds up to 5",

@@ -4,7 +4,7 @@
 #   tests/fuzz/run.sh [--seconds S | --runs N] [--seed K] [--build DIR] [--findings DIR]
 # DIR defaults to build-asan (scripts/build.sh asan). For long runs a sanitizer build at
 # -O2 is faster still:
-#   cmake -S . -B build-fuzz -DQUOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#   bash scripts/configure.sh . build-fuzz -DQUOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 #   cmake --build build-fuzz --target quor_fuzz
 #   tests/fuzz/run.sh --build build-fuzz --runs 10000000
 # A finding is replayed with: DIR/quor_fuzz --replay FILE

@@ -28,6 +28,9 @@ trap 'rm -rf "$work"' EXIT
 # bytes 17-31, its sense code spoiled; 1000 spaces 32-1031; 走 starts at 1032, the first byte
 # past the limit that is no blank. What was read up to its last whole token (token 2) is judged
 # beside the limit; the counts' sum is not, as the tokens past the limit are not read.
+# A stray byte: 他拿苹果。 takes bytes 0-62 whole, so FF after its last "$" is byte 63; it starts
+# no character and only it follows the last token, so it is no token: named alone, the tokens
+# still four, as counted.
 # name | tagged text (printf format, UTF-8, stored as GBK; as written where the plant is utf8 or raw) | counts (printf format) | plant | status | signal after | stderr line
 # (status 124: the run keeps waiting after it said why, until it is stopped)
 rows=$(cat <<'TABLE'
@@ -36,6 +39,7 @@ zero-byte-among-the-counts | 我_ss00100400rr$拿_ss00200400v$ | 1,\x001, | - | 
 bytes-not-gbk-at-each-place | \316\322_ss00100400rr$\377_ss00200400v$ \200\271\373_ss00300400n$ | 3, | raw | 1 | 0 | tagged text: bytes 16 and 31 are not GBK text: write the characters meant there first, which no removal can guess; a space at byte 30 stands before token 3 (sentence 1, token 3), but tokens follow each other without separators: remove it, for instance with iconv -f GBK -t UTF-8 |
 first-byte-made-ff-named-alone | \313\373_ss00100400rr$\304\303_ss00200400v$\377\273\271\373_ss00300400n$\241\243_ss00000400w$ | 4, | raw | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 31 is not GBK text; the signal file /
 first-byte-made-80-named-alone | \313\373_ss00100400rr$\200\303_ss00200400v$\306\273\271\373_ss00300400n$\241\243_ss00000400w$ | 4, | raw | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 16 is not GBK text; the signal file /
+stray-byte-after-the-last-token | \313\373_ss00100400rr$\304\303_ss00200400v$\306\273\271\373_ss00300400n$\241\243_ss00000400w$\377 | 4, | raw | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 63 is not GBK text; the signal file /
 second-byte-lost-before-the-mark | \313\373_ss00100400rr$\304\303_ss00200400v$\306\273\271_ss00300400n$\241\243_ss00000400w$ | 4, | raw | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 33 is not GBK text; the signal file /
 faults-before-the-read-limit | 我_ss00100400r\tr$拿_ss0020040xv$%1000s走_ss00200400v$ | 2, | - | 1 | 0 | quor: the input cannot be analysed: tagged text: byte 1032 lies past the first 999 bytes, which are all that is read; a tab at byte 14 stands inside the tag of token 1 (sentence 1, token 1), where no control byte may stand: remove it, for instance with tr -d '\000-\037\177' (every control byte; GBK characters stay whole); token 2 (byte 17) has no eight-digit sense code; the signal file /
 malformed-tokens-at-each-place | 我_ss0010040xrr$拿_ss00200400v$他_ss001x0400rr$ | 2,0, | libraries | 1 | 0 | tagged text: tokens 1 (byte 0) and 3 (byte 31) have no eight-digit sense code; token counts: sentence 2 has no tokens; the other counts add up to 2 tokens, the tagged text holds 3: unless the count named makes up the other 1, a count not named is wrong too, which quor can place only once it is set; the signal file /

@@ -428,6 +428,9 @@ TEST(InputCheck, CountsAreTheirNumbersLeadingZerosAndAll) {
         {"4,4,4,0000,", "token counts: sentence 4 has no tokens" + othersTwelve},
         {"4,x,4,4,", "token counts: count 2, \"x\", is not a number of tokens" + othersTwelve},
         {"4,4x,4,", "token counts: count 2, \"4x\", is not a number of tokens" + othersEight},
+        // The others leave as many tokens as counts named: one each, which may be right.
+        {"4,4,3,x,", "token counts: count 4, \"x\", is not a number of tokens; the other counts add up to 11 tokens, "
+                     "the tagged text holds 12: unless the count named makes up the other 1" + wrongToo},
         // What atoi would read past (a sign, characters after the digits) is named as written.
         {"+4,4,4,", "token counts: count 1, \"+4\", is not a number of tokens" + othersEight},
         {"4, 4x ,4,", "token counts: count 2, \"4x\", is not a number of tokens" + othersEight},
@@ -704,6 +707,103 @@ TEST(InputCheck, ADamagedByteIsNamedAloneWithTheCharactersAfterItInStep) {
         const bool three = std::string_view(c.text).starts_with("塤塤");
         EXPECT_EQ(checkInput(c.text, one || three ? "1," : "4,").value_or(""), c.message) << c.damage;
     }
+}
+
+// A tagger that drops a token's "$" runs its tag into the next word: 他拿 (CB FB, C4 C3) with
+// "_ss00100400rr" and "_ss00200400v" take bytes 0-14 and 15-28, so the "$" of 他 is missing at
+// byte 15, before 拿, and that of 拿 at byte 29, before 苹果. The tag is the letters and digits
+// after the sense digits; a word of letters and digits too takes what follows the longest of
+// the 96 tags that starts them. The rest is judged as if each "$" stood there: the tokens are
+// numbered and counted as meant, and a byte that must go beside the "$" stands before the
+// next token. Each "$" written where it is named, from the last back, gives the text meant.
+TEST(InputCheck, ATokensMissingDollarIsNamedAtItsByteAndTheTokensCountedAsMeant) {
+    const InputNames names{"/d/counts.txt", "/d/signal.txt", "/d/tagged.txt"};
+    const auto fourteenBytes = [](int tokens) {
+        std::string text;
+        for (int t = 0; t < tokens; ++t) text += "a_ss00000000w$";
+        return text;
+    };
+    const std::string writeFirst = ": write it there first, which no removal can guess; ";
+    // text | counts | the message | the text meant, where the "$" named mend it (empty: not checked)
+    struct Case { std::string text; const char* counts; std::string message; std::string meant = ""; };
+    const Case cases[] = {
+        {"他_ss00100400rr拿_ss00200400v苹果_ss00300400n$。_ss00000400w$", "4,",
+         "tagged text: the \"$\" of tokens 1 and 2 is missing at bytes 15 and 29, after their tags",
+         "他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$"},
+        // Counted as meant: two tokens where one was counted.
+        {"他_ss00100400rr拿_ss00200400v$", "1,",
+         "tagged text: the \"$\" of token 1 is missing at byte 15, after its tag; token counts: /d/counts.txt adds up "
+         "to 1 token, the tagged text holds 2: after sentence 1, the last one counted, token 2 is counted in none"},
+        // A word of digits, a word of letters after a tag of the list, a tag read through its mask,
+        // a word of a full-width space alone.
+        {"他_ss00100400rr3_ss00000400m$", "2,", "tagged text: the \"$\" of token 1 is missing at byte 15, after its tag",
+         "他_ss00100400rr$3_ss00000400m$"},
+        {"a_ss00000000wab_ss00000000w$", "2,", "tagged text: the \"$\" of token 1 is missing at byte 13, after its tag",
+         "a_ss00000000w$ab_ss00000000w$"},
+        {"他_ss00100400r@拿_ss00200400v$", "2,", "tagged text: the \"$\" of token 1 is missing at byte 15, after its tag",
+         "他_ss00100400r@$拿_ss00200400v$"},
+        {"他_ss00100400rr　_ss00000400w$", "2,", "tagged text: the \"$\" of token 1 is missing at byte 15, after its tag",
+         "他_ss00100400rr$　_ss00000400w$"},
+        // A line end after the tag stands before the next token once the "$" is written.
+        {"他_ss00100400rr\n拿_ss00200400v$", "2,",
+         "tagged text: the \"$\" of token 1 is missing at byte 15, after its tag" + writeFirst +
+             "a line end at byte 15 stands before token 2 (sentence 1, token 2), but tokens follow each other without "
+             "separators: remove it, for instance with tr -d '\\000-\\037\\177' (every control byte; GBK characters "
+             "stay whole)"},
+        // Other faults of the tokens, numbered as meant.
+        {"他_ss00100400rr拿_ss00200400v苹果_ss0030040xn$", "3,",
+         "tagged text: the \"$\" of tokens 1 and 2 is missing at bytes 15 and 29, after their tags; token 3 (byte 29) "
+         "has no eight-digit sense code"},
+        {"他_ss00100400rr拿_ss00200400v", "2,",
+         "tagged text: the \"$\" of token 1 is missing at byte 15, after its tag; token 2 (byte 15) does not end with "
+         "\"$\""},
+        {"他_ss00100400rr\xff\xbb果_ss00300400n$", "2,",
+         "tagged text: byte 15 is not GBK text; the \"$\" of token 1 is missing at byte 15, after its tag"},
+        // A token past the limit ends where it does once the "$" named are written in: 17 bytes
+        // and 56 tokens of 14 end at byte 800, one "$" of them left out.
+        {"aaaa_ss00000000w$" + fourteenBytes(54) + "a_ss00000000wa_ss00000000w$", "57,",
+         "tagged text: the \"$\" of token 56 is missing at byte 786, after its tag; token 57 ends at byte 800, past "
+         "byte 799"},
+        // No tag before the next word: it is the tag that is missing.
+        {"他_ss00100400拿_ss00200400v$", "1,", "tagged text: token 1 (byte 0) has no part-of-speech tag"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(checkInput(c.text, c.counts, names).value_or("taken"), c.message) << platform::gbkToUtf8(c.text);
+        if (c.meant.empty()) continue;
+        // Each "$" written at the byte named (the message says 29 or 13, and 15), from the last back.
+        std::string mended = c.text;
+        for (std::size_t at : {29, 15, 13})
+            if (c.message.find(" " + std::to_string(at)) != std::string::npos) mended.insert(at, "$");
+        EXPECT_EQ(mended, c.meant);
+        EXPECT_EQ(checkInput(mended, c.counts).value_or("taken"), "taken") << platform::gbkToUtf8(mended);
+    }
+}
+
+// Bytes no GBK text after the last token, with nothing but blanks and control bytes beside
+// them, are no token: they are named alone. 他拿苹果。 takes bytes 0-62.
+TEST(InputCheck, BytesNoGbkTextAfterTheLastTokenAreNamedAloneAsNoToken) {
+    const std::string text = "他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$";
+    // after the text | the message
+    struct Case { std::string after; std::string message; };
+    const Case cases[] = {
+        {"\xff", "tagged text: byte 63 is not GBK text"},
+        {"\x80", "tagged text: byte 63 is not GBK text"},
+        {"\r\n\xff", "tagged text: byte 65 is not GBK text"},
+        {"\xff\r\n", "tagged text: byte 63 is not GBK text"},
+        {"\x80\n\xff", "tagged text: bytes 63 and 65 are not GBK text"},
+        // Beside a byte that must go among the tokens.
+        {"\n" + text + "\xff",
+         "tagged text: byte 127 is not GBK text: write the character meant there first, which no removal can guess; "
+         "a line end at byte 63 stands before token 5 (sentence 2, token 1), but tokens follow each other without "
+         "separators: remove it, for instance with tr -d '\\000-\\037\\177' (every control byte; GBK characters "
+         "stay whole)"},
+    };
+    for (const auto& c : cases) {
+        const std::string counts = c.after.size() > 10 ? "4,4," : "4,";
+        EXPECT_EQ(checkInput(text + c.after, counts).value_or("taken"), c.message) << c.message;
+    }
+    // Taken once the byte is gone.
+    EXPECT_EQ(checkInput(text + "\r\n", "4,").value_or("taken"), "taken");
 }
 
 // Of a text past its read limit, what was read is judged up to its last whole token beside the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the tests of the tagger's faults (tagger_faults_test.cpp: the input as written, and a text
-# past the read limit) on any seed, each for as long as asked, and prints the seed; a failure
-# prints the seed, the case and its bytes.
+# past the read limit) on any seed, each for as long as asked, and prints the seed and how many
+# cases each judged; a failure prints the seed, the case and its bytes.
 #   tests/intake/tagger_faults.sh [--seed K] [--seconds S] [--build DIR]
 # DIR defaults to build (scripts/build.sh).
 #
@@ -22,7 +22,8 @@ done
 tests=$build/tests/intake/intake_tests
 [ -x "$tests" ] || { echo "no $tests: build first (scripts/build.sh)" >&2; exit 2; }
 echo "the tagger's faults, seed $seed, for $seconds seconds"
-QUOR_TAGGER_FAULTS_SEED=$seed QUOR_TAGGER_FAULTS_SECONDS=$seconds QUOR_HANG_GUARD=$((seconds + 600)) \
+# Both tests run in the one process, each for the seconds asked, under one hang guard.
+QUOR_TAGGER_FAULTS_SEED=$seed QUOR_TAGGER_FAULTS_SECONDS=$seconds QUOR_HANG_GUARD=$((2 * seconds + 600)) \
     "$tests" --gtest_filter='TaggerFaults.*' --gtest_brief=1
 status=$?
 [ $status = 0 ] && echo "no fault found with seed $seed" || echo "faults found with seed $seed" >&2

@@ -2,9 +2,11 @@
 // faults it makes, one to four kinds at a time, each at one to three places, among words whose
 // GBK characters hold a second byte that reads as a mark ("_", "@", "\", "|"), which are no
 // fault; a word may have a byte lost, added or changed at any place, which puts the bytes after
-// it out of step; a text may run past the read limit, its faults before it. Each is mended as a
-// user mends it from the one refusal: the characters or words it names as no GBK text put back
-// and the tokens it names written whole (no removal can guess them), the removals it offers run
+// it out of step; a token's "$" may be left out, so that its tag runs into the next word; bytes
+// no GBK text may follow the last token; a text may run past the read limit, its faults before
+// it. Each is mended as a user mends it from the one refusal: the characters or words it names
+// as no GBK text put back (a byte after the last token taken away), each "$" it names missing
+// written in, and the tokens it names written whole (no removal can guess them), the removals it offers run
 // through bash as they are written, and the counts it names set to what was meant, a last count
 // without its "," among them, with the one the user miscounted where it says where the
 // sentences part; a text past the limit is then given in parts. The next check must take the
@@ -76,6 +78,7 @@ struct Insertion {
 
 enum class Fault {
     blankBetween, blankBeforeMark, blankInAnnotation, controlByte, zeroByte, notGbk, malformed,  // the text's
+    dollarLost, strayByte,  // the text's: a token's "$" left out, a byte no GBK text after the last token
     zeroCount, notANumber, wrongSum, zeroByteInCounts,  // the counts'
     lastCountUnended  // the counts': the last written without its ","
 };
@@ -83,7 +86,7 @@ const std::vector<Fault> allFaults = {Fault::blankBetween, Fault::blankBeforeMar
                                       Fault::controlByte,  Fault::zeroByte,        Fault::notGbk,
                                       Fault::malformed,    Fault::zeroCount,       Fault::notANumber,
                                       Fault::wrongSum,     Fault::zeroByteInCounts,
-                                      Fault::lastCountUnended};
+                                      Fault::lastCountUnended, Fault::dollarLost,  Fault::strayByte};
 
 // One text and its counts: as meant, and as the tagger wrote them, with what was spoiled.
 struct Case {
@@ -93,7 +96,9 @@ struct Case {
     std::map<std::pair<std::size_t, std::size_t>, std::string> notGbk;  // token, character -> the bytes written
     std::map<std::size_t, std::size_t> malformed;                       // token -> the sense digit spoiled
     std::map<std::size_t, std::string> damagedWords;                    // token -> its word as written
+    std::set<std::size_t> dollarsLost;                                  // tokens whose "$" is left out
     std::string trailer;                                                // after the last token: taken
+    std::set<std::size_t> strayAt;                                      // bytes of the trailer no GBK text
     std::vector<std::string> countPieces;                               // between the commas, as written
     std::set<std::size_t> namedCounts;                                  // spoiled as zero or no number
     std::optional<std::size_t> miscounted;                              // a number, but not the one meant
@@ -107,7 +112,7 @@ struct Case {
     // blanks alone would make it a longer word of blanks).
     bool spoiled() const {
         return !insertions.empty() || !notGbk.empty() || !malformed.empty() || !namedCounts.empty() || miscounted ||
-               countsZeroAt || lastUnended || !damagedWords.empty();
+               countsZeroAt || lastUnended || !damagedWords.empty() || !dollarsLost.empty() || !strayAt.empty();
     }
 
     std::string meantText() const {
@@ -127,6 +132,7 @@ struct Written {
     std::map<std::size_t, Spoiled> notGbkAt;           // offset -> what stands there, what was meant
     std::map<std::size_t, std::size_t> tokenStarts;    // token -> the byte after the "$" before it
     std::map<std::size_t, std::size_t> malformedAt;    // token -> offset of its spoiled digit
+    std::map<std::size_t, std::size_t> dollarAt;       // token whose "$" is left out -> right after its tag
     std::string counts;
 };
 
@@ -138,7 +144,8 @@ Written write(const Case& c) {
     };
     for (std::size_t k = 0; k < c.tokens.size(); ++k) {
         const Token& t = c.tokens[k];
-        w.tokenStarts[k] = w.text.size();
+        // After a "$" left out, the token starts where it goes: what stands after the tag is before it.
+        w.tokenStarts[k] = k > 0 && c.dollarsLost.contains(k - 1) ? w.dollarAt.at(k - 1) : w.text.size();
         insert(k, Site::start, 0);
         const auto chars = charactersOf(t.word);
         if (const auto damaged = c.damagedWords.find(k); damaged != c.damagedWords.end()) {
@@ -167,10 +174,15 @@ Written write(const Case& c) {
                 w.text += annotation[a];
             }
         }
+        if (c.dollarsLost.contains(k)) w.dollarAt[k] = w.text.size();
         insert(k, Site::inAnnotation, annotation.size());
-        w.text += '$';
+        if (!c.dollarsLost.contains(k)) w.text += '$';
     }
-    w.text += c.trailer;
+    // A byte no GBK text after the last token is no character: nothing goes back in its place.
+    for (std::size_t i = 0; i < c.trailer.size(); ++i) {
+        if (c.strayAt.contains(i)) w.notGbkAt[w.text.size()] = {1, ""};
+        w.text += c.trailer[i];
+    }
     for (std::size_t i = 0; i < c.countPieces.size(); ++i) {
         if (c.countsZeroAt == i) w.counts += '\0';
         w.counts += i + 1 == c.countPieces.size() && c.lastUnended ? *c.lastUnended : c.countPieces[i] + ",";
@@ -208,6 +220,7 @@ public:
         if (oneIn(2))
             for (std::size_t places = pick(1, 3); places > 0; --places) damageAByte(c);
         keepTheUnendedCountShort(c);
+        keepTheWordOfBlanksApart(c);
         return c;
     }
 
@@ -285,6 +298,19 @@ private:
             break;
         case Fault::zeroByteInCounts: c.countsZeroAt = s; break;
         case Fault::lastCountUnended: leaveTheLastCountUnended(c); break;
+        // Never the last token's: a text that ends without its "$" is cut, which is another fault.
+        case Fault::dollarLost:
+            if (k + 1 < c.tokens.size()) c.dollarsLost.insert(k);
+            break;
+        case Fault::strayByte: {
+            const std::size_t at = pick(0, c.trailer.size());
+            c.trailer.insert(at, 1, oneIn(2) ? '\x80' : '\xff');
+            std::set<std::size_t> shifted;
+            for (std::size_t i : c.strayAt) shifted.insert(i < at ? i : i + 1);
+            shifted.insert(at);
+            c.strayAt = shifted;
+            break;
+        }
         }
     }
 
@@ -313,6 +339,18 @@ private:
             c.countPieces[*c.miscounted] = std::to_string(c.meantCounts[*c.miscounted]);
             c.miscounted.reset();
         }
+    }
+
+    // Blanks after a tag whose "$" is left out, before a word of blanks alone, would make it a
+    // longer word of blanks, which no check can tell from the one meant: the "$" stays.
+    static void keepTheWordOfBlanksApart(Case& c) {
+        std::erase_if(c.dollarsLost, [&c](std::size_t k) {
+            return c.tokens[k + 1].wordOfBlanks() &&
+                   std::any_of(c.insertions.begin(), c.insertions.end(), [&](const Insertion& i) {
+                       return i.token == k && i.site == Site::inAnnotation && i.at == c.tokens[k].annotation().size() &&
+                              (i.bytes.find(' ') != std::string::npos || i.bytes.find("\xa1\xa1") != std::string::npos);
+                   });
+        });
     }
 
     // ---- The bytes of a word: one lost, added or changed at any place of it. ----
@@ -451,8 +489,28 @@ std::string textMended(const Case& c, const Written& w, const std::string& textP
         if (noCode.find(std::to_string(token + 1) + " (byte " + std::to_string(w.tokenStarts.at(token)) + ")") !=
             std::string::npos)
             putBack[at] = {1, c.tokens[token].code.substr(c.malformed.at(token), 1)};
+    // Each "$" named missing is written where it is named, after what goes back at that byte.
+    std::set<std::size_t, std::greater<>> dollars;
+    if (std::regex_search(textPart, found, std::regex("the \"\\$\" of tokens? [0-9, and]+ is missing at bytes? ([0-9, and]+),")))
+        for (std::size_t at : numbersListed(found[1])) dollars.insert(at);
+    std::set<std::size_t, std::greater<>> lost;
+    for (const auto& [token, at] : w.dollarAt) lost.insert(at);
+    if (dollars != lost) {
+        const auto bytes = [](const std::set<std::size_t, std::greater<>>& places) {
+            std::string listed;
+            for (std::size_t at : places) listed += " " + std::to_string(at);
+            return listed;
+        };
+        problems += "; the \"$\" named missing, at" + bytes(dollars) + ", are not those left out, right after the tags, at" +
+                    bytes(lost);
+    }
     std::string text = w.text;
-    for (const auto& [at, spoiled] : putBack) text.replace(at, spoiled.length, spoiled.meant);
+    auto dollar = dollars.begin();
+    for (const auto& [at, spoiled] : putBack) {
+        for (; dollar != dollars.end() && *dollar > at; ++dollar) text.insert(*dollar, "$");
+        text.replace(at, spoiled.length, spoiled.meant);
+    }
+    for (; dollar != dollars.end(); ++dollar) text.insert(*dollar, "$");
     // The removal offered, as written.
     if (const std::string removal = offered(textPart, " (every control byte").empty()
                                         ? offered(textPart, " (only the spaces")
@@ -542,18 +600,20 @@ std::uint64_t fromEnv(const char* name, std::uint64_t otherwise) {
 }
 
 // Cases made from the seed QUOR_TAGGER_FAULTS_SEED for QUOR_TAGGER_FAULTS_SECONDS, or `sample`
-// of them; each says what went wrong with it, or nothing.
+// of them; each is judged and says what went wrong with it, or nothing. How many were judged
+// is said.
 void runCases(std::size_t sample, const std::function<std::string(Generator&)>& oneCase) {
     const std::uint64_t seed = fromEnv("QUOR_TAGGER_FAULTS_SEED", 99);
     const std::uint64_t seconds = fromEnv("QUOR_TAGGER_FAULTS_SECONDS", 0);
     const long long until = testing::monotonicMillis() + static_cast<long long>(seconds) * 1000;
     Generator generator(seed);
-    std::size_t failures = 0;
-    for (std::size_t i = 0; seconds > 0 ? testing::monotonicMillis() < until : i < sample; ++i)
+    std::size_t failures = 0, judged = 0;
+    for (; seconds > 0 ? testing::monotonicMillis() < until : judged < sample; ++judged)
         if (const std::string problem = oneCase(generator); !problem.empty()) {
-            ADD_FAILURE() << "seed " << seed << ", case " << i << ": " << problem;
+            ADD_FAILURE() << "seed " << seed << ", case " << judged << ": " << problem;
             if (++failures == 5) break;
         }
+    std::printf("seed %llu: %zu cases judged\n", static_cast<unsigned long long>(seed), judged);
 }
 
 TEST(TaggerFaults, EveryFaultIsNamedInOneRoundAndTheMendsTheRefusalGivesMakeTheTextMeant) {
@@ -564,10 +624,16 @@ TEST(TaggerFaults, EveryFaultIsNamedInOneRoundAndTheMendsTheRefusalGivesMakeTheT
 
 constexpr std::size_t taggedReadLimit = 999;
 
-// The case with its faults of the text alone, lengthened with sentences of whole tokens past the
-// read limit, its counts those meant: the tokens past the limit are not read, so what the
+// The case with its faults of the text alone, but for bytes after its last token, lengthened
+// with sentences of whole tokens past the read limit, its counts those meant: the tokens past the limit are not read, so what the
 // counts add up to is not judged, and the faults of the text before the limit are all named.
 Case pastTheReadLimit(Case c) {
+    // What follows the last token lies past the limit, unread: no byte no GBK text is left there.
+    std::string trailer;
+    for (std::size_t i = 0; i < c.trailer.size(); ++i)
+        if (!c.strayAt.contains(i)) trailer += c.trailer[i];
+    c.trailer = trailer;
+    c.strayAt.clear();
     c.namedCounts.clear();
     c.miscounted.reset();
     c.countsZeroAt.reset();
@@ -629,10 +695,11 @@ std::string longTextMendedAsSaid(const Case& c) {
 }
 
 TEST(TaggerFaults, WhatWasReadOfATextPastTheReadLimitIsJudgedInTheSameRound) {
-    runCases(8, [](Generator& generator) -> std::string {
-        // Only the faults before the limit are met in this round.
-        const Case made = generator.next();
-        if (write(made).text.size() > taggedReadLimit - 100) return "";
+    runCases(8, [](Generator& generator) {
+        // Only the faults before the limit are met in this round: cases are drawn until one
+        // leaves room before it.
+        Case made = generator.next();
+        while (write(made).text.size() > taggedReadLimit - 100) made = generator.next();
         return longTextMendedAsSaid(pastTheReadLimit(made));
     });
 }

@@ -54,9 +54,11 @@ below is `src/a/b/`.
 ```
 EOF
 
-cp "$1" "$work/check-architecture.py"
+# The check beside the Markdown reader it imports.
+cp "$1" "$(dirname "$1")/markdown_reader.py" "$work/"
+check=$work/$(basename "$1")
 run_check() {
-    python3 "$work/check-architecture.py" "$t" > "$work/out" 2>&1
+    python3 "$check" "$t" > "$work/out" 2>&1
 }
 
 run_check

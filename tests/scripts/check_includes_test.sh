@@ -37,7 +37,7 @@ named() {
 }
 
 mkdir -p "$t/scripts"
-for script in check-includes.sh include_reach.py include_readings.py include_targets.py include_links.cmake; do
+for script in check-includes.sh configure.sh include_reach.py include_readings.py include_targets.py include_links.cmake; do
     cp "$(dirname "$check")/$script" "$t/scripts/"
 done
 put scripts/install-deps.sh '# The tree needs nothing installed.'

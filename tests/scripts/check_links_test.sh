@@ -58,9 +58,11 @@ EOF
 mkdir -p "$t/notes"
 printf '[nowhere](nowhere.md)\n' > "$t/notes/other.md"
 
-cp "$1" "$work/check-links.py"
+# The check beside the Markdown reader it imports.
+cp "$1" "$(dirname "$1")/markdown_reader.py" "$work/"
+check=$work/$(basename "$1")
 run_check() {
-    python3 "$work/check-links.py" "$t" > "$work/out" 2>&1
+    python3 "$check" "$t" > "$work/out" 2>&1
 }
 
 run_check

@@ -18,8 +18,8 @@ line_of() { grep -n -m1 -F -- "$1" "$tmp/err" | cut -d: -f1; }
 
 # One run of the command, expected to end as $1 says: "pass"; a refusal of the tagged text
 # whose mend runs sed, tr or both on the example's file ("sed", "tr", "both"), also naming the
-# counts where "+counts" follows; or a refusal of the counts without a mend ("counts"). A mend
-# given is run. What went wrong goes into problems.
+# counts where "+counts" follows; a refusal of the tagged text without a mend ("text"); or a
+# refusal of the counts without a mend ("counts"). A mend given is run. What went wrong goes into problems.
 run_once() {
     local expected=${1%+counts} status=1 files=() mend before file refused named ended
     [ "$expected" = pass ] && status=0
@@ -77,6 +77,7 @@ a tab after a token's "_"|他_ss00100400rr$拿_\tss00200400v$苹果_ss00300400n$
 a space before a "$", a full-width space before a token, a sentence a line with CR LF|他_ss00100400rr$拿_ss00200400v $苹果_ss00300400n$。_ss00000400w$\r\n他_ss00100400rr$　拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\r\n|4,4,|both pass
 a zero byte between sentences, which would hide the second|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\0他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,4,|tr pass
 counts short of the tokens|他_ss00100400rr$拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|3,|counts
+a "$" left out before a line end, which the user writes in|他_ss00100400rr\n拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|4,|tr text
 a tab between tokens, a count with a sign|他_ss00100400rr$\t拿_ss00200400v$苹果_ss00300400n$。_ss00000400w$\n|+4,|tr+counts counts
 CASES
 side_by_side_end

@@ -27,35 +27,43 @@ run_example_tree() {
     mkdir -p "$tmp/bin" "$tree/examples"
     cp -r "$root/scripts" "$tree/"
     cp "$root/CMakeLists.txt" "$tree/"
-    # Configures the tree's root into build/, or builds the program there once configured.
+    # Configures the tree's root into build/ for Ninja, once, or builds the program there once
+    # configured.
     cat > "$tmp/bin/cmake" <<'STUB'
 #!/usr/bin/env bash
 complain() { echo "cmake stand-in: $*" | tee -a "$(dirname "$0")/../complaints" >&2; exit 2; }
 if [ "${1:-}" = --build ]; then
     [ $# = 6 ] && [ "$2" = build ] && [ "$3" = --target ] && [ "$4" = quor ] && [ "$5" = -j ] &&
         [[ $6 =~ ^[1-9][0-9]*$ ]] || complain "given $*, not --build build --target quor -j JOBS"
-    [ -f build/CMakeCache.txt ] || complain "build/ in $PWD is not configured"
-    echo "[ 50%] Building CXX object src/CMakeFiles/quor.dir/main.cpp.o"
-    echo "[100%] Linking CXX executable quor"
+    [ -f build/build.ninja ] || complain "build/ in $PWD is not configured"
+    echo "[1/2] Building CXX object src/CMakeFiles/quor.dir/main.cpp.o"
+    echo "[2/2] Linking CXX executable quor"
     ln -sf "$QUOR_BUILT" build/quor
 else
-    [ $# = 4 ] && [ "$1" = -S ] && [ "$2" = . ] && [ "$3" = -B ] && [ "$4" = build ] ||
-        complain "given $*, not -S . -B build"
+    [ $# = 6 ] && [ "$1" = -S ] && [ "$2" = . ] && [ "$3" = -B ] && [ "$4" = build ] &&
+        [ "$5" = -G ] && [ "$6" = Ninja ] || complain "given $*, not -S . -B build -G Ninja"
     [ -f CMakeLists.txt ] || complain "$PWD holds no CMakeLists.txt"
-    mkdir -p build && : > build/CMakeCache.txt
+    [ ! -f build/build.ninja ] || complain "build/ in $PWD is configured already"
+    mkdir -p build && : > build/build.ninja
+    printf '%s\n' CMAKE_GENERATOR:INTERNAL=Ninja "CMAKE_HOME_DIRECTORY:INTERNAL=$(pwd -P)" \
+        "CMAKE_CACHEFILE_DIR:INTERNAL=$(cd build && pwd -P)" > build/CMakeCache.txt
     echo "-- Build files have been written to: $PWD/build"
 fi
 STUB
-    # Says that the package asked for is installed.
+    # Says that each package asked for is installed.
     cat > "$tmp/bin/dpkg-query" <<'STUB'
 #!/bin/sh
 complain() { echo "dpkg-query stand-in: $*" | tee -a "$(dirname "$0")/../complaints" >&2; exit 2; }
-[ $# = 3 ] && [ "$1" = -W ] && [ "$2" = '-f=${Status}' ] || complain "given $*, not -W -f=\${Status} PACKAGE"
-case $3 in
-    [a-z0-9]?*) case ${3#?} in *[!a-z0-9+.-]*) complain "given \"$3\", which is no package name" ;; esac ;;
-    *) complain "given \"$3\", which is no package name" ;;
-esac
-printf "install ok installed"
+[ $# -ge 3 ] && [ "$1" = -W ] && [ "$2" = '-f=${Package} ${Status}\n' ] ||
+    complain "given $*, not -W -f=\${Package} \${Status}\\n PACKAGE..."
+shift 2
+for p in "$@"; do
+    case $p in
+        [a-z0-9]?*) case ${p#?} in *[!a-z0-9+.-]*) complain "given \"$p\", which is no package name" ;; esac ;;
+        *) complain "given \"$p\", which is no package name" ;;
+    esac
+    echo "$p install ok installed"
+done
 STUB
     printf '#!/bin/sh\necho "apt-get may not run here" >&2\nexit 1\n' > "$tmp/bin/apt-get"
     chmod +x "$tmp/bin/cmake" "$tmp/bin/dpkg-query" "$tmp/bin/apt-get"
