@@ -26,7 +26,10 @@ NoNumberLeft noNumberLeft(const platform::FileSystem& files, const LibraryFiles&
     std::optional<uid_t> barredBy;
     if (const platform::Standing standing = files.standingOf(file); standing.stickyBars) barredBy = standing.owner;
     FoundCause found = foundOn(cause, std::string(file), Subject::file, Doing::none, !barredBy, barredBy.value_or(0));
-    found.ownerMayMove = barredBy.has_value();
+    if (barredBy) {
+        found.ownedByAnotherUser = true;
+        found.ownerMayMove = files.folderAccessOf(file, *barredBy).mayWrite;
+    }
     found.values = {{"{number}", number},
                     {"{largest}", std::to_string(INT_MAX)},
                     {"{files}", joined(moved)},

@@ -9,15 +9,11 @@
 
 #include "library_store/library_error.h"
 #include "library_store/library_reading.h"
+#include "library_store/others_stopped_restart.h"
 #include "library_store/refusal_words.h"
 #include "library_store/restart_files.h"
 
 namespace quor::library_store {
-namespace {
-
-constexpr std::size_t nameCount = 7;
-
-std::size_t at(Name name) { return static_cast<std::size_t>(name); }
 
 std::string fileOf(const library_format::LibraryFiles& names, const PlannedStore& plan, Name name) {
     switch (name) {
@@ -31,6 +27,18 @@ std::string fileOf(const library_format::LibraryFiles& names, const PlannedStore
     }
     return {};
 }
+
+Written writtenUnder(const PlannedStore& plan, Name name) {
+    if (name == Name::restartText) return plan.restartText;
+    if (name == Name::intent) return plan.intent;
+    return Written::nothing;
+}
+
+namespace {
+
+constexpr std::size_t nameCount = 7;
+
+std::size_t at(Name name) { return static_cast<std::size_t>(name); }
 
 // What the steps need of what stands under a name before this store replaces it.
 struct Needs {
@@ -75,15 +83,9 @@ private:
     std::map<std::string, platform::Standing> looked_;
 };
 
-Written writtenUnder(const PlannedStore& plan, Name name) {
-    if (name == Name::restartText) return plan.restartText;
-    if (name == Name::intent) return plan.intent;
-    return Written::nothing;
-}
-
-// Takes in a use of the name, where it stands as it did before the store.
-void take(Looks& looks, const std::string& file, const PlannedStore& plan, const NameUse& use, Needs& needs,
-          FolderNeeds& folder) {
+// Adds what a use of the name needs of what stands there before the store, and of the folder.
+void addNeedsOfUse(Looks& looks, const std::string& file, const PlannedStore& plan, const NameUse& use, Needs& needs,
+                   FolderNeeds& folder) {
     if (needs.done) return;
     needs.used = true;
     const bool missing = looks.at(file).state.missing();
@@ -256,182 +258,10 @@ void causesOfTheFolder(const platform::FolderAccess& folder, const library_forma
     }
 }
 
-std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                             std::span<const PlannedStore> plans, uid_t as);
-
-// Another user asked to move a file of theirs away, in a working directory whose mode keeps
-// them from it though it lets this user write (a group's bits decide for one and not the
-// other): the folder's cause for them, judged with their rights, said with the folder's
-// causes (at `at`) so that its mend comes before the moves it lets them make.
-void folderShutToOwners(const platform::FileSystem& files, const library_format::LibraryFiles& names, std::size_t at,
-                        std::vector<FoundCause>& found) {
-    std::vector<FoundCause> shut;
-    std::vector<uid_t> movers;
-    for (const FoundCause& c : found) {
-        const bool movedByThem = c.mender == Mender::itsOwner && c.ownedByAnotherUser && !c.ownerMayMove &&
-                                 c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
-                                 mendOf(c).does == MendOfFile::takesItAway;
-        if (!movedByThem || std::find(movers.begin(), movers.end(), c.owner) != movers.end()) continue;
-        movers.push_back(c.owner);
-        const platform::FolderAccess theirs = files.folderAccessOf(names.library, c.owner);
-        if (theirs.readOnly || theirs.mayWrite) continue;
-        FoundCause one = foundOn(Cause::folderShutToAnother, std::string(names.library), Subject::workingDirectory,
-                                 Doing::store, false, theirs.owner);
-        one.values.emplace_back("{mover}", std::to_string(c.owner));
-        shut.push_back(std::move(one));
-    }
-    found.insert(found.begin() + static_cast<std::ptrdiff_t>(at), shut.begin(), shut.end());
-}
-
-// The files another user's run replaces or removes as it finishes their restart and stores,
-// and the library and the count, which they are asked to move away once it is done: what of
-// theirs stands in this user's way there is gone by then. A file that run only reads stays; so
-// does one under a name of quor's that is not known to be quor's (their text there, or one this
-// user may not read), which their run drops or makes anew only where it is.
-bool goneAfterTheirRun(const library_format::LibraryFiles& names, const PlannedStore& plan, const std::string& file) {
-    if (file == names.library || file == names.count) return true;
-    for (const Step step : plan.steps)
-        for (const NameUse& use : planOf(step).uses) {
-            const Written written = writtenUnder(plan, use.name);
-            const bool quors = written == Written::nothing || written == Written::byQuor;
-            const bool replaced = use.use == Use::renameOnto || use.use == Use::remove ||
-                                  ((use.use == Use::makeAnew || use.use == Use::dropIfQuors) && quors);
-            if (replaced && fileOf(names, plan, use.name) == file) return true;
-        }
-    return false;
-}
-
-// What the mend said of a cause, among the causes of one refusal, does to its file.
-MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                      const FoundCause& cause, const std::vector<FoundCause>& causes) {
-    if (movedWithTheOwnersFiles(files, names, cause, causes)) return MendOfFile::takesItAway;
-    return mendOf(cause).does;
-}
-
-// Whether a mend of the causes takes the library away from where it stands.
-bool libraryTakenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                      const std::vector<FoundCause>& found) {
-    return std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
-        return c.file == names.library && c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
-               mendOfFile(files, names, c, found) == MendOfFile::takesItAway;
-    });
-}
-
-// Whose the library is once another user's run has finished their restart and stored: theirs
-// where that run puts its restart's text in the library's place, or makes it where nothing
-// stands once the mends are done; a copy's where a mend has this user copy it; else whose it is.
-uid_t libraryOwnerAfter(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                        const PlannedStore& plan, const std::vector<FoundCause>& found, uid_t theirs) {
-    if (std::find(plan.steps.begin(), plan.steps.end(), Step::putRestartText) != plan.steps.end()) return theirs;
-    const platform::Standing standing = files.standingOf(names.library);
-    if (standing.state.missing()) return theirs;
-    uid_t owner = standing.owner;
-    for (const FoundCause& c : found) {
-        if (c.file != names.library || c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable)
-            continue;
-        const MendOfFile mend = mendOfFile(files, names, c, found);
-        if (mend == MendOfFile::takesItAway) return theirs;
-        if (mend == MendOfFile::copiesIt) owner = ::geteuid();
-    }
-    return owner;
-}
-
-// A stopped restart whose record (or, of the release before, whose new text) only another
-// user may remove, which only their run finishes: one cause for what of theirs that run
-// replaces, said before what stands in the way of that run as they would run it (their files,
-// and others', each with a mend for whoever may do it), whose mends are to be done first.
-void foldOthersStoppedRestart(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                              std::span<const PlannedStore> plans, std::vector<FoundCause>& found) {
-    const PlannedStore& plan = plans.front();
-    if (plan.doing != Doing::finish) return;
-    const std::string intent = library_format::restartRecordFileOf(names);
-    const std::string text = library_format::newTextFileOf(names.library);
-    const std::string& telling = plan.intent == Written::byQuor ? intent : text;
-    const auto theirs = std::find_if(found.begin(), found.end(), [&](const FoundCause& c) {
-        return c.cause == Cause::stickyFolder && c.file == telling;
-    });
-    if (theirs == found.end()) return;
-    const uid_t owner = theirs->owner;
-    FoundCause stopped = foundOn(Cause::othersStoppedRestart, theirs->file, Subject::none, Doing::finish, false, owner);
-    const auto ofTheirs = [&](const FoundCause& c) {
-        return c.mender == Mender::itsOwner && c.owner == owner && c.subject != Subject::workingDirectory &&
-               c.cause != Cause::folderUnwritable && goneAfterTheirRun(names, plan, c.file);
-    };
-    const auto first = std::find_if(found.begin(), found.end(), ofTheirs) - found.begin();
-    std::erase_if(found, ofTheirs);
-    found.insert(found.begin() + first, std::move(stopped));
-    // What their run would meet, where this user's causes do not name it already. A file of
-    // this user's in their way is moved away: that mends what keeps this user from it too.
-    const uid_t me = ::geteuid();
-    const auto ofTheFolder = [](const FoundCause& c) {
-        return c.subject == Subject::workingDirectory || c.cause == Cause::folderUnwritable;
-    };
-    const auto meet = [&](std::span<const PlannedStore> theirPlans) {
-        for (FoundCause met : walk(files, names, theirPlans, owner)) {
-            if (ofTheFolder(met) && met.owner == me) continue;
-            // Said of the same file, or, of the folder, for the same cause; the stopped restart,
-            // which names their record, says nothing of what keeps their run from reading it.
-            const auto same = [&](const FoundCause& c) {
-                return c.file == met.file && c.cause != Cause::othersStoppedRestart &&
-                       ofTheFolder(c) == ofTheFolder(met) && (!ofTheFolder(met) || c.cause == met.cause);
-            };
-            if (!ofTheFolder(met) && met.owner == me)
-                std::erase_if(found, [&](const FoundCause& c) { return same(c) && !c.beforeAnothersRun; });
-            const auto shutToThem = [&](const FoundCause& c) {
-                return c.cause == Cause::folderShutToAnother && met.cause == Cause::folderUnwritable &&
-                       std::any_of(c.values.begin(), c.values.end(),
-                                   [&](const auto& v) { return v.first == "{mover}" && v.second == std::to_string(owner); });
-            };
-            const bool named = std::any_of(found.begin(), found.end(), same) ||
-                               std::any_of(found.begin(), found.end(), shutToThem);
-            if (named) continue;
-            // A file of this user's is moved away by them; any other, by its owner.
-            met.mender = met.owner == me ? Mender::thisUser : Mender::itsOwner;
-            met.beforeAnothersRun = true;
-            met.ownedByAnotherUser = me != 0 && met.owner != me;
-            found.push_back(std::move(met));
-        }
-    };
-    meet(std::span<const PlannedStore>(&plan, 1));
-    // Where a mend moves the library away first, their run puts the restart's text again.
-    std::vector<PlannedStore> once = {plan};
-    for (const PlannedStore& p : plans)
-        if (p.onceTheLibraryIsMoved) once.push_back(p);
-    if (once.size() > 1 && libraryTakenAway(files, names, found)) meet(once);
-    // Their run leaves the count theirs, made anew; the library too, unless it stays this user's
-    // or a third's (root's, whose mode the mends above let both use), which they could not move.
-    std::vector<std::string> leftTheirs;
-    if (libraryOwnerAfter(files, names, plan, found, owner) == owner) leftTheirs.push_back(files.shownPath(names.library));
-    leftTheirs.push_back(files.shownPath(names.count));
-    const auto promise = std::find_if(found.begin(), found.end(), [](const FoundCause& c) {
-        return c.cause == Cause::othersStoppedRestart;
-    });
-    promise->values.emplace_back("{files}", joined(leftTheirs));
-}
-
 }  // namespace
 
-std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                                       const PlannedStore& plan) {
-    return causesInTheWay(files, names, std::span<const PlannedStore>(&plan, 1));
-}
-
-std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                                       std::span<const PlannedStore> plans) {
-    std::vector<PlannedStore> asked;
-    for (const PlannedStore& plan : plans)
-        if (!plan.onceTheLibraryIsMoved) asked.push_back(plan);
-    std::vector<FoundCause> found = walk(files, names, asked, ::geteuid());
-    if (asked.size() < plans.size() && libraryTakenAway(files, names, found)) found = walk(files, names, plans, ::geteuid());
-    // Only a restart known to be stopped is said to be another's to finish.
-    foldOthersStoppedRestart(files, names, plans, found);
-    return found;
-}
-
-namespace {
-
-std::vector<FoundCause> walk(const platform::FileSystem& files, const library_format::LibraryFiles& names,
-                             std::span<const PlannedStore> plans, uid_t as) {
+std::vector<FoundCause> causesInTheWayOf(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                         std::span<const PlannedStore> plans, uid_t as) {
     // Each file with what any plan needs of it before replacing it, and the plan that first uses it.
     struct Used {
         std::string file;
@@ -449,7 +279,7 @@ std::vector<FoundCause> walk(const platform::FileSystem& files, const library_fo
             const StepPlan planned = planOf(step);
             ofPlan.read = ofPlan.read || planned.syncsTheDirectory;
             for (const NameUse& use : planned.uses)
-                take(looks, fileOf(names, plan, use.name), plan, use, needs[at(use.name)], ofPlan);
+                addNeedsOfUse(looks, fileOf(names, plan, use.name), plan, use, needs[at(use.name)], ofPlan);
         }
         folder.read = folder.read || ofPlan.read;
         folder.write = folder.write || ofPlan.write;
@@ -481,13 +311,99 @@ std::vector<FoundCause> walk(const platform::FileSystem& files, const library_fo
     std::vector<FoundCause> found;
     const platform::FolderAccess access = files.folderAccessOf(names.library, as);
     causesOfTheFolder(access, names, plans.front(), folder, found);
-    const std::size_t ofTheFolder = found.size();
-    const bool folderInTheWay = ofTheFolder > 0;
+    const bool folderInTheWay = !found.empty();
     for (const Used& u : used) causesOn(files, looks, access, u.file, u.name, u.needs, *u.plan, as, folderInTheWay, found);
-    folderShutToOwners(files, names, ofTheFolder, found);
+    addFolderShutToOwners(files, names, found);
     return found;
 }
 
-}  // namespace
+void addFolderShutToOwners(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                           std::vector<FoundCause>& found) {
+    // What each owner asked to mend a file of theirs needs of the folder, in the order first asked.
+    struct Asked {
+        uid_t owner;
+        bool write;
+    };
+    std::vector<Asked> asked;
+    for (const FoundCause& c : found) {
+        const bool ofTheirs = c.mender == Mender::itsOwner && c.ownedByAnotherUser &&
+                              c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
+                              c.cause != Cause::othersStoppedRestart;
+        if (!ofTheirs) continue;
+        // A mode is changed where the file stands; one name is given again by a copy made beside it.
+        const bool write = mendOfFile(files, names, c, found) != MendOfFile::keepsIt || c.cause == Cause::secondName;
+        const auto known = std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return a.owner == c.owner; });
+        if (known == asked.end()) asked.push_back({c.owner, write});
+        else known->write = known->write || write;
+    }
+    const auto said = [&](uid_t owner) {
+        return std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
+            return (c.cause == Cause::folderShutToAnother || c.cause == Cause::folderClosedToAnother) &&
+                   std::any_of(c.values.begin(), c.values.end(), [&](const auto& v) {
+                       return v.first == "{mover}" && v.second == std::to_string(owner);
+                   });
+        });
+    };
+    std::vector<FoundCause> shut;
+    for (const Asked& a : asked) {
+        if (said(a.owner)) continue;
+        const platform::FolderAccess theirs = files.folderAccessOf(names.library, a.owner);
+        if (theirs.readOnly || (a.write ? theirs.mayWrite : theirs.maySearch)) continue;
+        const Cause cause = a.write ? Cause::folderShutToAnother : Cause::folderClosedToAnother;
+        FoundCause one =
+            foundOn(cause, std::string(names.library), Subject::workingDirectory, Doing::store, false, theirs.owner);
+        one.values.emplace_back("{mover}", std::to_string(a.owner));
+        shut.push_back(std::move(one));
+    }
+    // Said after this user's own causes of the folder, before every other.
+    const auto at = std::find_if(found.begin(), found.end(), [](const FoundCause& c) {
+        return c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable;
+    });
+    found.insert(at, shut.begin(), shut.end());
+}
+
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes) {
+    if (movedWithTheOwnersFiles(files, names, cause, causes)) return MendOfFile::takesItAway;
+    return mendOf(cause).does;
+}
+
+bool takenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+               const std::vector<FoundCause>& found, const std::string& file) {
+    return std::any_of(found.begin(), found.end(), [&](const FoundCause& c) {
+        return c.file == file && c.subject != Subject::workingDirectory && c.cause != Cause::folderUnwritable &&
+               mendOfFile(files, names, c, found) == MendOfFile::takesItAway;
+    });
+}
+
+std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                       const PlannedStore& plan) {
+    return causesInTheWay(files, names, std::span<const PlannedStore>(&plan, 1));
+}
+
+std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                       std::span<const PlannedStore> plans) {
+    const auto always = [](const PlannedStore& plan) {
+        return !plan.onceTheLibraryIsMoved && plan.whileUnreadStays.empty() && !plan.leavingTheRestart;
+    };
+    std::vector<PlannedStore> asked;
+    for (const PlannedStore& plan : plans)
+        if (always(plan)) asked.push_back(plan);
+    std::vector<FoundCause> found = causesInTheWayOf(files, names, asked, ::geteuid());
+    // The plans whose needs the mends of what stands in the way of the others make real.
+    const bool libraryMoved = takenAway(files, names, found, std::string(names.library));
+    const auto staysUnread = [&](const PlannedStore& plan) {
+        return std::any_of(plan.whileUnreadStays.begin(), plan.whileUnreadStays.end(),
+                           [&](Name name) { return !takenAway(files, names, found, fileOf(names, plan, name)); });
+    };
+    std::vector<PlannedStore> withThem;
+    for (const PlannedStore& plan : plans)
+        if (always(plan) || (plan.onceTheLibraryIsMoved ? libraryMoved : !plan.leavingTheRestart && staysUnread(plan)))
+            withThem.push_back(plan);
+    if (withThem.size() > asked.size()) found = causesInTheWayOf(files, names, withThem, ::geteuid());
+    // Only a restart known to be stopped is said to be another's to finish.
+    foldOthersStoppedRestart(files, names, plans, found);
+    return found;
+}
 
 }  // namespace quor::library_store

@@ -7,6 +7,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "library_format/library_files.h"
@@ -25,6 +26,14 @@ struct PlannedStore {
     Written intent = Written::nothing;
     // Run only once a mend moves the library away: its needs are asked where one does.
     bool onceTheLibraryIsMoved = false;
+    // Run only where a file that may not be read hides the number, and so whether the store
+    // restarts: its needs are asked while one of these stays where it stands, as a mend that
+    // takes them all away leaves the number known. Empty: asked whatever the mends do.
+    std::vector<Name> whileUnreadStays;
+    // The store that leaves another user's stopped restart unfinished, what it wrote dropped as
+    // leftovers: asked where their run may not finish it but by a mend that takes the library,
+    // which holds its question, away.
+    bool leavingTheRestart = false;
 };
 
 // Every cause in the way of the steps, the working directory's first, then each name's in the
@@ -38,5 +47,30 @@ std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const 
 // the store's as far as it is told.
 std::vector<FoundCause> causesInTheWay(const platform::FileSystem& files, const library_format::LibraryFiles& names,
                                        std::span<const PlannedStore> plans);
+
+// The same judged with the rights of `user`, without another's stopped restart made one cause:
+// what keeps `user` from running the steps of `plans`.
+std::vector<FoundCause> causesInTheWayOf(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                                         std::span<const PlannedStore> plans, uid_t user);
+
+// Another user asked to mend a file of theirs, in a working directory whose mode keeps them
+// from it though it lets this user (a group's bits decide for one and not the other): the
+// folder's cause for them, judged with their rights, said after this user's own causes of the
+// folder so that its mend comes before the mends it lets them do. A mode they change needs the
+// folder searched; a file they move away, copy or give one name again, written too. Nothing
+// for an owner whose folder cause is said already.
+void addFolderShutToOwners(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                           std::vector<FoundCause>& found);
+
+// The file a step of the plan uses under a name, and what a store found written there.
+std::string fileOf(const library_format::LibraryFiles& names, const PlannedStore& plan, Name name);
+Written writtenUnder(const PlannedStore& plan, Name name);
+
+// What the mend said of a cause, among the causes of one refusal, does to its file.
+MendOfFile mendOfFile(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+                      const FoundCause& cause, const std::vector<FoundCause>& causes);
+// Whether a mend of the causes takes the file away from where it stands.
+bool takenAway(const platform::FileSystem& files, const library_format::LibraryFiles& names,
+               const std::vector<FoundCause>& found, const std::string& file);
 
 }  // namespace quor::library_store

@@ -122,6 +122,11 @@ CauseRow rowOf(Cause cause) {
     case Cause::folderShutToAnother:
         // Its owner's mend comes before the moves it lets the other user make.
         return {"may not be written by uid {mover} (permission denied)", {}, before, {}, folderWritableByItsOwner};
+    case Cause::folderClosedToAnother:
+        // The same before a mode that only the other user may change, in the folder they must enter.
+        return {"may not be searched by uid {mover} (permission denied)", {}, before, {},
+                "quor keeps its sentence libraries in its working directory {w}: ask its owner, uid {owner}, to make it "
+                "searchable, or start quor in a directory of your own"};
     case Cause::folderUnreadableUnwritable:
         return {"may not be read or written (permission denied)", {}, before,
                 "make {it} readable and writable: quor keeps its sentence libraries in it, and reads it to put them on "

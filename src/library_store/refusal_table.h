@@ -36,6 +36,7 @@ enum class Cause {
     folderUnreadableUnwritable,
     folderReadOnly,        // the working directory lies on a read-only file system: no mode mends that
     folderShutToAnother,   // another user, asked to move a file of theirs, may not write the working directory
+    folderClosedToAnother, // another user, asked to change a file of theirs, may not search the working directory
     numberAtLimit,         // a file of the library holds the largest record number there is
     numberPastLimit,       // or one past it
     numberBelowZero,       // a count below 0

@@ -13,7 +13,7 @@ namespace {
 bool ofTheWorkingDirectory(Cause cause) {
     return cause == Cause::folderUnreadable || cause == Cause::folderUnwritable ||
            cause == Cause::folderUnreadableUnwritable || cause == Cause::folderReadOnly ||
-           cause == Cause::folderShutToAnother;
+           cause == Cause::folderShutToAnother || cause == Cause::folderClosedToAnother;
 }
 
 // The values a refusal fills its texts with: the files it names, the working directory, and

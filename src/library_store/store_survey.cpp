@@ -219,7 +219,9 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
         survey.intent = findRestartRecord(files, names);
         survey.stopped = stoppedRestartOf(files, names, survey);
     }
-    if (survey.stopped.found != Found::toFinish)
+    // A restart to finish writes the count anew, unless a mend takes away the library that
+    // holds its question: its number is then the store's again (refuseWhatStandsInTheWay).
+    if (survey.stopped.found != Found::toFinish || survey.stopped.libraryThere)
         survey.noNumberLeft = numberLeavingNone(files, names, survey.end, survey.count);
     // A count file without a number leaves the last number of this run (0 before the first).
     int last = 0;
@@ -243,21 +245,38 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     const bool restartsOnceMoved = survey.noNumberLeft && survey.noNumberLeft->next &&
                                    restartsAt(names, *survey.noNumberLeft->next);
     if (names.restartsPastThreshold && (libraryUnread || survey.count.unread || restartsOnceMoved) &&
-        !survey.restarts && survey.stopped.found == Found::none)
-        survey.otherPlans.push_back(restartOf(files, names, survey.plan));
+        !survey.restarts && survey.stopped.found == Found::none) {
+        PlannedStore restart = restartOf(files, names, survey.plan);
+        // What a mend takes away hides nothing from the next store.
+        if (!restartsOnceMoved) {
+            if (libraryUnread) restart.whileUnreadStays.push_back(Name::library);
+            if (survey.count.unread) restart.whileUnreadStays.push_back(Name::count);
+        }
+        survey.otherPlans.push_back(std::move(restart));
+    }
     if (names.restartsPastThreshold && survey.intent.written == Written::unread) {
         // A record that may not be read may name a restart that kept the library aside under
         // the last name aside taken, the library gone or the restart's text in its place, which
         // the library aside then tells: what finishing it needs is asked now too.
+        // A number's mend that moves the library away leaves it gone; so does the mend of what is
+        // no regular file there, where a mend moves it.
         const bool textInPlace = survey.end && holdsOnlyTheRestartText(files, names.library) == true;
-        const bool libraryGone = !textInPlace && !isThere(files, theLibraryFile, names.library);
-        if (const int k = textInPlace || libraryGone ? firstFreeNameAside(files, names) : 1; k > 1) {
+        const bool libraryThere = isThere(files, theLibraryFile, names.library);
+        const bool numberMovesLibrary = survey.noNumberLeft && survey.noNumberLeft->movesLibrary;
+        const bool libraryGone = !textInPlace && (!libraryThere || numberMovesLibrary);
+        const bool libraryInTheWay = libraryThere && !libraryGone &&
+                                     lookAt(files, theLibraryFile, names.library).kind != platform::OpenFailure::none;
+        if (const int k = textInPlace || libraryGone || libraryInTheWay ? firstFreeNameAside(files, names) : 1; k > 1) {
             StoppedRestart named;
             named.keptAs = library_format::keptAsideName(names.library, k - 1);
             named.keptAsideRead = true;
             if (textInPlace) named.found = Found::onlyItsRecord;
-            survey.otherPlans.push_back(finishingOf(named, survey.plan));
-            if (textInPlace) survey.otherPlans.push_back(onceTheLibraryIsMoved(named, survey.plan));
+            if (libraryInTheWay) {
+                survey.otherPlans.push_back(onceTheLibraryIsMoved(named, survey.plan));
+            } else {
+                survey.otherPlans.push_back(finishingOf(named, survey.plan));
+                if (textInPlace) survey.otherPlans.push_back(onceTheLibraryIsMoved(named, survey.plan));
+            }
         }
     }
     if (survey.stopped.libraryInTheWay) {
@@ -270,6 +289,30 @@ Survey surveyOf(const platform::FileSystem& files, const LibraryFiles& names, in
     }
     if (survey.stopped.found == Found::onlyItsRecord)
         survey.otherPlans.push_back(onceTheLibraryIsMoved(survey.stopped, survey.plan));
+    if (survey.stopped.found == Found::toFinish && survey.stopped.libraryThere) {
+        // Left unfinished, its files are leftovers and the library goes on after its question.
+        Survey left = survey;
+        left.stopped = {};
+        PlannedStore leaving = planOf(files, names, left);
+        leaving.leavingTheRestart = true;
+        survey.otherPlans.push_back(leaving);
+        // Numbered after its question once a mend moves the count away, it restarts the library.
+        const int question = survey.end && survey.end->largestNumber ? *survey.end->largestNumber : 0;
+        if (!survey.restarts && question < INT_MAX && restartsAt(names, question + 1)) {
+            PlannedStore restart = restartOf(files, names, leaving);
+            restart.leavingTheRestart = true;
+            survey.otherPlans.push_back(std::move(restart));
+        }
+    }
+    if (survey.intent.intent && survey.stopped.found == Found::none && survey.stopped.libraryThere &&
+        !survey.stopped.finishingNotKnown && !survey.stopped.libraryInTheWay) {
+        // A whole record whose question the library does not hold: once a mend takes the library
+        // away, the library kept aside tells whether the restart is to be finished, and what that
+        // needs is asked where a mend does so.
+        const StoppedRestart moved = stoppedWithItsRecord(files, names, survey, *survey.intent.intent, true);
+        if (moved.found != Found::none || moved.finishingNotKnown)
+            survey.otherPlans.push_back(onceTheLibraryIsMoved(moved, survey.plan));
+    }
     return survey;
 }
 
@@ -277,21 +320,23 @@ void refuseWhatStandsInTheWay(const platform::FileSystem& files, const LibraryFi
     std::vector<PlannedStore> plans = {survey.plan};
     plans.insert(plans.end(), survey.otherPlans.begin(), survey.otherPlans.end());
     std::vector<FoundCause> causes = causesInTheWay(files, names, plans);
-    if (survey.noNumberLeft) {
+    const bool finishedWithItsCount = survey.stopped.found == Found::toFinish &&
+                                      !library_store::takenAway(files, names, causes, std::string(names.library));
+    if (survey.noNumberLeft && !finishedWithItsCount) {
         // What another cause's mend takes away is not asked moved twice: a number in it goes
-        // with it, and the number the next store gives is told without what is taken away.
+        // with it, and the number the next store gives is told without what is taken away. The
+        // folder's causes, said of the library's name, take no file away.
         const auto takenAway = [&](std::string_view file) {
-            return std::any_of(causes.begin(), causes.end(), [&](const FoundCause& c) {
-                return c.file == file && (mendOf(c).does == MendOfFile::takesItAway ||
-                                          movedWithTheOwnersFiles(files, names, c, causes));
-            });
+            return library_store::takenAway(files, names, causes, std::string(file));
         };
         NoNumberLeft number = *survey.noNumberLeft;
         if (number.movesLibrary && takenAway(names.count)) number = *numberLeavingNone(files, names, survey.end, {});
         if (!number.movesLibrary && takenAway(names.library))
             number = *numberLeavingNone(files, names, LibraryEnd{}, survey.count);
-        if ((number.movesLibrary && !takenAway(names.library)) || (number.movesCount && !takenAway(names.count)))
+        if ((number.movesLibrary && !takenAway(names.library)) || (number.movesCount && !takenAway(names.count))) {
             causes.push_back(number.cause);
+            addFolderShutToOwners(files, names, causes);
+        }
     }
     if (!causes.empty()) throw refusalFor(files, names, survey.plan.doing, causes);
 }

@@ -91,17 +91,10 @@ constexpr uid_t other = 65533;
 void expectRunsSideBySideNumberEveryRecordOnce(const TestStore& t, const std::vector<uid_t>& runs) {
     constexpr int storesPerRun = 20;
     const int stores = static_cast<int>(runs.size()) * storesPerRun;
-    std::vector<pid_t> children;
-    std::vector<int> told;
+    std::vector<StartedChild> children;
     for (const uid_t uid : runs) {
-        int messages[2];
-        ASSERT_EQ(::pipe(messages), 0);
-        std::fflush(nullptr);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+        children.push_back(startChild([&](int out) {
             limitThisChild();
-            ::close(messages[0]);
             LaterRun run(t);
             putBaSentence(run);
             if (uid != 0 && !become(uid)) ::_exit(3);
@@ -119,22 +112,18 @@ void expectRunsSideBySideNumberEveryRecordOnce(const TestStore& t, const std::ve
             std::string said;
             for (const std::string& note : run.os.notes.recorded()) said += "said: " + note + "\n";
             said += refusal;
-            const bool toldAll = ::write(messages[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+            const bool toldAll = ::write(out, said.data(), said.size()) == static_cast<ssize_t>(said.size());
             ::_exit(toldAll ? status : 2);
-        }
-        ::close(messages[1]);
-        children.push_back(pid);
-        told.push_back(messages[0]);
+        }));
+        ASSERT_GE(children.back().pid, 0);
     }
     const std::string waiting = "said: waiting for another run that is storing in ";
     for (std::size_t r = 0; r < children.size(); ++r) {
-        const std::string said = saidOn(told[r], true, "a run storing beside the others to tell what it got");
-        ::close(told[r]);
-        const int status = childStatus(children[r], "a run storing beside the others");
-        std::printf("run %zu (uid %u) got:\n%s", r + 1, static_cast<unsigned>(runs[r]), said.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "a run was refused, died or could not tell what it got (" << status << "):\n" << said;
-        std::istringstream lines(said);
+        const ChildOutput run = finishChild(children[r], "a run storing beside the others");
+        std::printf("run %zu (uid %u) got:\n%s", r + 1, static_cast<unsigned>(runs[r]), run.written.c_str());
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+            << "a run was refused, died or could not tell what it got (" << run.status << "):\n" << run.written;
+        std::istringstream lines(run.written);
         for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with(waiting)) << line;
     }
     for (const LibraryFiles* files : {&baBei, &question}) {

@@ -5,6 +5,7 @@
 // read, or a clause it cannot do, fails the test. Users act in forked children that take
 // their uid (stores_as_users.h).
 #pragma once
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ struct Clause {
         makeReadable,    // for the doer, or, done by its owner for another, for everyone
         makeWritable,
         makeBoth,
+        makeSearchable,  // a folder, done by its owner for another
         oneName,         // replaced by a copy of itself
         ownCopy,         // the same, the copy's mode letting its owner read and write it
         dropOtherNames,  // its other names removed
@@ -162,8 +164,9 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
                       "in a directory you may write")) {
             mend.ways = {{{Clause::What::makeWritable, m[1].str(), runner}}, elsewhere};
         } else if (is("quor keeps its sentence libraries in its working directory (.+): ask its owner, uid ([0-9]+), "
-                      "to make it writable, or " + ownDirectory)) {
-            mend.ways = {{{Clause::What::makeWritable, m[1].str(), uid(m[2]), true, true}}, elsewhere};
+                      "to make it (writable|searchable), or " + ownDirectory)) {
+            const auto what = m[3] == "writable" ? Clause::What::makeWritable : Clause::What::makeSearchable;
+            mend.ways = {{{what, m[1].str(), uid(m[2]), true, true}}, elsewhere};
         } else if (is("quor keeps its sentence libraries in its working directory, and reads it to put them on the "
                       "disk: start quor in a directory you may read and write") ||
                    is("start quor in a directory you may write")) {
@@ -191,6 +194,27 @@ inline std::vector<Mend> mendsOf(const std::string& refusal, uid_t runner) {
     return mends;
 }
 
+// Where a refusal says that the working directory may not be written or searched by a user,
+// that user is one it shuts out, and one a mend asks to do something there: never its owner,
+// nor a user who may.
+inline void expectTheShutOutNamed(const std::string& refusal, const std::vector<Mend>& mends) {
+    static const std::regex shut("the working directory (\\S+) may not be (written|searched) by uid ([0-9]+) "
+                                 "\\(permission denied\\)");
+    for (auto m = std::sregex_iterator(refusal.begin(), refusal.end(), shut); m != std::sregex_iterator(); ++m) {
+        const std::filesystem::path folder = (*m)[1].str();
+        const bool written = (*m)[2] == "written";
+        const auto uid = static_cast<uid_t>(std::stoul((*m)[3].str()));
+        EXPECT_FALSE(doAs(uid, [&] {
+            return ::faccessat(AT_FDCWD, folder.c_str(), written ? W_OK | X_OK : X_OK, AT_EACCESS) == 0;
+        })) << "uid " << uid << " is said to be shut out of " << folder << ", and is not";
+        bool asked = false;
+        for (const Mend& mend : mends)
+            for (const Way& way : mend.ways)
+                for (const Clause& clause : way) asked = asked || (clause.as == uid && clause.askedOfItsOwner);
+        EXPECT_TRUE(asked) << "uid " << uid << " is said to be shut out of " << folder << ", but no mend asks them";
+    }
+}
+
 // What doing the clauses left for the checks after them.
 struct Done {
     bool elsewhere = false;
@@ -215,21 +239,34 @@ inline bool doClause(const Clause& clause, const std::filesystem::path& top, con
     }
     // The owner a mend names owns what it is asked to do: root, who may do anything, named as
     // the owner of another's file, would send the user to ask the wrong one. A run asked for is
-    // of the owner of the stopped restart it finishes.
+    // of the owner of the stopped restart it finishes: its record of intent's, or, where none of
+    // quor's stands, its new text's, as a restart of the release before the record tells.
     if (clause.askedOfItsOwner) {
         std::filesystem::path owned = path;
         if (clause.what == Clause::What::runQuor)
-            for (const char* left : {"quor00k.txt.new", "quor00k.txt.restart"})
-                if (struct stat restart {}; ::lstat((work / left).c_str(), &restart) == 0) owned = work / left;
+            owned = work / (bytesAt(work / "quor00k.txt.restart").starts_with("quor restart ") ? "quor00k.txt.restart"
+                                                                                              : "quor00k.txt.new");
         struct stat owner {};
         if (::lstat(owned.c_str(), &owner) != 0 || owner.st_uid != clause.as) {
             ADD_FAILURE() << "a mend asks uid " << clause.as << ", who does not own " << owned;
             return false;
         }
     }
+    // Whoever a mend names must reach the file: search its folder, and write it where the file
+    // goes from its name or a copy takes it.
+    const bool writes = clause.what == Clause::What::moveAway || clause.what == Clause::What::renameHere ||
+                        clause.what == Clause::What::oneName || clause.what == Clause::What::ownCopy ||
+                        clause.what == Clause::What::dropOtherNames || clause.what == Clause::What::remove;
+    const auto reaches = [&] {
+        return ::faccessat(AT_FDCWD, path.parent_path().c_str(), writes ? W_OK | X_OK : X_OK, AT_EACCESS) == 0;
+    };
     const auto as = [&](const std::function<bool()>& act, const char* what) {
-        if (doAs(clause.as, act)) return true;
-        ADD_FAILURE() << "uid " << clause.as << " cannot " << what << " " << path;
+        if (doAs(clause.as, [&] { return reaches() && act(); })) return true;
+        if (!doAs(clause.as, reaches))
+            ADD_FAILURE() << "a mend asks uid " << clause.as << ", who may not " << (writes ? "write" : "search")
+                          << " the folder of " << path;
+        else
+            ADD_FAILURE() << "uid " << clause.as << " cannot " << what << " " << path;
         return false;
     };
     ++moved;
@@ -244,8 +281,12 @@ inline bool doClause(const Clause& clause, const std::filesystem::path& top, con
     }
     case Clause::What::makeReadable:
     case Clause::What::makeWritable:
-    case Clause::What::makeBoth: {
-        mode_t add = clause.what == Clause::What::makeReadable ? 0444 : clause.what == Clause::What::makeWritable ? 0222 : 0666;
+    case Clause::What::makeBoth:
+    case Clause::What::makeSearchable: {
+        mode_t add = clause.what == Clause::What::makeReadable     ? 0444
+                     : clause.what == Clause::What::makeWritable   ? 0222
+                     : clause.what == Clause::What::makeSearchable ? 0111
+                                                                   : 0666;
         if (!clause.forAnother) add &= 0700;
         if (S_ISDIR(info.st_mode) && (add & 0222)) add |= (add >> 1) & 0111;  // a folder written is searched
         const mode_t mode = (info.st_mode & 07777) | add;

@@ -2,12 +2,17 @@
 // as a run of quor leaves them (none; two records; about to restart; a restart stopped at each
 // of its steps, the runner's or another user's), who runs quor (root; a user in a folder of
 // their own, in root's folder, in a sticky folder of root's, as the owner of a sticky folder),
-// and one to four causes planted over the library's names and the working directory: what
-// stands there, its mode, its owner, a second name, the folder's mode, owner and sticky bit,
-// a read-only mount; a cause's file of another's, or the working directory, may be in the runner's group. Laid
-// out in a folder of the test's own, each said in one line.
+// who the other user is (in no user database, or in one that gives them a group), and one to
+// four causes planted over the library's names and the working directory: what stands there
+// (a directory, a link, a fifo, a socket, a text), its mode, its owner, a second name, the
+// folder's mode (also one that lets a user write it but not search it), owner and sticky bit,
+// a read-only mount; a cause's file, or the working directory, may be in the runner's group or
+// the other user's. Laid out in a folder of the test's own, each said in one line.
 #pragma once
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -28,9 +33,22 @@
 
 namespace quor::testing::situations {
 
-// The user who runs quor, and another user whose files stand beside theirs.
+// The user who runs quor, nobody, and the other user whose files stand beside theirs: uid
+// 65533, in no user database, so that no group decides for them; daemon, uid 1, whose group
+// (1) is their own; or sync, uid 4, whose group is nogroup (65534), the runner's, as Debian's
+// user database gives them. Another user's groups are known from the database alone, so only
+// there does a group decide for them.
 constexpr uid_t user = 65534;
 constexpr uid_t other = 65533;
+enum class Other { outsideTheDatabase, ownGroup, runnersGroup };
+inline constexpr int otherCount = 3;
+inline uid_t uidOf(Other o) { return o == Other::outsideTheDatabase ? other : o == Other::ownGroup ? 1 : 4; }
+
+// The group a user's files get: the one the user database gives them, else their uid's.
+inline gid_t groupOf(uid_t uid) {
+    const passwd* entry = ::getpwuid(uid);
+    return entry ? entry->pw_gid : static_cast<gid_t>(uid);
+}
 
 enum class Runner { root, ownFolder, rootsFolder, stickyFolder, stickyFolderOwner };
 inline constexpr int runnerCount = 5;
@@ -48,7 +66,7 @@ inline const std::array<std::string, 7> names = {"quor00k.txt",     "data00.txt"
 inline constexpr int folderTarget = 7;
 
 enum class Kind { directory, symbolicLink, fifo, usersText, secondName, mode, owner, folderMode, folderOwner,
-                  folderSticky, readOnly };
+                  folderSticky, readOnly, socket };
 enum class Whose { runner, other, root };
 
 struct Cause {
@@ -57,6 +75,7 @@ struct Cause {
     mode_t mode = 0644;
     Whose whose = Whose::runner;
     bool runnersGroup = false;  // its group holds the runner too (the groups' block below)
+    bool othersGroup = false;   // its group is the other user's
 };
 
 // Edges a situation may stand at beside its causes: a number that leaves none for another
@@ -70,11 +89,12 @@ struct Situation {
     bool leftByOther = false;  // what runs left is the other user's
     std::vector<Cause> causes;
     Edge edge = Edge::none;
+    Other other = Other::outsideTheDatabase;
 };
 
 inline uid_t uidOf(Runner runner) { return runner == Runner::root ? 0 : user; }
 inline uid_t uidOf(const Situation& s, Whose whose) {
-    return whose == Whose::runner ? uidOf(s.runner) : whose == Whose::other ? other : 0;
+    return whose == Whose::runner ? uidOf(s.runner) : whose == Whose::other ? uidOf(s.other) : 0;
 }
 inline bool shared(Runner runner) { return runner == Runner::stickyFolder || runner == Runner::stickyFolderOwner; }
 
@@ -103,29 +123,33 @@ inline std::map<std::string, std::string> filesLeft(Left left) {
     return {};
 }
 
-// Groups. A cause on a file of another's, or on the working directory, may give it the runner's
-// group, so that the group's bits, not everyone's, decide what the runner may do with it (in a
-// folder of mode 0775 the runner may write and the other user may not); a mode the cause gives it is then
+// Groups. A cause on a file, or on the working directory, may give it the runner's group or
+// the other user's, so that the group's bits, not everyone's, decide what its members may do
+// with it (in a folder of mode 0775 of the runner's group the runner may write and the other
+// user may not, unless they are sync, whose group it is too); a mode the cause gives it is then
 // one whose group's bits differ from everyone's (0604 lets the group's members less than
 // everyone, as the system weighs a process's groups). The runner who is not root, uid 65534,
-// is nobody, whose group the user database and their process both say is nogroup, 65534; uid
-// 65533 is in no database, so no file is given their group.
+// is nobody, whose group the user database and their process both say is nogroup, 65534.
 inline constexpr gid_t runnersGroupId = user;
 
-// Gives some causes of a situation run by a user the runner's group.
+// Gives some causes of a situation run by a user the runner's group or the other user's.
 inline void plantGroups(std::mt19937& random, Situation& s) {
     if (s.runner == Runner::root) return;
     static const mode_t groupModes[] = {0640, 0660, 0604, 0060};
     for (Cause& c : s.causes) {
-        c.runnersGroup = random() % 3 == 0;
-        if (c.runnersGroup && (c.kind == Kind::mode || c.kind == Kind::usersText)) c.mode = groupModes[random() % 4];
+        const auto group = random() % 6;
+        c.runnersGroup = group < 2;
+        // No group is known to be theirs where the user database has no entry for them.
+        c.othersGroup = group == 2 && s.other != Other::outsideTheDatabase;
+        if (group < 3 && (c.kind == Kind::mode || c.kind == Kind::usersText)) c.mode = groupModes[random() % 4];
     }
 }
 
-// The cause's group on what stands at `path`, where it is the runner's.
+// The cause's group on what stands at `path`, where it is the runner's or the other user's.
 inline void groupAs(const std::filesystem::path& path, const Situation& s, const Cause& c) {
-    if (!c.runnersGroup || s.runner == Runner::root) return;
-    EXPECT_EQ(::lchown(path.c_str(), static_cast<uid_t>(-1), runnersGroupId), 0) << path;
+    if ((!c.runnersGroup && !c.othersGroup) || s.runner == Runner::root) return;
+    const gid_t group = c.runnersGroup ? runnersGroupId : groupOf(uidOf(s.other));
+    EXPECT_EQ(::lchown(path.c_str(), static_cast<uid_t>(-1), group), 0) << path;
 }
 
 // A random situation of one to four causes, each on a name or the working directory of its own.
@@ -153,13 +177,20 @@ inline Situation randomSituation(std::mt19937& random, Runner runner, bool readO
         if (c.target == folderTarget) {
             const int k = pick(readOnlyMounts ? 8 : 7);
             c.kind = k < 3 ? Kind::folderMode : k < 5 ? Kind::folderOwner : k < 7 ? Kind::folderSticky : Kind::readOnly;
-            static const mode_t folderModes[] = {0555, 0333, 0111, 0700, 0757, 0775};
-            c.mode = folderModes[pick(6)];
+            // Some that let a user write the folder but not search it (chmod -R 666 leaves it
+            // so), and some that let only the folder's group in.
+            static const mode_t folderModes[] = {0555, 0333, 0111, 0700, 0757, 0775, 0666, 0776, 0770};
+            c.mode = folderModes[pick(9)];
+            // A sticky folder that everyone may write, or of such a mode.
+            if (c.kind == Kind::folderSticky && pick(2) == 0) c.mode = 0;
         } else {
-            c.kind = static_cast<Kind>(pick(7));
+            static const Kind kinds[] = {Kind::directory, Kind::symbolicLink, Kind::fifo,  Kind::socket,
+                                         Kind::usersText, Kind::secondName,   Kind::mode, Kind::owner};
+            c.kind = kinds[pick(8)];
         }
         s.causes.push_back(c);
     }
+    s.other = static_cast<Other>(pick(otherCount));
     plantGroups(random, s);
     // Half the situations stand at an edge.
     static const Edge edges[] = {Edge::countAtLimit,   Edge::countPastLimit, Edge::countBelowZero,
@@ -188,15 +219,20 @@ inline std::string describe(const Situation& s) {
                                         "a restart stopped with its text in place"};
     static const char* const kinds[] = {"a directory",     "a symbolic link",  "a fifo",       "a text of its owner's",
                                         "a second name",   "mode",             "owner",        "mode",
-                                        "owner",           "the sticky bit and owner", "a read-only mount"};
+                                        "owner",           "the sticky bit and owner", "a read-only mount", "a socket"};
     static const char* const whose[] = {"the runner's", "the other user's", "root's"};
-    std::string said = "run by " + std::string(runners[static_cast<int>(s.runner)]) + ", left: " +
-                       lefts[static_cast<int>(s.left)] + (s.leftByOther ? " by the other user" : "");
+    static const char* const others[] = {"", " (the other user uid 1, of a group of their own)",
+                                         " (the other user uid 4, of the runner's group)"};
+    std::string said = "run by " + std::string(runners[static_cast<int>(s.runner)]) + others[static_cast<int>(s.other)] +
+                       ", left: " + lefts[static_cast<int>(s.left)] + (s.leftByOther ? " by the other user" : "");
     for (const Cause& c : s.causes) {
         const std::string on = c.target == folderTarget ? "the working directory" : names[c.target];
         said += "; " + on + ": " + kinds[static_cast<int>(c.kind)] + " " + whose[static_cast<int>(c.whose)];
-        if (c.kind == Kind::mode || c.kind == Kind::folderMode || c.kind == Kind::usersText) said += " of mode " + octal(c.mode);
+        if (c.kind == Kind::mode || c.kind == Kind::folderMode || c.kind == Kind::usersText ||
+            (c.kind == Kind::folderSticky && c.mode != 0))
+            said += " of mode " + octal(c.mode);
         if (c.runnersGroup) said += " in the runner's group";
+        if (c.othersGroup) said += " in the other user's group";
     }
     static const char* const edges[] = {"", "; the count at the limit", "; the count past the limit",
                                         "; the count below 0", "; a record at the limit in the library",
@@ -210,7 +246,19 @@ inline bool readOnly(const Situation& s) {
 }
 
 inline void own(const std::filesystem::path& path, uid_t owner) {
-    EXPECT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
+    EXPECT_EQ(::lchown(path.c_str(), owner, groupOf(owner)), 0) << path;
+}
+
+// A socket bound at the path, as a program that listens there leaves it.
+inline void bindSocket(const std::filesystem::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.native().size(), sizeof address.sun_path) << path;
+    path.native().copy(address.sun_path, path.native().size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(fd);
 }
 
 // Lays out the situation's edge, on what its causes left of the library's files: a count of the
@@ -219,7 +267,7 @@ inline void own(const std::filesystem::path& path, uid_t owner) {
 // `theirs`: what it held up to the torn record, or all it holds.
 inline void layOutEdge(const TempDir& dir, const Situation& s, std::vector<std::string>& theirs) {
     const std::filesystem::path work = dir.work();
-    const uid_t leftBy = s.leftByOther ? other : uidOf(s.runner);
+    const uid_t leftBy = uidOf(s, s.leftByOther ? Whose::other : Whose::runner);
     // Written on a regular file that stands, or made where nothing does, as a run of quor makes it.
     const auto put = [&](const std::string& name, const std::string& bytes, std::ios::openmode mode) {
         const std::filesystem::path path = work / name;
@@ -262,8 +310,7 @@ inline void layOutEdge(const TempDir& dir, const Situation& s, std::vector<std::
 // is kept in `theirs`, to be found again after every store and mend.
 inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::string>& theirs) {
     const std::filesystem::path work = dir.work();
-    const uid_t runner = uidOf(s.runner);
-    const uid_t leftBy = s.leftByOther ? other : runner;
+    const uid_t leftBy = uidOf(s, s.leftByOther ? Whose::other : Whose::runner);
     for (const auto& [name, bytes] : filesLeft(s.left)) {
         std::ofstream(work / name, std::ios::binary) << bytes;
         own(work / name, leftBy);
@@ -278,7 +325,7 @@ inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::stri
             if (c.kind == Kind::folderMode) folderMode = (folderMode & 01000) | c.mode;
             if (c.kind == Kind::folderOwner) folderOwner = owner;
             if (c.kind == Kind::folderSticky) {
-                folderMode |= 01777;
+                folderMode = c.mode == 0 ? 01777 : 01000 | c.mode;
                 folderOwner = owner;
             }
             continue;
@@ -308,6 +355,10 @@ inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::stri
             replaceBy();
             EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
             break;
+        case Kind::socket:
+            replaceBy();
+            bindSocket(path);
+            break;
         case Kind::usersText:
             replaceBy();
             notes();
@@ -335,7 +386,7 @@ inline void layOut(const TempDir& dir, const Situation& s, std::vector<std::stri
         if (c.target == folderTarget) groupAs(work, s, c);
     EXPECT_EQ(::chmod(work.c_str(), folderMode), 0);
     // Where a mend moves a file to: a folder of each user's own beside the working directory.
-    for (const uid_t uid : {uid_t{0}, user, other}) {
+    for (const uid_t uid : {uid_t{0}, user, uidOf(s.other)}) {
         const std::filesystem::path to = dir.path() / ("moved by " + std::to_string(uid));
         std::filesystem::create_directory(to);
         own(to, uid);

@@ -148,6 +148,15 @@ bool hiddenInAnUnreadFile(const std::string& first, const std::string& then) {
     return false;
 }
 
+// Whether the user, not root, may search the folder, as its mode gives it to them, their
+// group the user database's (nogroup for nobody, the runner).
+bool searchableBy(const std::filesystem::path& folder, uid_t uid) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return false;
+    const mode_t bit = info.st_uid == uid ? 0100 : info.st_gid == groupOf(uid) ? 0010 : 0001;
+    return (info.st_mode & bit) != 0;
+}
+
 // Which way of each mend a round follows.
 enum class Choice { first, second, staying };
 
@@ -187,7 +196,11 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
     EXPECT_EQ(after, before) << "a refused store changed the files";
     const uid_t runner = uidOf(s.runner);
     const std::vector<mends::Mend> said = mends::mendsOf(first.said, runner);
+    mends::expectTheShutOutNamed(first.said, said);
     if (::testing::Test::HasFailure()) return;
+    // What stands under the names of a folder the runner may not search is known only once
+    // they may: its causes are said then.
+    const bool folderUnsearched = runner != 0 && !searchableBy(dir.work(), runner);
     const std::vector<mends::Way> ways = chosen(said, choice);
     // A round that does what another did is not run twice.
     std::vector<std::string> key;
@@ -196,32 +209,42 @@ void runRound(const Situation& s, Choice choice, std::set<std::vector<std::strin
     if (!roundsRun.insert(key).second) return;
     mends::Done done;
     int moved = 0;
-    // Where one way is to start quor elsewhere, the user does that and nothing else.
-    const auto elsewhere = [](const mends::Way& way) { return way.front().what == mends::Clause::What::elsewhere; };
-    if (std::any_of(ways.begin(), ways.end(), elsewhere)) {
-        const TempDir mine;
-        own(mine.work(), runner);
-        const Outcome stored = storeAs(mine.data(), mine.work(), runner);
-        ASSERT_TRUE(stored.stored) << "in a directory of the user's own: " << stored.said;
-        EXPECT_EQ(stored.said, "1");
-        return;
-    }
-    for (const mends::Way& way : ways)
-        for (const mends::Clause& clause : way) {
-            // Root may do whatever a mend asks of another: asked of them, it is sent astray.
-            if (runner == 0 && clause.as != 0) {
-                ADD_FAILURE() << "root is told to ask uid " << clause.as << " for what root may do itself";
-                return;
-            }
-            if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return;
+    // Does the ways chosen; false where the user stored elsewhere, or a clause failed.
+    const auto follow = [&](const std::vector<mends::Way>& chosenWays) {
+        // Where one way is to start quor elsewhere, the user does that and nothing else.
+        const auto elsewhere = [](const mends::Way& way) { return way.front().what == mends::Clause::What::elsewhere; };
+        if (std::any_of(chosenWays.begin(), chosenWays.end(), elsewhere)) {
+            const TempDir mine;
+            own(mine.work(), runner);
+            const Outcome stored = storeAs(mine.data(), mine.work(), runner);
+            EXPECT_TRUE(stored.stored) << "in a directory of the user's own: " << stored.said;
+            EXPECT_EQ(stored.said, "1");
+            return false;
         }
+        for (const mends::Way& way : chosenWays)
+            for (const mends::Clause& clause : way) {
+                // Root may do whatever a mend asks of another: asked of them, it is sent astray.
+                if (runner == 0 && clause.as != 0) {
+                    ADD_FAILURE() << "root is told to ask uid " << clause.as << " for what root may do itself";
+                    return false;
+                }
+                if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return false;
+            }
+        return true;
+    };
+    if (!follow(ways)) return;
     Outcome stored = storeAs(dir.data(), dir.work(), runner);
-    if (!stored.stored && hiddenInAnUnreadFile(first.said, stored.said)) {
-        // What a file that may not be read holds is known only once it is read: a number
-        // there that leaves none is said then, and its own mend lets the store store.
-        for (const mends::Mend& mend : mends::mendsOf(stored.said, runner))
-            for (const mends::Clause& clause : mend.ways.front())
-                if (!mends::doClause(clause, dir.path(), dir.work(), dir.data(), done, moved)) return;
+    // What a file that may not be read holds is known only once it is read: a number there
+    // that leaves none is said then, and its own mend lets the store store. So is what stands
+    // in a folder the runner may not search, once they may: each is one more round.
+    std::string refusedBefore = first.said;
+    for (bool unsearched = folderUnsearched;
+         !stored.stored && (std::exchange(unsearched, false) || hiddenInAnUnreadFile(refusedBefore, stored.said));) {
+        SCOPED_TRACE("refused again: " + stored.said);
+        const std::vector<mends::Mend> then = mends::mendsOf(stored.said, runner);
+        mends::expectTheShutOutNamed(stored.said, then);
+        if (!follow(chosen(then, choice))) return;
+        refusedBefore = stored.said;
         stored = storeAs(dir.data(), dir.work(), runner);
     }
     ASSERT_TRUE(stored.stored) << "once mended: " << stored.said;
@@ -425,6 +448,118 @@ const FoundSituation onceRefusedTwice[] = {
     {"AnUnreadRecordOnceTheTextIsMovedAway",
      {Runner::stickyFolder, Left::textPlaced, true,
       {{6, Kind::mode, 0600, Whose::root}, {5, Kind::mode, 0, Whose::runner}, {4, Kind::fifo, 0644, Whose::root}}}},
+    // A record of intent that may not be read beside a link in the library's place: once the
+    // link is moved away, the library kept aside tells a restart to finish, which puts its text
+    // where another user's fifo stands, said at once.
+    {"AnUnreadRecordBesideALinkInTheLibrarysPlace",
+     {Runner::rootsFolder, Left::textPlaced, false,
+      {{5, Kind::mode, 0, Whose::root}, {0, Kind::symbolicLink, 0200, Whose::root, true},
+       {4, Kind::fifo, 0200, Whose::other, true}}}},
+    // A restart stopped with its text in place, where a directory of root's now stands, the
+    // library kept aside root's and unread, the count another user's fifo.
+    {"ADirectoryInPlaceOfTheRestartsTextBesideAnUnreadLibraryAside",
+     {Runner::stickyFolderOwner, Left::textPlaced, false,
+      {{6, Kind::mode, 0, Whose::root}, {5, Kind::mode, 0640, Whose::root}, {0, Kind::directory, 0600, Whose::root},
+       {1, Kind::fifo, 0666, Whose::other}}}},
+    // Another user's restart stopped with its files written, in a folder of theirs in the
+    // runner's group, the name aside the runner's and unread.
+    {"AnothersRestartWrittenBesideANameAsideThatMayNotBeRead",
+     {Runner::stickyFolderOwner, Left::restartWritten, true,
+      {{folderTarget, Kind::folderOwner, 0757, Whose::other, true}, {2, Kind::directory, 0, Whose::root, true},
+       {6, Kind::mode, 0200, Whose::runner}, {5, Kind::owner, 0444, Whose::runner}}}},
+    // A restart stopped with the library kept aside, another user's text under its new text,
+    // its record root's and unread, a record at the limit in the library.
+    {"ARecordAtTheLimitBesideAnUnreadRecordOfARestart",
+     {Runner::ownFolder, Left::keptAside, false,
+      {{4, Kind::usersText, 0640, Whose::other}, {5, Kind::mode, 0, Whose::root}}, Edge::libraryAtLimit}},
+    // Another user's restart stopped after its append, in a folder of root's the user may only
+    // search, a record at the limit in the library: the folder's causes take nothing away.
+    {"ARecordAtTheLimitInAFolderThatMayNotBeReadOrWritten",
+     {Runner::ownFolder, Left::appended, true,
+      {{folderTarget, Kind::folderMode, 0111, Whose::root}, {6, Kind::mode, 0604, Whose::other, true},
+       {5, Kind::secondName, 0444, Whose::runner}},
+      Edge::libraryAtLimit}},
+    // A restart stopped with the library kept aside, root's library and count's new text with
+    // second names, root's link under the restart's new text.
+    {"RootsLinksBesideARestartKeptAside",
+     {Runner::stickyFolder, Left::keptAside, false,
+      {{2, Kind::secondName, 0, Whose::root}, {0, Kind::secondName, 0200, Whose::root, true},
+       {4, Kind::symbolicLink, 0, Whose::root}}}},
+    // A restart stopped with the library kept aside, its new text root's, its record a text of
+    // the user's.
+    {"RootsNewTextBesideTheUsersTextUnderTheRecord",
+     {Runner::stickyFolder, Left::keptAside, false,
+      {{4, Kind::owner, 0200, Whose::root}, {5, Kind::usersText, 0600, Whose::runner}}}},
+    // A library about to restart in a folder of root's the user may only search, another user's
+    // count with a second name, past the limit.
+    {"AnothersCountPastTheLimitWithASecondName",
+     {Runner::ownFolder, Left::aboutToRestart, false,
+      {{folderTarget, Kind::folderMode, 0111, Whose::root}, {5, Kind::symbolicLink, 0, Whose::runner},
+       {1, Kind::secondName, 0, Whose::other}},
+      Edge::countPastLimit}},
+    // A restart stopped with its files written, in a folder of root's that may not be written,
+    // another user's record with a second name, the count below 0.
+    {"ACountBelowZeroBesideAnothersRecordWithASecondName",
+     {Runner::stickyFolder, Left::restartWritten, false,
+      {{5, Kind::secondName, 0200, Whose::other, true}, {folderTarget, Kind::folderMode, 0555, Whose::root},
+       {6, Kind::secondName, 0600, Whose::other}, {4, Kind::mode, 0600, Whose::runner}},
+      Edge::countBelowZero}},
+    // A library about to restart in a folder of another's that the owner of the sticky bit may
+    // only search, root's link where the count's new text goes, the count below 0.
+    {"ACountBelowZeroBesideALinkInAFolderThatMayOnlyBeSearched",
+     {Runner::stickyFolderOwner, Left::aboutToRestart, false,
+      {{2, Kind::symbolicLink, 0600, Whose::root, true}, {folderTarget, Kind::folderMode, 0111, Whose::other},
+       {4, Kind::mode, 0600, Whose::root}},
+      Edge::countBelowZero}},
+    // Another user's restart stopped after its count, in a sticky folder of theirs of root's
+    // folder, the library this user's and unread by them, their count past the limit.
+    {"AnothersCountPastTheLimitBesideALibraryTheyMayNotRead",
+     {Runner::rootsFolder, Left::countPut, true,
+      {{folderTarget, Kind::folderSticky, 0, Whose::other}, {0, Kind::mode, 0600, Whose::runner}},
+      Edge::countPastLimit}},
+    // Another user's restart stopped after its count, past the limit, the library root's and
+    // its new text root's of a mode the runner's group may not read.
+    {"AnothersCountPastTheLimitBesideRootsLibrary",
+     {Runner::stickyFolder, Left::countPut, true,
+      {{3, Kind::owner, 0640, Whose::runner, true}, {0, Kind::owner, 0444, Whose::root},
+       {4, Kind::mode, 0604, Whose::root, true}},
+      Edge::countPastLimit}},
+    // Another user's restart stopped after its count, their count and new text unread, the
+    // library, holding their question, this user's, which only they may move in the sticky folder.
+    {"AnothersRestartInALibraryOfTheUsers",
+     {Runner::stickyFolder, Left::countPut, true,
+      {{1, Kind::mode, 0, Whose::other}, {4, Kind::usersText, 0200, Whose::other}, {0, Kind::owner, 0, Whose::runner, true}},
+      Edge::tornRecord}},
+    // Another user's restart stopped after its append, in a sticky folder of theirs, the library,
+    // holding their question, root's with a second name, their count past the limit.
+    {"AnothersRestartInRootsLibraryWithASecondName",
+     {Runner::ownFolder, Left::appended, true,
+      {{4, Kind::owner, 0, Whose::other, true}, {folderTarget, Kind::folderSticky, 0, Whose::other},
+       {0, Kind::secondName, 0640, Whose::root, true}},
+      Edge::countPastLimit}},
+    // A folder of root's with the sticky bit that the user may write but not search, the count
+    // below 0 and of a mode only its group may read, another user's directory under the record.
+    {"ACountBelowZeroInAFolderThatMayNotBeSearched",
+     {Runner::ownFolder, Left::restartWritten, true,
+      {{1, Kind::usersText, 060, Whose::runner, true}, {folderTarget, Kind::folderSticky, 0776, Whose::root},
+       {5, Kind::directory, 0200, Whose::other}},
+      Edge::countBelowZero}},
+    // Another user's restart stopped after its count, in a sticky folder of root's whose group,
+    // the user's, keeps them from writing it while everyone else may: what keeps this user
+    // from it is said of this user, never as of another whose mend their run waits for.
+    {"AFolderWhoseGroupShutsTheUserOutBesideAnothersRestart",
+     {Runner::rootsFolder, Left::countPut, true,
+      {{2, Kind::socket, 0444, Whose::other, true}, {1, Kind::directory, 0, Whose::other, true},
+       {folderTarget, Kind::folderSticky, 0757, Whose::root, true}, {4, Kind::socket, 0666, Whose::runner, true}},
+      Edge::countPastLimit}},
+    // The user's restart stopped after its count, the library holding its question daemon's
+    // in a sticky folder of theirs, the count below 0: the mend that has them move the library
+    // away leaves no restart to finish, so the count's number is said at once.
+    {"ACountBelowZeroBesideARestartWhoseLibraryItsOwnerMoves",
+     {Runner::ownFolder, Left::countPut, false,
+      {{2, Kind::secondName, 0640, Whose::other}, {4, Kind::directory, 0600, Whose::other, false, true},
+       {folderTarget, Kind::folderSticky, 0776, Whose::other}, {0, Kind::owner, 0666, Whose::other, true}},
+      Edge::countBelowZero, Other::ownGroup}},
 };
 
 class SituationOnceRefusedTwice : public ::testing::TestWithParam<std::size_t> {};

@@ -11,6 +11,7 @@
 // store replaces all the same, making it theirs.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,9 +100,10 @@ TEST(RefusalSituations, AnotherUsersWholeLibraryInAStickyFolder) {
          {"quor00k.txt", "data00.txt"}},
         {0600,
          "cannot store in the library file " + w + "/quor00k.txt: " + w +
-             "/quor00k.txt.lock may not be read (permission denied) and " + w + "/quor00k.txt and " + w +
-             "/data00.txt belong to uid 65533, and the sticky bit of the working directory " + w +
-             " lets only their owner rename or remove them; the library is uid 65533's: start quor in a "
+             "/quor00k.txt.lock may not be read (permission denied), " + w +
+             "/quor00k.txt may not be read or written (permission denied) and " + w +
+             "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " + w +
+             " lets only its owner rename or remove it; the library is uid 65533's: start quor in a "
              "directory of your own, or ask its owner, uid 65533, to move " + w + "/quor00k.txt.lock, " + w +
              "/quor00k.txt and " + w + "/data00.txt away while no run of quor is storing in the library",
          {"quor00k.txt.lock", "quor00k.txt", "data00.txt"}},
@@ -304,32 +306,44 @@ bool mayWriteInPlace(const Folder& folder, uid_t uid, const std::string& name) {
     });
 }
 
-// Another user's library and count that everyone may write (mode 0666), in a folder with the
-// sticky bit: the user may append to the one and write the other in place, but a store
-// replaces the count whole, and there only its owner may replace it. Moved away by them, the
-// next store numbers after the library's records, appended to their library.
-TEST(RefusalSituations, AnotherUsersCountThatEveryoneMayWriteInAStickyFolder) {
-    const Folder shared;
-    shared.file("quor00k.txt", twoRecords, other, 0666);
-    shared.file("data00.txt", "2", other, 0666);
-    shared.is(0, 01777);
-    const std::string w = shared.w;
-    EXPECT_TRUE(mayWriteInPlace(shared, user, "quor00k.txt"));
-    EXPECT_TRUE(mayWriteInPlace(shared, user, "data00.txt"));
-    const Outcome refused = shared.storeAs(user);
-    ASSERT_FALSE(refused.stored);
-    EXPECT_EQ(refused.said, "cannot write the count file " + w + "/data00.txt: " + w +
-                                "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " + w +
-                                " lets only its owner rename or remove it; ask its owner, uid 65533, to move it away, "
-                                "or start quor in a directory of your own");
-    EXPECT_EQ(shared.read("quor00k.txt"), twoRecords);
-    EXPECT_EQ(shared.read("data00.txt"), "2");
-    shared.movedBy(other, "data00.txt", "their count");
-    const Outcome stored = shared.storeAs(user);
-    EXPECT_TRUE(stored.stored) << stored.said;
-    EXPECT_EQ(stored.said, "3");
-    EXPECT_EQ(shared.read("quor00k.txt"), twoRecords + record("x", 3));
-    EXPECT_EQ(shared.read("their count"), "2");
+// Another user's count in a folder with the sticky bit, beside a library that everyone may
+// write (mode 0666), theirs or root's: the user may append to the library and, where it lets
+// them, write the count in place, but a store replaces the count whole, and there only its
+// owner may replace it. That is all the refusal asks, whatever number a count the user may not
+// read hides, as it goes away with the count: moved away by its owner, the next store numbers
+// after the library's records, appended to the library where it stands.
+TEST(RefusalSituations, AnotherUsersCountInAStickyFolder) {
+    struct Case {
+        const char* name;
+        uid_t libraryOwner;
+        mode_t countMode;
+        std::string count;
+    };
+    for (const Case& c : {Case{"their library, a count everyone may write", other, 0666, "2"},
+                          Case{"root's library, a count the user may not read", 0, 0600, "1000"}}) {
+        SCOPED_TRACE(c.name);
+        const Folder shared;
+        shared.file("quor00k.txt", twoRecords, c.libraryOwner, 0666);
+        shared.file("data00.txt", c.count, other, c.countMode);
+        shared.is(0, 01777);
+        const std::string w = shared.w;
+        EXPECT_TRUE(mayWriteInPlace(shared, user, "quor00k.txt"));
+        EXPECT_EQ(mayWriteInPlace(shared, user, "data00.txt"), c.countMode == 0666);
+        const Outcome refused = shared.storeAs(user);
+        ASSERT_FALSE(refused.stored);
+        EXPECT_EQ(refused.said, "cannot write the count file " + w + "/data00.txt: " + w +
+                                    "/data00.txt belongs to uid 65533, and the sticky bit of the working directory " +
+                                    w + " lets only its owner rename or remove it; ask its owner, uid 65533, to move "
+                                    "it away, or start quor in a directory of your own");
+        EXPECT_EQ(shared.read("quor00k.txt"), twoRecords);
+        EXPECT_EQ(shared.read("data00.txt"), c.count);
+        shared.movedBy(other, "data00.txt", "their count");
+        const Outcome stored = shared.storeAs(user);
+        EXPECT_TRUE(stored.stored) << stored.said;
+        EXPECT_EQ(stored.said, "3");
+        EXPECT_EQ(shared.read("quor00k.txt"), twoRecords + record("x", 3));
+        EXPECT_EQ(shared.read("their count"), c.count);
+    }
 }
 
 // The count is replaced whole, never written in place: one that the user may not write where
@@ -406,6 +420,64 @@ TEST(RefusalSituations, AFolderOfRootsThatAUserMayNotWrite) {
                                     "to make it writable, or start quor in a directory of your own");
         roots.modeBy(0, "", 0777);
         const Outcome stored = roots.storeAs(user);
+        EXPECT_TRUE(stored.stored) << stored.said;
+        EXPECT_EQ(stored.said, "1");
+    }
+}
+
+// A folder of root's that a group shares (mode 1770), the user in that group, and another
+// user's file there that only they may mend, who, out of the group, may not enter the folder
+// to do so: their lock file that the user may not read, whose mode they change, and their
+// library holding the largest record number, which they move away. The refusal asks the
+// folder's owner to let them in first, as far as their mend needs; done in that order, the
+// user stores.
+TEST(RefusalSituations, AnotherUsersFileInAGroupsFolderTheyMayNotEnter) {
+    constexpr gid_t group = 4242;
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        mode_t mode;
+        std::string refusal;  // W: the folder
+        mode_t folderMended;
+    };
+    const Case cases[] = {
+        {"a lock file they make readable", "quor00k.txt.lock", "", 0200,
+         "cannot store in the library file W/quor00k.txt: the working directory W may not be searched by uid 65533 "
+         "(permission denied) and W/quor00k.txt.lock may not be read (permission denied); quor keeps its sentence "
+         "libraries in its working directory W: ask its owner, uid 0, to make it searchable, or start quor in a "
+         "directory of your own; ask its owner, uid 65533, to make W/quor00k.txt.lock readable, or start quor in a "
+         "directory of your own",
+         01771},
+        {"a library at the limit they move away", "quor00k.txt", record("x", 2147483647), 0666,
+         "cannot store in the library file W/quor00k.txt: the working directory W may not be written by uid 65533 "
+         "(permission denied) and W/quor00k.txt holds the record number 2147483647, the largest there is, so no "
+         "further record can be numbered; quor keeps its sentence libraries in its working directory W: ask its "
+         "owner, uid 0, to make it writable, or start quor in a directory of your own; ask its owner, uid 65533, to "
+         "move W/quor00k.txt away, or start quor in a directory of your own",
+         01773},
+    };
+    const auto inTheGroup = [] {
+        const gid_t groups[] = {group};
+        return ::setgroups(1, groups) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Folder shared;
+        shared.file(c.file, c.bytes, other, c.mode);
+        ASSERT_EQ(::chown(shared.work.c_str(), 0, group), 0);
+        ASSERT_EQ(::chmod(shared.work.c_str(), 01770), 0);
+        const Outcome refused = storeInAChild(shared.dir.data(), shared.work, inTheGroup);
+        ASSERT_FALSE(refused.stored);
+        std::string expected;
+        for (const char ch : c.refusal) expected += ch == 'W' ? shared.w : std::string(1, ch);
+        EXPECT_EQ(refused.said, expected);
+        const auto path = shared.work / c.file;
+        EXPECT_FALSE(doAs(other, [&] { return ::chmod(path.c_str(), 0644) == 0; })) << "they may not enter it";
+        shared.modeBy(0, "", c.folderMended);
+        if (c.mode == 0200) shared.modeBy(other, c.file, 0644);
+        else shared.movedBy(other, c.file, "their library");
+        const Outcome stored = storeInAChild(shared.dir.data(), shared.work, inTheGroup);
         EXPECT_TRUE(stored.stored) << stored.said;
         EXPECT_EQ(stored.said, "1");
     }

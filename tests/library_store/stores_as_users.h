@@ -4,6 +4,7 @@
 // user it is said to, in such a child.
 #pragma once
 #include <grp.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -42,7 +43,15 @@ inline Outcome storeHere(const std::filesystem::path& data, const std::filesyste
     }
 }
 
-inline bool become(uid_t uid) { return ::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0; }
+// Takes the uid with the groups the user database gives it, as a login of theirs holds them (its
+// uid's group alone where the database has no entry), so that what the store judges of another
+// user from the database is what a process of theirs may do.
+inline bool become(uid_t uid) {
+    const passwd* entry = ::getpwuid(uid);
+    const gid_t gid = entry ? entry->pw_gid : static_cast<gid_t>(uid);
+    const bool grouped = entry ? ::initgroups(entry->pw_name, gid) == 0 : ::setgroups(0, nullptr) == 0;
+    return grouped && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+}
 
 // The working directory mounted read-only in a mount namespace of the child's own; false
 // where this machine lets no test mount.

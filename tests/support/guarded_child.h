@@ -1,7 +1,8 @@
 // The end of a child process that a test started, waited for under the hang guard: a child
 // that hangs is killed once the guard runs out, and the test fails naming what it waited for.
-// Also a child whose words come back to the test through a pipe, and the limit of its own that
-// a child which must end in seconds takes.
+// Also a child whose words come back to the test through a pipe, waited for at once or, for
+// children that run side by side, once all are started; and the limit of its own that a child
+// which must end in seconds takes.
 #pragma once
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -71,10 +72,15 @@ struct ChildOutput {
     int status = -1;
 };
 
-// Runs `child` in a child process, given the pipe's end to write on, and ends the child with
-// status 0 should `child` return; a pipe or child that cannot be made gives nothing written.
-// A child that hangs is ended once the hang guard runs out, and the test fails.
-inline ChildOutput childOutput(std::string_view what, const std::function<void(int out)>& child) {
+// A child started with a pipe to write on, not yet waited for, so that several run side by side.
+struct StartedChild {
+    pid_t pid = -1;
+    int out = -1;  // the pipe's end the test reads
+};
+
+// Starts `child` in a child process, given the pipe's end to write on, and ends the child with
+// status 0 should `child` return; a pipe or child that cannot be made starts nothing (pid -1).
+inline StartedChild startChild(const std::function<void(int out)>& child) {
     int out[2];
     if (::pipe(out) != 0) return {};
     std::fflush(nullptr);
@@ -91,21 +97,33 @@ inline ChildOutput childOutput(std::string_view what, const std::function<void(i
         ::_exit(0);
     }
     ::close(out[1]);
+    return {pid, out[0]};
+}
+
+// What the started child wrote until it ended, and how it ended. A child that hangs is ended
+// once the hang guard runs out, and the test fails.
+inline ChildOutput finishChild(const StartedChild& started, std::string_view what) {
+    if (started.pid < 0) return {};
     ChildOutput output;
     char buffer[4096];
     // Read until the child closes the pipe, or the hang guard runs out: a child that hangs
     // is then ended by childStatus.
-    for (pollfd ready{out[0], POLLIN, 0};;) {
+    for (pollfd ready{started.out, POLLIN, 0};;) {
         const int polled = ::poll(&ready, 1, hangGuardMillisLeft());
         if (polled < 0 && errno == EINTR) continue;
         if (polled <= 0) break;
-        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(started.out, buffer, sizeof buffer);
         if (n <= 0) break;
         output.written.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(out[0]);
-    output.status = childStatus(pid, what);
+    ::close(started.out);
+    output.status = childStatus(started.pid, what);
     return output;
+}
+
+// Runs `child` as startChild does and waits for it as finishChild does.
+inline ChildOutput childOutput(std::string_view what, const std::function<void(int out)>& child) {
+    return finishChild(startChild(child), what);
 }
 
 }  // namespace quor::testing
